@@ -1,0 +1,65 @@
+#include "srml/SavedReading.h"
+
+#include "app/AppError.h"
+#include "app/StrToInt.h"
+#include "app/TextReplace.h"
+#include "srml/DateTimeFormat.h"
+#include "srml/SectionReader.h"
+
+namespace sibylon {
+namespace {
+
+std::string StartTag(const char* name) { return std::string("[") + name + "]"; }
+std::string EndTag(const char* name) { return std::string("[/") + name + "]"; }
+
+void AddOneLineSection(Lines& lines, const char* name, std::string line) {
+  lines.push_back(StartTag(name));
+  lines.push_back(std::move(line));
+  lines.push_back(EndTag(name));
+}
+
+void AddCopiedSection(Lines& lines, const Lines& spread, const char* name) {
+  lines.push_back(StartTag(name));
+  for (std::string& line : SectionReader(spread, name)) lines.push_back(std::move(line));
+  lines.push_back(EndTag(name));
+}
+
+// The first `count` entries of a shuffle list; the first missing one fails.
+void AddDealtSection(Lines& lines, const char* name, const std::vector<std::string>& list,
+                     int count) {
+  lines.push_back(StartTag(name));
+  for (int i = 0; i < count; ++i) {
+    if (static_cast<std::size_t>(i) >= list.size()) throw ListIndexOutOfBounds(i);
+    lines.push_back(list[static_cast<std::size_t>(i)]);
+  }
+  lines.push_back(EndTag(name));
+}
+
+}  // namespace
+
+Lines ComposeSavedReading(const DealInputs& inputs) {
+  Lines lines = {"[SRML VERSION=\"1.0\" CONTENT-TYPE=\"SAVEDSPREAD\"]"};
+  AddOneLineSection(lines, "SPREAD", inputs.spread_name);
+  AddOneLineSection(lines, "PERSON", Trim(inputs.person));
+  AddOneLineSection(lines, "DATETIME", FormatDateTime(inputs.date_pattern, inputs.local_time));
+
+  lines.push_back(StartTag("QUESTION"));
+  for (const std::string& line : inputs.question_lines) lines.push_back(line + "<br />");
+  lines.push_back(EndTag("QUESTION"));
+
+  const Lines cards = SectionReader(inputs.spread_document, "CARDS");
+  if (cards.empty()) throw ListIndexOutOfBounds(0);
+  const int count = StrToInt(cards[0]);
+  AddOneLineSection(lines, "CARDS", std::to_string(count));
+
+  for (const char* name : {"DESCRIPTION", "MEANINGS", "POSITIONS"}) {
+    AddCopiedSection(lines, inputs.spread_document, name);
+  }
+  AddDealtSection(lines, "FORTUNE", inputs.fortune, count);
+  AddDealtSection(lines, "MIRRORS", inputs.mirrors, count);
+  AddCopiedSection(lines, inputs.spread_document, "COMMENTS");
+  lines.push_back("[/SRML]");
+  return lines;
+}
+
+}  // namespace sibylon
