@@ -1,6 +1,11 @@
 #include "reading/ReadingSession.h"
 
+#include <optional>
 #include <utility>
+
+#include "base/AppError.h"
+#include "base/FileBytes.h"
+#include "srml/SectionWriter.h"
 
 namespace sibylon {
 
@@ -12,30 +17,64 @@ void ReadingSession::Shuffle(const DeckOptions& options, std::uint32_t seed) {
 }
 
 void ReadingSession::Deal(DealInputs inputs, std::string deck_folder, const PageSettings& page) {
-  Show(ComposeSavedReading(inputs), std::move(deck_folder), page);
+  Show(StoredReading(ComposeSavedReading(inputs)), std::move(deck_folder), page);
 }
 
 void ReadingSession::Load(const std::string& path, std::string deck_folder,
                           const PageSettings& page) {
-  Show(ReadLinesFile(path), std::move(deck_folder), page);
+  Show(StoredReading::Read(path), std::move(deck_folder), page);
 }
 
-Lines ReadingSession::PageOf(const Lines& reading, const std::string& deck_folder,
+Lines ReadingSession::PageOf(const StoredReading& reading, const std::string& deck_folder,
                              const PageSettings& page) const {
+  const Lines shown = reading.ShownDocument();
   RenderInputs inputs;
-  inputs.reading = &reading;
+  inputs.reading = &shown;
   inputs.titles = &titles_;
   inputs.deck_folder = deck_folder;
   inputs.options = page.options;
   inputs.words = page.words;
   inputs.descriptions = page.descriptions;
+  inputs.extra_cards = &reading.Additions().extra_cards;
+  inputs.extra_cards_word = page.extra_cards_word;
   return RenderReading(inputs).page;
 }
 
-void ReadingSession::Show(Lines reading, std::string deck_folder, const PageSettings& page) {
+void ReadingSession::Show(StoredReading reading, std::string deck_folder,
+                          const PageSettings& page) {
   WriteLinesFile(page_path_, PageOf(reading, deck_folder, page));
-  held_reading_ = std::move(reading);
+  held_ = std::move(reading);
   deck_folder_ = std::move(deck_folder);
+}
+
+bool ReadingSession::SaveHeld(const std::string& path, const PageSettings& page) {
+  if (held_.IsStored() && path == held_.Path()) {
+    std::optional<std::string> now;
+    try {
+      now = ReadFileBytes(path);
+    } catch (const AppError&) {
+      // Gone: stored again below.
+    }
+    if (now && *now != held_.Bytes()) {
+      FileChanged(StoredReading::Read(path), page);
+      return false;
+    }
+  }
+  StoredReading stored = held_;
+  stored.SaveAs(path);
+  held_ = std::move(stored);
+  return true;
+}
+
+void ReadingSession::FileChanged(const StoredReading& now, const PageSettings& page) {
+  if (!held_.IsStored() || now.Path() != held_.Path()) return;
+  const bool page_changed = now.ShownDocument() != held_.ShownDocument() ||
+                            now.Additions().extra_cards != held_.Additions().extra_cards;
+  if (page_changed) {
+    Show(now, deck_folder_, page);
+  } else {
+    held_ = now;
+  }
 }
 
 }  // namespace sibylon
