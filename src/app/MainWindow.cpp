@@ -17,6 +17,8 @@
 #include "ui/about/AboutPage.h"
 #include "ui/database/DatabasePage.h"
 #include "ui/database/JournalPage.h"
+#include "ui/database/JournalPane.h"
+#include "ui/database/ReadingEdits.h"
 #include "ui/deck/NewSpreadPage.h"
 #include "ui/editors/DescriptionsEditorPage.h"
 #include "ui/editors/SpreadEditorPage.h"
@@ -92,9 +94,23 @@ void MainWindow::BuildPages() {
   page_control_->addTab(reading_page_, ImageListIcon(8), QStringLiteral("Reading"));
   database_page_ = new DatabasePage;
   page_control_->addTab(database_page_, ImageListIcon(26), QStringLiteral("Database"));
-  journal_page_ = new JournalPage(app_.Path(kDatabaseFolder), [this] { return session_.Titles(); });
+  // Every change to a stored reading, from either page, is one undoable step.
+  edits_ = new ReadingEdits(app_.Path(kDatabaseFolder), this);
+  database_page_->SetUndoStack(edits_->Stack());
+  const auto decks = [this] {
+    return card_decks_ ? card_decks_->Decks() : std::vector<std::string>();
+  };
+  journal_page_ = new JournalPage(
+      app_.Path(kDatabaseFolder), [this] { return session_.Titles(); }, edits_, decks);
   page_control_->addTab(journal_page_, ImageListIcon(27), QStringLiteral("Journal"));
   OnUserAction(journal_page_, &JournalPage::ReadingChosen, this, &MainWindow::LoadReading);
+  JournalPane::Offers offers;
+  offers.titles = [this] { return session_.Titles(); };
+  offers.decks = decks;
+  offers.moods = [this] { return journal_page_->Moods(); };
+  offers.tags = [this] { return journal_page_->Tags(); };
+  reading_notes_ = new JournalPane(edits_, std::move(offers));
+  reading_page_->SetNotesPane(reading_notes_);
 
   QWidget* sys = NamedPage("TabSheet6");
   NamedButton("Button7", QStringLiteral("XA ->Shuffle"), sys)->move(8, 8);

@@ -65,7 +65,8 @@ std::vector<std::pair<Key, OutcomeShare>> MostDecidedFirst(
                               [](const auto& share) { return share.second.decided == 0; }),
                shares.end());
   std::stable_sort(shares.begin(), shares.end(), [](const auto& a, const auto& b) {
-    return a.second.decided > b.second.decided;
+    if (a.second.decided != b.second.decided) return a.second.decided > b.second.decided;
+    return a.second.came_true > b.second.came_true;
   });
   return shares;
 }
@@ -104,6 +105,15 @@ std::string MonthName(std::int64_t index) {
 }
 
 }  // namespace
+
+UsedTagsAndMoods UsedWords(const std::vector<JournalEntry>& entries) {
+  NameCounts tags, moods;
+  for (const JournalEntry& entry : entries) {
+    for (const std::string& tag : entry.tags) ++tags[tag];
+    if (!entry.mood.empty()) ++moods[entry.mood];
+  }
+  return {tags.MostFirst(), moods.MostFirst()};
+}
 
 WholeNumberAxis AxisForWholeNumbers(double highest, int most_ticks) {
   const long long needed = std::max(1LL, static_cast<long long>(std::ceil(highest)));

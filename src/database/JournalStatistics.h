@@ -53,7 +53,7 @@ struct JournalStatistics {
 
   std::array<int, 4> outcomes{};  // readings by Outcome: open, came true, partly, did not
   // Whether the readings came true, by what they hold; each list has only groups with a decided
-  // reading, the most decided first.
+  // reading, the most decided first, then the most come true.
   std::vector<std::pair<int, OutcomeShare>> outcome_by_card;  // each card counted once a reading
   std::vector<std::pair<std::string, OutcomeShare>> outcome_by_spread, outcome_by_tag;
   std::array<OutcomeShare, 7> outcome_by_weekday{};  // Monday first
@@ -61,6 +61,13 @@ struct JournalStatistics {
   // first written; the same letters in another case count as one).
   std::vector<std::pair<std::string, int>> tags, moods;
 };
+
+// The tags and moods of all the entries, the most used first (as in JournalStatistics), for the
+// fields that offer them again.
+struct UsedTagsAndMoods {
+  std::vector<std::pair<std::string, int>> tags, moods;
+};
+UsedTagsAndMoods UsedWords(const std::vector<JournalEntry>& entries);
 
 // A value axis from 0 whose ticks stand at whole numbers, so that a bar reads true against them:
 // the top (at least `highest`, at least 1) and the number of ticks (at most `most_ticks`), the

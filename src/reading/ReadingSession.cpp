@@ -42,9 +42,11 @@ Lines ReadingSession::PageOf(const StoredReading& reading, const std::string& de
 
 void ReadingSession::Show(StoredReading reading, std::string deck_folder,
                           const PageSettings& page) {
-  WriteLinesFile(page_path_, PageOf(reading, deck_folder, page));
+  Lines shown = PageOf(reading, deck_folder, page);
+  WriteLinesFile(page_path_, shown);
   held_ = std::move(reading);
   deck_folder_ = std::move(deck_folder);
+  shown_page_ = std::move(shown);
 }
 
 bool ReadingSession::SaveHeld(const std::string& path, const PageSettings& page) {
@@ -66,15 +68,18 @@ bool ReadingSession::SaveHeld(const std::string& path, const PageSettings& page)
   return true;
 }
 
-void ReadingSession::FileChanged(const StoredReading& now, const PageSettings& page) {
-  if (!held_.IsStored() || now.Path() != held_.Path()) return;
-  const bool page_changed = now.ShownDocument() != held_.ShownDocument() ||
-                            now.Additions().extra_cards != held_.Additions().extra_cards;
-  if (page_changed) {
-    Show(now, deck_folder_, page);
-  } else {
+bool ReadingSession::FileChanged(const StoredReading& now, const PageSettings& page) {
+  if (!held_.IsStored() || now.Path() != held_.Path()) return false;
+  // Only what the page shows counts: a note or a tag leaves the page as it is.
+  Lines shown = PageOf(now, deck_folder_, page);
+  if (shown == shown_page_) {
     held_ = now;
+    return false;
   }
+  WriteLinesFile(page_path_, shown);
+  held_ = now;
+  shown_page_ = std::move(shown);
+  return true;
 }
 
 }  // namespace sibylon

@@ -60,8 +60,9 @@ class ReadingSession {
   // Returns whether the held reading was written.
   bool SaveHeld(const std::string& path, const PageSettings& page);
   // The held reading's file was changed (an edit, an undo): `now` is held instead, and its page
-  // written again where what it shows changed. A reading of another file is ignored.
-  void FileChanged(const StoredReading& now, const PageSettings& page);
+  // written again where what it shows changed. A reading of another file is ignored. Returns
+  // whether the page was written.
+  bool FileChanged(const StoredReading& now, const PageSettings& page);
 
   void SetTitles(CardTitleList titles) { titles_ = std::move(titles); }
 
@@ -82,6 +83,7 @@ class ReadingSession {
   int shuffle_count_ = 1;
   StoredReading held_;
   std::string deck_folder_;
+  Lines shown_page_;  // the page of the held reading, as written
   CardTitleList titles_;
 };
 

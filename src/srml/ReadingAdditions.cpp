@@ -225,8 +225,13 @@ ReadingAdditions ReadAdditions(std::span<const std::string_view> lines) {
       additions.question = JoinedText(content, 0);
     }
   }
-  std::stable_sort(notes.begin(), notes.end(),
-                   [](const ReadingNote& a, const ReadingNote& b) { return a.time < b.time; });
+  // Notes of the same second stand in the order they were made: an id begins with its time in
+  // milliseconds.
+  std::stable_sort(notes.begin(), notes.end(), [](const ReadingNote& a, const ReadingNote& b) {
+    if (a.time != b.time) return a.time < b.time;
+    if (a.id.size() != b.id.size()) return a.id.size() < b.id.size();
+    return a.id < b.id;
+  });
   additions.notes = std::move(notes);
   return additions;
 }

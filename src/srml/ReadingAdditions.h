@@ -48,7 +48,7 @@ struct ExtraCard {
 
 struct ReadingAdditions {
   std::string deck;
-  std::vector<ReadingNote> notes;  // oldest first (by time, then as they stand in the file)
+  std::vector<ReadingNote> notes;  // oldest first (by time, then by id)
   Outcome outcome = Outcome::kOpen;
   int rating = 0;  // 0 while not rated
   std::string mood;

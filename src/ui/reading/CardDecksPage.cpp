@@ -72,6 +72,13 @@ void CardDecksPage::SetDecks(const std::vector<std::string>& decks) {
                                "Последнюю колоду нельзя удалить: для раскладов нужна колода."));
 }
 
+std::vector<std::string> CardDecksPage::Decks() const {
+  std::vector<std::string> decks;
+  for (int row = 0; row < decks_->count(); ++row)
+    decks.push_back(ToBytes(decks_->item(row)->text()));
+  return decks;
+}
+
 void CardDecksPage::SelectDeck(const std::string& name) {
   SelectWithoutCase(decks_, ToQString(name));
 }

@@ -7,6 +7,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QSplitter>
+#include <QStyle>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -65,14 +68,30 @@ ReadingPage::ReadingPage(QWidget* parent) : QWidget(parent) {
   restore_window_->hide();
   bar_->installEventFilter(this);
 
-  view_ = new HtmlView(panel_);
+  view_and_notes_ = new QSplitter(Qt::Horizontal, panel_);
+  view_and_notes_->setObjectName(QStringLiteral("ReadingSplitter"));
+  view_and_notes_->setChildrenCollapsible(false);
+  view_ = new HtmlView(view_and_notes_);
   view_->setObjectName(QStringLiteral("CppWebBrowser1"));
   NameAfter(view_, {this});
+  view_and_notes_->addWidget(view_);
   auto* panel_layout = new QVBoxLayout(panel_);
   panel_layout->setContentsMargins(0, 0, 0, 0);
   panel_layout->setSpacing(0);
   panel_layout->addWidget(bar_);
-  panel_layout->addWidget(view_, 1);
+  panel_layout->addWidget(view_and_notes_, 1);
+  // Over the view's top right corner, where the page has no text of its own; it neither moves nor
+  // narrows anything while the pane is closed.
+  notes_button_ = new QToolButton(panel_);
+  notes_button_->setObjectName(QStringLiteral("ReadingNotes"));
+  notes_button_->setText(tr("&Notes"));
+  notes_button_->setAccessibleName(tr("Notes"));
+  notes_button_->setToolTip(tr("Notes, outcome, tags and photos of this reading"));
+  notes_button_->setCheckable(true);
+  notes_button_->setFocusPolicy(Qt::StrongFocus);
+  notes_button_->setAutoRaise(false);
+  notes_button_->hide();
+  view_->installEventFilter(this);
 
   OnUserAction(file_name_, &QLineEdit::textChanged, this, &ReadingPage::Edit2Change);
   OnUserAction(print_, &QPushButton::clicked, this, [this] { view_->PrintPreview(); });
@@ -102,6 +121,47 @@ void ReadingPage::Edit2Change() {
 }
 
 void ReadingPage::ShowPage(const std::string& path) { view_->Navigate(path); }
+
+void ReadingPage::SetNotesPane(QWidget* pane) {
+  notes_ = pane;
+  pane->setParent(view_and_notes_);
+  view_and_notes_->addWidget(pane);
+  view_and_notes_->setStretchFactor(0, 1);
+  view_and_notes_->setStretchFactor(1, 0);
+  pane->hide();
+  notes_button_->show();
+  notes_button_->raise();
+  PlaceNotesButton();
+  connect(notes_button_, &QToolButton::toggled, this, &ReadingPage::ShowNotes);
+}
+
+void ReadingPage::ShowNotes(bool shown) {
+  if (!notes_) return;
+  {
+    const QSignalBlocker quiet(notes_button_);
+    notes_button_->setChecked(shown);
+  }
+  notes_->setVisible(shown);
+  view_and_notes_->refresh();
+  if (shown) {
+    const int total = view_and_notes_->width();
+    const int pane = std::min(300, total / 2);
+    view_and_notes_->setSizes({total - pane, pane});
+  }
+  PlaceNotesButton();
+}
+
+bool ReadingPage::NotesShown() const { return notes_ && notes_->isVisible(); }
+
+void ReadingPage::PlaceNotesButton() {
+  const QSize size = notes_button_->sizeHint();
+  const QPoint corner = view_->mapTo(panel_, QPoint(view_->width(), 0));
+  // Clear of the page's scroll bar.
+  const int scroll_bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 4;
+  notes_button_->setGeometry(corner.x() - size.width() - scroll_bar, corner.y() + 4, size.width(),
+                             size.height());
+  notes_button_->raise();
+}
 
 QString ReadingPage::SuggestedFile(const QString& extension) const {
   const QString name = file_name_->text().trimmed();
@@ -155,6 +215,9 @@ void ReadingPage::PlaceFullScreenButtons() {
 }
 
 bool ReadingPage::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == view_ && (event->type() == QEvent::Resize || event->type() == QEvent::Move)) {
+    PlaceNotesButton();
+  }
   // The bar widens when the window goes full screen; the buttons keep to its right edge.
   if (watched == bar_ && event->type() == QEvent::Resize && !restore_window_->isHidden()) {
     PlaceFullScreenButtons();
