@@ -24,7 +24,7 @@ DatabasePage::DatabasePage(QWidget* parent) : QWidget(parent) {
   readings_ = NamedList("FileListBox1", panel);
   readings_->setSelectionMode(QAbstractItemView::SingleSelection);
   NameAfter(readings_, {this});
-  grid->addWidget(readings_, 0, 0, 6, 1);
+  grid->addWidget(readings_, 0, 0, 7, 1);
   load_ = NamedButton("Button8", QStringLiteral("Load"), panel);
   remove_ = NamedButton("Button9", QStringLiteral("Delete"), panel);
   unlock_ =
@@ -42,8 +42,9 @@ DatabasePage::DatabasePage(QWidget* parent) : QWidget(parent) {
   undo_ = NamedButton("DatabaseUndo", tr("Undo"), panel);
   undo_->setFixedWidth(120);
   undo_->setEnabled(false);
-  grid->addWidget(undo_, 6, 1);
-  grid->setRowStretch(5, 1);
+  // Under the others, so that none of them moves.
+  grid->addWidget(undo_, 5, 1);
+  grid->setRowStretch(6, 1);
   grid->setColumnStretch(0, 1);
 
   connect(load_, &QPushButton::clicked, this, &DatabasePage::LoadClicked);

@@ -103,6 +103,7 @@ JournalCharts::JournalCharts(QWidget* parent) : QWidget(parent) {
   months_scroll_->setWidgetResizable(true);
   months_scroll_->setFrameShape(QFrame::NoFrame);
   months_scroll_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  months_scroll_->setFocusPolicy(Qt::NoFocus);  // the table below names every month too
   months_scroll_->setWidget(months_);
   row->addWidget(months_scroll_, 2);
 }

@@ -209,6 +209,12 @@ JournalPage::JournalPage(std::string folder, std::function<std::vector<std::stri
   statistics_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   statistics_layout->addWidget(statistics_, 1);
   views_->addTab(statistics, Tr("Statistics", "Статистика"));
+  statistics_page_ = statistics;
+  OnUserAction(views_, &QTabWidget::currentChanged, this, [this] {
+    if (views_->currentWidget() == statistics_page_ && statistics_stale_) {
+      ShowStatistics(shown_, titles_());
+    }
+  });
   layout->addWidget(views_, 1);
 
   OnUserAction(search_, &QLineEdit::textChanged, this, &JournalPage::Apply);
@@ -411,7 +417,8 @@ void JournalPage::Apply() {
   for (QPushButton* button : {export_, export_csv_, export_json_}) {
     button->setEnabled(model_->rowCount() > 0);
   }
-  ShowStatistics(shown, titles);
+  shown_ = shown;
+  ShowStatistics(shown_, titles);
 }
 
 void JournalPage::ShowStatistics(const std::vector<std::size_t>& shown,
@@ -439,6 +446,10 @@ void JournalPage::ShowStatistics(const std::vector<std::size_t>& shown,
             .arg(stats.skipped);
   }
   summary_->setText(summary);
+  // The charts and the table are drawn when they are looked at: a keystroke or a note on the
+  // list's tab pays only for the counting.
+  statistics_stale_ = views_->currentWidget() != statistics_page_;
+  if (statistics_stale_) return;
   charts_->Show(stats, titles);
 
   statistics_->setRowCount(0);

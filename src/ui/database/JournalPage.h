@@ -104,6 +104,9 @@ class JournalPage : public QWidget {
   QPushButton* delete_ = nullptr;       // JournalDelete
   QPushButton* undo_ = nullptr;         // JournalUndo
   JournalPane* pane_ = nullptr;         // JournalPane
+  QWidget* statistics_page_ = nullptr;  // JournalStatistics
+  std::vector<std::size_t> shown_;      // the entries the filters let through
+  bool statistics_stale_ = true;
   ReadingEdits* edits_ = nullptr;
 };
 

@@ -93,6 +93,7 @@ JournalPane::JournalPane(ReadingEdits* edits, Offers offers, QWidget* parent)
   scroll->setWidgetResizable(true);
   scroll->setFrameShape(QFrame::NoFrame);
   scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  scroll->setFocusPolicy(Qt::NoFocus);  // Tab goes to the controls, and the view follows them
   form_ = new QWidget(scroll);
   scroll->setWidget(form_);
   outer->addWidget(scroll, 1);
@@ -105,10 +106,17 @@ JournalPane::JournalPane(ReadingEdits* edits, Offers offers, QWidget* parent)
   auto new_fields = [&] {
     fields = new QFormLayout;
     fields->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
-    fields->setSpacing(3);
+    fields->setVerticalSpacing(3);
+    fields->setHorizontalSpacing(6);  // a label keeps clear of its field
     layout->addLayout(fields);
   };
   auto labelled = [&](const char* name, const QString& caption, QWidget* field) {
+    // A field gives up width before its label does.
+    field->setMinimumWidth(60);
+    if (auto* box = qobject_cast<QComboBox*>(field)) {
+      box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+      box->setMinimumContentsLength(6);
+    }
     QLabel* label = NamedLabel(name, caption, form_);
     label->setBuddy(field);
     field->setAccessibleName(QString(caption).remove(QLatin1Char('&')).remove(QLatin1Char(':')));
@@ -256,6 +264,11 @@ JournalPane::JournalPane(ReadingEdits* edits, Offers offers, QWidget* parent)
   }
   question_->installEventFilter(this);
   new_note_->installEventFilter(this);
+  // The wheel scrolls the pane; it changes a choice only where the user has gone into it.
+  for (QComboBox* box : {deck_, outcome_, rating_}) {
+    box->setFocusPolicy(Qt::StrongFocus);
+    box->installEventFilter(this);
+  }
   connect(edits_, &ReadingEdits::FileChanged, this,
           [this](const std::string& file) { Guarded(this, [&] { ChangedOnDisk(file); }); });
   connect(edits_, &ReadingEdits::FilesChanged, this,
@@ -565,6 +578,11 @@ void JournalPane::RemoveCardClick() {
 }
 
 bool JournalPane::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Wheel && qobject_cast<QComboBox*>(watched) &&
+      !static_cast<QWidget*>(watched)->hasFocus()) {
+    event->ignore();  // on to the scroll area
+    return true;
+  }
   if (watched == question_ && event->type() == QEvent::FocusOut) {
     Guarded(this, [this] {
       if (question_->document()->isModified()) CommitQuestion();

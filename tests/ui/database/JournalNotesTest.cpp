@@ -291,6 +291,20 @@ class JournalNotesTest : public QObject {
     QCOMPARE(notes->count(), 2);
   }
 
+  // Scrolling the pane with the wheel over a choice changes nothing of the reading.
+  void TheWheelScrollsThePaneAndChangesNoChoice() {
+    QVERIFY(SelectInJournal("Journal one.srml"));
+    const QByteArray before = app_.Read("database/Journal one.srml");
+    auto* outcome = Find<QComboBox>(*JournalsPane(), "JournalOutcome");
+    JournalList()->setFocus();
+    const QPoint at = outcome->rect().center();
+    QWheelEvent wheel(at, outcome->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(outcome, &wheel);
+    QCOMPARE(outcome->currentText(), QStringLiteral("Came true"));
+    QCOMPARE(app_.Read("database/Journal one.srml"), before);
+  }
+
   // A change made behind the program's back (a sync, another window) is never written over: a note
   // added there and one added here are both kept, and a value set on both sides keeps the other.
   void AChangeMadeElsewhereIsKept() {
