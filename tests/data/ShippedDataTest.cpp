@@ -194,16 +194,23 @@ void ExpectTranslatedDescriptionSet(const Lines& set, const Lines& english) {
     const Lines text = SectionReader(set, name);
     const Lines english_text = SectionReader(english, name);
     ASSERT_EQ(text.size(), english_text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) ExpectTranslatedTextLine(text[i], english_text[i]);
+    for (std::size_t i = 0; i < text.size(); ++i) {
+      ExpectTranslatedTextLine(text[i], english_text[i]);
+    }
   }
 }
 
 bool IsUtf8(std::string_view bytes) {
   for (std::size_t i = 0; i < bytes.size();) {
     const auto lead = static_cast<unsigned char>(bytes[i]);
-    const int more = lead < 0x80 ? 0 : (lead >> 5) == 0x6 ? 1 : (lead >> 4) == 0xE ? 2
-                                                           : (lead >> 3) == 0x1E ? 3 : -1;
-    if (more < 0 || (more == 1 && lead < 0xC2) || bytes.size() - i <= std::size_t(more)) return false;
+    const int more = lead < 0x80           ? 0
+                     : (lead >> 5) == 0x6  ? 1
+                     : (lead >> 4) == 0xE  ? 2
+                     : (lead >> 3) == 0x1E ? 3
+                                           : -1;
+    if (more < 0 || (more == 1 && lead < 0xC2) || bytes.size() - i <= std::size_t(more)) {
+      return false;
+    }
     for (int k = 1; k <= more; ++k) {
       if ((static_cast<unsigned char>(bytes[i + k]) >> 6) != 0x2) return false;
     }
@@ -218,8 +225,8 @@ TEST(ShippedDataTest, TheContentComesInRussianAndGerman) {
     EXPECT_TRUE(std::find(codes.begin(), codes.end(), code) != codes.end()) << "no " << code;
   }
   for (const std::string& code : codes) {
-    EXPECT_TRUE(code.size() == 2 && code.find_first_not_of("abcdefghijklmnopqrstuvwxyz") ==
-                                        std::string::npos)
+    EXPECT_TRUE(code.size() == 2 &&
+                code.find_first_not_of("abcdefghijklmnopqrstuvwxyz") == std::string::npos)
         << code;
   }
 }
