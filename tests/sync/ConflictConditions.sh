@@ -63,9 +63,12 @@ Copies() {
     if [ "$device" = "${syncthing_id[a]:0:7}" ]; then device=a
     elif [ "$device" = "${syncthing_id[b]:0:7}" ]; then device=b; fi
     out="$out copy-by-$device($(Whose "${syncthing_dir[$side]}/$name"))"
-  done < <(SyncthingsConflicts "$side")
+  done < <(NewCopies "$side")
   echo "${out:- none}"
 }
+
+# The conflict copies on SIDE other than the file of the case itself.
+NewCopies() { SyncthingsConflicts "$1" | grep -vxF "$file" || true; }
 
 # Writes SIDE's version: the seed plus a note of SIDE's own, through a new file renamed over the
 # old one as the program saves. LENGTH: "same" keeps a's and b's versions of one length, "longer"
@@ -97,6 +100,7 @@ killed-after-arrival    b is killed as soon as the seed has arrived; both stoppe
 index-lost              both stopped; b's index (its database in its home) is deleted
 created-apart           both stopped before any seed: each creates the file with its own note
 deleted-apart           both stopped; a deletes the file, b adds its note
+copy-edited-apart       as stopped-B-newer, but the file is itself a conflict copy
 paused-and-stopped      a pauses b, both are stopped and started again, still paused; later a
                         resumes b
 paused-device           both running, a pauses b; watcher on: each change scanned while apart
@@ -122,6 +126,8 @@ RunCase() {
   local name="$1" apart="$2" length="$3" mtimes="$4"
   shift 4
   local settings=("$@") work base now mtime_a mtime_b
+  file=reading.srml
+  [ "$name" = copy-edited-apart ] && file=reading.sync-conflict-20260101-101010-ABCDEFG.srml
   work="$(mktemp -d "${TMPDIR:-/tmp}/conflict-$name.XXXX")"
   if ! SyncthingsCreate "$work" "$work/a" "$work/b" "${settings[@]}" || ! SyncthingsStart \
     || ! SyncthingsWaitConnected 30; then
@@ -142,7 +148,7 @@ RunCase() {
     fi
     if [ "$name" = killed-after-arrival ]; then
       # Before b has written the arrival to its index (it does so in batches, every 2 s).
-      { kill -KILL "${syncthing_pid[b]}" && wait "${syncthing_pid[b]}"; } 2> /dev/null
+      SyncthingsKill b
     elif ! SyncthingsWaitInSync 30; then
       echo "$name: the seed did not sync (work: $work)"
       SyncthingsStop
@@ -226,8 +232,8 @@ Watch() {
   while [ "$(date +%s)" -lt "$deadline" ]; do
     [ -z "$t_connected" ] && _SyncthingsConnected a && _SyncthingsConnected b \
       && t_connected="$(Since "$start")"
-    [ -z "$t_a" ] && SyncthingsConflicts a | grep -q . && t_a="$(Since "$start")"
-    [ -z "$t_b" ] && SyncthingsConflicts b | grep -q . && t_b="$(Since "$start")"
+    [ -z "$t_a" ] && NewCopies a | grep -q . && t_a="$(Since "$start")"
+    [ -z "$t_b" ] && NewCopies b | grep -q . && t_b="$(Since "$start")"
     if _SyncthingsInSync; then
       if [ -n "$t_a" ] && [ -n "$t_b" ]; then
         t_end="$(Since "$start")" outcome="copies"
@@ -296,7 +302,7 @@ Case() {
     stopped-equal-mtime) RunCase "$1" stop same equal ;;
     stopped-a-first) RunCase "$1" stop-a-first longer b-newer ;;
     stopped-old-mtime) RunCase "$1" stop in-place a-keeps-seed ;;
-    killed-after-arrival | index-lost | created-apart | deleted-apart)
+    killed-after-arrival | index-lost | created-apart | deleted-apart | copy-edited-apart)
       RunCase "$1" stop longer b-newer ;;
     paused-and-stopped) RunCase "$1" pause-and-stop longer b-newer ;;
     paused-device) RunCase "$1" pause-device longer b-newer ;;

@@ -20,6 +20,7 @@
 #   SyncthingsStart [SIDE]               starts both (or one side again after SyncthingsStop SIDE);
 #                                        returns once each answers on its REST address
 #   SyncthingsStop [SIDE]                stops both, or one side; safe to call more than once
+#   SyncthingsKill SIDE                  ends SIDE at once, as a crash or a power cut would
 #   SyncthingsWaitConnected [SECONDS]    until a and b are connected (default 60 s)
 #   SyncthingsWaitDisconnected [SECONDS] until they are not
 #   SyncthingsWaitInSync [SECONDS]       until both are connected, idle, need nothing and hold the
@@ -28,6 +29,8 @@
 #   SyncthingsWaitFile SIDE PATH [SECONDS] [SAME_AS]
 #                                        until PATH (relative to the shared folder) is on SIDE, and,
 #                                        given SAME_AS, has the bytes of that file
+#   SyncthingsWaitGone SIDE PATH [SECONDS]
+#                                        until PATH is no longer on SIDE
 #   SyncthingsWaitConflict SIDE [PATTERN] [SECONDS]
 #                                        until SIDE holds a conflict copy (of files matching PATTERN,
 #                                        a glob, default *); prints the copies' names
@@ -324,6 +327,32 @@ SyncthingsStart() {
   return 1
 }
 
+_SyncthingsChildren() { # PID: the processes whose parent is PID
+  local stat fields parent pid
+  for stat in /proc/[0-9]*/stat; do
+    fields="$(cat "$stat" 2> /dev/null)" || continue
+    fields="${fields##*) }" # what follows the command's name: state, parent, ...
+    read -r _ parent _ <<< "$fields"
+    pid="${stat#/proc/}"
+    [ "$parent" = "$1" ] && echo "${pid%/stat}"
+  done
+  return 0
+}
+
+# Ends SIDE at once, as a crash or a power cut would: no shutdown, nothing flushed. (Syncthing
+# runs as a monitor process that starts the syncing one; both are ended.)
+SyncthingsKill() {
+  local side="$1" pid child
+  pid="${syncthing_pid[$side]:-}"
+  [ -n "$pid" ] || return 0
+  local children
+  children="$(_SyncthingsChildren "$pid")"
+  kill -KILL "$pid" 2> /dev/null || true
+  for child in $children; do kill -KILL "$child" 2> /dev/null || true; done
+  { wait "$pid"; } 2> /dev/null || true
+  syncthing_pid[$side]=""
+}
+
 SyncthingsStop() {
   local sides side
   sides="$(_SyncthingsSides "${1:-}")" || return 1
@@ -336,8 +365,7 @@ SyncthingsStop() {
     while _SyncthingsRunning "$side" && [ $SECONDS -lt $deadline ]; do sleep 0.1; done
     if _SyncthingsRunning "$side"; then
       _SyncthingsSay "$side did not shut down within 15 s; killing it"
-      kill -KILL "${syncthing_pid[$side]}" 2> /dev/null || true
-      wait "${syncthing_pid[$side]}" 2> /dev/null || true
+      SyncthingsKill "$side"
     fi
     syncthing_pid[$side]=""
   done
@@ -438,6 +466,14 @@ SyncthingsWaitFile() {
   else
     _SyncthingsSay "$path has not arrived on $side after $seconds s"
   fi
+  _SyncthingsSay "  $side: $(_SyncthingsFolderSummary "$side")"
+  return 1
+}
+
+SyncthingsWaitGone() {
+  local side="$1" path="$2" seconds="${3:-60}"
+  _SyncthingsPoll "$seconds" eval "[ ! -e \"\${syncthing_dir[$side]}/\$path\" ]" && return 0
+  _SyncthingsSay "$path is still on $side after $seconds s"
   _SyncthingsSay "  $side: $(_SyncthingsFolderSummary "$side")"
   return 1
 }
