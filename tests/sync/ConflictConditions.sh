@@ -93,6 +93,8 @@ stopped-B-newer         both stopped; b's note longer and newer
 stopped-same-size       both stopped; same size, b newer
 stopped-equal-mtime     both stopped; same size and the same modification time on both
 stopped-a-first         both stopped; a started 10 s before b
+stopped-quiet           as stopped-B-newer with no watcher, no periodic rescans and a dial every
+                        2 s: only the scan at the start sees the changes
 stopped-old-mtime       both stopped; a writes its note over the seed's bytes, keeping the size
                         and the seed's modification time
 killed-after-arrival    b is killed as soon as the seed has arrived; both stopped; then as
@@ -301,6 +303,9 @@ Case() {
     stopped-same-size) RunCase "$1" stop same b-newer ;;
     stopped-equal-mtime) RunCase "$1" stop same equal ;;
     stopped-a-first) RunCase "$1" stop-a-first longer b-newer ;;
+    stopped-quiet)
+      RunCase "$1" stop longer b-newer fsWatcherEnabled=false rescanIntervalS=0 reconnectionIntervalS=2
+      ;;
     stopped-old-mtime) RunCase "$1" stop in-place a-keeps-seed ;;
     killed-after-arrival | index-lost | created-apart | deleted-apart | copy-edited-apart)
       RunCase "$1" stop longer b-newer ;;

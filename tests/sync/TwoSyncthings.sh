@@ -37,9 +37,12 @@
 #   SyncthingsConflicts SIDE             prints the conflict copies on SIDE, one a line
 #   SyncthingsPauseDevice SIDE / SyncthingsResumeDevice SIDE
 #                                        SIDE stops (starts again) talking to the other side; with
-#                                        one side paused they are apart, both keep running
+#                                        one side paused they are apart, both keep running and
+#                                        scanning. (Syncthing 1.19 keeps this pause in memory only:
+#                                        a side started again talks to the other at once.)
 #   SyncthingsPauseFolder SIDE / SyncthingsResumeFolder SIDE
-#                                        SIDE stops (starts again) scanning and syncing the folder
+#                                        SIDE stops (starts again) scanning and syncing the folder;
+#                                        this one is saved and lasts across a restart
 #   SyncthingsRescan SIDE [PATH]         SIDE scans the folder (or PATH in it) now; returns when done
 #   SyncthingsRest SIDE METHOD URLPATH [JSON]
 #                                        one REST call (e.g. GET /rest/db/status?folder=...);
@@ -49,6 +52,15 @@
 # syncthing_log[SIDE] the instance's log (a good thing to print when a wait fails),
 # SYNCTHING_FOLDER the folder's ID. Every wait polls its condition and, when time runs out, says
 # what it saw on stderr and returns 1.
+#
+# A test (exits 77 where Syncthing is missing; stops both whatever happens):
+#   source tests/sync/TwoSyncthings.sh
+#   SyncthingsSkipUnlessAvailable
+#   work="$(mktemp -d)"; trap 'SyncthingsStop; rm -rf "$work"' EXIT
+#   SyncthingsCreate "$work" "$work/a/database" "$work/b/database"
+#   SyncthingsStart && SyncthingsWaitConnected
+#   echo ... > "$work/a/database/x.srml"
+#   SyncthingsWaitFile b x.srml 30 "$work/a/database/x.srml"   # about 1.5 s: the watcher's delay
 
 SYNCTHING_FOLDER=shared
 declare -gA syncthing_dir=() syncthing_id=() syncthing_log=() syncthing_home=()
@@ -171,6 +183,7 @@ SyncthingsCreate() {
     _SyncthingsSay "usage: SyncthingsCreate WORK DIR_A DIR_B [NAME=VALUE...]"
     return 1
   fi
+  [ -n "$syncthing_work" ] && SyncthingsStop # instances of an earlier SyncthingsCreate
   syncthing_work="$(cd "$1" && pwd)"
   syncthing_dir[a]="$2"
   syncthing_dir[b]="$3"
@@ -296,27 +309,26 @@ _SyncthingsAwaitStart() {
 }
 
 SyncthingsStart() {
-  local sides side result attempt started
+  local sides side result attempt fresh=yes
   sides="$(_SyncthingsSides "${1:-}")" || return 1
+  [ -e "${syncthing_home[a]}/.started" ] || [ -e "${syncthing_home[b]}/.started" ] && fresh=""
   for attempt in 1 2 3 4 5; do
-    result=0 started=""
+    result=0
+    # One after the other: the second one's first dial finds the first one listening. (Started
+    # together, in 2 of about 60 starts they connected only after about 19 s: both first dials
+    # can fail, and Syncthing dials again after growing pauses at first.)
     for side in $sides; do
       _SyncthingsRunning "$side" && continue
       _SyncthingsLaunch "$side"
-      started="$started $side"
-    done
-    for side in $started; do
       _SyncthingsAwaitStart "$side" || { result=$?; break; }
+      touch "${syncthing_home[$side]}/.started"
     done
-    if [ $result -eq 0 ]; then
-      for side in $started; do touch "${syncthing_home[$side]}/.started"; done
-      return 0
-    fi
+    [ $result -eq 0 ] && return 0
     SyncthingsStop
     [ $result -eq 2 ] || return 1
     # A port was taken between choosing and binding. Before either side first ran, both can
     # move to other ports; afterwards the other side knows this one's address, so give up.
-    if [ -e "${syncthing_home[a]}/.started" ] || [ -e "${syncthing_home[b]}/.started" ]; then
+    if [ -z "$fresh" ]; then
       _SyncthingsSay "$side's port is taken by another program; cannot start it again"
       return 1
     fi
