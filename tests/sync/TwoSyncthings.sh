@@ -102,7 +102,7 @@ _SyncthingsFreePort() {
   for _ in $(seq 200); do
     port=$((20000 + (RANDOM * 32768 + RANDOM) % 40000))
     used="${syncthing_gui[*]:-} ${syncthing_listen[*]:-}"
-    case " $used " in *":$port "*) continue ;; esac
+    case " $used " in *" $port "*) continue ;; esac
     if ! (exec 3<> "/dev/tcp/127.0.0.1/$port") 2> /dev/null; then
       echo "$port"
       return 0
@@ -129,8 +129,9 @@ _SyncthingsDeviceXml() { # SIDE: the device element for SIDE, as both configurat
 EOF
 }
 
-# Writes SIDE's config.xml from the settings: used before the first start only (later the
-# instance owns the file, and what was paused through REST stays paused across a restart).
+# Writes SIDE's config.xml from the settings: used before the first start only. Later the
+# instance owns the file: what REST's configuration calls change (a paused folder) lasts across
+# a restart.
 _SyncthingsWriteConfig() {
   local side="$1" version="$2" other
   other="$(_SyncthingsOther "$side")"
