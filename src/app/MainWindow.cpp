@@ -12,8 +12,11 @@
 #include <QVBoxLayout>
 
 #include "app/SplashWindow.h"
+#include "base/AppError.h"
+#include "base/FolderListing.h"
 #include "base/ProductInfo.h"
 #include "base/TempFileName.h"
+#include "database/ReadingPhotos.h"
 #include "ui/about/AboutPage.h"
 #include "ui/database/DatabasePage.h"
 #include "ui/database/JournalPage.h"
@@ -171,6 +174,16 @@ void MainWindow::RemoveSaveLeftovers() {
   }
   // Deck imports that did not finish, and replaced or removed decks whose files did not all go.
   RemoveTempFolderLeftovers(app_.Path(kCardsFolder), started_);
+  // Photos copied in beside the readings (most databases have none).
+  const std::string photos = app_.Path(kDatabaseFolder) + std::string(kPhotosFolder);
+  std::vector<std::string> readings;
+  try {
+    readings = ListSubfolders(photos);
+  } catch (const AppError&) {
+  }
+  for (const std::string& reading : readings) {
+    RemoveTempFileLeftovers(photos + reading + "/", started_);
+  }
 }
 
 std::vector<Step> MainWindow::StartupSteps() {

@@ -57,7 +57,8 @@ QChart* BarChart(const QString& title, const QStringList& categories,
   names->append(categories);
   names->setLabelsFont(small);
   names->setLabelsVisible(labels);
-  if (!across && categories.size() > 6) names->setLabelsAngle(-90);
+  // The months stand upright under their bars: every one named, however many.
+  if (!across) names->setLabelsAngle(-90);
   auto* values = new QValueAxis;
   // Ticks at whole numbers: a bar of 7 ends at the line marked 7.
   const WholeNumberAxis axis = AxisForWholeNumbers(highest);

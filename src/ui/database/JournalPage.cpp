@@ -151,6 +151,8 @@ JournalPage::JournalPage(std::string folder, std::function<std::vector<std::stri
   list_->verticalHeader()->setDefaultSectionSize(20);
   list_->horizontalHeader()->setStretchLastSection(true);
   list_->setWordWrap(false);
+  // Tab leaves the list for the pane beside it; the arrows move between the rows.
+  list_->setTabKeyNavigation(false);
   for (const auto& [column, width] : {std::pair{JournalModel::kDate, 110},
                                       {JournalModel::kPerson, 90},
                                       {JournalModel::kSpread, 120},

@@ -88,7 +88,7 @@ JournalPane::JournalPane(ReadingEdits* edits, Offers offers, QWidget* parent)
   hint_->setAlignment(Qt::AlignTop | Qt::AlignLeft);
   outer->addWidget(hint_);
 
-  auto* scroll = new QScrollArea(this);
+  auto* scroll = scroll_ = new QScrollArea(this);
   scroll->setObjectName(QStringLiteral("JournalPaneScroll"));
   scroll->setWidgetResizable(true);
   scroll->setFrameShape(QFrame::NoFrame);
@@ -116,6 +116,9 @@ JournalPane::JournalPane(ReadingEdits* edits, Offers offers, QWidget* parent)
     if (auto* box = qobject_cast<QComboBox*>(field)) {
       box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
       box->setMinimumContentsLength(6);
+      // A screen reader on Linux reads a combo box's current text as its name: its label is
+      // also its description, as on the journal's filters.
+      box->setToolTip(QString(caption).remove(QLatin1Char('&')).remove(QLatin1Char(':')));
     }
     QLabel* label = NamedLabel(name, caption, form_);
     label->setBuddy(field);
@@ -127,7 +130,7 @@ JournalPane::JournalPane(ReadingEdits* edits, Offers offers, QWidget* parent)
   notes_->setAccessibleName(tr("Notes"));
   notes_->setWordWrap(true);
   notes_->setAlternatingRowColors(true);
-  notes_->setMinimumHeight(70);
+  notes_->setMinimumHeight(120);
   notes_->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
   layout->addWidget(notes_);
   auto* note_buttons = new QHBoxLayout;
@@ -278,6 +281,7 @@ JournalPane::JournalPane(ReadingEdits* edits, Offers offers, QWidget* parent)
 }
 
 void JournalPane::ShowFile(const std::string& file) {
+  unstored_ = false;
   if (file != file_) {
     CommitTyping();
     editing_note_.clear();
@@ -301,6 +305,7 @@ void JournalPane::ShowUnstored(const std::string& deck) {
   file_.clear();
   reading_ = StoredReading();
   editing_note_.clear();
+  unstored_ = true;
   Fill();
   hint_->setText(
       tr("Save the reading to the database to keep notes, an outcome and photos "
@@ -325,6 +330,8 @@ void JournalPane::ChangedOnDisk(const std::string& file) {
 void JournalPane::SetEditable(bool editable) {
   form_->setEnabled(editable);
   hint_->setVisible(!editable);
+  // Nothing to keep: the hint alone, but a reading not stored yet still shows its deck.
+  scroll_->setVisible(editable || unstored_);
 }
 
 void JournalPane::Fill() {

@@ -14,6 +14,7 @@ class QLineEdit;
 class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
+class QScrollArea;
 class QStringListModel;
 
 namespace sibylon {
@@ -86,6 +87,8 @@ class JournalPane : public QWidget {
 
   QLabel* hint_ = nullptr;  // JournalPaneHint
   QWidget* form_ = nullptr;
+  QScrollArea* scroll_ = nullptr;        // JournalPaneScroll
+  bool unstored_ = false;                // a reading not stored yet
   QComboBox* deck_ = nullptr;            // JournalDeck
   QLineEdit* person_ = nullptr;          // JournalReadingPerson
   QPlainTextEdit* question_ = nullptr;   // JournalReadingQuestion

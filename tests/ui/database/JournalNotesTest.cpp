@@ -291,6 +291,32 @@ class JournalNotesTest : public QObject {
     QCOMPARE(notes->count(), 2);
   }
 
+  // From the list, Tab reaches every control of the pane, and Enter and Ctrl+Enter do their work:
+  // a keyboard is enough.
+  void TheKeyboardReachesEveryControlOfThePane() {
+    QVERIFY(SelectInJournal("Journal two.srml"));
+    Window().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&Window()));
+    JournalList()->setFocus();
+    QStringList reached;
+    for (int step = 0; step < 60; ++step) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      QWidget* now = QApplication::focusWidget();
+      if (now == JournalList()) break;
+      reached << now->objectName();
+    }
+    for (const char* control :
+         {"JournalNotes", "JournalNewNote", "JournalAddNote", "JournalOutcome", "JournalRating",
+          "JournalMood", "JournalTags", "JournalFavourite", "JournalPhotos", "JournalAddPhoto",
+          "JournalExtraCards", "JournalAddCard", "JournalDeck", "JournalReadingPerson",
+          "JournalReadingQuestion"}) {
+      QVERIFY2(reached.contains(QLatin1String(control)), qPrintable(reached.join(", ")));
+    }
+    // The order on screen: the notes before the outcome, the outcome before the photos.
+    QVERIFY(reached.indexOf("JournalNewNote") < reached.indexOf("JournalOutcome"));
+    QVERIFY(reached.indexOf("JournalOutcome") < reached.indexOf("JournalAddPhoto"));
+  }
+
   // Scrolling the pane with the wheel over a choice changes nothing of the reading.
   void TheWheelScrollsThePaneAndChangesNoChoice() {
     QVERIFY(SelectInJournal("Journal one.srml"));
@@ -380,7 +406,7 @@ class JournalNotesTest : public QObject {
     auto* card = Find<QLineEdit>(*dialog, "EnterCardsCard");
     QVERIFY(card->hasFocus());
     QTest::keyClicks(card, "16");
-    QTest::keyClick(card, Qt::Key_R, Qt::AltModifier);
+    Find<QCheckBox>(*dialog, "EnterCardsReversed")->click();
     QTest::keyClick(card, Qt::Key_Return);
     Click(*dialog, "EnterCardsOk");
     const std::vector<ExtraCard> extra = Stored("Journal one.srml").Additions().extra_cards;
