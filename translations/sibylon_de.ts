@@ -4,11 +4,11 @@
 <context>
     <name>AppError</name>
     <message>
-        <source>Cannot open file "%1". %2</source>
+        <source>Cannot open file &quot;%1&quot;. %2</source>
         <translation>Die Datei „%1“ kann nicht geöffnet werden. %2</translation>
     </message>
     <message>
-        <source>Cannot create file "%1". %2</source>
+        <source>Cannot create file &quot;%1&quot;. %2</source>
         <translation>Die Datei „%1“ kann nicht angelegt werden. %2</translation>
     </message>
     <message>
@@ -16,7 +16,7 @@
         <translation>Listenindex außerhalb des gültigen Bereichs (%1)</translation>
     </message>
     <message>
-        <source>'%1' is not a valid integer value</source>
+        <source>&apos;%1&apos; is not a valid integer value</source>
         <translation>„%1“ ist keine gültige ganze Zahl</translation>
     </message>
     <message>
@@ -73,7 +73,7 @@
 <context>
     <name>LinkTarget</name>
     <message>
-        <source>No program on this desktop opens "%1".</source>
+        <source>No program on this desktop opens &quot;%1&quot;.</source>
         <translation>Auf diesem Rechner öffnet kein Programm „%1“.</translation>
     </message>
 </context>
@@ -137,7 +137,7 @@
 <context>
     <name>ProgramState</name>
     <message>
-        <source>Cannot keep the interface language in "%1".</source>
+        <source>Cannot keep the interface language in &quot;%1&quot;.</source>
         <translation>Die Oberflächensprache kann nicht in „%1“ gespeichert werden.</translation>
     </message>
 </context>
@@ -219,11 +219,11 @@
         <translation>Importiert aus %1</translation>
     </message>
     <message>
-        <source>Remove the deck "%1" with all its pictures?</source>
+        <source>Remove the deck &quot;%1&quot; with all its pictures?</source>
         <translation>Das Deck „%1“ mit allen seinen Bildern entfernen?</translation>
     </message>
     <message>
-        <source>Cannot remove the deck "%1". %2</source>
+        <source>Cannot remove the deck &quot;%1&quot;. %2</source>
         <translation>Das Deck „%1“ kann nicht entfernt werden. %2</translation>
     </message>
 </context>
@@ -249,7 +249,7 @@
 <context>
     <name>sibylon::DeckImportDialog</name>
     <message>
-        <source>this program's own layout (normal/, reversed/, blank/)</source>
+        <source>this program&apos;s own layout (normal/, reversed/, blank/)</source>
         <translation>der eigene Aufbau dieses Programms (normal/, reversed/, blank/)</translation>
     </message>
     <message>
@@ -317,7 +317,7 @@
         <translation>Reihenfolge der Trümpfe</translation>
     </message>
     <message>
-        <source>How the deck numbers Strength and Justice; the program's card 8 is always Justice and card 11 Force.</source>
+        <source>How the deck numbers Strength and Justice; the program&apos;s card 8 is always Justice and card 11 Force.</source>
         <translation>Wie das Deck Kraft und Gerechtigkeit nummeriert; im Programm ist Karte 8 immer die Gerechtigkeit und Karte 11 die Kraft.</translation>
     </message>
     <message>
@@ -369,7 +369,7 @@
         <translation>%1 – nicht lesbar: %2</translation>
     </message>
     <message>
-        <source>no card back: a plain card of the deck's size</source>
+        <source>no card back: a plain card of the deck&apos;s size</source>
         <translation>keine Rückseite: eine schlichte Karte in der Größe des Decks</translation>
     </message>
     <message>
@@ -419,11 +419,11 @@
         <translation>Bilder werden gelesen …</translation>
     </message>
     <message>
-        <source>Cards without a picture that can be read: %1. Add their pictures to the folder, or choose "Fill missing cards with the blank card".</source>
+        <source>Cards without a picture that can be read: %1. Add their pictures to the folder, or choose &quot;Fill missing cards with the blank card&quot;.</source>
         <translation>Karten ohne lesbares Bild: %1. Legen Sie ihre Bilder in den Ordner oder wählen Sie „Fehlende Karten durch die leere Karte ersetzen“.</translation>
     </message>
     <message>
-        <source>A deck named "%1" exists already.
+        <source>A deck named &quot;%1&quot; exists already.
 Replace it with the imported deck?</source>
         <translation>Es gibt schon ein Deck namens „%1“.
 Durch das importierte Deck ersetzen?</translation>
@@ -463,7 +463,7 @@ Durch das importierte Deck ersetzen?</translation>
         <translation>Speichern</translation>
     </message>
     <message>
-        <source>Note: to use these card's descriptions - You should select "Custom Card Descriptions" option in the Program Options Page.</source>
+        <source>Note: to use these card&apos;s descriptions - You should select &quot;Custom Card Descriptions&quot; option in the Program Options Page.</source>
         <translation>Hinweis: Damit Ihre eigenen Kartendeutungen in den Legungen erscheinen, wählen Sie auf der Seite „Einstellungen“ die Option „Custom“.</translation>
     </message>
 </context>
@@ -545,7 +545,7 @@ Durch das importierte Deck ersetzen?</translation>
     </message>
     <message>
         <source>Major cards and suits</source>
-        <translation>Große Arkana und Farben</translation>
+        <translation>Trümpfe und Farben</translation>
     </message>
     <message>
         <source>Readings per month</source>
@@ -1061,7 +1061,7 @@ Use koi8-r if windows-1251 does not work correctly.
 At this time Program works with two languages (Russian and english),
 and if You work with program under other language
 and the fonts and images do not appear correctly, 
-contact us and we'll try to help You.</source>
+contact us and we&apos;ll try to help You.</source>
         <translation>Für Englisch und Deutsch ist UTF-8 die übliche Kodierung.
 Funktioniert UTF-8 nicht richtig, nehmen Sie iso-8859-1.
 Geht auch das nicht, nehmen Sie windows-1250.

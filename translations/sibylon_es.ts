@@ -4,11 +4,11 @@
 <context>
     <name>AppError</name>
     <message>
-        <source>Cannot open file "%1". %2</source>
+        <source>Cannot open file &quot;%1&quot;. %2</source>
         <translation>No se puede abrir el archivo «%1». %2</translation>
     </message>
     <message>
-        <source>Cannot create file "%1". %2</source>
+        <source>Cannot create file &quot;%1&quot;. %2</source>
         <translation>No se puede crear el archivo «%1». %2</translation>
     </message>
     <message>
@@ -16,7 +16,7 @@
         <translation>Índice de lista fuera de los límites (%1)</translation>
     </message>
     <message>
-        <source>'%1' is not a valid integer value</source>
+        <source>&apos;%1&apos; is not a valid integer value</source>
         <translation>«%1» no es un número entero válido</translation>
     </message>
     <message>
@@ -73,7 +73,7 @@
 <context>
     <name>LinkTarget</name>
     <message>
-        <source>No program on this desktop opens "%1".</source>
+        <source>No program on this desktop opens &quot;%1&quot;.</source>
         <translation>Ningún programa de este escritorio abre «%1».</translation>
     </message>
 </context>
@@ -137,7 +137,7 @@
 <context>
     <name>ProgramState</name>
     <message>
-        <source>Cannot keep the interface language in "%1".</source>
+        <source>Cannot keep the interface language in &quot;%1&quot;.</source>
         <translation>No se puede guardar el idioma de la interfaz en «%1».</translation>
     </message>
 </context>
@@ -219,11 +219,11 @@
         <translation>Importada de %1</translation>
     </message>
     <message>
-        <source>Remove the deck "%1" with all its pictures?</source>
+        <source>Remove the deck &quot;%1&quot; with all its pictures?</source>
         <translation>¿Quitar la baraja «%1» con todas sus imágenes?</translation>
     </message>
     <message>
-        <source>Cannot remove the deck "%1". %2</source>
+        <source>Cannot remove the deck &quot;%1&quot;. %2</source>
         <translation>No se puede quitar la baraja «%1». %2</translation>
     </message>
 </context>
@@ -249,7 +249,7 @@
 <context>
     <name>sibylon::DeckImportDialog</name>
     <message>
-        <source>this program's own layout (normal/, reversed/, blank/)</source>
+        <source>this program&apos;s own layout (normal/, reversed/, blank/)</source>
         <translation>la estructura propia de este programa (normal/, reversed/, blank/)</translation>
     </message>
     <message>
@@ -317,7 +317,7 @@
         <translation>Orden de los triunfos</translation>
     </message>
     <message>
-        <source>How the deck numbers Strength and Justice; the program's card 8 is always Justice and card 11 Force.</source>
+        <source>How the deck numbers Strength and Justice; the program&apos;s card 8 is always Justice and card 11 Force.</source>
         <translation>Cómo numera la baraja la Fuerza y la Justicia; en el programa la carta 8 es siempre la Justicia y la 11 la Fuerza.</translation>
     </message>
     <message>
@@ -369,7 +369,7 @@
         <translation>%1: no se puede leer: %2</translation>
     </message>
     <message>
-        <source>no card back: a plain card of the deck's size</source>
+        <source>no card back: a plain card of the deck&apos;s size</source>
         <translation>sin reverso: una carta lisa del tamaño de la baraja</translation>
     </message>
     <message>
@@ -419,11 +419,11 @@
         <translation>Leyendo las imágenes…</translation>
     </message>
     <message>
-        <source>Cards without a picture that can be read: %1. Add their pictures to the folder, or choose "Fill missing cards with the blank card".</source>
+        <source>Cards without a picture that can be read: %1. Add their pictures to the folder, or choose &quot;Fill missing cards with the blank card&quot;.</source>
         <translation>Cartas sin una imagen legible: %1. Añada sus imágenes a la carpeta o elija «Sustituir las cartas que faltan por la carta en blanco».</translation>
     </message>
     <message>
-        <source>A deck named "%1" exists already.
+        <source>A deck named &quot;%1&quot; exists already.
 Replace it with the imported deck?</source>
         <translation>Ya existe una baraja llamada «%1».
 ¿Sustituirla por la baraja importada?</translation>
@@ -463,7 +463,7 @@ Replace it with the imported deck?</source>
         <translation>Guardar</translation>
     </message>
     <message>
-        <source>Note: to use these card's descriptions - You should select "Custom Card Descriptions" option in the Program Options Page.</source>
+        <source>Note: to use these card&apos;s descriptions - You should select &quot;Custom Card Descriptions&quot; option in the Program Options Page.</source>
         <translation>Nota: para que sus propios significados aparezcan en las tiradas, elija la opción «Custom» en la página Preferencias.</translation>
     </message>
 </context>
@@ -1061,7 +1061,7 @@ Use koi8-r if windows-1251 does not work correctly.
 At this time Program works with two languages (Russian and english),
 and if You work with program under other language
 and the fonts and images do not appear correctly, 
-contact us and we'll try to help You.</source>
+contact us and we&apos;ll try to help You.</source>
         <translation>Para el español y el inglés, use la codificación UTF-8.
 Si UTF-8 no funciona bien, use iso-8859-1.
 Si iso-8859-1 tampoco funciona, use windows-1250.

@@ -4,11 +4,11 @@
 <context>
     <name>AppError</name>
     <message>
-        <source>Cannot open file "%1". %2</source>
+        <source>Cannot open file &quot;%1&quot;. %2</source>
         <translation>Impossible d’ouvrir le fichier « %1 ». %2</translation>
     </message>
     <message>
-        <source>Cannot create file "%1". %2</source>
+        <source>Cannot create file &quot;%1&quot;. %2</source>
         <translation>Impossible de créer le fichier « %1 ». %2</translation>
     </message>
     <message>
@@ -16,7 +16,7 @@
         <translation>Indice de liste hors limites (%1)</translation>
     </message>
     <message>
-        <source>'%1' is not a valid integer value</source>
+        <source>&apos;%1&apos; is not a valid integer value</source>
         <translation>« %1 » n’est pas un nombre entier valide</translation>
     </message>
     <message>
@@ -73,7 +73,7 @@
 <context>
     <name>LinkTarget</name>
     <message>
-        <source>No program on this desktop opens "%1".</source>
+        <source>No program on this desktop opens &quot;%1&quot;.</source>
         <translation>Aucun programme de ce bureau n’ouvre « %1 ».</translation>
     </message>
 </context>
@@ -137,7 +137,7 @@
 <context>
     <name>ProgramState</name>
     <message>
-        <source>Cannot keep the interface language in "%1".</source>
+        <source>Cannot keep the interface language in &quot;%1&quot;.</source>
         <translation>Impossible d’enregistrer la langue de l’interface dans « %1 ».</translation>
     </message>
 </context>
@@ -219,11 +219,11 @@
         <translation>Importé depuis %1</translation>
     </message>
     <message>
-        <source>Remove the deck "%1" with all its pictures?</source>
+        <source>Remove the deck &quot;%1&quot; with all its pictures?</source>
         <translation>Supprimer le jeu « %1 » et toutes ses images ?</translation>
     </message>
     <message>
-        <source>Cannot remove the deck "%1". %2</source>
+        <source>Cannot remove the deck &quot;%1&quot;. %2</source>
         <translation>Impossible de supprimer le jeu « %1 ». %2</translation>
     </message>
 </context>
@@ -249,7 +249,7 @@
 <context>
     <name>sibylon::DeckImportDialog</name>
     <message>
-        <source>this program's own layout (normal/, reversed/, blank/)</source>
+        <source>this program&apos;s own layout (normal/, reversed/, blank/)</source>
         <translation>la disposition propre à ce programme (normal/, reversed/, blank/)</translation>
     </message>
     <message>
@@ -317,7 +317,7 @@
         <translation>Ordre des atouts</translation>
     </message>
     <message>
-        <source>How the deck numbers Strength and Justice; the program's card 8 is always Justice and card 11 Force.</source>
+        <source>How the deck numbers Strength and Justice; the program&apos;s card 8 is always Justice and card 11 Force.</source>
         <translation>Comment le jeu numérote la Force et la Justice ; dans le programme, la carte 8 est toujours la Justice et la carte 11 la Force.</translation>
     </message>
     <message>
@@ -369,7 +369,7 @@
         <translation>%1 – illisible : %2</translation>
     </message>
     <message>
-        <source>no card back: a plain card of the deck's size</source>
+        <source>no card back: a plain card of the deck&apos;s size</source>
         <translation>pas de dos : une carte unie à la taille du jeu</translation>
     </message>
     <message>
@@ -419,11 +419,11 @@
         <translation>Lecture des images…</translation>
     </message>
     <message>
-        <source>Cards without a picture that can be read: %1. Add their pictures to the folder, or choose "Fill missing cards with the blank card".</source>
+        <source>Cards without a picture that can be read: %1. Add their pictures to the folder, or choose &quot;Fill missing cards with the blank card&quot;.</source>
         <translation>Cartes sans image lisible : %1. Ajoutez leurs images au dossier, ou choisissez « Remplacer les cartes manquantes par la carte vierge ».</translation>
     </message>
     <message>
-        <source>A deck named "%1" exists already.
+        <source>A deck named &quot;%1&quot; exists already.
 Replace it with the imported deck?</source>
         <translation>Un jeu nommé « %1 » existe déjà.
 Le remplacer par le jeu importé ?</translation>
@@ -463,7 +463,7 @@ Le remplacer par le jeu importé ?</translation>
         <translation>Enregistrer</translation>
     </message>
     <message>
-        <source>Note: to use these card's descriptions - You should select "Custom Card Descriptions" option in the Program Options Page.</source>
+        <source>Note: to use these card&apos;s descriptions - You should select &quot;Custom Card Descriptions&quot; option in the Program Options Page.</source>
         <translation>Remarque : pour que vos propres significations apparaissent dans les tirages, choisissez l’option « Custom » dans la page Préférences.</translation>
     </message>
 </context>
@@ -1061,7 +1061,7 @@ Use koi8-r if windows-1251 does not work correctly.
 At this time Program works with two languages (Russian and english),
 and if You work with program under other language
 and the fonts and images do not appear correctly, 
-contact us and we'll try to help You.</source>
+contact us and we&apos;ll try to help You.</source>
         <translation>Pour le français et l’anglais, utilisez le codage UTF-8.
 Si UTF-8 ne fonctionne pas bien, utilisez iso-8859-1.
 Sinon, utilisez windows-1250.

@@ -4,19 +4,19 @@
 <context>
     <name>AppError</name>
     <message>
-        <source>Cannot open file "%1". %2</source>
-        <translation>Не удаётся открыть файл "%1". %2</translation>
+        <source>Cannot open file &quot;%1&quot;. %2</source>
+        <translation>Не удаётся открыть файл &quot;%1&quot;. %2</translation>
     </message>
     <message>
-        <source>Cannot create file "%1". %2</source>
-        <translation>Не удаётся создать файл "%1". %2</translation>
+        <source>Cannot create file &quot;%1&quot;. %2</source>
+        <translation>Не удаётся создать файл &quot;%1&quot;. %2</translation>
     </message>
     <message>
         <source>List index out of bounds (%1)</source>
         <translation>Индекс списка вне границ (%1)</translation>
     </message>
     <message>
-        <source>'%1' is not a valid integer value</source>
+        <source>&apos;%1&apos; is not a valid integer value</source>
         <translation>«%1» — недопустимое целое число</translation>
     </message>
     <message>
@@ -73,7 +73,7 @@
 <context>
     <name>LinkTarget</name>
     <message>
-        <source>No program on this desktop opens "%1".</source>
+        <source>No program on this desktop opens &quot;%1&quot;.</source>
         <translation>На этом компьютере нет программы, которая открывает «%1».</translation>
     </message>
 </context>
@@ -137,7 +137,7 @@
 <context>
     <name>ProgramState</name>
     <message>
-        <source>Cannot keep the interface language in "%1".</source>
+        <source>Cannot keep the interface language in &quot;%1&quot;.</source>
         <translation>Не удаётся сохранить язык интерфейса в «%1».</translation>
     </message>
 </context>
@@ -219,12 +219,12 @@
         <translation>Импортирована из %1</translation>
     </message>
     <message>
-        <source>Remove the deck "%1" with all its pictures?</source>
-        <translation>Удалить колоду "%1" со всеми её картинками?</translation>
+        <source>Remove the deck &quot;%1&quot; with all its pictures?</source>
+        <translation>Удалить колоду &quot;%1&quot; со всеми её картинками?</translation>
     </message>
     <message>
-        <source>Cannot remove the deck "%1". %2</source>
-        <translation>Не удаётся удалить колоду "%1". %2</translation>
+        <source>Cannot remove the deck &quot;%1&quot;. %2</source>
+        <translation>Не удаётся удалить колоду &quot;%1&quot;. %2</translation>
     </message>
 </context>
 <context>
@@ -249,7 +249,7 @@
 <context>
     <name>sibylon::DeckImportDialog</name>
     <message>
-        <source>this program's own layout (normal/, reversed/, blank/)</source>
+        <source>this program&apos;s own layout (normal/, reversed/, blank/)</source>
         <translation>собственное устройство программы (normal/, reversed/, blank/)</translation>
     </message>
     <message>
@@ -317,7 +317,7 @@
         <translation>Порядок арканов</translation>
     </message>
     <message>
-        <source>How the deck numbers Strength and Justice; the program's card 8 is always Justice and card 11 Force.</source>
+        <source>How the deck numbers Strength and Justice; the program&apos;s card 8 is always Justice and card 11 Force.</source>
         <translation>Как колода нумерует Силу и Справедливость; в программе карта 8 - всегда Справедливость, карта 11 - Сила.</translation>
     </message>
     <message>
@@ -369,7 +369,7 @@
         <translation>%1 - не читается: %2</translation>
     </message>
     <message>
-        <source>no card back: a plain card of the deck's size</source>
+        <source>no card back: a plain card of the deck&apos;s size</source>
         <translation>нет рубашки: простая карта размера колоды</translation>
     </message>
     <message>
@@ -419,13 +419,13 @@
         <translation>Читаю картинки...</translation>
     </message>
     <message>
-        <source>Cards without a picture that can be read: %1. Add their pictures to the folder, or choose "Fill missing cards with the blank card".</source>
-        <translation>Карты без картинки, которую можно прочитать: %1. Добавьте их картинки в папку или выберите "Заменить недостающие карты пустой картой".</translation>
+        <source>Cards without a picture that can be read: %1. Add their pictures to the folder, or choose &quot;Fill missing cards with the blank card&quot;.</source>
+        <translation>Карты без картинки, которую можно прочитать: %1. Добавьте их картинки в папку или выберите &quot;Заменить недостающие карты пустой картой&quot;.</translation>
     </message>
     <message>
-        <source>A deck named "%1" exists already.
+        <source>A deck named &quot;%1&quot; exists already.
 Replace it with the imported deck?</source>
-        <translation>Колода "%1" уже есть.
+        <translation>Колода &quot;%1&quot; уже есть.
 Заменить её импортируемой колодой?</translation>
     </message>
     <message>
@@ -463,7 +463,7 @@ Replace it with the imported deck?</source>
         <translation>Сохранить</translation>
     </message>
     <message>
-        <source>Note: to use these card's descriptions - You should select "Custom Card Descriptions" option in the Program Options Page.</source>
+        <source>Note: to use these card&apos;s descriptions - You should select &quot;Custom Card Descriptions&quot; option in the Program Options Page.</source>
         <translation>* - чтобы значения карт сохранённые вами отображались в раскладах, выберите соответствующую опцию на странице настроек</translation>
     </message>
 </context>
@@ -1061,7 +1061,7 @@ Use koi8-r if windows-1251 does not work correctly.
 At this time Program works with two languages (Russian and english),
 and if You work with program under other language
 and the fonts and images do not appear correctly, 
-contact us and we'll try to help You.</source>
+contact us and we&apos;ll try to help You.</source>
         <translation>Для английского языка — кодировка UTF-8.
 Если UTF-8 работает неправильно — iso-8859-1.
 Если не помогает и она — windows-1250.

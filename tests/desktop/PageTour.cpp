@@ -32,7 +32,9 @@ int shot = 0;
 void Shoot(const QString& what) {
   QTest::qWait(900);  // the web views draw their pages
   QString name = what;
-  name.replace(QRegularExpression(QStringLiteral("[^\\w]+")), QStringLiteral("_"));
+  static const QRegularExpression kNotWord(QStringLiteral("[^\\w]+"),
+                                           QRegularExpression::UseUnicodePropertiesOption);
+  name.replace(kNotWord, QStringLiteral("_"));
   const QString file = QStringLiteral("%1/%2-%3-%4.png")
                            .arg(out_folder, InterfaceLanguage())
                            .arg(shot++, 2, 10, QLatin1Char('0'))

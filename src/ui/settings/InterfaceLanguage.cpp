@@ -60,9 +60,9 @@ const std::vector<LanguageLayout>& Layouts() {
         // "Pantalla completa" is the longest: the buttons before it move further left.
         {"es",
          {{"Button4", -1, 80},
-          {"Button5", 408, 75},
-          {"ButtonSavePdf", 488, 75},
-          {"ButtonExportPage", 568, 80}}},
+          {"Button5", 408, 80},
+          {"ButtonSavePdf", 493, 80},
+          {"ButtonExportPage", 578, 80}}},
     };
     for (LanguageLayout& layout : layouts) {
       if (layout.code == std::string_view("es")) continue;

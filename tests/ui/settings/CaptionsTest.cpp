@@ -408,8 +408,9 @@ class CaptionsTest : public QObject {
     QVERIFY(shuffle_and_deal->isVisible());
     // ... and it stands at the left edge of its group, under the name field.
     if (russian) QCOMPARE(shuffle_and_deal->x(), Find<QLineEdit>(*window_, "LabeledEdit1")->x());
-    // The bar of a reading keeps its controls in the order of the window, apart: the name field
-    // after its label, the buttons that take a reading away between "Print" and "Full Screen".
+    // The bar of a reading keeps its controls in the order of the window, apart (the label's text
+    // keeps clear of its field, NoCaptionIsClipped): the buttons that take a reading away between
+    // "Print" and "Full Screen".
     auto* label = Find<QLabel>(*window_, "Label49");
     auto* name = Find<QLineEdit>(*window_, "Edit2");
     auto* save = Find<QPushButton>(*window_, "Button4");
@@ -417,9 +418,18 @@ class CaptionsTest : public QObject {
     auto* save_pdf = Find<QPushButton>(*window_, "ButtonSavePdf");
     auto* export_page = Find<QPushButton>(*window_, "ButtonExportPage");
     auto* full_screen = Find<QPushButton>(*window_, "ButtonFSV");
-    const QWidget* bar[] = {label, name, save, print, save_pdf, export_page, full_screen};
+    QVERIFY(label->x() < name->x());
+    const QWidget* bar[] = {name, save, print, save_pdf, export_page, full_screen};
+    QString placed;
+    for (const QWidget* control : bar) {
+      placed += QStringLiteral(" %1 %2-%3")
+                    .arg(control->objectName())
+                    .arg(control->x())
+                    .arg(control->geometry().right());
+    }
     for (std::size_t i = 1; i < std::size(bar); ++i) {
-      QVERIFY2(bar[i - 1]->geometry().right() < bar[i]->x(), qPrintable(bar[i]->objectName()));
+      // A gap the eye sees between neighbours.
+      QVERIFY2(bar[i - 1]->geometry().right() + 4 < bar[i]->x(), qPrintable(placed));
     }
     QCOMPARE(full_screen->geometry().right(), 772);
   }
