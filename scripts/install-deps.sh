@@ -20,6 +20,9 @@ packages=(
   # the system's messages (the reason in an error box) in each interface language; the suite
   # runs under LANG=ru_RU.UTF-8 too
   locales
+  # tests only: two Syncthing instances keep data folders in sync (tests/sync), driven over their
+  # REST interface with curl and jq
+  syncthing curl jq
 )
 # The locales of the interface languages (Debian lists them in /etc/locale.gen).
 locales=(ru_RU.UTF-8 de_DE.UTF-8 fr_FR.UTF-8 es_ES.UTF-8)
