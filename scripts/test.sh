@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Sets everything up and runs the whole test suite headless; exits non-zero on any failure.
 # The interface tests (label "interface") run in every language of the one build; the core tests
-# and some of the window's run once more on a Russian desktop (LANG=ru_RU.UTF-8), where the
-# system's messages are Russian.
+# (GoogleTest's Suite.Case) and the window's tests that read error boxes run once more on a
+# Russian desktop (LANG=ru_RU.UTF-8), where the system's messages are Russian.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 bash "$root/scripts/build.sh"
@@ -12,4 +12,4 @@ export QTWEBENGINE_DISABLE_SANDBOX=1
 cd "$root/build"
 ctest --output-on-failure --timeout 600 -j 2
 LANG=ru_RU.UTF-8 LC_ALL=ru_RU.UTF-8 ctest --output-on-failure --timeout 600 -j 2 \
-  -R '^(core_tests|data_tests|settings_test|deal_test|database_test|descriptions_editor_test|program_state_test|translations_test)$|^[A-Z][A-Za-z]*Test\.'
+  -R '^(settings_test|deal_test|database_test|descriptions_editor_test|program_state_test|translations_test)$|^[A-Z][A-Za-z]*Test\.'
