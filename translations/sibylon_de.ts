@@ -71,6 +71,29 @@
     </message>
 </context>
 <context>
+    <name>DeckViewPage</name>
+    <message>
+        <source>Trumps</source>
+        <translation>Große Arkana</translation>
+    </message>
+    <message>
+        <source>Fire Suit</source>
+        <translation>Farbe Feuer</translation>
+    </message>
+    <message>
+        <source>Water Suit</source>
+        <translation>Farbe Wasser</translation>
+    </message>
+    <message>
+        <source>Air Suit</source>
+        <translation>Farbe Luft</translation>
+    </message>
+    <message>
+        <source>Earth Suit</source>
+        <translation>Farbe Erde</translation>
+    </message>
+</context>
+<context>
     <name>LinkTarget</name>
     <message>
         <source>No program on this desktop opens &quot;%1&quot;.</source>

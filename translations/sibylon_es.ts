@@ -71,6 +71,29 @@
     </message>
 </context>
 <context>
+    <name>DeckViewPage</name>
+    <message>
+        <source>Trumps</source>
+        <translation>Arcanos mayores</translation>
+    </message>
+    <message>
+        <source>Fire Suit</source>
+        <translation>Palo de Fuego</translation>
+    </message>
+    <message>
+        <source>Water Suit</source>
+        <translation>Palo de Agua</translation>
+    </message>
+    <message>
+        <source>Air Suit</source>
+        <translation>Palo de Aire</translation>
+    </message>
+    <message>
+        <source>Earth Suit</source>
+        <translation>Palo de Tierra</translation>
+    </message>
+</context>
+<context>
     <name>LinkTarget</name>
     <message>
         <source>No program on this desktop opens &quot;%1&quot;.</source>

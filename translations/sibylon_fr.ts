@@ -71,6 +71,29 @@
     </message>
 </context>
 <context>
+    <name>DeckViewPage</name>
+    <message>
+        <source>Trumps</source>
+        <translation>Arcanes majeurs</translation>
+    </message>
+    <message>
+        <source>Fire Suit</source>
+        <translation>Suite du Feu</translation>
+    </message>
+    <message>
+        <source>Water Suit</source>
+        <translation>Suite de l’Eau</translation>
+    </message>
+    <message>
+        <source>Air Suit</source>
+        <translation>Suite de l’Air</translation>
+    </message>
+    <message>
+        <source>Earth Suit</source>
+        <translation>Suite de la Terre</translation>
+    </message>
+</context>
+<context>
     <name>LinkTarget</name>
     <message>
         <source>No program on this desktop opens &quot;%1&quot;.</source>

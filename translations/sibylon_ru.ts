@@ -71,6 +71,29 @@
     </message>
 </context>
 <context>
+    <name>DeckViewPage</name>
+    <message>
+        <source>Trumps</source>
+        <translation>Старшие Арканы</translation>
+    </message>
+    <message>
+        <source>Fire Suit</source>
+        <translation>Масть Огня</translation>
+    </message>
+    <message>
+        <source>Water Suit</source>
+        <translation>Масть Воды</translation>
+    </message>
+    <message>
+        <source>Air Suit</source>
+        <translation>Масть Воздуха</translation>
+    </message>
+    <message>
+        <source>Earth Suit</source>
+        <translation>Масть Земли</translation>
+    </message>
+</context>
+<context>
     <name>LinkTarget</name>
     <message>
         <source>No program on this desktop opens &quot;%1&quot;.</source>

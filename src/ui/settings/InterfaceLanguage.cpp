@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "reading/DeckViewPage.h"
 #include "reading/PageWords.h"
 #include "ui/widgets/LanguageInUse.h"
 #include "ui/widgets/TextCodec.h"
@@ -142,6 +143,15 @@ PageWords InterfacePageWords() {
   };
   return {word(english.spread),   word(english.reading), word(english.card), word(english.back),
           word(english.question), word(english.date),    word(english.name)};
+}
+
+DeckViewHeadings InterfaceDeckViewHeadings() {
+  const DeckViewHeadings& english = EnglishDeckViewHeadings();
+  auto heading = [](const std::string& text) {
+    return ToBytes(QCoreApplication::translate("DeckViewPage", text.c_str()));
+  };
+  return {heading(english.trumps), heading(english.fire), heading(english.water),
+          heading(english.air), heading(english.earth)};
 }
 
 void ApplyInterfaceLayout(QWidget* window) {

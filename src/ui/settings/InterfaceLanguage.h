@@ -7,6 +7,7 @@ class QWidget;
 
 namespace sibylon {
 
+struct DeckViewHeadings;
 struct PageWords;
 
 // The user's choices besides a language's code: the build's language (the default) and the
@@ -20,8 +21,10 @@ inline constexpr char kDesktopLanguage[] = "desktop";
 QString ResolveInterfaceLanguage(const QString& choice, const QString& built,
                                  const QLocale& desktop);
 
-// The words that label the reading page, in the language in use.
+// The words that label the reading page, and the headings of the deck view, in the language in
+// use.
 PageWords InterfacePageWords();
+DeckViewHeadings InterfaceDeckViewHeadings();
 
 // The layout that goes with the language in use, from a table by language: longer captions move
 // or widen a few controls, and the Russian interface deals with the combined button only. The

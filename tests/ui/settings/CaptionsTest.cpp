@@ -262,22 +262,30 @@ struct LanguageTexts {
   const char* code;
   const char* language_line;
   PageWords words;
+  const char* trumps;  // the deck view's first heading
 };
 
 const LanguageTexts kLanguageTexts[] = {
-    {"en", "Language: english", {"Spread", "Reading", "Card", "back", "Question", "Date", "Name"}},
+    {"en",
+     "Language: english",
+     {"Spread", "Reading", "Card", "back", "Question", "Date", "Name"},
+     "Trumps"},
     {"ru",
      "Язык: Русский",
-     {"Расклад", "Чтение расклада", "Карта", "назад", "Вопрос", "Дата", "Имя"}},
+     {"Расклад", "Чтение расклада", "Карта", "назад", "Вопрос", "Дата", "Имя"},
+     "Старшие Арканы"},
     {"de",
      "Sprache: Deutsch",
-     {"Legesystem", "Deutung", "Karte", "zurück", "Frage", "Datum", "Name"}},
+     {"Legesystem", "Deutung", "Karte", "zurück", "Frage", "Datum", "Name"},
+     "Große Arkana"},
     {"fr",
      "Langue : français",
-     {"Tirage", "Lecture", "Carte", "retour", "Question", "Date", "Nom"}},
+     {"Tirage", "Lecture", "Carte", "retour", "Question", "Date", "Nom"},
+     "Arcanes majeurs"},
     {"es",
      "Idioma: español",
-     {"Tirada", "Lectura", "Carta", "volver", "Pregunta", "Fecha", "Nombre"}},
+     {"Tirada", "Lectura", "Carta", "volver", "Pregunta", "Fecha", "Nombre"},
+     "Arcanos mayores"},
 };
 
 }  // namespace
@@ -434,8 +442,8 @@ class CaptionsTest : public QObject {
     QCOMPARE(full_screen->geometry().right(), 772);
   }
 
-  // The About page names the language in use in itself; the reading page's words are the
-  // language's.
+  // The About page names the language in use in itself; the reading page's words and the deck
+  // view's headings are the language's.
   void TheLanguageLineAndThePageWords() {
     const auto texts = std::find_if(std::begin(kLanguageTexts), std::end(kLanguageTexts),
                                     [&](const LanguageTexts& t) { return language_ == t.code; });
@@ -447,6 +455,10 @@ class CaptionsTest : public QObject {
                            &PageWords::back,   &PageWords::question, &PageWords::date,
                            &PageWords::name};
     for (auto field : fields) QCOMPARE(words.*field, texts->words.*field);
+    // The deck view of the Card Decks page, as written at start-up.
+    const QString deck_view = QString::fromUtf8(app_->Read(QStringLiteral("cards/preview.srml")));
+    QVERIFY(deck_view.contains(
+        QStringLiteral("<span class=\"tn\">%1</span>").arg(QString::fromUtf8(texts->trumps))));
   }
 
   // The dialog of "Enter Cards" with every control it can show.
