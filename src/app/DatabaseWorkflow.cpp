@@ -56,8 +56,8 @@ void MainWindow::Button4Click() {
   if (!session_.HoldsReading() || name.empty()) return;
   if (database_page_->HasEntry(name)) {
     const auto answer =
-        MessageBox::Ask(this, QStringLiteral("Spread with same name already exists in DataBase.\n"
-                                             "Overwrite existing spread with new one?"));
+        MessageBox::Ask(this, tr("Spread with same name already exists in DataBase.\n"
+                                 "Overwrite existing spread with new one?"));
     if (answer != QMessageBox::Yes) {
       reading_page_->FocusFileName();
       return;
@@ -107,9 +107,9 @@ void MainWindow::Button11Click() {
   const std::vector<std::string> files = database_page_->Files();
   if (!files.empty()) {
     const auto answer = MessageBox::Ask(
-        this, tr("Move all %n readings of the database, with their photos, to the desktop's "
-                 "trash?",
-                 nullptr, static_cast<int>(files.size())));
+        this, tr("Move every reading of the database (%1), with its photos, to the desktop's "
+                 "trash?")
+                  .arg(files.size()));
     if (answer == QMessageBox::Yes) edits_->Delete(files, this);
   }
   // The list is read again even where that fails: the lock comes back all the same.

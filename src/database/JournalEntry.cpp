@@ -191,7 +191,8 @@ JournalEntry JournalEntryOf(const std::string& file, std::span<const std::string
 
   try {
     const LineViews count_line = SectionReader(lines, "CARDS");
-    if (count_line.empty()) throw AppError("not a saved reading: it names no cards");
+    if (count_line.empty())
+      throw AppError(USER_TEXT("AppError", "not a saved reading: it names no cards"), {});
     const int count = StrToInt(count_line[0]);
     const LineViews fortune = SectionReader(lines, "FORTUNE");
     const LineViews mirrors = SectionReader(lines, "MIRRORS");
@@ -210,7 +211,7 @@ JournalEntry JournalEntryOf(const std::string& file, std::span<const std::string
                                                 : DeckPart::kAll;
   } catch (const AppError& error) {
     entry.readable = false;
-    entry.problem = error.what();
+    entry.problem = error.Message();
     entry.cards.clear();
   }
   return entry;
@@ -234,7 +235,7 @@ JournalEntry ReadJournalEntry(const std::string& folder, const std::string& file
     entry.file = file;
     entry.entry = EntryName(file);
     entry.readable = false;
-    entry.problem = error.what();
+    entry.problem = error.Message();
     entry.minute = file_minute;
     entry.minute_from_file = true;
   }

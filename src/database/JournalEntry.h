@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/AppError.h"
 #include "base/TextLines.h"
 #include "srml/ReadingAdditions.h"
 
@@ -27,7 +28,7 @@ struct JournalEntry {
   std::string file;   // the file's name in the database folder
   std::string entry;  // its name in the Database list (every ".srml" removed)
   bool readable = true;
-  std::string problem;  // why the file is no reading, when it is not
+  ErrorMessage problem;  // why the file is no reading, when it is not
 
   // The person and the question are the corrected ones where the user corrected them.
   std::string person, spread, date_text;

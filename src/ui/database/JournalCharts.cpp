@@ -13,7 +13,6 @@
 #include <algorithm>
 
 #include "ui/widgets/TextCodec.h"
-#include "ui/widgets/Translate.h"
 
 namespace sibylon {
 namespace {
@@ -90,11 +89,9 @@ void Replace(QChartView* view, QChart* chart) {
 JournalCharts::JournalCharts(QWidget* parent) : QWidget(parent) {
   auto* row = new QHBoxLayout(this);
   row->setContentsMargins(0, 0, 0, 0);
-  top_cards_ = NewChartView("JournalTopCardsChart",
-                            Tr("Cards that returned most", "Чаще всего выпадали"), this);
-  groups_ = NewChartView("JournalGroupsChart",
-                         Tr("Major cards and suits", "Старшие арканы и масти"), this);
-  months_ = NewChartView("JournalMonthsChart", Tr("Readings per month", "Раскладов в месяц"), this);
+  top_cards_ = NewChartView("JournalTopCardsChart", tr("Cards that returned most"), this);
+  groups_ = NewChartView("JournalGroupsChart", tr("Major cards and suits"), this);
+  months_ = NewChartView("JournalMonthsChart", tr("Readings per month"), this);
   row->addWidget(top_cards_, 3);
   row->addWidget(groups_, 2);
   // Every month is named under its bar: many months make the chart wider than its place, and it
@@ -121,9 +118,8 @@ void JournalCharts::Show(const JournalStatistics& statistics,
     fell << card.count;
     chance << card.expected;
   }
-  Replace(top_cards_,
-          BarChart(Tr("Cards that returned most", "Чаще всего выпадали"), cards,
-                   {{Tr("Fell", "Выпало"), fell}, {Tr("By chance", "Случайно"), chance}}, true));
+  Replace(top_cards_, BarChart(tr("Cards that returned most"), cards,
+                               {{tr("Fell"), fell}, {tr("By chance"), chance}}, true));
   QStringList groups;
   QList<qreal> counted, expected;
   for (const GroupShare& share : statistics.groups) {
@@ -131,18 +127,16 @@ void JournalCharts::Show(const JournalStatistics& statistics,
     counted << share.count;
     expected << share.expected;
   }
-  Replace(
-      groups_,
-      BarChart(Tr("Major cards and suits", "Старшие арканы и масти"), groups,
-               {{Tr("Fell", "Выпало"), counted}, {Tr("By chance", "Случайно"), expected}}, true));
+  Replace(groups_, BarChart(tr("Major cards and suits"), groups,
+                            {{tr("Fell"), counted}, {tr("By chance"), expected}}, true));
   QStringList months;
   QList<qreal> readings;
   for (const auto& [month, count] : statistics.readings_per_month) {
     months << ToQString(month);
     readings << count;
   }
-  QChart* by_month = BarChart(Tr("Readings per month", "Раскладов в месяц"), months,
-                              {{Tr("Readings", "Расклады"), readings}}, false, true);
+  QChart* by_month =
+      BarChart(tr("Readings per month"), months, {{tr("Readings"), readings}}, false, true);
   Replace(months_, by_month);
   constexpr int kMonthWidth = 18;  // room for a month's name turned upright
   months_->setMinimumWidth(static_cast<int>(months.size()) * kMonthWidth + 50);

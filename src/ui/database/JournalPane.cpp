@@ -139,7 +139,7 @@ JournalPane::JournalPane(ReadingEdits* edits, Offers offers, QWidget* parent)
   note_buttons->addWidget(edit_note_);
   note_buttons->addWidget(remove_note_);
   layout->addLayout(note_buttons);
-  QLabel* new_note_label = NamedLabel("JournalNewNoteLabel", tr("&New note:"), form_);
+  QLabel* new_note_label = NamedLabel("JournalNewNoteLabel", tr("Ne&w note:"), form_);
   layout->addWidget(new_note_label);
   new_note_ = new QPlainTextEdit(form_);
   new_note_->setObjectName(QStringLiteral("JournalNewNote"));

@@ -39,7 +39,7 @@ class EditCommand : public QUndoCommand {
     try {
       Do(forward);
     } catch (const std::exception& error) {
-      edits_->failure_ = error.what();
+      edits_->failure_ = MessageOf(error);
       setObsolete(true);
     }
   }
@@ -126,7 +126,7 @@ class DeleteCommand : public EditCommand {
 
  protected:
   void Do(bool forward) override {
-    std::string failure;
+    std::optional<ErrorMessage> failure;
     for (Trashed& trashed : trashed_) {
       try {
         if (forward) {
@@ -140,11 +140,11 @@ class DeleteCommand : public EditCommand {
         }
       } catch (const AppError& error) {
         // The others are still put back or away.
-        if (failure.empty()) failure = error.what();
+        if (!failure) failure = error.Message();
       }
     }
     emit Edits()->FilesChanged();
-    if (!failure.empty()) throw AppError(failure);
+    if (failure) throw AppError(*failure);
   }
 
  private:
@@ -234,7 +234,7 @@ std::vector<std::string> ReadingEdits::Delete(const std::vector<std::string>& fi
   if (!trashed.empty()) {
     const QString text = trashed.size() == 1
                              ? tr("Delete “%1”").arg(ToQString(EntryName(gone.front())))
-                             : tr("Delete %n readings", nullptr, static_cast<int>(trashed.size()));
+                             : tr("Delete Readings (%1)").arg(trashed.size());
     Push(new DeleteCommand(this, text, std::move(trashed)));
   }
   if (!gone.empty()) emit FilesChanged();
@@ -242,15 +242,15 @@ std::vector<std::string> ReadingEdits::Delete(const std::vector<std::string>& fi
 }
 
 void ReadingEdits::Undo() {
-  failure_.clear();
+  failure_.reset();
   stack_->undo();
-  if (!failure_.empty()) throw AppError(std::exchange(failure_, {}));
+  if (failure_) throw AppError(*std::exchange(failure_, std::nullopt));
 }
 
 void ReadingEdits::Redo() {
-  failure_.clear();
+  failure_.reset();
   stack_->redo();
-  if (!failure_.empty()) throw AppError(std::exchange(failure_, {}));
+  if (failure_) throw AppError(*std::exchange(failure_, std::nullopt));
 }
 
 }  // namespace sibylon

@@ -2,9 +2,11 @@
 
 #include <QObject>
 #include <QString>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "base/AppError.h"
 #include "srml/StoredReading.h"
 
 class QUndoStack;
@@ -59,7 +61,7 @@ class ReadingEdits : public QObject {
 
   std::string folder_;
   QUndoStack* stack_ = nullptr;
-  std::string failure_;  // what the latest undo or redo failed with
+  std::optional<ErrorMessage> failure_;  // what the latest undo or redo failed with
 };
 
 }  // namespace sibylon

@@ -6,12 +6,15 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QtTest>
+#include <cerrno>
 
 #include "app/MainWindow.h"
+#include "base/AppError.h"
 #include "support/Controls.h"
 #include "support/TestAppFolder.h"
 #include "support/TestTrash.h"
 #include "ui/widgets/MessageBox.h"
+#include "ui/widgets/TextCodec.h"
 
 using namespace sibylon;
 using test::Click;
@@ -106,7 +109,8 @@ class DatabaseTest : public QObject {
     QCOMPARE(Entries(window), QStringList("notes.txt"));
     list->setCurrentRow(0);
     Click(window, "Button8");
-    QCOMPARE(MessageBox::TakeShownErrors(), QStringList("List index out of bounds (0)"));
+    QCOMPARE(MessageBox::TakeShownErrors(),
+             QStringList(MessageBox::ErrorText(ListIndexOutOfBounds(0))));
     QCOMPARE(window.HeldReading(), held);
   }
 
@@ -222,7 +226,7 @@ class DatabaseTest : public QObject {
     MessageBox::SetNextAnswer(QMessageBox::Yes);
     Click(window, "Button11");
     QCOMPARE(MessageBox::TakeAskedQuestions(),
-             QStringList("Move all 5 readings of the database, with their photos, to the "
+             QStringList("Move every reading of the database (5), with its photos, to the "
                          "desktop's trash?"));
     QCOMPARE(Entries(window), QStringList());
     QCOMPARE(trash.Files().size(), 5);
