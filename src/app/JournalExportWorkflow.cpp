@@ -5,6 +5,7 @@
 #include <QProgressDialog>
 #include <QScopeGuard>
 
+#include "base/CodePage.h"
 #include "app/MainWindow.h"
 #include "base/AppError.h"
 #include "base/FileBytes.h"
@@ -75,7 +76,7 @@ void MainWindow::ExportJournalPdf(const std::vector<std::string>& files) {
         Tr("None of the readings could be read.", "Ни один расклад не удалось прочитать.")));
 
   const std::string document = JournalDocumentPath();
-  WriteLinesFile(document, JoinReadingPages(pages, ToBytes(Tr("Journal", "Журнал"))));
+  WritePageFile(document, JoinReadingPages(pages, ToBytes(Tr("Journal", "Журнал"))));
   const auto remove = qScopeGuard([&document] { QFile::remove(ToQString(document)); });
   HtmlView view;
   QObject::connect(&progress, &QProgressDialog::canceled, &view, &HtmlView::Abort);

@@ -9,6 +9,7 @@
 #include <QTabWidget>
 #include <ctime>
 
+#include "base/CodePage.h"
 #include "app/MainWindow.h"
 #include "base/AppError.h"
 #include "database/ReadingFileName.h"
@@ -126,7 +127,7 @@ void MainWindow::Action3CardDeckExecute() {
   if (!deck) throw ListIndexOutOfBounds(-1);
   Action2Execute();
   const std::string path = app_.Path(kCardsFolder) + "preview.srml";
-  WriteLinesFile(path, DeckViewPage(*deck, session_.Titles(), preferences_->CodePage(),
+  WritePageFile(path, DeckViewPage(*deck, session_.Titles(), preferences_->CodePage(),
                                     preferences_->ShowFrames()));
   card_decks_->ShowDeckView(path);
   ShowDeckInfo(*deck);

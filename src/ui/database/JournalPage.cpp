@@ -243,7 +243,6 @@ void JournalPage::Apply() {
   if (spread_->currentIndex() > 0) query.spread = ToBytes(spread_->currentText());
   if (card_->currentIndex() > 0) query.card = card_->currentData().toInt();
   query.orientation = ToBytes(orientation_->currentData().toString());
-  if (query.orientation.empty() || !query.card) query.orientation.clear();
   if (dates_->isChecked()) {
     query.from = MinuteOf(from_->date(), 0, 0);
     query.to = MinuteOf(to_->date(), 23, 59);
