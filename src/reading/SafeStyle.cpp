@@ -228,16 +228,18 @@ bool IsControl(char c) {
   return (byte < 0x20 && !IsSpace(c)) || byte == 0x7F;
 }
 
-// A selector of names, classes, ids, pseudo-classes, attributes and combinators.
+// A selector of names, classes, ids, pseudo-classes (without arguments), attributes and
+// combinators.
 bool SafeSelector(std::string_view selector) {
   if (selector.empty() || !StringsClosed(selector)) return false;
   return std::all_of(selector.begin(), selector.end(), [](char c) {
     return IsNameChar(c) || IsSpace(c) || static_cast<unsigned char>(c) >= 0x80 ||
-           std::string_view("#.,:>+~*()[]=\"'|^$").find(c) != std::string_view::npos;
+           std::string_view("#.,:>+~*[]=\"'|^$").find(c) != std::string_view::npos;
   });
 }
 
-// A value of words, numbers, colours and strings, calling no function but kFunctions.
+// A value of words, numbers, colours and strings (without brackets), calling no function but
+// kFunctions.
 bool SafeValue(std::string_view value) {
   if (value.empty() || !StringsClosed(value)) return false;
   for (const char c : value) {
@@ -247,7 +249,10 @@ bool SafeValue(std::string_view value) {
   }
   for (std::size_t i = 0; i < value.size(); ++i) {
     if (value[i] == '"' || value[i] == '\'') {
-      i = StringEnd(value, i) - 1;
+      const std::size_t end = StringEnd(value, i);
+      // A string names a font or a text, never with brackets (no url() hides in it).
+      if (value.substr(i, end - i).find_first_of("()") != std::string_view::npos) return false;
+      i = end - 1;
       continue;
     }
     if (value[i] != '(') continue;

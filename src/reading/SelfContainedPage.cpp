@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <cstring>
 #include <map>
 #include <optional>
 #include <vector>
@@ -143,7 +144,7 @@ class Pictures {
       const std::string head = Lowered(reference.substr(0, 32));
       for (const char* kind : {"data:image/jpeg;", "data:image/png;", "data:image/gif;",
                                "data:image/webp;", "data:image/bmp;"}) {
-        if (head.rfind(kind, 0) == 0) return reference;
+        if (head.rfind(kind, 0) == 0) return kind + reference.substr(std::strlen(kind));
       }
       return std::nullopt;
     }
@@ -542,7 +543,8 @@ class PageWriter {
     if (tag == GUMBO_TAG_A && name == "href") {
       const std::string address = UrlText(value);
       if (!SafeLink(address)) return std::nullopt;
-      return address;
+      const std::string scheme = SchemeOf(address);
+      return scheme + address.substr(scheme.size());  // the scheme in lower case
     }
     if (Presentational(tag, name)) return value;
     return std::nullopt;

@@ -25,6 +25,7 @@
 #include "ui/widgets/NamedControls.h"
 #include "ui/widgets/TextCodec.h"
 #include "ui/widgets/Translate.h"
+#include "ui/widgets/TypedDateEdit.h"
 
 namespace sibylon {
 namespace {
@@ -82,10 +83,10 @@ JournalPage::JournalPage(std::string folder, std::function<std::vector<std::stri
   filters->addWidget(orientation_, 1, 3);
   auto* dates = new QHBoxLayout;
   dates_ = NamedCheckBox("JournalDates", Tr("From", "С"), false, this);
-  from_ = new QDateEdit(QDate::currentDate().addYears(-1), this);
+  from_ = new TypedDateEdit(QDate::currentDate().addYears(-1), this);
   from_->setObjectName(QStringLiteral("JournalFrom"));
   from_->setAccessibleName(Tr("From", "С"));
-  to_ = new QDateEdit(QDate::currentDate(), this);
+  to_ = new TypedDateEdit(QDate::currentDate(), this);
   to_->setObjectName(QStringLiteral("JournalTo"));
   to_->setAccessibleName(Tr("To", "По"));
   for (QDateEdit* edit : {from_, to_}) {
