@@ -9,11 +9,15 @@ packages=(
   qt6-charts-dev qt6-svg-dev
   qt6-image-formats-plugins libqt6svg6 libtomlplusplus-dev
   libjpeg-dev libgtest-dev libgmock-dev libbenchmark-dev
+  # code pages of generated pages and the folding of search texts; reading HTML as browsers do
+  libicu-dev libgumbo-dev
   fonts-dejavu-core fonts-liberation xvfb xauth imagemagick openbox wmctrl xdotool x11-utils
   # tests only: the menu entry and the metadata are validated as the desktop would
   desktop-file-utils appstream
   # tests only: the PDFs the program writes are read back with Poppler's pdftotext and pdfimages
   poppler-utils
+  # CI only: the fuzz targets are built with clang and its libFuzzer (scripts/fuzz.sh)
+  clang libclang-rt-14-dev
 )
 
 missing=()

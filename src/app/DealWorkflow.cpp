@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <ctime>
 
-#include "base/CodePage.h"
 #include "app/MainWindow.h"
 #include "base/AppError.h"
+#include "base/CodePage.h"
 #include "base/FolderListing.h"
 #include "base/StrToInt.h"
 #include "base/TextReplace.h"
@@ -41,8 +41,7 @@ void MainWindow::ConnectHandlers() {
                &MainWindow::ButtonEnterCardsClick);
   OnUserAction(findChild<QPushButton*>(QStringLiteral("Button7")), &QPushButton::clicked, this,
                &MainWindow::Button7Click);
-  OnUserAction(spread_editor_, &SpreadEditorPage::SpreadsChanged, this,
-               &MainWindow::SpreadsEdited);
+  OnUserAction(spread_editor_, &SpreadEditorPage::SpreadsChanged, this, &MainWindow::SpreadsEdited);
   OnUserAction(titles_editor_, &TitlesEditorPage::SaveCustomClicked, this,
                &MainWindow::Button3Click);
   OnUserAction(titles_editor_, &TitlesEditorPage::SetChosen, this, &MainWindow::TitleChoiceClicked);

@@ -5,9 +5,9 @@
 #include <QProgressDialog>
 #include <QScopeGuard>
 
-#include "base/CodePage.h"
 #include "app/MainWindow.h"
 #include "base/AppError.h"
+#include "base/CodePage.h"
 #include "base/FileBytes.h"
 #include "reading/JoinReadingPages.h"
 #include "ui/database/JournalPage.h"

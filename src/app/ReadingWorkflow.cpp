@@ -9,9 +9,9 @@
 #include <QTabWidget>
 #include <ctime>
 
-#include "base/CodePage.h"
 #include "app/MainWindow.h"
 #include "base/AppError.h"
+#include "base/CodePage.h"
 #include "database/ReadingFileName.h"
 #include "reading/DeckViewPage.h"
 #include "reading/RenderReading.h"
@@ -128,7 +128,7 @@ void MainWindow::Action3CardDeckExecute() {
   Action2Execute();
   const std::string path = app_.Path(kCardsFolder) + "preview.srml";
   WritePageFile(path, DeckViewPage(*deck, session_.Titles(), preferences_->CodePage(),
-                                    preferences_->ShowFrames()));
+                                   preferences_->ShowFrames()));
   card_decks_->ShowDeckView(path);
   ShowDeckInfo(*deck);
 }

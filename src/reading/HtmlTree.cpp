@@ -76,8 +76,7 @@ std::string PageTooComplexMessage() {
   return "The page is too large or too deeply nested to be read";
 }
 
-HtmlTree::HtmlTree(std::string_view utf8, GumboTag fragment_context,
-                   std::chrono::milliseconds time)
+HtmlTree::HtmlTree(std::string_view utf8, GumboTag fragment_context, std::chrono::milliseconds time)
     : text_(utf8), arena_(new Arena) {
   GumboOptions options = kGumboDefaultOptions;
   options.allocator = Allocate;

@@ -69,9 +69,9 @@ std::string UrlText(std::string_view value) {
 // The scheme of an address in lower case ("http"), or "" for a relative one.
 std::string SchemeOf(std::string_view address) {
   std::size_t end = 0;
-  while (end < address.size() && (IsLetter(address[end]) || IsDigit(address[end]) ||
-                                  address[end] == '+' || address[end] == '-' ||
-                                  address[end] == '.')) {
+  while (end < address.size() &&
+         (IsLetter(address[end]) || IsDigit(address[end]) || address[end] == '+' ||
+          address[end] == '-' || address[end] == '.')) {
     ++end;
   }
   if (end == 0 || end >= address.size() || address[end] != ':' || !IsLetter(address[0])) return "";
@@ -178,9 +178,9 @@ class Pictures {
 
 // What becomes of an element of the page.
 enum class Kept {
-  kElement,   // the element with the attributes that are let through, and its content
-  kContent,   // its content only (an element of no use in a page that is only read)
-  kNothing,   // neither (scripts, frames, objects, forms' controls, foreign markup, ...)
+  kElement,  // the element with the attributes that are let through, and its content
+  kContent,  // its content only (an element of no use in a page that is only read)
+  kNothing,  // neither (scripts, frames, objects, forms' controls, foreign markup, ...)
 };
 
 Kept KeptAs(GumboTag tag) {
@@ -474,9 +474,8 @@ class PageWriter {
   bool WriteStartTag(const GumboNode& node) {
     const GumboElement& element = node.v.element;
     const std::string name = gumbo_normalized_tagname(element.tag);
-    const bool in_head =
-        node.parent && node.parent->type == GUMBO_NODE_ELEMENT &&
-        node.parent->v.element.tag == GUMBO_TAG_HEAD;
+    const bool in_head = node.parent && node.parent->type == GUMBO_NODE_ELEMENT &&
+                         node.parent->v.element.tag == GUMBO_TAG_HEAD;
     if (element.tag == GUMBO_TAG_TITLE) {
       if (!in_head) return false;
       out_ += "<title>";
@@ -495,8 +494,8 @@ class PageWriter {
     for (unsigned i = 0; i < attributes.length; ++i) {
       const auto* attribute = static_cast<const GumboAttribute*>(attributes.data[i]);
       const std::string attribute_name = attribute->name;
-      const std::optional<std::string> value = KeptValue(element.tag, attribute_name,
-                                                         attribute->value);
+      const std::optional<std::string> value =
+          KeptValue(element.tag, attribute_name, attribute->value);
       if (!value) continue;
       out_ += " " + attribute_name + "=\"";
       AppendEscaped(out_, *value, true);

@@ -1,7 +1,6 @@
-#include "base/CodePage.h"
-
 #include <gtest/gtest.h>
 
+#include "base/CodePage.h"
 #include "support/TempFolder.h"
 
 namespace sibylon {

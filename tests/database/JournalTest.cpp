@@ -96,7 +96,8 @@ TEST(JournalEntryTest, OnlyDaysOfTheCalendarAreDates) {
   }
   EXPECT_LT(ParseReadingDate("1969-12-31, 23-59").value(), ParseReadingDate("1970-01-01").value());
   // "2008-02-31" is not read as 2008-03-02: the file's time stands in, marked as such.
-  const JournalEntry no_day = JournalEntryOf("b", Reading("", "", "2008-02-31", {{1, "normal"}}), 7);
+  const JournalEntry no_day =
+      JournalEntryOf("b", Reading("", "", "2008-02-31", {{1, "normal"}}), 7);
   EXPECT_TRUE(no_day.minute_from_file);
   EXPECT_EQ(no_day.minute, 7);
 }
@@ -305,8 +306,8 @@ TEST(JournalSearchTest, TheSearchFindsWhatAReaderTypes) {
                      Reading("Zoë", "S", "2008-06-05", {{1, "normal"}}, {"Un caf&eacute;?"}), 0),
       JournalEntryOf("2.srml",
                      Reading("Jürgen", "S", "2008-06-05", {{1, "normal"}}, {"Die Straße"}), 0),
-      JournalEntryOf("3.srml",
-                     Reading("Ґалина", "S", "2008-06-05", {{1, "normal"}}, {"Що далі?"}), 0),
+      JournalEntryOf("3.srml", Reading("Ґалина", "S", "2008-06-05", {{1, "normal"}}, {"Що далі?"}),
+                     0),
       JournalEntryOf("4.srml",
                      Reading("Σοφία", "S", "2008-06-05", {{1, "normal"}}, {"Τι θα γίνει;"}), 0),
   };
@@ -317,14 +318,8 @@ TEST(JournalSearchTest, TheSearchFindsWhatAReaderTypes) {
     std::vector<std::size_t> found;
   } cases[] = {
       {"CAFE\xCC\x81", {0}},  // typed with a combining accent
-      {"café", {0}},
-      {"zoe", {0}},
-      {"strasse", {1}},
-      {"JURGEN", {1}},
-      {"ґалина", {2}},
-      {"ЩО ДАЛІ", {2}},
-      {"ΣΟΦΙΑ", {3}},
-      {"γινει", {3}},
+      {"café", {0}},         {"zoe", {0}},     {"strasse", {1}}, {"JURGEN", {1}},
+      {"ґалина", {2}},       {"ЩО ДАЛІ", {2}}, {"ΣΟΦΙΑ", {3}},   {"γινει", {3}},
   };
   for (const auto& c : cases) {
     JournalQuery query;

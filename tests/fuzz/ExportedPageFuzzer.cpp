@@ -19,18 +19,25 @@ namespace {
 
 // A folder with a deck of one picture and, beside it, a file the user keeps to themselves. Pages
 // name them as cards/Deck/normal/1.jpg and secret.txt, relative to xfiles/.
-const std::string& Folder() {
-  static const std::string folder = [] {
+struct Scratch {
+  Scratch() {
     std::string pattern = (std::filesystem::temp_directory_path() / "sibylon-fuzz-XXXXXX").string();
-    const std::string root = std::string(::mkdtemp(pattern.data())) + "/";
+    root = std::string(::mkdtemp(pattern.data())) + "/";
     std::filesystem::create_directories(root + "cards/Deck/normal");
     std::filesystem::create_directories(root + "xfiles");
     std::ofstream(root + "cards/Deck/normal/1.jpg") << "PICTURE";
     std::ofstream(root + "secret.txt") << "SECRET";
-    std::atexit([] { std::filesystem::remove_all(Folder()); });
-    return root;
-  }();
-  return folder;
+  }
+  ~Scratch() {
+    std::error_code ignored;
+    std::filesystem::remove_all(root, ignored);
+  }
+  std::string root;
+};
+
+const std::string& Folder() {
+  static const Scratch scratch;
+  return scratch.root;
 }
 
 bool Among(const std::string& value, std::initializer_list<const char*> values) {
@@ -75,21 +82,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     open.pop_back();
     if (node->type != GUMBO_NODE_ELEMENT) continue;
     const GumboElement& element = node->v.element;
-    const std::string tag = element.tag == GUMBO_TAG_UNKNOWN
-                                ? std::string(element.original_tag.data, element.original_tag.length)
-                                : gumbo_normalized_tagname(element.tag);
+    const std::string tag =
+        element.tag == GUMBO_TAG_UNKNOWN
+            ? std::string(element.original_tag.data, element.original_tag.length)
+            : gumbo_normalized_tagname(element.tag);
     if (element.tag_namespace != GUMBO_NAMESPACE_HTML ||
-        Among(tag, {"script", "iframe", "frame", "object", "embed", "applet", "svg", "math",
-                    "link", "base", "form", "input", "button", "video", "audio", "source",
-                    "picture", "track", "template", "noscript", "textarea", "select", "portal"})) {
+        Among(tag,
+              {"script",  "iframe", "frame",    "object",   "embed",    "applet", "svg",   "math",
+               "link",    "base",   "form",     "input",    "button",   "video",  "audio", "source",
+               "picture", "track",  "template", "noscript", "textarea", "select", "portal"})) {
       __builtin_trap();
     }
     for (unsigned i = 0; i < element.attributes.length; ++i) {
       const auto* attribute = static_cast<const GumboAttribute*>(element.attributes.data[i]);
       const std::string name = attribute->name, value = attribute->value;
-      if (StartsWith(name, "on") || Among(name, {"srcset", "srcdoc", "imagesrcset", "poster",
-                                                 "data", "action", "formaction", "ping",
-                                                 "xlink:href", "usemap", "longdesc"})) {
+      if (StartsWith(name, "on") ||
+          Among(name, {"srcset", "srcdoc", "imagesrcset", "poster", "data", "action", "formaction",
+                       "ping", "xlink:href", "usemap", "longdesc"})) {
         __builtin_trap();
       }
       if ((name == "src" || name == "background") && !StartsWith(value, "data:image/")) {

@@ -16,9 +16,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // ("2008-02-31" is no date).
   if (!entry.minute_from_file) {
     const std::string& date = entry.date_text;
-    const std::string day = date[2] == '-' ? date.substr(6, 4) + "-" + date.substr(3, 2) + "-" +
-                                                 date.substr(0, 2)
-                                           : date.substr(0, 10);
+    const std::string day =
+        date[2] == '-' ? date.substr(6, 4) + "-" + date.substr(3, 2) + "-" + date.substr(0, 2)
+                       : date.substr(0, 10);
     if (MinuteText(entry.minute).compare(0, 10, day) != 0) __builtin_trap();
   } else if (entry.minute != 42) {
     __builtin_trap();

@@ -1,9 +1,8 @@
-#include "reading/SafeStyle.h"
-
 #include <gtest/gtest.h>
 
 #include "base/TextLines.h"
 #include "reading/RenderReading.h"
+#include "reading/SafeStyle.h"
 
 namespace sibylon {
 namespace {
@@ -51,7 +50,8 @@ TEST(SafeStyleTest, StyleSheetsKeepTheirPlainRules) {
       {"@font-face {src: url(x.woff)} .c {font-family: x}", ".c {font-family: x}\n"},
       {".d {color: red; background: u/**/rl(x)}", ".d {color: red}\n"},
       {".e /* a } comment */ {color: red}", ".e {color: red}\n"},
-      {"a[href^=\"http\"], a:hover .v {color: #428000}", "a[href^=\"http\"], a:hover .v {color: #428000}\n"},
+      {"a[href^=\"http\"], a:hover .v {color: #428000}",
+       "a[href^=\"http\"], a:hover .v {color: #428000}\n"},
       {".\\66 oo {color: red}", ""},  // an escaped selector
       {"p { .nested { color: red } }", ""},
       {".f {color: red", ".f {color: red}\n"},  // a block the sheet's end closes

@@ -2,8 +2,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <set>
 #include <vector>
@@ -52,10 +52,10 @@ struct PageParts {
       }
       if (node->type != GUMBO_NODE_ELEMENT) continue;
       const GumboElement& element = node->v.element;
-      const std::string name = element.tag == GUMBO_TAG_UNKNOWN
-                                   ? std::string(element.original_tag.data,
-                                                 element.original_tag.length)
-                                   : gumbo_normalized_tagname(element.tag);
+      const std::string name =
+          element.tag == GUMBO_TAG_UNKNOWN
+              ? std::string(element.original_tag.data, element.original_tag.length)
+              : gumbo_normalized_tagname(element.tag);
       elements.push_back(name);
       for (unsigned i = 0; i < element.attributes.length; ++i) {
         const auto* attribute = static_cast<const GumboAttribute*>(element.attributes.data[i]);
@@ -106,35 +106,53 @@ TEST(SelfContainedPageTest, AHostileReadingLeavesNothingThatRunsOrFetches) {
       "<meta http-equiv=\"refresh\" content=\"0; url=http://example.org/\" />\r\n"
       "<base href=\"http://example.org/\" />\r\n"
       "<link rel=\"stylesheet\" href=\"http://example.org/a.css\" />\r\n"
-      "<link rel=\"preload\" as=\"image\" imagesrcset=\"" + secret + " 1x\" />\r\n"
+      "<link rel=\"preload\" as=\"image\" imagesrcset=\"" +
+      secret +
+      " 1x\" />\r\n"
       "<title>Reading</title><script>steal()</script>\r\n"
       "<style type=\"text/css\">@import url(http://example.org/b.css);\r\n"
-      ".a {background: url(" + secret + ")} .b {background-image: image-set(\"" + secret +
+      ".a {background: url(" +
+      secret + ")} .b {background-image: image-set(\"" + secret +
       "\" 1x)}\r\n"
       ".c {background: \\75 rl(http://example.org/c)} .d {color: red; "
       "background:u/**/rl(http://example.org/d)}\r\n"
       "@font-face {font-family: x; src: url(http://example.org/f.woff)}\r\n"
       ".ok {color: #336699; font-weight: bold}</style></head>\r\n"
-      "<body class=\"b\" onload=\"steal()\" background=\"" + secret + "\">\r\n"
+      "<body class=\"b\" onload=\"steal()\" background=\"" +
+      secret +
+      "\">\r\n"
       "<p>The question <b>was</b> this.</p>\r\n"
-      "<img class=\"ic\" src=\"" + machine.folder.Path("cards/Deck/normal/1.jpg") +
+      "<img class=\"ic\" src=\"" +
+      machine.folder.Path("cards/Deck/normal/1.jpg") +
       "\" width=\"144\" alt=\"\" />\r\n"
-      "<img src=\"" + secret + "\" /><img src=\"file://" + secret + "\" />\r\n"
+      "<img src=\"" +
+      secret + "\" /><img src=\"file://" + secret +
+      "\" />\r\n"
       "<img src=\"../home/.ssh/id_ed25519\" /><img src=\"" +
-      machine.folder.Path("cards/Deck/normal/2.jpg") + "\" />\r\n"
+      machine.folder.Path("cards/Deck/normal/2.jpg") +
+      "\" />\r\n"
       "<img src=\"/dev/zero\" /><img src=\"http://example.org/p.jpg\" onerror=\"steal()\" />\r\n"
-      "<img src=\"" + machine.folder.Path("cards/Deck/normal/1.jpg") + "\" srcset=\"" + secret +
+      "<img src=\"" +
+      machine.folder.Path("cards/Deck/normal/1.jpg") + "\" srcset=\"" + secret +
       " 2x\" />\r\n"
       "<!--><img src=x onerror=steal()>-->\r\n"
       "<iframe srcdoc=\"&lt;script&gt;steal()&lt;/script&gt;\"></iframe>\r\n"
-      "<svg><image href=\"" + secret + "\" /><use xlink:href=\"http://example.org/s.svg#a\" />"
+      "<svg><image href=\"" +
+      secret +
+      "\" /><use xlink:href=\"http://example.org/s.svg#a\" />"
       "<script>steal()</script></svg>\r\n"
       "<math><mi xlink:href=\"javascript:steal()\">x</mi></math>\r\n"
-      "<object data=\"" + secret + "\"></object><embed src=\"" + secret + "\" />\r\n"
-      "<video poster=\"" + secret + "\"><source src=\"http://example.org/v.mp4\" /></video>\r\n"
-      "<form action=\"http://example.org/\"><input type=\"image\" src=\"" + secret +
+      "<object data=\"" +
+      secret + "\"></object><embed src=\"" + secret +
+      "\" />\r\n"
+      "<video poster=\"" +
+      secret +
+      "\"><source src=\"http://example.org/v.mp4\" /></video>\r\n"
+      "<form action=\"http://example.org/\"><input type=\"image\" src=\"" +
+      secret +
       "\" /></form>\r\n"
-      "<table background=\"" + secret + "\"><tr><td style=\"background:url('" + secret +
+      "<table background=\"" +
+      secret + "\"><tr><td style=\"background:url('" + secret +
       "'); color: green\">cell</td></tr></table>\r\n"
       "<a href=\"javascript:steal()\">one</a> <a href=\"java&#x09;script:steal()\">two</a> "
       "<a href=\"data:text/html,x\">three</a> <a href=\"#a1\">four</a> "
@@ -272,10 +290,11 @@ TEST(SelfContainedPageTest, OnlyRegularPictureFilesOfTheDecksGoIn) {
 TEST(SelfContainedPageTest, APageInAnotherCodePageIsReadInIt) {
   Machine machine;
   for (const char* code_page : {"windows-1251", "koi8-r", "iso-8859-1", "UTF-8"}) {
-    const std::string page = PageBytesIn(
-        "<html><head><meta http-equiv=\"Content-Type\" content=\"text/html; charset=" +
-            std::string(code_page) + "\" /><title>Мария</title></head><body>Мария, Zoë</body></html>",
-        code_page);
+    const std::string page =
+        PageBytesIn("<html><head><meta http-equiv=\"Content-Type\" content=\"text/html; charset=" +
+                        std::string(code_page) +
+                        "\" /><title>Мария</title></head><body>Мария, Zoë</body></html>",
+                    code_page);
     const std::string exported = machine.Export(page);
     EXPECT_EQ(Trim(PageParts(exported).text), "Мария, Zoë") << code_page;
     EXPECT_NE(exported.find("<title>Мария</title>"), std::string::npos) << code_page;

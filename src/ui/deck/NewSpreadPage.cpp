@@ -126,7 +126,8 @@ void NewSpreadPage::SelectRow(int row) {
 int NewSpreadPage::SpreadCount() const { return spreads_->count(); }
 
 bool NewSpreadPage::SelectSpread(const std::string& name) {
-  const auto found = spreads_->findItems(ToQString(name), Qt::MatchExactly | Qt::MatchCaseSensitive);
+  const auto found =
+      spreads_->findItems(ToQString(name), Qt::MatchExactly | Qt::MatchCaseSensitive);
   if (found.isEmpty()) return false;
   SelectRow(spreads_->row(found.first()));
   return true;
