@@ -37,29 +37,20 @@ const icu::UnicodeString& LatinInAscii(UChar32 letter) {
   return known.emplace(letter, text).first->second;
 }
 
-}  // namespace
-
-std::string FoldForSearch(std::string_view text) {
-  bool ascii = true;
-  for (const char c : text) ascii = ascii && static_cast<unsigned char>(c) < 0x80;
-  if (ascii) {
-    std::string folded(text);
-    for (char& c : folded) c = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-    return folded;
-  }
+// A run of non-ASCII text folded by ICU: compatibility forms to their plain letters (ﬁ, ², full-width
+// letters) and the letters apart from their marks; case folding (ß to ss, final ς to σ) may bring
+// composed letters back, so the text is decomposed once more after it.
+std::string FoldRun(std::string_view run) {
   UErrorCode status = U_ZERO_ERROR;
   const icu::Normalizer2* decompose = icu::Normalizer2::getNFKDInstance(status);
   const icu::Normalizer2* compose = icu::Normalizer2::getNFCInstance(status);
-  if (U_FAILURE(status)) return std::string(text);
-  // Compatibility forms to their plain letters (ﬁ, ², full-width letters) and the letters apart
-  // from their marks; case folding (ß to ss, final ς to σ) may bring composed letters back, so
-  // the text is decomposed once more after it.
+  if (U_FAILURE(status)) return std::string(run);
   icu::UnicodeString unicode = icu::UnicodeString::fromUTF8(
-      icu::StringPiece(text.data(), static_cast<std::int32_t>(text.size())));
+      icu::StringPiece(run.data(), static_cast<std::int32_t>(run.size())));
   unicode = decompose->normalize(unicode, status);
   unicode.foldCase(U_FOLD_CASE_DEFAULT);
   unicode = decompose->normalize(unicode, status);
-  if (U_FAILURE(status)) return std::string(text);
+  if (U_FAILURE(status)) return std::string(run);
   icu::UnicodeString plain;
   UChar32 base = 0;
   for (std::int32_t i = 0; i < unicode.length();) {
@@ -80,6 +71,40 @@ std::string FoldForSearch(std::string_view text) {
   plain = compose->normalize(plain, status);
   std::string folded;
   plain.toUTF8String(folded);
+  return folded;
+}
+
+}  // namespace
+
+std::string FoldForSearch(std::string_view text) {
+  // ASCII folds by itself; the runs of other characters go to ICU, each run once: the same names
+  // and words come back in a journal again and again.
+  thread_local std::unordered_map<std::string, std::string> known_runs;
+  std::string folded;
+  folded.reserve(text.size());
+  for (std::size_t i = 0; i < text.size();) {
+    if (static_cast<unsigned char>(text[i]) < 0x80) {
+      std::size_t end = i;
+      while (end < text.size() && static_cast<unsigned char>(text[end]) < 0x80) ++end;
+      const std::size_t start = folded.size();
+      folded.append(text.substr(i, end - i));
+      for (std::size_t k = start; k < folded.size(); ++k) {
+        if (folded[k] >= 'A' && folded[k] <= 'Z') folded[k] = static_cast<char>(folded[k] + 32);
+      }
+      i = end;
+      continue;
+    }
+    std::size_t end = i;
+    while (end < text.size() && static_cast<unsigned char>(text[end]) >= 0x80) ++end;
+    const std::string run(text.substr(i, end - i));
+    auto found = known_runs.find(run);
+    if (found == known_runs.end()) {
+      if (known_runs.size() >= 16384) known_runs.clear();
+      found = known_runs.emplace(run, FoldRun(run)).first;
+    }
+    folded += found->second;
+    i = end;
+  }
   return folded;
 }
 
