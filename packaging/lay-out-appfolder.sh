@@ -2,12 +2,13 @@
 # Lays out a user's AppFolder from an installation, or brings it up to date with a newer one.
 # Usage: lay-out-appfolder [--if-needed] PROGRAM DATA APPFOLDER
 #   PROGRAM      the installed executable
-#   DATA         the installed data: the six data folders, guide/ and LICENSE
+#   DATA         the installed data: the six data folders, languages/, guide/ and LICENSE
 #   APPFOLDER    the user's folder: the executable, its data folders, the guide
 #   --if-needed  only if the folder is not laid out for this program already (the launcher's case)
-# What belongs to the program is replaced: the executable, the guide, the license and the pictures
-# of the decks it ships. Of everything else only what is missing is copied: the user's readings,
-# spreads, description sets, titles, settings and own decks are never overwritten.
+# What belongs to the program is replaced: the executable, the guide, the license, the content in
+# every language (languages/) and the pictures of the decks it ships. Of everything else only what
+# is missing is copied: the user's readings, spreads, description sets, titles, settings and own
+# decks are never overwritten.
 #
 # A lay-out can be cut short (the start killed, the machine off, the disk full) and two starts can
 # come at once, so it is all or nothing file by file and it can be repeated:
@@ -42,15 +43,15 @@ exec 9> "$app/xfiles/lay-out.lock"
 flock 9
 if $if_needed && laid_out; then exit 0; fi
 
-# What a lay-out cut short left: temporaries, and a guide on its way in.
+# What a lay-out cut short left: temporaries, and a guide or languages on their way in.
 find "$app" -name "*$suffix" -exec rm -rf {} + 2> /dev/null || true
-rm -rf "$app/.guide.sibylon-tmp"
+rm -rf "$app/.guide.sibylon-tmp" "$app/.languages.sibylon-tmp"
 
 # From here until its last line the manifest says the folder is incomplete.
 list="$manifest$suffix"
 {
   echo "incomplete"
-  for folder in spreads descriptions database cards titles xfiles guide; do
+  for folder in spreads descriptions database cards titles xfiles languages guide; do
     if [ -d "$data/$folder" ]; then (cd "$data" && find "$folder" -type f ! -name .gitkeep); fi
   done
   if [ -f "$data/LICENSE" ]; then echo LICENSE; fi
@@ -85,12 +86,16 @@ for deck in "$data"/cards/*/; do
   done
 done
 
-# The guide, replaced whole; the license.
-if [ -d "$data/guide" ]; then
-  cp -R "$data/guide" "$app/.guide.sibylon-tmp"
-  rm -rf "$app/guide"
-  mv "$app/.guide.sibylon-tmp" "$app/guide"
-fi
+# The guide and the content in every language, replaced whole: both are the program's. Each is
+# copied aside and renamed in; a lay-out cut short in between leaves the manifest incomplete, so
+# the next start brings the folder again.
+for folder in guide languages; do
+  [ -d "$data/$folder" ] || continue
+  rm -rf "$app/.$folder.sibylon-tmp"
+  cp -R "$data/$folder" "$app/.$folder.sibylon-tmp"
+  rm -rf "$app/$folder"
+  mv "$app/.$folder.sibylon-tmp" "$app/$folder"
+done
 if [ -f "$data/LICENSE" ]; then place "$data/LICENSE" "$app/LICENSE"; fi
 
 # The executable last, by rename: a running instance keeps its own, a failed copy leaves the old.

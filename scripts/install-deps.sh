@@ -18,6 +18,9 @@ packages=(
   poppler-utils
   # CI only: the fuzz targets are built with clang and its libFuzzer (scripts/fuzz.sh)
   clang libclang-rt-14-dev
+  # tests only: two Syncthing instances keep data folders in sync (tests/sync), driven over their
+  # REST interface with curl and jq
+  syncthing curl jq
 )
 
 missing=()

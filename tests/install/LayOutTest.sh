@@ -16,8 +16,8 @@ fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 lib="$work/usr/lib/sibylon"
 data="$work/usr/share/sibylon"
 mkdir -p "$lib" "$data/guide" "$work/usr/bin"
-for folder in spreads descriptions database cards titles xfiles; do
-  cp -R "$source_dir/data/$folder" "$data/"
+for folder in spreads descriptions database cards titles xfiles languages; do
+  if [ -d "$source_dir/data/$folder" ]; then cp -R "$source_dir/data/$folder" "$data/"; fi
 done
 find "$data" -name .gitkeep -delete
 printf '<html>guide</html>\n' > "$data/guide/user-guide.html"
@@ -41,7 +41,7 @@ complete() {
   done < <(cd "$data" && find . -type f)
   cmp -s "$lib/sibylon" "$app/sibylon" || { echo "the program is not laid out"; return 1; }
   [ "$(tail -n 1 "$app/xfiles/lay-out.manifest")" = complete ] || { echo "no complete manifest"; return 1; }
-  [ -z "$(find "$app" -name '*.lay-out-tmp' -o -name '.guide.sibylon-tmp')" ] ||
+  [ -z "$(find "$app" -name '*.lay-out-tmp' -o -name '.*.sibylon-tmp')" ] ||
     { echo "temporary files left"; return 1; }
 }
 
