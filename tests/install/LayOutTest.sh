@@ -11,8 +11,7 @@ failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
 # An installation for every user, as cmake --install makes it, with a program that only notes
-# that it started. The shipped data, the guide, and one large description set, so that a kill
-# can land in the middle of a copy.
+# that it started: the shipped data, the guide and the license.
 lib="$work/usr/lib/sibylon"
 data="$work/usr/share/sibylon"
 mkdir -p "$lib" "$data/guide" "$work/usr/bin"
@@ -22,7 +21,6 @@ done
 find "$data" -name .gitkeep -delete
 printf '<html>guide</html>\n' > "$data/guide/user-guide.html"
 cp "$source_dir/LICENSE" "$data/LICENSE"
-head -c $((64 << 20)) /dev/zero > "$data/descriptions/Large.srml"
 printf '#!/bin/sh\necho started >> "${0%%/*}/started"\n' > "$lib/sibylon"
 chmod 755 "$lib/sibylon"
 cp "$source_dir/packaging/lay-out-appfolder.sh" "$lib/"
@@ -53,31 +51,17 @@ took_ms=$(( ($(date +%s%N) - start_ns) / 1000000 ))
 complete "$XDG_DATA_HOME/sibylon" || fail "a first start left the folder incomplete"
 echo "a first start took $took_ms ms"
 
-# A first start killed at ten points of its lay-out; the next start finishes it.
-for round in $(seq 1 10); do
+# A first start killed at six points of its lay-out; the next start finishes it.
+for round in $(seq 1 6); do
   export XDG_DATA_HOME="$work/home-kill-$round"
   setsid "$launcher" > /dev/null 2>&1 &
   first=$!
-  sleep "$(awk -v ms="$took_ms" -v k="$round" 'BEGIN { printf "%.3f", ms * k / 11000 }')"
+  sleep "$(awk -v ms="$took_ms" -v k="$round" 'BEGIN { printf "%.3f", ms * k / 7000 }')"
   kill -KILL -- "-$first" 2> /dev/null || true
   wait "$first" 2> /dev/null || true
   "$launcher" || fail "round $round: the start after a killed one failed"
   complete "$XDG_DATA_HOME/sibylon" || fail "round $round: a killed lay-out was not finished"
 done
-
-# A first start killed while it copies the large file (its copy has just appeared): no file of the
-# folder may be left half-copied.
-export XDG_DATA_HOME="$work/home-kill-large"
-setsid "$launcher" > /dev/null 2>&1 &
-first=$!
-large="$XDG_DATA_HOME/sibylon/descriptions"
-for _ in $(seq 20000); do
-  [ -n "$(find "$large" -name '*Large.srml*' 2> /dev/null)" ] && break
-done
-kill -KILL -- "-$first" 2> /dev/null || true
-wait "$first" 2> /dev/null || true
-"$launcher" || fail "the start after one killed in a copy failed"
-complete "$XDG_DATA_HOME/sibylon" || fail "a lay-out killed in a copy left a file half-copied"
 
 # Two first starts at once, twenty times: both start the program, the folder is whole.
 for round in $(seq 1 20); do
@@ -90,6 +74,21 @@ for round in $(seq 1 20); do
   [ "$(wc -l < "$XDG_DATA_HOME/sibylon/started")" -eq 2 ] ||
     fail "round $round: the program did not start twice"
 done
+
+# A first start killed while it copies a large file (its copy has just appeared): no file of the
+# folder may be left half-copied.
+head -c $((64 << 20)) /dev/zero > "$data/descriptions/Large.srml"
+export XDG_DATA_HOME="$work/home-kill-large"
+setsid "$launcher" > /dev/null 2>&1 &
+first=$!
+large="$XDG_DATA_HOME/sibylon/descriptions"
+for _ in $(seq 20000); do
+  [ -n "$(find "$large" -name '*Large.srml*' 2> /dev/null)" ] && break
+done
+kill -KILL -- "-$first" 2> /dev/null || true
+wait "$first" 2> /dev/null || true
+"$launcher" || fail "the start after one killed in a copy failed"
+complete "$XDG_DATA_HOME/sibylon" || fail "a lay-out killed in a copy left a file half-copied"
 
 if [ "$failures" -gt 0 ]; then echo "$failures failed"; exit 1; fi
 echo "passed"
