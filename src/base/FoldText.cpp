@@ -37,9 +37,9 @@ const icu::UnicodeString& LatinInAscii(UChar32 letter) {
   return known.emplace(letter, text).first->second;
 }
 
-// A run of non-ASCII text folded by ICU: compatibility forms to their plain letters (ﬁ, ², full-width
-// letters) and the letters apart from their marks; case folding (ß to ss, final ς to σ) may bring
-// composed letters back, so the text is decomposed once more after it.
+// A run of non-ASCII text folded by ICU: compatibility forms to their plain letters (ﬁ, ²,
+// full-width letters) and the letters apart from their marks; case folding (ß to ss, final ς to σ)
+// may bring composed letters back, so the text is decomposed once more after it.
 std::string FoldRun(std::string_view run) {
   UErrorCode status = U_ZERO_ERROR;
   const icu::Normalizer2* decompose = icu::Normalizer2::getNFKDInstance(status);

@@ -15,8 +15,8 @@ namespace {
 // holds another.
 std::optional<std::string> CommonReferencesRead(std::string_view text) {
   static constexpr std::pair<std::string_view, std::string_view> kCommon[] = {
-      {"&amp;", "&"},   {"&lt;", "<"},   {"&gt;", ">"},           {"&quot;", "\""},
-      {"&#39;", "'"},   {"&apos;", "'"}, {"&nbsp;", "\xC2\xA0"}};
+      {"&amp;", "&"}, {"&lt;", "<"},   {"&gt;", ">"},         {"&quot;", "\""},
+      {"&#39;", "'"}, {"&apos;", "'"}, {"&nbsp;", "\xC2\xA0"}};
   std::string out;
   out.reserve(text.size());
   for (std::size_t i = 0; i < text.size(); ++i) {
