@@ -147,7 +147,8 @@ JournalEntry JournalEntryOf(const std::string& file, const Lines& lines, std::in
   entry.minute_from_file = !minute;
   try {
     const Lines count_line = SectionReader(lines, "CARDS");
-    if (count_line.empty()) throw AppError("not a saved reading: it names no cards");
+    if (count_line.empty())
+      throw AppError(USER_TEXT("AppError", "not a saved reading: it names no cards"), {});
     const int count = StrToInt(count_line[0]);
     const Lines fortune = SectionReader(lines, "FORTUNE");
     const Lines mirrors = SectionReader(lines, "MIRRORS");
@@ -166,7 +167,7 @@ JournalEntry JournalEntryOf(const std::string& file, const Lines& lines, std::in
                                                 : DeckPart::kAll;
   } catch (const AppError& error) {
     entry.readable = false;
-    entry.problem = error.what();
+    entry.problem = error.Message();
     entry.cards.clear();
   }
   return entry;
@@ -186,7 +187,7 @@ std::optional<JournalEntry> ReadJournalEntry(const std::string& folder, const st
     entry.file = file;
     entry.entry = EntryName(file);
     entry.readable = false;
-    entry.problem = error.what();
+    entry.problem = error.Message();
     entry.minute = file_minute;
     entry.minute_from_file = true;
   }

@@ -175,9 +175,12 @@ void ReadNames(const std::vector<std::string>& files, const ReadDeckText& read,
   const std::optional<std::string> text = read(chosen);
   TomlProblem problem;
   if (text) scan.card_names = ReadCardNames(*text, problem);
-  if (!text) problem.message = "cannot be read";
-  if (!problem.message.empty()) {
-    scan.problems.push_back(chosen + ": " + problem.message);
+  if (!text) {
+    scan.problems.emplace_back(USER_TEXT("AppError", "%1: cannot be read"),
+                               std::vector<std::string>{chosen});
+  } else if (!problem.message.empty()) {
+    scan.problems.emplace_back(USER_TEXT("AppError", "%1: %2"),
+                               std::vector<std::string>{chosen, problem.message});
   } else {
     scan.names_file = chosen;
   }
@@ -265,10 +268,14 @@ bool RecogniseOpenDeck(const std::vector<std::string>& files,
       const OpenDeckDescription description = ReadDeckToml(*text, problem);
       scan.info = description.info;
       scan.order = description.order;
+      if (!problem.message.empty()) {
+        scan.problems.emplace_back(USER_TEXT("AppError", "%1: %2"),
+                                   std::vector<std::string>{deck_toml, problem.message});
+      }
     } else {
-      problem.message = "cannot be read";
+      scan.problems.emplace_back(USER_TEXT("AppError", "%1: cannot be read"),
+                                 std::vector<std::string>{deck_toml});
     }
-    if (!problem.message.empty()) scan.problems.push_back(deck_toml + ": " + problem.message);
   }
   ReadNames(files, read, languages, scan);
   return true;

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/AppError.h"
 #include "deckimport/CardFileNames.h"
 #include "deckimport/DeckInfo.h"
 
@@ -41,7 +42,7 @@ struct DeckScan {
   std::optional<TrumpOrder> order;  // the trump order deck.toml states (remap_major_arcana)
   std::string names_file;           // the name table read (names/<language>.toml), if any
   std::vector<std::pair<SourceCard, std::string>> card_names;  // the deck's own card names
-  std::vector<std::string> problems;  // files that describe the deck but cannot be read
+  std::vector<ErrorMessage> problems;  // files that describe the deck but cannot be read
 };
 
 // The extensions of pictures an import reads (lower-case, without the dot).

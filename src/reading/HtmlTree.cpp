@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "base/AppError.h"
+#include "base/UserText.h"
 
 namespace sibylon {
 namespace {
@@ -72,8 +73,9 @@ void Deallocate(void* userdata, void* pointer) {
 
 }  // namespace
 
-std::string PageTooComplexMessage() {
-  return "The page is too large or too deeply nested to be read";
+AppError PageTooComplex() {
+  return AppError(USER_TEXT("AppError", "The page is too large or too deeply nested to be read"),
+                  {});
 }
 
 HtmlTree::HtmlTree(std::string_view utf8, GumboTag fragment_context, std::chrono::milliseconds time)
@@ -90,7 +92,7 @@ HtmlTree::HtmlTree(std::string_view utf8, GumboTag fragment_context, std::chrono
   }
   if (!output_) {
     delete arena_;
-    throw AppError(PageTooComplexMessage());
+    throw PageTooComplex();
   }
 }
 

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "base/AppError.h"
+
 namespace sibylon {
 
 // A page, or a piece of one, read by gumbo, a parser of the HTML5 parsing algorithm that web
@@ -35,7 +37,7 @@ class HtmlTree {
   GumboOutput* output_ = nullptr;
 };
 
-// The message of a text the parser gave up on.
-std::string PageTooComplexMessage();
+// The error of a text the parser gave up on (or that is too large to give it).
+AppError PageTooComplex();
 
 }  // namespace sibylon

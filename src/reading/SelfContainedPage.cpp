@@ -16,6 +16,7 @@
 #include "base/AppError.h"
 #include "base/CodePage.h"
 #include "base/TextReplace.h"
+#include "base/UserText.h"
 #include "reading/HtmlTree.h"
 #include "reading/SafeStyle.h"
 
@@ -160,7 +161,9 @@ class Pictures {
       if (const auto bytes = RegularFileBytes(*real, kMaxPictureBytes)) {
         total_ += bytes->size();
         if (total_ > kMaxPicturesBytes) {
-          throw AppError("The page's pictures are too large to be put into one page");
+          throw AppError(
+              USER_TEXT("AppError", "The page's pictures are too large to be put into one page"),
+              {});
         }
         address = "data:" + type + ";base64," + Base64(*bytes);
       }
@@ -594,7 +597,7 @@ std::string PictureMediaType(std::string_view path) {
 
 std::string SelfContainedPage(std::string_view page, const std::string& page_folder,
                               const std::string& pictures_folder) {
-  if (page.size() > kMaxPageBytes) throw AppError(PageTooComplexMessage());
+  if (page.size() > kMaxPageBytes) throw PageTooComplex();
   const HtmlTree tree(PageBytesToUtf8(page, DeclaredCodePage(page)));
   Pictures pictures(page_folder, pictures_folder);
   return PageWriter(pictures).Write(tree);

@@ -108,7 +108,7 @@ TEST(JournalEntryTest, AReadingGivesItsFieldsCardsAndDeckPart) {
       Reading("Anna", "Cross", "05-06-2008", {{16, "reversed"}, {0, "blank"}, {16, "normal"}},
               {"Will <b>it</b> work &amp; when?", "Second line"}),
       42);
-  EXPECT_TRUE(entry.readable) << entry.problem;
+  EXPECT_TRUE(entry.readable) << entry.problem.Text();
   EXPECT_EQ(entry.entry, "Anna");
   EXPECT_EQ(entry.person, "Anna");
   EXPECT_EQ(entry.question, "Will it work & when?\nSecond line");
@@ -147,7 +147,7 @@ TEST(JournalEntryTest, FilesThatAreNoReadingsAreEntriesWithTheirReason) {
   for (const auto& c : cases) {
     const JournalEntry entry = JournalEntryOf("x.txt", c.lines, 7);
     EXPECT_FALSE(entry.readable) << c.what;
-    EXPECT_EQ(entry.problem, c.problem) << c.what;
+    EXPECT_EQ(entry.problem.Text(), c.problem) << c.what;
     EXPECT_TRUE(entry.cards.empty()) << c.what;
   }
   test::TempFolder folder;
@@ -156,7 +156,8 @@ TEST(JournalEntryTest, FilesThatAreNoReadingsAreEntriesWithTheirReason) {
   const std::optional<JournalEntry> unreadable = ReadJournalEntry(folder.Root(), "folder.srml");
   ASSERT_NE(unreadable, std::nullopt);
   EXPECT_FALSE(unreadable->readable);
-  EXPECT_EQ(unreadable->problem.rfind("Cannot open file", 0), 0u) << unreadable->problem;
+  EXPECT_STREQ(unreadable->problem.Format(), "Cannot open file \"%1\". %2")
+      << unreadable->problem.Text();
 }
 
 // The texts as the journal shows and searches them: markup gone, every character reference read

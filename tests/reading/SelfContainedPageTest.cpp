@@ -311,7 +311,7 @@ TEST(SelfContainedPageTest, MarkupTooDeepIsGivenUpInTime) {
     HtmlTree tree(deep, GUMBO_TAG_LAST, std::chrono::milliseconds(300));
     ADD_FAILURE() << "parsed";  // (it would take about ten minutes)
   } catch (const AppError& error) {
-    EXPECT_EQ(error.what(), PageTooComplexMessage());
+    EXPECT_STREQ(error.Message().Format(), PageTooComplex().Message().Format());
   }
   Machine machine;
   EXPECT_THROW(machine.Export(std::string(kMaxPageBytes + 1, 'x')), AppError);

@@ -1,12 +1,12 @@
 #include "ui/reading/DeckPictures.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFile>
 #include <QImageReader>
 #include <QPainter>
 
 #include "ui/widgets/JpegImage.h"
-#include "ui/widgets/Translate.h"
 
 namespace sibylon {
 namespace {
@@ -40,7 +40,8 @@ QImage ReadCardPicture(const QString& path, int max_height, QString* error) {
   QImage image;
   if (IsJpeg(bytes)) {
     image = DecodeJpegAtLeast(bytes, max_height);
-    if (image.isNull()) *error = Tr("The JPEG picture is damaged.", "Картинка JPEG повреждена.");
+    if (image.isNull())
+      *error = QCoreApplication::translate("DeckPictures", "The JPEG picture is damaged.");
   } else {
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
