@@ -82,7 +82,7 @@ void BM_ImportDeck(benchmark::State& state, const char* format) {
   QTemporaryDir app;
   QDir(app.path()).mkpath(QStringLiteral("cards"));
   const std::string cards = app.path().toStdString() + "/cards/";
-  const DeckScan scan = ScanDeckFolder(source.toStdString(), {"en"});
+  const DeckScan scan = ScanDeckFolder(source.toStdString(), ScanOptions());
   for (auto _ : state) {
     DeckImportRequest request;
     request.source = source.toStdString() + "/";
