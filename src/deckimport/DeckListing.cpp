@@ -25,7 +25,8 @@ struct PendingFolder {
 
 }  // namespace
 
-DeckListing ListDeckFiles(const std::string& folder, const std::atomic<bool>* cancel) {
+DeckListing ListDeckFiles(const std::string& folder, const std::atomic<bool>* cancel,
+                          const ListingLimits& limits) {
   const int root = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (root < 0) throw CannotOpenFile(folder, errno);
   DeckListing listing;
@@ -48,7 +49,7 @@ DeckListing ListDeckFiles(const std::string& folder, const std::atomic<bool>* ca
       ::close(fd);
       continue;
     }
-    const bool stop = (cancel != nullptr && *cancel) || ++folders > kMaxListedFolders;
+    const bool stop = (cancel != nullptr && *cancel) || ++folders > limits.folders;
     while (!stop) {
       const dirent* entry = ::readdir(dir);
       if (entry == nullptr) break;
@@ -62,7 +63,7 @@ DeckListing ListDeckFiles(const std::string& folder, const std::atomic<bool>* ca
         continue;
       }
       if (S_ISREG(info.st_mode)) {
-        if (listing.files.size() >= kMaxListedFiles) {
+        if (listing.files.size() >= limits.files) {
           listing.cut = true;
           break;
         }

@@ -21,8 +21,14 @@ struct DeckListing {
 inline constexpr std::size_t kMaxListedFiles = 20000;
 inline constexpr std::size_t kMaxListedFolders = 2000;
 
+struct ListingLimits {
+  std::size_t files = kMaxListedFiles;
+  std::size_t folders = kMaxListedFolders;
+};
+
 // A folder that cannot be read fails with "Cannot open file". `cancel`, when given and set, stops
 // the listing early (it then returns what it has, cut).
-DeckListing ListDeckFiles(const std::string& folder, const std::atomic<bool>* cancel = nullptr);
+DeckListing ListDeckFiles(const std::string& folder, const std::atomic<bool>* cancel = nullptr,
+                          const ListingLimits& limits = {});
 
 }  // namespace sibylon

@@ -372,7 +372,8 @@ bool RecogniseOpenDeck(const std::vector<std::string>& files, const ReadDeckText
   std::vector<std::string> wanted = options.languages;
   if (!manifest.default_language.empty()) wanted.push_back(manifest.default_language);
   wanted.push_back("en");
-  if (!name_files.empty()) wanted.push_back(name_files.begin()->first);
+  // A card that no file of those languages names is shown by any other language's name.
+  for (const auto& [lower, file] : name_files) wanted.push_back(lower);
   const auto [shown, shown_paths] = chain_of(wanted);
   if (!shown_paths.empty()) scan.names_file = shown_paths.front();
   scan.card_names = NamesOfSlots(ResolveSlotNames(shown));
