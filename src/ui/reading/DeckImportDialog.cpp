@@ -453,7 +453,7 @@ void DeckImportDialog::LibraryListedNow() {
     library_->setEnabled(false);
     return;
   }
-  library_->addItem(tr("Choose one of %n installed decks", nullptr, static_cast<int>(decks.size())));
+  library_->addItem(tr("Choose a deck (%1 installed)").arg(decks.size()));
   for (const LibraryDeck& deck : decks) {
     QString text = ToQString(deck.name);
     if (deck.name != deck.directory) text += QStringLiteral(" (%1)").arg(ToQString(deck.directory));
@@ -537,8 +537,11 @@ void DeckImportDialog::ShowMapping() {
     }
     preview_->setItem(card, kPicture, picture);
     preview_->setItem(card, kFile, file);
-    preview_->setItem(card, kDeckName, Cell(ToQString(source.deck_name)));
-    deck_names = deck_names || !source.deck_name.empty();
+    // The deck's own name where it says something the program's title does not.
+    const QString own = ToQString(source.deck_name);
+    const bool differs = !own.isEmpty() && own != preview_->item(card, kTitle)->text();
+    preview_->setItem(card, kDeckName, Cell(differs ? own : QString()));
+    deck_names = deck_names || differs;
   }
   preview_->setColumnHidden(kDeckName, !deck_names);
   if (scanning_) {
