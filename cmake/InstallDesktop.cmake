@@ -30,11 +30,15 @@ else()
   set(user_appfolder "")
 endif()
 
-# The pristine data: the six data folders, the guide and the license.
+# The pristine data: the six data folders, the content in every language, the guide and the
+# license.
 foreach(folder spreads descriptions database cards titles xfiles)
   file(INSTALL "${SIBYLON_SOURCE_DIR}/data/${folder}" DESTINATION "${data}"
        PATTERN ".gitkeep" EXCLUDE)
 endforeach()
+# An update must not leave the translations of an older installation beside the new ones.
+file(REMOVE_RECURSE "${destdir}${data}/languages")
+file(INSTALL "${SIBYLON_SOURCE_DIR}/data/languages" DESTINATION "${data}")
 file(INSTALL ${SIBYLON_GUIDE_FILES} DESTINATION "${data}/guide")
 file(INSTALL "${SIBYLON_SOURCE_DIR}/LICENSE" DESTINATION "${data}")
 file(INSTALL "${SIBYLON_SOURCE_DIR}/packaging/lay-out-appfolder.sh" DESTINATION "${lib}"

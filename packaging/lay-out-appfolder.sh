@@ -2,11 +2,12 @@
 # Lays out a user's AppFolder from an installation, or brings it up to date with a newer one.
 # Usage: lay-out-appfolder PROGRAM DATA APPFOLDER
 #   PROGRAM    the installed executable
-#   DATA       the installed data: the six data folders, guide/ and LICENSE
+#   DATA       the installed data: the six data folders, languages/, guide/ and LICENSE
 #   APPFOLDER  the user's folder: the executable, its data folders, the guide
-# What belongs to the program is replaced: the executable, the guide, the license and the pictures
-# of the decks it ships. Of everything else only what is missing is copied: the user's readings,
-# spreads, description sets, titles, settings and own decks are never overwritten.
+# What belongs to the program is replaced: the executable, the guide, the license, the content in
+# every language (languages/) and the pictures of the decks it ships. Of everything else only what
+# is missing is copied: the user's readings, spreads, description sets, titles, settings and own
+# decks are never overwritten.
 set -eu
 program="$1"; data="$2"; app="$3"
 
@@ -32,13 +33,14 @@ for deck in "$data"/cards/*/; do
   cp -R -f "$deck." "$app/cards/$name/"
 done
 
-# The guide and the license, replaced whole.
-if [ -d "$data/guide" ]; then
-  rm -rf "$app/.guide.sibylon-tmp"
-  cp -R "$data/guide" "$app/.guide.sibylon-tmp"
-  rm -rf "$app/guide"
-  mv "$app/.guide.sibylon-tmp" "$app/guide"
-fi
+# The guide and the content in every language, replaced whole: both are the program's.
+for folder in guide languages; do
+  [ -d "$data/$folder" ] || continue
+  rm -rf "$app/.$folder.sibylon-tmp"
+  cp -R "$data/$folder" "$app/.$folder.sibylon-tmp"
+  rm -rf "$app/$folder"
+  mv "$app/.$folder.sibylon-tmp" "$app/$folder"
+done
 [ -f "$data/LICENSE" ] && cp -f "$data/LICENSE" "$app/LICENSE"
 
 # The executable last, by rename: a running instance keeps its own, a failed copy leaves the old.

@@ -14,6 +14,9 @@ packages=(
   desktop-file-utils appstream
   # tests only: the PDFs the program writes are read back with Poppler's pdftotext and pdfimages
   poppler-utils
+  # tests only: two Syncthing instances keep data folders in sync (tests/sync), driven over their
+  # REST interface with curl and jq
+  syncthing curl jq
 )
 
 missing=()

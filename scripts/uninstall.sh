@@ -39,7 +39,7 @@ if [ -n "$purge" ]; then
   rm -rf "$appfolder"
   echo "Removed Sibylon and the data in $appfolder"
 elif [ "$mode" = "user" ]; then
-  rm -rf "$appfolder/sibylon" "$appfolder/guide" "$appfolder/LICENSE"
+  rm -rf "$appfolder/sibylon" "$appfolder/guide" "$appfolder/languages" "$appfolder/LICENSE"
   echo "Removed Sibylon; your data stay in $appfolder (uninstall.sh --purge removes them)"
 else
   echo "Removed Sibylon; every user's data stay in ~/.local/share/sibylon"

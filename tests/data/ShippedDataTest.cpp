@@ -8,12 +8,16 @@
 #include <jpeglib.h>
 // clang-format on
 
+#include <algorithm>
 #include <filesystem>
+#include <map>
 #include <set>
 
 #include "base/FileBytes.h"
 #include "base/FolderListing.h"
 #include "base/StrToInt.h"
+#include "database/ReadingFileName.h"
+#include "deck/CardTitles.h"
 #include "srml/SectionReader.h"
 #include "srml/SpreadDefinition.h"
 
@@ -139,6 +143,224 @@ TEST(ShippedDataTest, EveryDeckHasAll157PicturesOfOneSize) {
 TEST(ShippedDataTest, TheDefaultTitlesHave42Lines) {
   EXPECT_EQ(ReadLinesFile(kData + "titles/default.txt").size(), 42u);
 }
+
+// --- The content in each language: data/languages/<code>/ holds the English content translated,
+// in the same shape. Every folder there is one language, so a language added later is checked too.
+
+std::vector<std::string> ShippedLanguages() {
+  if (!std::filesystem::is_directory(kData + "languages")) return {};
+  std::vector<std::string> codes = ListSubfolders(kData + "languages");
+  std::sort(codes.begin(), codes.end());
+  return codes;
+}
+
+bool EndsWith(std::string_view text, std::string_view end) {
+  return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+std::string WithoutBreaks(std::string line) {
+  for (std::size_t at; (at = line.find("<br />")) != std::string::npos;) line.erase(at, 6);
+  return line;
+}
+
+// The tag lines of a document ("[...]"), in order: its frame and its sections.
+Lines TagLines(const Lines& document) {
+  Lines tags;
+  for (const std::string& line : document) {
+    if (line.rfind("[", 0) == 0) tags.push_back(line);
+  }
+  return tags;
+}
+
+// A stored text line in translation: text before its "<br />", no markup or entity beyond the
+// English files' own "<br />", and not the English line left as it was.
+void ExpectTranslatedTextLine(const std::string& line, const std::string& english) {
+  EXPECT_TRUE(EndsWith(line, "<br />")) << line;
+  const std::string text = WithoutBreaks(line);
+  EXPECT_FALSE(text.empty()) << line;
+  EXPECT_EQ(text.find_first_of("<>&"), std::string::npos) << line;
+  EXPECT_NE(line, english);
+}
+
+// A description set in translation: the English set's frame and sections in the same order, and
+// each section as many lines (paragraphs) as the English one, every one of them translated.
+void ExpectTranslatedDescriptionSet(const Lines& set, const Lines& english) {
+  const Lines tags = TagLines(english);
+  ASSERT_EQ(TagLines(set), tags);
+  for (const std::string& tag : tags) {
+    if (tag.rfind("[CARD ", 0) != 0) continue;
+    SCOPED_TRACE(tag);
+    const std::string name = tag.substr(1, tag.size() - 2);
+    const Lines text = SectionReader(set, name);
+    const Lines english_text = SectionReader(english, name);
+    ASSERT_EQ(text.size(), english_text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+      ExpectTranslatedTextLine(text[i], english_text[i]);
+    }
+  }
+}
+
+bool IsUtf8(std::string_view bytes) {
+  for (std::size_t i = 0; i < bytes.size();) {
+    const auto lead = static_cast<unsigned char>(bytes[i]);
+    const int more = lead < 0x80           ? 0
+                     : (lead >> 5) == 0x6  ? 1
+                     : (lead >> 4) == 0xE  ? 2
+                     : (lead >> 3) == 0x1E ? 3
+                                           : -1;
+    if (more < 0 || (more == 1 && lead < 0xC2) || bytes.size() - i <= std::size_t(more)) {
+      return false;
+    }
+    for (int k = 1; k <= more; ++k) {
+      if ((static_cast<unsigned char>(bytes[i + k]) >> 6) != 0x2) return false;
+    }
+    i += more + 1;
+  }
+  return true;
+}
+
+TEST(ShippedDataTest, TheContentComesInRussianAndGerman) {
+  const std::vector<std::string> codes = ShippedLanguages();
+  for (const char* code : {"de", "ru"}) {
+    EXPECT_TRUE(std::find(codes.begin(), codes.end(), code) != codes.end()) << "no " << code;
+  }
+  for (const std::string& code : codes) {
+    EXPECT_TRUE(code.size() == 2 &&
+                code.find_first_not_of("abcdefghijklmnopqrstuvwxyz") == std::string::npos)
+        << code;
+  }
+}
+
+class LanguageContentTest : public ::testing::TestWithParam<std::string> {
+ protected:
+  std::string Folder() const { return kData + "languages/" + GetParam() + "/"; }
+};
+
+TEST_P(LanguageContentTest, TheTitleSetComposesSeventyNineTitles) {
+  const std::string path = Folder() + "titles/default.txt";
+  EXPECT_EQ(ReadLinesFile(path).size(), ReadLinesFile(kData + "titles/default.txt").size());
+  TitleSet set = InitialTitleSet();
+  LoadTitleSet(path, set);
+  const CardTitleList titles = ComposeCardTitleList(set);
+  std::set<std::string> distinct;
+  for (const std::string& title : titles) {
+    // A missing rank word or suit name shows as a space at an end or a doubled one.
+    EXPECT_TRUE(!title.empty() && title.front() != ' ' && title.back() != ' ' &&
+                title.find("  ") == std::string::npos)
+        << "\"" << title << "\"";
+    distinct.insert(title);
+  }
+  EXPECT_EQ(distinct.size(), titles.size());
+}
+
+TEST_P(LanguageContentTest, EveryEnglishSpreadIsThereTranslatedWithItsPositions) {
+  std::map<std::string, std::string> names;  // English title -> translated title
+  for (const std::string& line : ReadLinesFile(Folder() + "spread-names.txt")) {
+    const std::size_t equals = line.find('=');
+    ASSERT_NE(equals, std::string::npos) << line;
+    EXPECT_TRUE(names.emplace(line.substr(0, equals), line.substr(equals + 1)).second) << line;
+  }
+  std::set<std::string> english_titles, files, expected_files;
+  for (const std::string& file : ListFiles(kData + "spreads", ".srml")) {
+    english_titles.insert(file.substr(0, file.size() - 5));
+  }
+  std::set<std::string> named;
+  for (const auto& [english, title] : names) named.insert(english);
+  EXPECT_EQ(named, english_titles);
+  for (const std::string& file : ListFiles(Folder() + "spreads", "")) files.insert(file);
+
+  for (const auto& [english_title, title] : names) {
+    SCOPED_TRACE(english_title + " = " + title);
+    expected_files.insert(title + ".srml");
+    EXPECT_FALSE(title.empty());
+    EXPECT_EQ(title.find_first_of(kRestrictedSymbols), std::string::npos);
+    EXPECT_NE(title, english_title);
+    const Lines english = ReadLinesFile(kData + "spreads/" + english_title + ".srml");
+    const Lines spread = ReadLinesFile(Folder() + "spreads/" + title + ".srml");
+    EXPECT_EQ(TagLines(spread), TagLines(english));
+    EXPECT_EQ(SectionReader(spread, "SPREAD"), Lines{title});
+    EXPECT_EQ(SectionReader(spread, "CARDS"), SectionReader(english, "CARDS"));
+    EXPECT_EQ(SectionReader(spread, "POSITIONS"), SectionReader(english, "POSITIONS"));
+    // Read as the deal and the reading page read it: a meaning and a place for every card.
+    const SpreadPositions positions = ReadSpreadPositions(spread);
+    const Lines english_meanings = SectionReader(english, "MEANINGS");
+    ASSERT_EQ(positions.meanings.size(), english_meanings.size());
+    for (std::size_t i = 0; i < positions.meanings.size(); ++i) {
+      EXPECT_TRUE(positions.places[i].has_value()) << i + 1;
+      const std::string& meaning = positions.meanings[i];
+      EXPECT_FALSE(meaning.empty()) << i + 1;
+      EXPECT_EQ(meaning.find_first_of("<>&"), std::string::npos) << meaning;
+      EXPECT_NE(meaning, english_meanings[i]);
+    }
+    for (const char* text : {"DESCRIPTION", "COMMENTS"}) {
+      const Lines lines = SectionReader(spread, text);
+      const Lines english_lines = SectionReader(english, text);
+      ASSERT_EQ(lines.size(), english_lines.size()) << text;
+      for (std::size_t i = 0; i < lines.size(); ++i) {
+        ExpectTranslatedTextLine(lines[i], english_lines[i]);
+      }
+    }
+  }
+  EXPECT_EQ(files, expected_files);
+}
+
+TEST_P(LanguageContentTest, TheSettingsNameTheCompleteSetAndCustomIsACopyOfIt) {
+  const Lines english = ReadLinesFile(kData + "xfiles/sibylon.dll");
+  const Lines settings = ReadLinesFile(Folder() + "xfiles/sibylon.dll");
+  ASSERT_EQ(settings.size(), 34u);
+  for (std::size_t i = 0; i < settings.size(); ++i) {
+    if (i != 1) {
+      EXPECT_EQ(settings[i], english[i]) << "line " << i;
+    }
+  }
+  const std::string complete = Folder() + "descriptions/" + settings[1] + ".srml";
+  ASSERT_TRUE(std::filesystem::is_regular_file(complete)) << settings[1];
+  EXPECT_NE(settings[1], english[1]);
+  EXPECT_EQ(ReadFileBytes(Folder() + "descriptions/Custom.srml"), ReadFileBytes(complete));
+}
+
+TEST_P(LanguageContentTest, TheDescriptionSetsHaveTheEnglishSectionsTranslated) {
+  const std::string folder = Folder() + "descriptions/";
+  const std::string complete = ReadLinesFile(Folder() + "xfiles/sibylon.dll").at(1) + ".srml";
+  std::vector<std::string> files = ListFiles(folder, "");
+  // The complete set, its copy the user's Custom.srml, and the keywords.
+  ASSERT_EQ(files.size(), 3u);
+  files.erase(std::remove(files.begin(), files.end(), "Custom.srml"), files.end());
+  files.erase(std::remove(files.begin(), files.end(), complete), files.end());
+  ASSERT_EQ(files.size(), 1u);
+  {
+    SCOPED_TRACE(complete);
+    ExpectTranslatedDescriptionSet(ReadLinesFile(folder + complete),
+                                   ReadLinesFile(kData + "descriptions/English Complete.srml"));
+  }
+  SCOPED_TRACE(files[0]);
+  ExpectTranslatedDescriptionSet(ReadLinesFile(folder + files[0]),
+                                 ReadLinesFile(kData + "descriptions/English Keywords.srml"));
+}
+
+TEST_P(LanguageContentTest, EveryFileIsUtf8WithoutBomAndEveryLineEndsWithCrLf) {
+  std::size_t count = 0;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(Folder())) {
+    if (!entry.is_regular_file()) continue;
+    const std::string path = entry.path().string();
+    SCOPED_TRACE(path);
+    ++count;
+    const std::string bytes = ReadFileBytes(path);
+    EXPECT_TRUE(IsUtf8(entry.path().filename().string()));
+    EXPECT_TRUE(IsUtf8(bytes));
+    EXPECT_NE(bytes.rfind("\xEF\xBB\xBF", 0), 0u);
+    EXPECT_TRUE(EndsWith(bytes, "\r\n"));
+    for (std::size_t at = 0; (at = bytes.find_first_of("\r\n", at)) != std::string::npos;) {
+      ASSERT_TRUE(bytes.compare(at, 2, "\r\n") == 0) << "a line end that is not CR LF at " << at;
+      at += 2;
+    }
+  }
+  // The title set, the settings, the spread names, three description sets and the spreads.
+  EXPECT_GE(count, 6 + ListFiles(kData + "spreads", ".srml").size());
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, LanguageContentTest, ::testing::ValuesIn(ShippedLanguages()),
+                         [](const auto& info) { return info.param; });
 
 }  // namespace
 }  // namespace sibylon

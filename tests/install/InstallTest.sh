@@ -7,6 +7,7 @@
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/../desktop/Desktop.sh"
 build="$1"
+source_dir="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 id="org.example.sibylon.Sibylon"
 uninstall="$(cd "$(dirname "${BASH_SOURCE[0]}")/../../scripts" && pwd)/uninstall.sh"
 work="$(mktemp -d)"
@@ -66,8 +67,8 @@ close_program() {
 # Checksums of the user's files in an AppFolder: all but what belongs to the program.
 user_files() {
   (cd "$1" && find . -type f ! -path ./sibylon ! -path './guide/*' ! -path ./LICENSE \
-     ! -path './cards/Celestine/*' ! -path './cards/preview.srml' ! -path './xfiles/*.html' \
-     ! -path './xfiles/tmp0.srml' -print0 | sort -z | xargs -0 sha256sum)
+     ! -path './languages/*' ! -path './cards/Celestine/*' ! -path './cards/preview.srml' \
+     ! -path './xfiles/*.html' ! -path './xfiles/tmp0.srml' -print0 | sort -z | xargs -0 sha256sum)
 }
 
 make_user_files() {
@@ -94,6 +95,8 @@ for file in "$desktop" "$local_prefix/share/metainfo/$id.metainfo.xml" \
   check "not installed: ${file#"$HOME"/}" [ -f "$file" ]
 done
 check "$app/database is missing" [ -d "$app/database" ]
+check "the content in every language is not laid out as shipped" \
+  diff -r "$source_dir/data/languages" "$app/languages"
 check "the menu entry does not validate" desktop-file-validate "$desktop"
 check "the metadata do not validate" appstreamcli validate --no-net \
   "$local_prefix/share/metainfo/$id.metainfo.xml"
@@ -116,6 +119,9 @@ rm -rf "$app/cards/Celestine" "$app/cards/.Celestine.old" && mv "$work/Celestine
 make_user_files "$app"
 printf 'changed' > "$app/cards/Celestine/normal/1.jpg"
 rm "$app/guide/user-guide.html"
+# The translations of an older version: a changed file and one the new version no longer ships.
+printf 'older\r\n' > "$app/languages/ru/titles/default.txt"
+printf 'older\r\n' > "$app/languages/ru/spreads/Gone.srml"
 printf 'an older program' > "$app/sibylon"
 user_files "$app" > "$work/before"
 cmake --install "$build" --prefix "$local_prefix" > "$work/install.log" 2>&1 || fail "the update failed"
@@ -123,6 +129,8 @@ user_files "$app" > "$work/after"
 check "the update changed the user's files" cmp -s "$work/before" "$work/after"
 check "the update did not replace the program" cmp -s "$app/sibylon" "$local_prefix/lib/sibylon/sibylon"
 check "the update did not bring back the guide" [ -f "$app/guide/user-guide.html" ]
+check "the update did not bring the content in every language as shipped" \
+  diff -r "$source_dir/data/languages" "$app/languages"
 check "the update did not replace a shipped picture" \
   cmp -s "$app/cards/Celestine/normal/1.jpg" "$local_prefix/lib/sibylon/data/cards/Celestine/normal/1.jpg"
 start_from_menu "$desktop"
@@ -131,7 +139,7 @@ close_program
 bash "$uninstall" > /dev/null
 for file in "$desktop" "$local_prefix/share/metainfo/$id.metainfo.xml" \
             "$local_prefix/share/icons/hicolor/48x48/apps/$id.png" "$local_prefix/bin/sibylon" \
-            "$local_prefix/lib/sibylon" "$app/sibylon"; do
+            "$local_prefix/lib/sibylon" "$app/sibylon" "$app/languages"; do
   check "left after uninstalling: ${file#"$HOME"/}" [ ! -e "$file" ]
 done
 user_files "$app" > "$work/after"
@@ -153,6 +161,8 @@ app="$HOME/.local/share/sibylon"
 start_from_menu "$desktop"
 close_program
 check "the first start did not lay out $app" [ -f "$app/spreads/Celtic Cross.srml" ]
+check "the first start did not lay out the content in every language" \
+  diff -r "$source_dir/data/languages" "$app/languages"
 check "the user's program is not the installed one" cmp -s "$app/sibylon" "$system_prefix/lib/sibylon/sibylon"
 check "the program wrote below the prefix" [ -z "$(find "$system_prefix" -newer "$work/installed")" ]
 make_user_files "$app"
