@@ -157,7 +157,18 @@ bool MainWindow::EnsureDeckSelected() {
 }
 
 std::map<std::string, TitleSet> MainWindow::ShippedTitles() const {
+  // English is the program's first language, in titles/; every further one has its folder in
+  // languages/.
   std::map<std::string, TitleSet> titles;
+  auto load = [&titles](const std::string& tag, const std::string& path) {
+    TitleSet set = InitialTitleSet();
+    try {
+      LoadTitleSet(path, set);
+      titles[tag] = set;
+    } catch (const AppError&) {
+    }
+  };
+  load("en", app_.Path(kTitlesFolder) + "default.txt");
   const std::string languages = app_.Root() + "languages/";
   std::vector<std::string> tags;
   try {
@@ -165,21 +176,7 @@ std::map<std::string, TitleSet> MainWindow::ShippedTitles() const {
   } catch (const AppError&) {
   }
   for (const std::string& tag : tags) {
-    if (!IsLanguageTag(tag)) continue;
-    TitleSet set = InitialTitleSet();
-    try {
-      LoadTitleSet(languages + tag + "/titles/default.txt", set);
-      titles[tag] = set;
-    } catch (const AppError&) {
-    }
-  }
-  if (titles.empty()) {
-    TitleSet set = InitialTitleSet();
-    try {
-      LoadTitleSet(app_.Path(kTitlesFolder) + "default.txt", set);
-      titles["en"] = set;
-    } catch (const AppError&) {
-    }
+    if (IsLanguageTag(tag)) load(tag, languages + tag + "/titles/default.txt");
   }
   return titles;
 }

@@ -154,8 +154,8 @@ class MainWindow : public QMainWindow, private SettingsTarget {
   // status bar says once. Nothing happens while there is no deck at all.
   // Returns whether it took another deck.
   bool EnsureDeckSelected();
-  // The titles of every language the program ships (languages/<tag>/titles/default.txt, else
-  // English from titles/default.txt).
+  // The default titles of every language the program ships: English from titles/default.txt, the
+  // others from languages/<tag>/titles/default.txt.
   std::map<std::string, TitleSet> ShippedTitles() const;
   void ActionLSDExecute();
   void AdjustDeckChoice();
