@@ -14,6 +14,7 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPushButton>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
@@ -21,14 +22,12 @@
 #include <map>
 #include <memory>
 
-#include <QPushButton>
-
 #include "archive/StoredZip.h"
 #include "base/FileBytes.h"
 #include "base/FolderTree.h"
+#include "deck/CardTitles.h"
 #include "deckimport/CardFileNames.h"
 #include "deckimport/DeckExport.h"
-#include "deck/CardTitles.h"
 #include "deckimport/DeckScan.h"
 #include "ui/reading/DeckImportDialog.h"
 #include "ui/reading/DeckImportJob.h"
@@ -145,9 +144,11 @@ QString DeckFile(const char* format) {
         {"mimetype", kDeckFileMediaType},
         {"deck.toml", "[deck]\nschema_version = \"2.0\"\nname = \"Bench\"\nversion = \"1\"\n"}};
     for (int position = 0; position < 78; ++position) {
-      const std::string file =
-          QStringLiteral("%1/%2.%3").arg(source).arg(position, 2, 10, QLatin1Char('0')).arg(format)
-              .toStdString();
+      const std::string file = QStringLiteral("%1/%2.%3")
+                                   .arg(source)
+                                   .arg(position, 2, 10, QLatin1Char('0'))
+                                   .arg(format)
+                                   .toStdString();
       std::string place;
       if (position < 22) {
         place = "major_arcana/" + std::string(position < 10 ? "0" : "") + std::to_string(position);

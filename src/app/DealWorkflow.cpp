@@ -172,7 +172,8 @@ void MainWindow::ButtonEnterCardsClick() {
         if (!name.empty()) entry.more[static_cast<std::size_t>(card)].push_back(name);
       }
     }
-    const CardNames shown = CardNamesFor(names, {QString::fromLatin1(InterfaceLanguage()).toLower().toStdString()});
+    const CardNames shown =
+        CardNamesFor(names, {QString::fromLatin1(InterfaceLanguage()).toLower().toStdString()});
     entry.deck_names.assign(shown.begin(), shown.end());
   }
   for (const auto& [language, titles] : ShippedTitles()) {

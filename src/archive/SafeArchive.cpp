@@ -73,7 +73,8 @@ std::string EntryNameProblem(const std::string& name) {
   if (name.empty()) return "an entry has no name";
   for (const char c : name) {
     const auto byte = static_cast<unsigned char>(c);
-    if (byte < 0x20 || byte == 0x7f) return "the entry " + Quoted(name) + " has a control character in its name";
+    if (byte < 0x20 || byte == 0x7f)
+      return "the entry " + Quoted(name) + " has a control character in its name";
   }
   if (name.front() == '/') return "the entry " + Quoted(name) + " has an absolute path";
   if (name.find('\\') != std::string::npos) {
@@ -113,7 +114,7 @@ UnpackedArchive UnpackZip(const std::string& archive_path, const std::string& ta
   UnpackedArchive unpacked;
   Writer writer(target);
   std::set<std::string> files;
-  std::set<std::string> folders;      // every folder an entry lies in or names
+  std::set<std::string> folders;  // every folder an entry lies in or names
   std::set<std::string> folder_entries;
   std::size_t entries = 0;
   std::string buffer(1 << 16, '\0');
@@ -126,8 +127,8 @@ UnpackedArchive UnpackZip(const std::string& archive_path, const std::string& ta
     const int status = archive_read_next_header(reader.get(), &entry);
     if (status == ARCHIVE_EOF) break;
     if (status < ARCHIVE_WARN) {
-      throw CannotUnpack(archive_path, std::string("it is damaged (") +
-                                           archive_error_string(reader.get()) + ")");
+      throw CannotUnpack(archive_path,
+                         std::string("it is damaged (") + archive_error_string(reader.get()) + ")");
     }
     if (++entries > limits.max_entries) {
       throw CannotUnpack(archive_path,
@@ -147,7 +148,8 @@ UnpackedArchive UnpackZip(const std::string& archive_path, const std::string& ta
       throw CannotUnpack(archive_path, "the entry " + Quoted(name) + " is a link");
     }
     if (type != AE_IFREG && type != AE_IFDIR) {
-      throw CannotUnpack(archive_path, "the entry " + Quoted(name) + " is neither a file nor a folder");
+      throw CannotUnpack(archive_path,
+                         "the entry " + Quoted(name) + " is neither a file nor a folder");
     }
     if (archive_entry_is_encrypted(entry)) {
       throw CannotUnpack(archive_path, "the entry " + Quoted(name) + " is encrypted");
@@ -160,8 +162,8 @@ UnpackedArchive UnpackZip(const std::string& archive_path, const std::string& ta
          slash = name.find('/', slash + 1)) {
       const std::string folder = name.substr(0, slash);
       if (files.count(folder)) {
-        throw CannotUnpack(archive_path, "the entry " + Quoted(name) + " lies in the file " +
-                                             Quoted(folder));
+        throw CannotUnpack(archive_path,
+                           "the entry " + Quoted(name) + " lies in the file " + Quoted(folder));
       }
       folders.insert(folder);
     }

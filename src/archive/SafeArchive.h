@@ -25,10 +25,10 @@ struct ArchiveLimits {
 };
 
 struct UnpackedArchive {
-  std::vector<std::string> files;    // relative paths, in the archive's order
-  std::string first_entry;           // the name of the archive's first entry
-  std::uint64_t bytes = 0;           // unpacked
-  bool cancelled = false;            // `cancel` was set: the folder holds part of the archive
+  std::vector<std::string> files;  // relative paths, in the archive's order
+  std::string first_entry;         // the name of the archive's first entry
+  std::uint64_t bytes = 0;         // unpacked
+  bool cancelled = false;          // `cancel` was set: the folder holds part of the archive
 };
 
 // Unpacks the zip archive at `archive_path` into `target` (an empty folder, with its trailing

@@ -10,7 +10,7 @@
 namespace sibylon {
 namespace {
 
-constexpr std::uint16_t kVersionNeeded = 10;          // 1.0: stored entries
+constexpr std::uint16_t kVersionNeeded = 10;             // 1.0: stored entries
 constexpr std::uint16_t kVersionMadeBy = (3 << 8) | 20;  // Unix, 2.0: the permissions count
 constexpr std::uint16_t kUtf8Names = 1 << 11;
 constexpr std::uint16_t kDosDate = (0 << 9) | (1 << 5) | 1;  // 1980-01-01, the first zip date
@@ -88,7 +88,8 @@ std::string StoredZip(const std::vector<ZipEntry>& entries) {
     Put32(directory, offset);
     directory += entry.name;
   }
-  if (out.size() + directory.size() + 22 > kLimit) throw AppError("A zip archive holds at most 4 GB");
+  if (out.size() + directory.size() + 22 > kLimit)
+    throw AppError("A zip archive holds at most 4 GB");
   const auto directory_offset = static_cast<std::uint32_t>(out.size());
   out += directory;
   Put32(out, 0x06054b50);

@@ -67,8 +67,8 @@ std::string ReadRegularFile(const std::string& path, std::uint64_t max_bytes, bo
     // A file that grows while it is read stops at the bound all the same.
     if (got_total == bytes.size()) {
       if (bytes.size() >= max_bytes) break;
-      bytes.resize(static_cast<std::size_t>(
-          std::min<std::uint64_t>(max_bytes, bytes.size() + (1 << 16))));
+      bytes.resize(
+          static_cast<std::size_t>(std::min<std::uint64_t>(max_bytes, bytes.size() + (1 << 16))));
     }
     const ssize_t got = ::read(fd, bytes.data() + got_total, bytes.size() - got_total);
     if (got < 0) {

@@ -67,8 +67,8 @@ std::vector<std::string> Words(std::string_view text) {
 
 int RomanNumeral(std::string_view word) {
   static constexpr const char* kNumerals[] = {
-      "i",   "ii",  "iii",  "iv",  "v",   "vi",   "vii",   "viii", "ix",  "x",   "xi",
-      "xii", "xiii", "xiv", "xv",  "xvi", "xvii", "xviii", "xix",  "xx",  "xxi", "xxii"};
+      "i",   "ii",   "iii", "iv", "v",   "vi",   "vii",   "viii", "ix", "x",   "xi",
+      "xii", "xiii", "xiv", "xv", "xvi", "xvii", "xviii", "xix",  "xx", "xxi", "xxii"};
   std::string lower(word);
   for (char& c : lower) {
     if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
@@ -86,7 +86,8 @@ CardSearch::CardSearch(const CardTitleList& titles, DeckNumbering numbering, con
     texts_[static_cast<std::size_t>(card)].push_back(FoldForSearch(text));
   };
   for (int card = 0; card < kCardCount; ++card) {
-    if (static_cast<std::size_t>(card) < titles.size()) add(card, titles[static_cast<std::size_t>(card)]);
+    if (static_cast<std::size_t>(card) < titles.size())
+      add(card, titles[static_cast<std::size_t>(card)]);
     for (const std::string& text : more[static_cast<std::size_t>(card)]) add(card, text);
   }
   // The title editor's alternatives: the majors' own, the suits' and the court ranks'.

@@ -124,7 +124,8 @@ std::vector<ZipEntry> DeckFileEntries(const DeckExport& deck) {
   std::vector<ZipEntry> entries;
   entries.push_back({"mimetype", kDeckFileMediaType});
   entries.push_back({"deck.toml", DeckToml(deck, order)});
-  const std::string raster = "h" + std::to_string(deck.picture_height > 0 ? deck.picture_height : 600);
+  const std::string raster =
+      "h" + std::to_string(deck.picture_height > 0 ? deck.picture_height : 600);
   auto picture = [&](const std::string& orientation, int card) {
     return ReadFileBytesAtMost(CardPicturePath(deck.deck_folder, orientation, CardNumberText(card)),
                                kMaxPictureBytes);

@@ -22,8 +22,8 @@ std::string OneLine(std::string_view value) {
 }
 
 std::pair<const char*, std::string DeckInfo::*> const kKeys[] = {
-    {"name", &DeckInfo::name},       {"author", &DeckInfo::author},
-    {"license", &DeckInfo::license}, {"source", &DeckInfo::source},
+    {"name", &DeckInfo::name},           {"author", &DeckInfo::author},
+    {"license", &DeckInfo::license},     {"source", &DeckInfo::source},
     {"numbering", &DeckInfo::numbering},
 };
 
@@ -81,7 +81,8 @@ const char* NumberingText(DeckNumbering numbering) {
 
 DeckNumbering NumberingOf(const std::optional<DeckInfo>& info) {
   if (!info) return DeckNumbering::kProgram;
-  for (const DeckNumbering numbering : {DeckNumbering::kStrengthEight, DeckNumbering::kJusticeEight}) {
+  for (const DeckNumbering numbering :
+       {DeckNumbering::kStrengthEight, DeckNumbering::kJusticeEight}) {
     if (info->numbering == NumberingText(numbering)) return numbering;
   }
   return DeckNumbering::kProgram;

@@ -20,10 +20,10 @@ std::vector<std::string> DeckLibraryRoots(const char* xdg_data_home, const char*
 std::vector<std::string> DeckLibraryRoots();
 
 struct LibraryDeck {
-  std::string folder;      // the deck's folder, with its trailing separator
-  std::string directory;   // its folder's name: the deck's handle in the library
-  std::string name;        // [deck].name, or the folder's name when it has none
-  std::string problem;     // why its deck.toml cannot be read; empty when it can
+  std::string folder;     // the deck's folder, with its trailing separator
+  std::string directory;  // its folder's name: the deck's handle in the library
+  std::string name;       // [deck].name, or the folder's name when it has none
+  std::string problem;    // why its deck.toml cannot be read; empty when it can
 };
 
 // The decks of the roots, sorted by name without regard to case; at most `max_decks`.

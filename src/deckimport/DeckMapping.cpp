@@ -29,7 +29,8 @@ DeckMapping MapDeck(const DeckScan& scan, TrumpOrder order) {
   }
   for (const SourceCard& left_out : scan.excluded) {
     const int card = PlaceCard(left_out, order);
-    if (card >= 1 && card < kCardCount) mapping.cards[static_cast<std::size_t>(card)].excluded = true;
+    if (card >= 1 && card < kCardCount)
+      mapping.cards[static_cast<std::size_t>(card)].excluded = true;
   }
   return mapping;
 }

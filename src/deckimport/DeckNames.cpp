@@ -72,7 +72,8 @@ SlotNames ResolveSlotNames(const std::vector<const NameLayer*>& layers) {
         break;
       }
     }
-    auto part = [&](auto member, std::size_t index, const char* key) -> std::pair<std::string, bool> {
+    auto part = [&](auto member, std::size_t index,
+                    const char* key) -> std::pair<std::string, bool> {
       if (template_layer != nullptr) {
         const std::string& own = (template_layer->*member)[index];
         return {own.empty() ? KeyName(key) : own, true};

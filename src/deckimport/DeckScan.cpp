@@ -192,7 +192,7 @@ void ReadOwnDescriptions(const std::vector<std::string>& files, const ReadDeckTe
 }  // namespace
 
 bool IsPictureFile(std::string_view name) {
-  static const std::set<std::string, std::less<>> extensions = {"jpg", "jpeg", "jpe", "png",
+  static const std::set<std::string, std::less<>> extensions = {"jpg",  "jpeg", "jpe", "png",
                                                                 "webp", "avif", "svg"};
   return extensions.count(ExtensionOf(name)) > 0;
 }

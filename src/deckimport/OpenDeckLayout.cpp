@@ -15,7 +15,7 @@ namespace {
 
 constexpr int kTrumps = 22;
 constexpr int kSuits = 4;
-constexpr int kBacks = -2;  // the group of card backs
+constexpr int kBacks = -2;   // the group of card backs
 constexpr int kMajors = -1;  // the group of the majors; minors are grouped by suit 0..3
 
 enum class RootKind { kRaster, kBeside, kOther, kScalable };
@@ -180,8 +180,7 @@ bool RecogniseOpenDeck(const std::vector<std::string>& files, const ReadDeckText
     auto group_at = [&](std::size_t at) {
       if (at >= parts.size()) return std::string();
       const std::string part = LowerAscii(parts[at]);
-      return part == "major_arcana" || part == "minor_arcana" || part == "card_backs" ? part
-                                                                                        : "";
+      return part == "major_arcana" || part == "minor_arcana" || part == "card_backs" ? part : "";
     };
     std::string group = group_at(0);
     if (group.empty()) {
@@ -298,9 +297,8 @@ bool RecogniseOpenDeck(const std::vector<std::string>& files, const ReadDeckText
     if (FindFile(files, path) != nullptr) back_keys.insert(LowerAscii(key));
   }
   std::string design;
-  for (const std::string& wanted :
-       {LowerAscii(manifest.default_back), std::string("default"),
-        std::string(manifest.schema_major == 2 ? "" : "classic")}) {
+  for (const std::string& wanted : {LowerAscii(manifest.default_back), std::string("default"),
+                                    std::string(manifest.schema_major == 2 ? "" : "classic")}) {
     if (!wanted.empty() && back_keys.count(wanted)) {
       design = wanted;
       break;

@@ -355,8 +355,10 @@ NameLayer ReadNameFile(std::string_view text, int schema_major, TomlProblem& pro
   if (schema_major != 2 && layer.Empty()) {
     if (const toml::table* majors = (*table)["major_arcana"].as_table()) ReadMajors(*majors, layer);
     if (const toml::table* minors = (*table)["minor_arcana"].as_table()) ReadMinors(*minors, layer);
-    if (const toml::table* suits = (*table)["suits"].as_table()) ReadSuitNames(*suits, layer, false);
-    if (const toml::table* ranks = (*table)["ranks"].as_table()) ReadRankNames(*ranks, layer, false);
+    if (const toml::table* suits = (*table)["suits"].as_table())
+      ReadSuitNames(*suits, layer, false);
+    if (const toml::table* ranks = (*table)["ranks"].as_table())
+      ReadRankNames(*ranks, layer, false);
   }
   return layer;
 }
@@ -378,7 +380,11 @@ std::string TomlString(std::string_view text) {
       continue;
     }
     // TOML is UTF-8: a byte that starts no whole character becomes U+FFFD.
-    const std::size_t length = byte < 0x80 ? 1 : byte >= 0xF0 && byte < 0xF5 ? 4 : byte >= 0xE0 ? 3 : byte >= 0xC2 ? 2 : 0;
+    const std::size_t length = byte < 0x80                   ? 1
+                               : byte >= 0xF0 && byte < 0xF5 ? 4
+                               : byte >= 0xE0                ? 3
+                               : byte >= 0xC2                ? 2
+                                                             : 0;
     bool whole = length > 0 && i + length <= text.size();
     for (std::size_t k = 1; whole && k < length; ++k) {
       whole = (static_cast<unsigned char>(text[i + k]) & 0xC0) == 0x80;

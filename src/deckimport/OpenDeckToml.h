@@ -44,20 +44,20 @@ struct NameLayer {
 };
 
 struct OpenDeckManifest {
-  DeckInfo info;           // name, author (or artist, creator), license
+  DeckInfo info;  // name, author (or artist, creator), license
   std::string schema_version;
-  int schema_major = 0;    // 1, 2, or 0 when deck.toml states none that is known
-  std::optional<TrumpOrder> remap;  // 1.0 [remap_major_arcana]: which trump its faces call VIII
-  bool program_numbers = false;     // [cards] numbers the Fool XXI and the World XXII
-  std::vector<std::string> excluded;                   // canonical IDs left out on purpose
-  std::string default_back;                            // [card_backs].default
-  std::map<std::string, std::string> back_images;      // design key -> explicit path
-  std::map<std::string, std::string> card_images;      // canonical ID -> explicit path
-  std::map<std::string, std::string> default_variants; // canonical ID -> variant key
+  int schema_major = 0;               // 1, 2, or 0 when deck.toml states none that is known
+  std::optional<TrumpOrder> remap;    // 1.0 [remap_major_arcana]: which trump its faces call VIII
+  bool program_numbers = false;       // [cards] numbers the Fool XXI and the World XXII
+  std::vector<std::string> excluded;  // canonical IDs left out on purpose
+  std::string default_back;           // [card_backs].default
+  std::map<std::string, std::string> back_images;       // design key -> explicit path
+  std::map<std::string, std::string> card_images;       // canonical ID -> explicit path
+  std::map<std::string, std::string> default_variants;  // canonical ID -> variant key
   std::string default_language;
-  std::string reversed_folder;  // the program's own reversed pictures (its [app] table)
+  std::string reversed_folder;             // the program's own reversed pictures (its [app] table)
   std::optional<DeckNumbering> numbering;  // how the program numbered the deck (its [app] table)
-  NameLayer names;              // the deck's own words in deck.toml: the last fallback
+  NameLayer names;                         // the deck's own words in deck.toml: the last fallback
 };
 
 // The realm under which the program keeps what it writes into a deck.toml ([app."<realm>"]).

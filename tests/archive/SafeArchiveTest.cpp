@@ -39,8 +39,9 @@ class HandZip {
     std::string directory;
     for (const Entry& entry : entries_) {
       const std::string stored = entry.deflate ? Deflated(entry.data) : entry.data;
-      const auto crc = static_cast<std::uint32_t>(
-          crc32(0, reinterpret_cast<const Bytef*>(entry.data.data()), static_cast<uInt>(entry.data.size())));
+      const auto crc =
+          static_cast<std::uint32_t>(crc32(0, reinterpret_cast<const Bytef*>(entry.data.data()),
+                                           static_cast<uInt>(entry.data.size())));
       const std::uint16_t flags = entry.encrypted ? 1 : 0;
       const std::uint16_t method = entry.deflate ? 8 : 0;
       const auto offset = static_cast<std::uint32_t>(out.size());
@@ -134,8 +135,8 @@ TEST(SafeArchiveTest, AnOrdinaryArchiveIsUnpacked) {
   folder.Write("out/.keep", "");
   const UnpackedArchive unpacked = UnpackZip(folder.Path("deck.zip"), folder.Path("out/"), {});
   EXPECT_EQ(unpacked.first_entry, "mimetype");
-  EXPECT_EQ(unpacked.files, (std::vector<std::string>{"mimetype", "h1200/major_arcana/00.png",
-                                                      "names/en.toml"}));
+  EXPECT_EQ(unpacked.files,
+            (std::vector<std::string>{"mimetype", "h1200/major_arcana/00.png", "names/en.toml"}));
   EXPECT_EQ(folder.Read("out/h1200/major_arcana/00.png"), std::string(5000, 'p'));
   EXPECT_FALSE(unpacked.cancelled);
 }
@@ -215,18 +216,21 @@ TEST(SafeArchiveTest, AmountsAreBounded) {
   large.Add({"big", std::string(1500, 'b')});
   folder.Write("large.zip", large.Bytes());
   folder.Write("out2/.keep", "");
-  EXPECT_EQ(ErrorOf([&] { UnpackZip(folder.Path("large.zip"), folder.Path("out2/"), limits); }),
-            "Cannot unpack \"" + folder.Path("large.zip") + "\": it unpacks to more than 1000 bytes");
+  EXPECT_EQ(
+      ErrorOf([&] { UnpackZip(folder.Path("large.zip"), folder.Path("out2/"), limits); }),
+      "Cannot unpack \"" + folder.Path("large.zip") + "\": it unpacks to more than 1000 bytes");
   folder.Write("not.zip", "plain text, no archive");
-  EXPECT_NE(ErrorOf([&] { UnpackZip(folder.Path("not.zip"), folder.Path("out2/"), {}); })
-                .find("it is no zip archive that can be read"),
+  EXPECT_NE(ErrorOf([&] {
+              UnpackZip(folder.Path("not.zip"), folder.Path("out2/"), {});
+            }).find("it is no zip archive that can be read"),
             std::string::npos);
   HandZip secret;
   secret.Add({"secret.txt", "xxxxxxxxxxxxxxxx", 0100644, false, true});
   folder.Write("secret.zip", secret.Bytes());
   folder.Write("out3/.keep", "");
-  EXPECT_NE(ErrorOf([&] { UnpackZip(folder.Path("secret.zip"), folder.Path("out3/"), {}); })
-                .find("encrypted"),
+  EXPECT_NE(ErrorOf([&] {
+              UnpackZip(folder.Path("secret.zip"), folder.Path("out3/"), {});
+            }).find("encrypted"),
             std::string::npos);
 }
 
@@ -247,8 +251,9 @@ TEST(SafeArchiveTest, StoredZipsAreWrittenAndReadBack) {
   const UnpackedArchive unpacked =
       UnpackZip(folder.Path("deck.tarotdeck"), folder.Path("out/"), {});
   EXPECT_EQ(unpacked.first_entry, "mimetype");
-  EXPECT_EQ(FilesUnder(folder.Path("out/")),
-            (std::vector<std::string>{".keep", "deck.toml", "h600/major_arcana/00.jpg", "mimetype"}));
+  EXPECT_EQ(
+      FilesUnder(folder.Path("out/")),
+      (std::vector<std::string>{".keep", "deck.toml", "h600/major_arcana/00.jpg", "mimetype"}));
   EXPECT_EQ(folder.Read("out/h600/major_arcana/00.jpg"), picture);
   EXPECT_EQ(folder.Read("out/mimetype"), type);
   EXPECT_EQ(StoredZip({{"a", "1"}}), StoredZip({{"a", "1"}}));  // the same bytes every time

@@ -3,7 +3,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-
 #include <filesystem>
 
 #include "base/AppError.h"
@@ -81,9 +80,9 @@ TEST(FileBytesTest, SizesAsPeopleReadThem) {
   const struct {
     std::uint64_t bytes;
     const char* text;
-  } cases[] = {{0, "0 bytes"},          {1023, "1023 bytes"},       {1024, "1 KB"},
-               {1536, "1.5 KB"},        {64ull << 10, "64 KB"},     {1ull << 20, "1 MB"},
-               {50ull << 30, "50 GB"},  {(3ull << 30) / 2, "1.5 GB"}};
+  } cases[] = {{0, "0 bytes"},         {1023, "1023 bytes"},        {1024, "1 KB"},
+               {1536, "1.5 KB"},       {64ull << 10, "64 KB"},      {1ull << 20, "1 MB"},
+               {50ull << 30, "50 GB"}, {(3ull << 30) / 2, "1.5 GB"}};
   for (const auto& c : cases) EXPECT_EQ(ByteSizeText(c.bytes), c.text) << c.bytes;
 }
 

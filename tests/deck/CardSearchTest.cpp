@@ -13,11 +13,28 @@ std::vector<int> Range(int first, int last) {
 
 CardTitleList Titles() {
   TitleSet set = InitialTitleSet();
-  const char* majors[] = {"",        "The Magician", "The High Priestess", "The Empress",
-                          "The Emperor", "The Hierophant", "The Lovers", "The Chariot",
-                          "Justice",  "The Hermit",   "The Wheel of Fortune", "Strength",
-                          "The Hanged Man", "Death", "Temperance", "The Devil", "The Tower",
-                          "The Star", "The Moon", "The Sun", "Judgement", "The Fool",
+  const char* majors[] = {"",
+                          "The Magician",
+                          "The High Priestess",
+                          "The Empress",
+                          "The Emperor",
+                          "The Hierophant",
+                          "The Lovers",
+                          "The Chariot",
+                          "Justice",
+                          "The Hermit",
+                          "The Wheel of Fortune",
+                          "Strength",
+                          "The Hanged Man",
+                          "Death",
+                          "Temperance",
+                          "The Devil",
+                          "The Tower",
+                          "The Star",
+                          "The Moon",
+                          "The Sun",
+                          "Judgement",
+                          "The Fool",
                           "The World"};
   for (int card = 1; card <= 22; ++card) set[static_cast<std::size_t>(card)] = majors[card];
   set[0] = "Blank Card";

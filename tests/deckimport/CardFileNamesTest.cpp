@@ -105,8 +105,7 @@ TEST(CardFileNamesTest, NamesOfCards) {
 TEST(CardFileNamesTest, NamesOfNoCard) {
   for (const char* stem :
        {"back", "card_back", "cover_art", "readme", "07", "card_07", "ar22", "cu15", "swXX", "arac",
-        "acac",
-        "ace_of_cups_and_swords", "two_of_nothing", "ace_of_cups_reversed", ""}) {
+        "acac", "ace_of_cups_and_swords", "two_of_nothing", "ace_of_cups_reversed", ""}) {
     EXPECT_FALSE(CardOfName(stem).Known()) << stem;
   }
   EXPECT_TRUE(NamesCardBack("back"));

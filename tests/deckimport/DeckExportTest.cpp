@@ -72,8 +72,7 @@ TEST(DeckExportTest, ADeckFileReadsBackWithEveryPictureOnItsCard) {
     folder.Write("unpacked/.keep", "");
     UnpackZip(folder.Path("out.tarotdeck"), folder.Path("unpacked/"), {});
     TomlProblem problem;
-    const OpenDeckManifest manifest =
-        ReadDeckManifest(folder.Read("unpacked/deck.toml"), problem);
+    const OpenDeckManifest manifest = ReadDeckManifest(folder.Read("unpacked/deck.toml"), problem);
     EXPECT_EQ(problem.message, "");
     EXPECT_EQ(manifest.schema_version, "2.0");
     EXPECT_EQ(manifest.info.name, "Moon \"Garden\"");

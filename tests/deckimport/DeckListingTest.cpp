@@ -45,8 +45,8 @@ TEST(DeckListingTest, TheFoldersOwnFilesComeFirstAndACutIsSaid) {
   EXPECT_TRUE(listing.cut);
   EXPECT_EQ(listing.files.size(), 100u);
   for (int number = 0; number < 78; ++number) {
-    EXPECT_TRUE(std::binary_search(listing.files.begin(), listing.files.end(),
-                                   Two(number) + ".jpg"))
+    EXPECT_TRUE(
+        std::binary_search(listing.files.begin(), listing.files.end(), Two(number) + ".jpg"))
         << number;
   }
   const DeckScan scan = RecogniseDeck(

@@ -49,7 +49,8 @@ TEST(DeckNamesTest, TheCardNamesFileAndWhoReadsIt) {
   EXPECT_EQ(text,
             "[deck]\r\n21=Le Mat the fool\r\n[en]\r\n8=Justice\r\n11=Strength\r\n[pt]\r\n"
             "11=A Força\r\n[pt-BR]\r\n8=A Justiça\r\n");
-  const std::map<std::string, CardNames> read = ParseCardNames(text + "[bad tag]\r\n1=x\r\n99=y\r\n");
+  const std::map<std::string, CardNames> read =
+      ParseCardNames(text + "[bad tag]\r\n1=x\r\n99=y\r\n");
   EXPECT_EQ(read.size(), 4u);
   EXPECT_EQ(read.at("deck")[21], "Le Mat the fool");
 

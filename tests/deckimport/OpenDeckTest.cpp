@@ -59,7 +59,8 @@ std::vector<std::string> CardFiles(const std::string& root, const std::string& e
   return files;
 }
 
-std::vector<std::string> Plus(std::vector<std::string> files, const std::vector<std::string>& more) {
+std::vector<std::string> Plus(std::vector<std::string> files,
+                              const std::vector<std::string>& more) {
   files.insert(files.end(), more.begin(), more.end());
   return files;
 }
@@ -119,8 +120,8 @@ TEST(OpenDeckTest, TheCorpusManifests) {
     EXPECT_EQ(scan.schema_version, "2.0");
     EXPECT_EQ(scan.back, "card_backs/modern.webp");
     EXPECT_EQ(scan.unused, std::vector<std::string>{"icon.png"});
-    const DeckScan minimal =
-        Recognise(Plus(CardFiles("h1200/", "png"), {"deck.toml"}), {{"deck.toml", Fixture("images-valid")}});
+    const DeckScan minimal = Recognise(Plus(CardFiles("h1200/", "png"), {"deck.toml"}),
+                                       {{"deck.toml", Fixture("images-valid")}});
     EXPECT_EQ(minimal.info.name, "Good Images");
     EXPECT_EQ(MapDeck(minimal, kStrength).MissingCount(), 0);
   }
@@ -151,9 +152,10 @@ TEST(OpenDeckTest, TheNamesOfA20DeckStateItsTrumpOrder) {
   }
   // Another language's names say it as well: French names the cards of a Marseille deck.
   const DeckScan french = Recognise(
-      files, {{"deck.toml", manifest},
-              {"names/en.toml", ""},
-              {"names/fr.toml", "[name.card.major_arcana]\n08 = \"La Justice\"\n11 = \"La Force\"\n"}});
+      files,
+      {{"deck.toml", manifest},
+       {"names/en.toml", ""},
+       {"names/fr.toml", "[name.card.major_arcana]\n08 = \"La Justice\"\n11 = \"La Force\"\n"}});
   EXPECT_EQ(french.order, kJustice);
   const DeckMapping mapping = MapDeck(french, *french.order);
   EXPECT_EQ(Picture(mapping, 8), "h1200/major_arcana/08.png");
@@ -180,10 +182,10 @@ TEST(OpenDeckTest, TheDecksOwnNames) {
       Plus(CardFiles("h750/", "png"), {"deck.toml", "names/en.toml", "names/en-GB.toml"});
   const DeckMapping mapping = MapDeck(Recognise(files, texts, {"en-GB"}), kStrength);
   auto name = [&](int card) { return mapping.cards[static_cast<std::size_t>(card)].deck_name; };
-  EXPECT_EQ(name(1), "The Mountebank");          // en-GB
-  EXPECT_EQ(name(21), "Le Mat");                 // deck.toml, the last layer
-  EXPECT_EQ(name(37), "The Ace of Cups");        // the card's own
-  EXPECT_EQ(name(23), "Ace of the Torches");     // composed in en's own words
+  EXPECT_EQ(name(1), "The Mountebank");       // en-GB
+  EXPECT_EQ(name(21), "Le Mat");              // deck.toml, the last layer
+  EXPECT_EQ(name(37), "The Ace of Cups");     // the card's own
+  EXPECT_EQ(name(23), "Ace of the Torches");  // composed in en's own words
   EXPECT_EQ(name(34), "Warrior of the Torches");
   EXPECT_EQ(name(51), "Ace of the Swords");  // en's template with the canonical suit name
   // Without a language the deck has, deck.toml's own grammar and words.
@@ -240,7 +242,7 @@ TEST(OpenDeckTest, EachCardsPictureIsChosenByTheLayoutsRules) {
   EXPECT_EQ(Picture(mapping, 7), "h1200/major_arcana/07.two.png");
   EXPECT_EQ(Picture(mapping, 37), "h1200/minor_arcana/CUPS/ACE.PNG");
   EXPECT_EQ(Picture(mapping, 17), "art/the-star.png");
-  EXPECT_EQ(Picture(mapping, 18), "");  // a path out of the deck is never followed
+  EXPECT_EQ(Picture(mapping, 18), "");                 // a path out of the deck is never followed
   EXPECT_EQ(scan.back, "h1200/card_backs/night.png");  // a sized back before the top-level one
   EXPECT_EQ(Picture(MapDeck(Recognise(files, texts), kStrength), 1),
             "h1200/major_arcana/01.avif");  // where AVIF can be decoded

@@ -30,9 +30,9 @@ QString PrintedNumber(int card, DeckNumbering numbering) {
   if (numbering == DeckNumbering::kProgram) return QString::number(card);
   for (int number = 0; number <= 21; ++number) {
     if (TrumpCardOfNumber(number, numbering) != card) continue;
-    static const char* const kRoman[] = {"0",   "I",   "II",   "III", "IV",  "V",   "VI",  "VII",
-                                         "VIII", "IX",  "X",    "XI",  "XII", "XIII", "XIV", "XV",
-                                         "XVI", "XVII", "XVIII", "XIX", "XX",  "XXI"};
+    static const char* const kRoman[] = {
+        "0",  "I",   "II",   "III", "IV", "V",   "VI",   "VII",   "VIII", "IX", "X",
+        "XI", "XII", "XIII", "XIV", "XV", "XVI", "XVII", "XVIII", "XIX",  "XX", "XXI"};
     return QString::fromLatin1(kRoman[number]);
   }
   return {};
@@ -155,8 +155,9 @@ void EnterCardsDialog::SetCurrentPosition(int position) {
 void EnterCardsDialog::FindCards() {
   found_->clear();
   if (laid_.empty()) return;
-  const std::vector<int> found = search_->Find(
-      ToBytes(card_->text()), OfferedCards(spread_.deck, laid_, static_cast<std::size_t>(current_)));
+  const std::vector<int> found =
+      search_->Find(ToBytes(card_->text()),
+                    OfferedCards(spread_.deck, laid_, static_cast<std::size_t>(current_)));
   for (int card : found) {
     QString text = ToQString(spread_.titles[static_cast<std::size_t>(card)]);
     const QString own = ToQString(spread_.deck_names[static_cast<std::size_t>(card)]);

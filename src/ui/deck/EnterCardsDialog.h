@@ -4,7 +4,6 @@
 #include <QString>
 #include <functional>
 #include <optional>
-#include <optional>
 #include <string>
 #include <vector>
 

@@ -44,7 +44,8 @@ CardDecksPage::CardDecksPage(QWidget* parent) : QWidget(parent) {
   column->addWidget(import_);
   export_ = NamedButton("ButtonExportDeck", tr("Export Deck…"), group);
   export_->setFixedWidth(150);
-  export_->setToolTip(tr("Saves the selected deck as one deck file that other tarot programs open"));
+  export_->setToolTip(
+      tr("Saves the selected deck as one deck file that other tarot programs open"));
   column->addWidget(export_);
   remove_ = NamedButton("ButtonRemoveDeck", Tr("Remove Deck", "Удалить колоду"), group);
   remove_->setFixedWidth(150);

@@ -8,12 +8,12 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTableWidget>
-#include <QImageReader>
 #include <QtConcurrent/QtConcurrentMap>
 #include <QtConcurrent/QtConcurrentRun>
 #include <algorithm>
@@ -87,7 +87,8 @@ DeckImportDialog::ScanOutcome ScanSource(int generation, const std::string& path
       std::string temp = TempFileTemplate(work_folder + "deck-file");
       if (::mkdtemp(temp.data()) == nullptr) throw CannotCreateFile(work_folder, errno);
       outcome.unpacked = temp + "/";
-      const UnpackedArchive unpacked = UnpackZip(path, outcome.unpacked, ArchiveLimits(), cancel.get());
+      const UnpackedArchive unpacked =
+          UnpackZip(path, outcome.unpacked, ArchiveLimits(), cancel.get());
       if (unpacked.cancelled) return outcome;
       outcome.root = DeckRootOf(outcome.unpacked);
     } else {
@@ -375,8 +376,8 @@ void DeckImportDialog::ReadFolder() {
   const int generation = ++scan_generation_;
   shown_source_ = path;
   ShowMapping();
-  scan_watcher_.setFuture(QtConcurrent::run(
-      [generation, path, options, cancel = scan_cancel_, work = work_folder_] {
+  scan_watcher_.setFuture(
+      QtConcurrent::run([generation, path, options, cancel = scan_cancel_, work = work_folder_] {
         return ScanSource(generation, path, options, cancel, work);
       }));
 }
@@ -515,8 +516,8 @@ void DeckImportDialog::ShowMapping() {
     QTableWidgetItem* picture = Cell(QString());
     QTableWidgetItem* file = nullptr;
     if (source.picture.empty()) {
-      file = Cell(card == 0        ? Tr("no card back: a plain card of the deck's size",
-                                        "нет рубашки: простая карта размера колоды")
+      file = Cell(card == 0         ? Tr("no card back: a plain card of the deck's size",
+                                         "нет рубашки: простая карта размера колоды")
                   : source.excluded ? tr("no picture: the deck leaves this card out")
                                     : Tr("no picture", "нет картинки"));
       if (card > 0) file->setForeground(QColor(0xb0, 0x10, 0x10));
@@ -547,13 +548,13 @@ void DeckImportDialog::ShowMapping() {
   if (scanning_) {
     layout_->setText(tr("Reading %1…").arg(ToQString(shown_source_)));
   } else if (source_.empty()) {
-    layout_->setText(Tr("Choose the folder that holds the card pictures.",
-                        "Выберите папку с картинками карт."));
+    layout_->setText(
+        Tr("Choose the folder that holds the card pictures.", "Выберите папку с картинками карт."));
   } else {
     QString found = LayoutText(scan_);
     if (deck_file_) {
-      found = tr("%1, in the deck file %2")
-                  .arg(found, QFileInfo(ToQString(shown_source_)).fileName());
+      found =
+          tr("%1, in the deck file %2").arg(found, QFileInfo(ToQString(shown_source_)).fileName());
     }
     layout_->setText(Tr("Found: %1.", "Найдено: %1.").arg(found));
   }
@@ -669,9 +670,9 @@ void DeckImportDialog::ImportClicked() {
   if (request.info.name.empty()) request.info.name = name;
   request.info.source = shown_source_;
   request.info.numbering =
-      NumberingText(scan_.program_numbers                         ? DeckNumbering::kProgram
+      NumberingText(scan_.program_numbers                        ? DeckNumbering::kProgram
                     : ChosenOrder() == TrumpOrder::kJusticeEight ? DeckNumbering::kJusticeEight
-                                                                  : DeckNumbering::kStrengthEight);
+                                                                 : DeckNumbering::kStrengthEight);
   request.card_names = PlaceCardNames(scan_, ChosenOrder());
 
   auto job = std::make_unique<DeckImportJob>(std::move(request));

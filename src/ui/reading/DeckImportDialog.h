@@ -99,11 +99,11 @@ class DeckImportDialog : public QDialog {
   std::string cards_;
   CardTitleList titles_;
   std::string work_folder_;
-  std::string source_;  // the folder read, with its trailing separator
+  std::string source_;        // the folder read, with its trailing separator
   std::string shown_source_;  // the folder or deck file the user chose
   std::string unpacked_;      // the current deck file's unpacked folder
   bool deck_file_ = false;    // the source is a deck file
-  QString last_read_;   // the folder field's text when it was last read
+  QString last_read_;         // the folder field's text when it was last read
   bool scanning_ = false;
   bool another_folder_ = false;
   int scan_generation_ = 0;

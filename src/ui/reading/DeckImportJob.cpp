@@ -65,7 +65,8 @@ CardResult WriteCard(const CardTask& task, const std::string& folder, const std:
     } else {
       WritePicture(upright, PicturePath(folder, "normal", task.card), shown);
       CardPicture reversed;
-      if (!task.reversed.isEmpty()) reversed = LoadCardPicture(task.reversed, kDeckPictureHeight, true);
+      if (!task.reversed.isEmpty())
+        reversed = LoadCardPicture(task.reversed, kDeckPictureHeight, true);
       if (reversed.image.isNull()) {
         reversed = CardPicture();
         reversed.image = upright.image.mirrored(true, true);
@@ -76,8 +77,7 @@ CardResult WriteCard(const CardTask& task, const std::string& folder, const std:
   } catch (const std::exception& error) {
     result.write_error = ToQString(error.what());
   } catch (...) {
-    result.write_error = DeckImportJob::tr("The card %1 could not be written.")
-                             .arg(task.card);
+    result.write_error = DeckImportJob::tr("The card %1 could not be written.").arg(task.card);
   }
   return result;
 }
@@ -189,10 +189,8 @@ void DeckImportJob::Start() {
   steps_ = static_cast<int>(tasks.size()) + 1;
   emit Progress(0, steps_);
   cards_.setFuture(QtConcurrent::mapped(
-      tasks, [folder = folder_, shown = request_.cards + request_.name,
-              cancelled = cancelled_](const CardTask& task) {
-        return WriteCard(task, folder, shown, *cancelled);
-      }));
+      tasks, [folder = folder_, shown = request_.cards + request_.name, cancelled = cancelled_](
+                 const CardTask& task) { return WriteCard(task, folder, shown, *cancelled); }));
 }
 
 void DeckImportJob::Cancel() {

@@ -6,9 +6,9 @@
 #include <QSize>
 #include <QString>
 #include <atomic>
+#include <map>
 #include <memory>
 #include <optional>
-#include <map>
 #include <string>
 
 #include "deckimport/DeckInfo.h"

@@ -43,8 +43,9 @@ QString SizeProblem(QSize size) {
       qint64(size.width()) * size.height() <= kMaxCardPicturePixels) {
     return {};
   }
-  return Text("The picture is %1 × %2 pixels, larger than any card picture (at most %3 pixels a "
-              "side and %4 million pixels).")
+  return Text(
+             "The picture is %1 × %2 pixels, larger than any card picture (at most %3 pixels a "
+             "side and %4 million pixels).")
       .arg(size.width())
       .arg(size.height())
       .arg(kMaxCardPictureSide)
@@ -94,7 +95,7 @@ QString SvgProblem(const QByteArray& bytes) {
         break;
       case QXmlStreamReader::ProcessingInstruction:
         if (xml.processingInstructionTarget().compare(QLatin1String("xml-stylesheet"),
-                                                       Qt::CaseInsensitive) == 0) {
+                                                      Qt::CaseInsensitive) == 0) {
           return refers(xml.processingInstructionData().toString());
         }
         break;

@@ -2,9 +2,9 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QMenu>
-#include <QFileDialog>
 #include <QStandardPaths>
 #include <optional>
 
@@ -48,7 +48,8 @@ QString FileDialog::ExistingFolderOrFile(QWidget* parent, const QString& caption
   const QFileInfo info(start);
   const QString folder_start = info.isFile() ? info.absolutePath() : start;
   if (chosen == folder) return QFileDialog::getExistingDirectory(parent, caption, folder_start);
-  if (chosen == file) return QFileDialog::getOpenFileName(parent, caption, folder_start, file_filter);
+  if (chosen == file)
+    return QFileDialog::getOpenFileName(parent, caption, folder_start, file_filter);
   return QString();
 }
 

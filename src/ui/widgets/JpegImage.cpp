@@ -112,15 +112,16 @@ QImage Decode(const QByteArray& bytes, int min_height, Mode mode, QString* error
       for (int channel = 0; channel < 3; ++channel) {
         // Adobe's files store the inks inverted: 255 is no ink.
         const int ink = p[channel];
-        line[x * 3 + channel] = static_cast<uchar>(
-            inverted ? ink * k / 255 : (255 - ink) * (255 - k) / 255);
+        line[x * 3 + channel] =
+            static_cast<uchar>(inverted ? ink * k / 255 : (255 - ink) * (255 - k) / 255);
       }
     }
   }
   jpeg_finish_decompress(&info);
   jpeg_destroy_decompress(&info);
   if (mode == Mode::kStrict && errors.cut_short) {
-    if (error) *error = Text("The JPEG picture is cut short: its file ends before the picture does.");
+    if (error)
+      *error = Text("The JPEG picture is cut short: its file ends before the picture does.");
     return {};
   }
   return image;

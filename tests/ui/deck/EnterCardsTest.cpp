@@ -217,10 +217,10 @@ class EnterCardsTest : public QObject {
       const char* typed;
       std::vector<int> found;
     } cases[] = {
-        {"0", {21}},                    // the Fool
-        {"21", {22}},                   // the World
-        {"8", {11, 30, 44, 58, 72}},    // Strength is VIII, then the eights
-        {"XI", {8, 33, 47, 61, 75}},    // Justice is XI
+        {"0", {21}},                  // the Fool
+        {"21", {22}},                 // the World
+        {"8", {11, 30, 44, 58, 72}},  // Strength is VIII, then the eights
+        {"XI", {8, 33, 47, 61, 75}},  // Justice is XI
         {"pentacles", Range(65, 78)},
         {"coins", Range(65, 78)},
         {"disks", Range(65, 78)},
@@ -232,7 +232,10 @@ class EnterCardsTest : public QObject {
       QCOMPARE(dialog->FoundCards(), c.found);
     }
     field->setText("warrior");
-    QVERIFY(Find<QListWidget>(*dialog, "EnterCardsFound")->item(0)->text().contains("Warrior of Stones"));
+    QVERIFY(Find<QListWidget>(*dialog, "EnterCardsFound")
+                ->item(0)
+                ->text()
+                .contains("Warrior of Stones"));
     field->setText("0");
     QTest::keyClick(field, Qt::Key_Return);
     QCOMPARE(dialog->Laid()[0].card, 21);

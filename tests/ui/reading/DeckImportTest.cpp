@@ -248,8 +248,8 @@ QByteArray PngClaiming(QSize claimed) {
   };
   put32(16, static_cast<quint32>(claimed.width()));
   put32(20, static_cast<quint32>(claimed.height()));
-  put32(29, static_cast<quint32>(
-                crc32(0, reinterpret_cast<const Bytef*>(bytes.constData() + 12), 17)));
+  put32(29,
+        static_cast<quint32>(crc32(0, reinterpret_cast<const Bytef*>(bytes.constData() + 12), 17)));
   return bytes;
 }
 
@@ -393,8 +393,8 @@ class DeckImportTest : public QObject {
              for (int rank = 1; rank <= 14; ++rank) {
                // The aces of two suits named as the most copied scans name them: "waac", "cuac".
                const QString rank_code = rank == 1 && suit < 2 ? QStringLiteral("ac")
-                                         : rank <= 10         ? Two(rank)
-                                                              : QString(courts[rank - 11]);
+                                         : rank <= 10          ? Two(rank)
+                                                               : QString(courts[rank - 11]);
                WritePicture(root + "/" + codes[suit] + rank_code + ".jpg",
                             23 + suit * 14 + rank - 1);
              }
@@ -637,7 +637,6 @@ class DeckImportTest : public QObject {
     QVERIFY(QFile::exists(app.Path("cards/testdeck/normal/78.jpg")));
   }
 
-
   // Files no card picture is: a progressive JPEG of 300 bytes claiming 65500 x 65500 pixels and a
   // PNG claiming 100000 x 100000 (refused from their headers, before anything is decoded), a JPEG
   // cut short (refused, not imported half grey), an SVG drawing a file of the computer into the
@@ -684,8 +683,9 @@ class DeckImportTest : public QObject {
              qPrintable(PreviewFile(*dialog, 3)));
     QVERIFY(PreviewFile(*dialog, 4).contains("100000 × 100000 pixels"));
     QVERIFY2(PreviewFile(*dialog, 5).contains("cut short"), qPrintable(PreviewFile(*dialog, 5)));
-    QVERIFY2(PreviewFile(*dialog, 7).contains(QStringLiteral("refers to \"file://%1\"").arg(secret)),
-             qPrintable(PreviewFile(*dialog, 7)));
+    QVERIFY2(
+        PreviewFile(*dialog, 7).contains(QStringLiteral("refers to \"file://%1\"").arg(secret)),
+        qPrintable(PreviewFile(*dialog, 7)));
     QVERIFY2(PreviewFile(*dialog, 10).contains("is too large to read (3 GB; at most 64 MB)"),
              qPrintable(PreviewFile(*dialog, 10)));
     QVERIFY(!PreviewFile(*dialog, 6).contains("cannot be read"));
@@ -729,8 +729,8 @@ class DeckImportTest : public QObject {
     std::signal(SIGXFSZ, old_signal);
     const QStringList errors = MessageBox::TakeShownErrors();
     QCOMPARE(errors.size(), 1);
-    const QString expected =
-        QString::fromLocal8Bit(CannotCreateFile(app.App().Path(kCardsFolder) + "Full", EFBIG).what());
+    const QString expected = QString::fromLocal8Bit(
+        CannotCreateFile(app.App().Path(kCardsFolder) + "Full", EFBIG).what());
     QVERIFY2(errors.first().startsWith(expected), qPrintable(errors.first()));
     QVERIFY(Entries(app.Path("cards")).isEmpty());
   }
@@ -743,7 +743,8 @@ class DeckImportTest : public QObject {
       WritePicture(source.path() + "/cards/" + Two(position) + ".jpg", position + 1);
     }
     for (int link = 0; link < 300; ++link) {
-      QVERIFY(QFile::link(source.path() + "/cards", source.path() + "/cards/up" + QString::number(link)));
+      QVERIFY(QFile::link(source.path() + "/cards",
+                          source.path() + "/cards/up" + QString::number(link)));
     }
     test::TestAppFolder app;
     DeckImportDialog dialog(app.App().Path(kCardsFolder), Titles());
@@ -777,8 +778,9 @@ class DeckImportTest : public QObject {
       QTest::keyClick(edit, Qt::Key_Return);
       auto* layout = Find<QLabel>(dialog, "DeckImportLayout");
       QTRY_VERIFY(!layout->text().startsWith("Reading "));
-      QCOMPARE(MessageBox::TakeShownErrors(), QStringList("Cannot unpack \"" + path +
-                                   "\": the entry \"../../evil.png\" goes up out of its folder."));
+      QCOMPARE(MessageBox::TakeShownErrors(),
+               QStringList("Cannot unpack \"" + path +
+                           "\": the entry \"../../evil.png\" goes up out of its folder."));
       QVERIFY(!Find<QPushButton>(dialog, "DeckImportStart")->isEnabled());
     }
     QVERIFY(!QFile::exists(app.Path("evil.png")));
@@ -817,7 +819,6 @@ class DeckImportTest : public QObject {
     QCOMPARE(Find<QLineEdit>(dialog, "DeckImportName")->text(), QStringLiteral("Oak Tarot"));
     QVERIFY(Find<QLabel>(dialog, "DeckImportSummary")->text().startsWith("22 of 78 cards"));
   }
-
 
   // The settings name a deck removed by hand: the start goes on with the first deck there is,
   // says so once in the status bar, and readings are dealt with it.
