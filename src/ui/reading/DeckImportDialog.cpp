@@ -367,6 +367,11 @@ void DeckImportDialog::ReadFolder() {
     return;
   }
   const std::string path = ToBytes(QDir::cleanPath(typed));
+  // The installed deck shown is the one read, or none.
+  if (QDir::cleanPath(library_->currentData().toString()) != QDir::cleanPath(typed)) {
+    const QSignalBlocker quiet(library_);
+    library_->setCurrentIndex(0);
+  }
   ScanOptions options;
   options.languages = NameLanguages();
   options.target_height = kDeckPictureHeight;
