@@ -1,6 +1,8 @@
 // Budgets measured on the real main window (offscreen):
 // - start of the main window with 10,000 saved readings: under 0.5 s more than with none;
-// - "Shuffle and Deal" click to the reading page loaded in the view: under 300 ms.
+// - "Shuffle and Deal" click to the reading page loaded in the view: under 300 ms;
+// - the start in each interface language (its translations loaded, its layout applied) against the
+//   start in English, within the start-up budget of 1.5 s.
 // Run as build/bench/sibylon_window_bench (QT_QPA_PLATFORM=offscreen is set when missing).
 
 #include <benchmark/benchmark.h>
@@ -13,6 +15,7 @@
 #include <QWebEngineView>
 
 #include "app/MainWindow.h"
+#include "ui/widgets/LanguageInUse.h"
 
 namespace sibylon {
 namespace {
@@ -49,6 +52,23 @@ void BM_StartMainWindow(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_StartMainWindow)->Arg(0)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The language's translators are loaded in each round, as a start loads them.
+void BM_StartMainWindowInLanguage(benchmark::State& state) {
+  const auto app = MakeAppFolder(0);
+  const QString language = InterfaceLanguages().value(static_cast<qsizetype>(state.range(0)));
+  state.SetLabel(language.toStdString());
+  for (auto _ : state) {
+    UseInterfaceLanguage(language);
+    MainWindow window(AppFolder(app->path().toStdString()));
+    benchmark::DoNotOptimize(window.StartupFailure());
+  }
+  UseInterfaceLanguage(QStringLiteral("en"));
+}
+BENCHMARK(BM_StartMainWindowInLanguage)
+    ->DenseRange(0, 4)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
 
 void BM_ShuffleAndDealToPageLoaded(benchmark::State& state) {
   const auto app = MakeAppFolder(0);

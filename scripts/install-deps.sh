@@ -7,6 +7,9 @@ packages=(
   cmake g++ make pkgconf clang-format
   qt6-base-dev qt6-webengine-dev libqt6webenginewidgets6 libqt6webenginecore6-bin libgl-dev
   qt6-charts-dev qt6-svg-dev
+  # the interface languages: lupdate and lrelease with their CMake functions (qt_add_translations),
+  # and Qt's own translations (qtbase_<lang>.qm) for the standard buttons and dialogs
+  qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
   qt6-image-formats-plugins libqt6svg6 libtomlplusplus-dev libarchive-dev zlib1g-dev
   libjpeg-dev libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core fonts-liberation xvfb xauth imagemagick openbox wmctrl xdotool x11-utils
@@ -14,10 +17,32 @@ packages=(
   desktop-file-utils appstream
   # tests only: the PDFs the program writes are read back with Poppler's pdftotext and pdfimages
   poppler-utils
+  # the system's messages (the reason in an error box) in each interface language; the suite
+  # runs under LANG=ru_RU.UTF-8 too
+  locales
   # tests only: two Syncthing instances keep data folders in sync (tests/sync), driven over their
   # REST interface with curl and jq
   syncthing curl jq
 )
+# The locales of the interface languages (Debian lists them in /etc/locale.gen).
+locales=(ru_RU.UTF-8 de_DE.UTF-8 fr_FR.UTF-8 es_ES.UTF-8)
+
+as_root=()
+[ "$(id -u)" -eq 0 ] || as_root=(sudo)
+
+generate_locales() {
+  local wanted=()
+  for name in "${locales[@]}"; do
+    locale -a 2>/dev/null | grep -qix "$(echo "${name}" | sed 's/UTF-8/utf8/')" || wanted+=("$name")
+  done
+  [ ${#wanted[@]} -eq 0 ] && return 0
+  echo "Generating locales: ${wanted[*]}"
+  for name in "${wanted[@]}"; do
+    "${as_root[@]}" sed -i "s/^# *\(${name} UTF-8\)/\1/" /etc/locale.gen
+    grep -q "^${name} UTF-8" /etc/locale.gen || echo "${name} UTF-8" | "${as_root[@]}" tee -a /etc/locale.gen >/dev/null
+  done
+  "${as_root[@]}" locale-gen
+}
 
 missing=()
 for package in "${packages[@]}"; do
@@ -25,10 +50,9 @@ for package in "${packages[@]}"; do
     missing+=("$package")
   fi
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
-
-as_root=()
-[ "$(id -u)" -eq 0 ] || as_root=(sudo)
-echo "Installing: ${missing[*]}"
-"${as_root[@]}" apt-get update -q
-DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "Installing: ${missing[*]}"
+  "${as_root[@]}" apt-get update -q
+  DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
+fi
+generate_locales

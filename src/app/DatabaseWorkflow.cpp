@@ -48,8 +48,8 @@ void MainWindow::Button4Click() {
   if (!session_.HoldsReading() || name.empty()) return;
   if (database_page_->HasEntry(name)) {
     const auto answer =
-        MessageBox::Ask(this, QStringLiteral("Spread with same name already exists in DataBase.\n"
-                                             "Overwrite existing spread with new one?"));
+        MessageBox::Ask(this, tr("Spread with same name already exists in DataBase.\n"
+                                 "Overwrite existing spread with new one?"));
     if (answer != QMessageBox::Yes) {
       reading_page_->FocusFileName();
       return;

@@ -29,6 +29,7 @@
 #include "ui/settings/InterfaceLanguage.h"
 #include "ui/settings/PreferencesPage.h"
 #include "ui/widgets/Guard.h"
+#include "ui/widgets/LanguageInUse.h"
 #include "ui/widgets/TextCodec.h"
 
 namespace sibylon {
@@ -173,7 +174,7 @@ void MainWindow::ButtonEnterCardsClick() {
       }
     }
     const CardNames shown =
-        CardNamesFor(names, {QString::fromLatin1(InterfaceLanguage()).toLower().toStdString()});
+        CardNamesFor(names, {ToBytes(InterfaceLanguage())});
     entry.deck_names.assign(shown.begin(), shown.end());
   }
   for (const auto& [language, titles] : ShippedTitles()) {

@@ -15,7 +15,6 @@
 #include "ui/widgets/Guard.h"
 #include "ui/widgets/MessageBox.h"
 #include "ui/widgets/TextCodec.h"
-#include "ui/widgets/Translate.h"
 
 namespace sibylon {
 namespace {
@@ -38,16 +37,15 @@ std::string MainWindow::JournalDocumentPath() const {
 void MainWindow::ExportJournalPdf(const std::vector<std::string>& files) {
   if (files.empty()) return;
   const QString target = FileDialog::SaveFileName(
-      this, Tr("Export PDF", "Экспорт в PDF"),
-      FileDialog::InDocuments(Tr("Journal", "Журнал") + ".pdf"),
-      Tr("PDF documents (*.pdf)", "Документы PDF (*.pdf)"), QStringLiteral("pdf"));
+      this, tr("Export PDF"), FileDialog::InDocuments(tr("Journal") + ".pdf"),
+      tr("PDF documents (*.pdf)"), QStringLiteral("pdf"));
   if (target.isEmpty()) return;
 
   const int count = static_cast<int>(files.size());
-  QProgressDialog progress(Tr("Preparing the readings…", "Готовлю расклады…"),
-                           Tr("Cancel", "Отмена"), 0, count + kLoadSteps, this);
+  QProgressDialog progress(tr("Preparing the readings…"), tr("Cancel"), 0, count + kLoadSteps,
+                           this);
   progress.setObjectName(QStringLiteral("JournalExportProgress"));
-  progress.setWindowTitle(Tr("Export PDF", "Экспорт в PDF"));
+  progress.setWindowTitle(tr("Export PDF"));
   progress.setWindowModality(Qt::WindowModal);
   progress.setMinimumDuration(0);
   progress.setAutoReset(false);  // the bar goes on to the loading and the writing
@@ -70,24 +68,22 @@ void MainWindow::ExportJournalPdf(const std::vector<std::string>& files) {
     }
     progress.setValue(i + 1);
   }
-  if (pages.empty())
-    throw AppError(ToBytes(
-        Tr("None of the readings could be read.", "Ни один расклад не удалось прочитать.")));
+  if (pages.empty()) throw AppError(ToBytes(tr("None of the readings could be read.")));
 
   const std::string document = JournalDocumentPath();
-  WriteLinesFile(document, JoinReadingPages(pages, ToBytes(Tr("Journal", "Журнал"))));
+  WriteLinesFile(document, JoinReadingPages(pages, ToBytes(tr("Journal"))));
   const auto remove = qScopeGuard([&document] { QFile::remove(ToQString(document)); });
   HtmlView view;
   QObject::connect(&progress, &QProgressDialog::canceled, &view, &HtmlView::Abort);
   const auto loading =
       QObject::connect(&view, &QWebEngineView::loadProgress, &progress,
                        [&progress, count](int percent) { progress.setValue(count + percent); });
-  progress.setLabelText(Tr("Laying out the pages…", "Раскладываю страницы…"));
+  progress.setLabelText(tr("Laying out the pages…"));
   view.Navigate(document);
   view.WaitUntilLoaded();
   QObject::disconnect(loading);
   if (progress.wasCanceled()) return;
-  progress.setLabelText(Tr("Writing the PDF…", "Записываю PDF…"));
+  progress.setLabelText(tr("Writing the PDF…"));
   progress.setRange(0, 0);
   view.SavePdf(ToBytes(target), HtmlView::LocalePageLayout());
   if (progress.wasCanceled()) return;
@@ -97,9 +93,7 @@ void MainWindow::ExportJournalPdf(const std::vector<std::string>& files) {
     QString names = left_out.mid(0, kNamed).join(QStringLiteral(", "));
     if (left_out.size() > kNamed) names += QStringLiteral(", …");
     MessageBox::ShowError(
-        this, ToBytes(Tr("The PDF is written without these files, which are no readings: %1",
-                         "PDF записан без этих файлов, они не расклады: %1")
-                          .arg(names)));
+        this, tr("The PDF is written without these files, which are no readings: %1").arg(names));
   }
 }
 

@@ -26,12 +26,15 @@
 #include "ui/reading/ReadingPage.h"
 #include "ui/settings/InterfaceLanguage.h"
 #include "ui/settings/PreferencesPage.h"
+#include "ui/settings/ProgramState.h"
 #include "ui/widgets/CompactTabs.h"
 #include "ui/widgets/EnterClicksButtons.h"
 #include "ui/widgets/Guard.h"
 #include "ui/widgets/ImageList.h"
 #include "ui/widgets/MessageBox.h"
+#include "ui/widgets/MessageText.h"
 #include "ui/widgets/NamedControls.h"
+#include "ui/widgets/ProductText.h"
 #include "ui/widgets/TextCodec.h"
 
 namespace sibylon {
@@ -60,8 +63,12 @@ MainWindow::MainWindow(AppFolder app, QWidget* parent)
   setFixedSize(789, 558);
   session_.SetTitles(ComposeCardTitleList(InitialTitleSet()));
   BuildPages();
+  // The captions are in the language in use from the start; its layout goes with them before
+  // any step runs, so a window whose start-up stops is whole too.
+  ApplyInterfaceLayout(this);
   UpdateAccessibleNames(this);  // names taken from tab captions need the pages in their tabs
   ConnectHandlers();
+  ConnectInterfaceLanguage();
   ConnectReadingHandlers();
   ConnectDatabaseHandlers();
   ConnectJournalHandlers();
@@ -69,7 +76,7 @@ MainWindow::MainWindow(AppFolder app, QWidget* parent)
   CenterOnDesktop();
 
   startup_failure_ = RunSteps(StartupSteps());
-  if (startup_failure_) MessageBox::ShowError(this, startup_failure_->message);
+  if (startup_failure_) MessageBox::ShowError(this, MessageText(startup_failure_->message));
 }
 
 MainWindow::~MainWindow() = default;
@@ -87,13 +94,13 @@ void MainWindow::BuildPages() {
   setCentralWidget(frame);
 
   new_spread_ = new NewSpreadPage;
-  page_control_->addTab(new_spread_, ImageListIcon(41), QStringLiteral("New Spread"));
+  page_control_->addTab(new_spread_, ImageListIcon(41), tr("New Spread"));
   reading_page_ = new ReadingPage;
-  page_control_->addTab(reading_page_, ImageListIcon(8), QStringLiteral("Reading"));
+  page_control_->addTab(reading_page_, ImageListIcon(8), tr("Reading"));
   database_page_ = new DatabasePage;
-  page_control_->addTab(database_page_, ImageListIcon(26), QStringLiteral("Database"));
+  page_control_->addTab(database_page_, ImageListIcon(26), tr("Database"));
   journal_page_ = new JournalPage(app_.Path(kDatabaseFolder), [this] { return session_.Titles(); });
-  page_control_->addTab(journal_page_, ImageListIcon(27), QStringLiteral("Journal"));
+  page_control_->addTab(journal_page_, ImageListIcon(27), tr("Journal"));
   OnUserAction(journal_page_, &JournalPage::ReadingChosen, this, &MainWindow::LoadReading);
 
   QWidget* sys = NamedPage("TabSheet6");
@@ -102,9 +109,9 @@ void MainWindow::BuildPages() {
   page_control_->addTab(sys, ImageListIcon(2), QStringLiteral("SYS"));
 
   card_decks_ = new CardDecksPage;
-  page_control_->addTab(card_decks_, ImageListIcon(18), QStringLiteral("Card Decks"));
+  page_control_->addTab(card_decks_, ImageListIcon(18), tr("Card Decks"));
   preferences_ = new PreferencesPage;
-  page_control_->addTab(preferences_, ImageListIcon(25), QStringLiteral("Preferences"));
+  page_control_->addTab(preferences_, ImageListIcon(25), tr("Preferences"));
 
   QWidget* editors = NamedPage("TabSheet10");
   QTabWidget* editor_pages = editor_pages_ = NamedTabs("PageControl2", editors);
@@ -112,19 +119,18 @@ void MainWindow::BuildPages() {
   editors_layout->setContentsMargins(0, 0, 0, 0);
   editors_layout->addWidget(editor_pages);
   titles_editor_ = new TitlesEditorPage;
-  editor_pages->addTab(titles_editor_, ImageListIcon(12), QStringLiteral("Card Titles Editor"));
+  editor_pages->addTab(titles_editor_, ImageListIcon(12), tr("Card Titles Editor"));
   auto* descriptions_editor =
       new DescriptionsEditorPage(app_, [this] { return SelectedDeckFolder("/"); });
   descriptions_editor_ = descriptions_editor;
-  editor_pages->addTab(descriptions_editor, ImageListIcon(12),
-                       QStringLiteral("Card Descriptions Editor"));
+  editor_pages->addTab(descriptions_editor, ImageListIcon(12), tr("Card Descriptions Editor"));
   spread_editor_ = new SpreadEditorPage(app_);
-  editor_pages->addTab(spread_editor_, ImageListIcon(12), QStringLiteral("Card Spreads Editor"));
+  editor_pages->addTab(spread_editor_, ImageListIcon(12), tr("Card Spreads Editor"));
   editor_pages->setCurrentIndex(2);
-  page_control_->addTab(editors, ImageListIcon(45), QStringLiteral("Editors"));
+  page_control_->addTab(editors, ImageListIcon(45), tr("Editors"));
 
   about_page_ = new AboutPage(ToQString(app_.Path("guide/user-guide.html")));
-  page_control_->addTab(about_page_, ImageListIcon(0), QStringLiteral("About Program"));
+  page_control_->addTab(about_page_, ImageListIcon(0), tr("About Program"));
   // Eight tabs (with the journal) fit the fixed width only with less space beside the captions.
   auto* compact = new CompactTabs;
   compact->setParent(page_control_);
@@ -163,7 +169,7 @@ std::vector<Step> MainWindow::StartupSteps() {
   return {
       {"ShowFirstPage", [this] { page_control_->setCurrentIndex(kNewSpread); }},
       {"SetCaption", [this] { setWindowTitle(QString::fromLatin1(kWindowCaption)); }},
-      {"SetStatusNotice", [this] { status_text_->setText(QString::fromLatin1(kStatusNotice)); }},
+      {"SetStatusNotice", [this] { status_text_->setText(ProductText(kStatusNotice)); }},
       {"FillVersionTexts", [this] { about_page_->FillVersionTexts(); }},
       {"EnableInlineImages", [] { HtmlView::EnableInlineImages(); }},
       {"HideSysTab", [this] { ShowTab(kSys, false); }},
@@ -189,7 +195,6 @@ std::vector<Step> MainWindow::StartupSteps() {
       {"UpdateRemoveAllLock", [this] { database_page_->UpdateRemoveAllLock(); }},
       {"StripListExtensions", [this] { StripListExtensions(); }},
       {"CleanSpreadTitle", [this] { spread_editor_->CleanSpreadTitle(); }},
-      {"ApplyInterfaceLanguage", [this] { ApplyInterfaceLanguage(this); }},
       {"SetUpDatabaseListView", [this] { SetUpDatabaseListView(); }},
   };
 }
@@ -204,6 +209,13 @@ void MainWindow::closeEvent(QCloseEvent* event) {
   // Closing is always allowed; a failing shutdown step is dropped silently.
   RunSteps(ShutdownSteps());
   event->accept();
+}
+
+void MainWindow::ConnectInterfaceLanguage() {
+  preferences_->SetInterfaceLanguageChoice(ProgramState(app_).InterfaceLanguageChoice());
+  OnUserAction(
+      preferences_, &PreferencesPage::InterfaceLanguageChosen, this,
+      [this](const QString& choice) { ProgramState(app_).SetInterfaceLanguageChoice(choice); });
 }
 
 void MainWindow::ShowTab(Page page, bool shown) {

@@ -131,6 +131,8 @@ class MainWindow : public QMainWindow, private SettingsTarget {
  private:
   void BuildPages();
   void ConnectHandlers();
+  // The interface language of Preferences, kept in the program's state file.
+  void ConnectInterfaceLanguage();
   void CenterOnDesktop();
   // Shows or hides the tab of `page`; no click, key or wheel reaches a hidden one.
   void ShowTab(Page page, bool shown);

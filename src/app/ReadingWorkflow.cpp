@@ -128,7 +128,7 @@ void MainWindow::Action3CardDeckExecute() {
   Action2Execute();
   const std::string path = app_.Path(kCardsFolder) + "preview.srml";
   WriteLinesFile(path, DeckViewPage(*deck, session_.Titles(), preferences_->CodePage(),
-                                    preferences_->ShowFrames()));
+                                    preferences_->ShowFrames(), InterfaceDeckViewHeadings()));
   card_decks_->ShowDeckView(path);
   ShowDeckInfo(*deck);
 }

@@ -8,6 +8,7 @@
 
 #include "base/ProductInfo.h"
 #include "ui/widgets/JpegImage.h"
+#include "ui/widgets/ProductText.h"
 
 namespace sibylon {
 namespace {
@@ -46,16 +47,15 @@ SplashWindow::SplashWindow(QWidget* parent) : QDialog(parent) {
   picture_->setPixmap(SplashPicture());
 
   AddLabel(this, "LabelProduct", QString::fromLatin1(kProductName), {24, 18, 300, 48}, 40, true);
-  loading_ = AddLabel(this, "Label1", QStringLiteral("Loading .... Please wait"),
-                      {180, 150, 200, 20}, 13, true);
-  version_ = AddLabel(this, "LabelVersion", QStringLiteral("Assembly Version 0.00.00"),
+  loading_ =
+      AddLabel(this, "Label1", tr("Loading .... Please wait"), {180, 150, 200, 20}, 13, true);
+  version_ = AddLabel(this, "LabelVersion", ProductText(kAssemblyVersion, "0.00.00"),
                       {24, 188, 300, 16}, 11, true);
   AddLabel(this, "Label2", QString::fromLatin1(kRightsHolder), {24, 206, 380, 15}, 10);
   AddLabel(this, "Label3", QString::fromLatin1(kWebSite), {24, 222, 380, 15}, 10);
-  AddLabel(this, "Label4", QString::fromLatin1(kRightsNotice), {24, 236, 370, 30}, 10)
-      ->setWordWrap(true);
+  AddLabel(this, "Label4", ProductText(kRightsNotice), {24, 236, 370, 30}, 10)->setWordWrap(true);
 
-  close_ = new QPushButton(QStringLiteral("CLOSE"), this);
+  close_ = new QPushButton(tr("CLOSE"), this);
   close_->setObjectName(QStringLiteral("Button1"));
   close_->setGeometry(418, 240, 75, 25);
   close_->hide();
@@ -63,7 +63,7 @@ SplashWindow::SplashWindow(QWidget* parent) : QDialog(parent) {
 }
 
 void SplashWindow::showEvent(QShowEvent* event) {
-  version_->setText(QString::fromLatin1(kAssemblyVersion));
+  version_->setText(ProductText(kAssemblyVersion));
   if (QScreen* screen = QGuiApplication::primaryScreen()) {
     move(screen->availableGeometry().center() - rect().center());
   }

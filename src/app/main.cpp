@@ -2,6 +2,8 @@
 #include <QIcon>
 #include <exception>
 
+#include "app/BuiltLanguage.h"
+#include "app/LanguageStart.h"
 #include "app/MainWindow.h"
 #include "app/ProgramIcon.h"
 #include "app/SingleInstance.h"
@@ -20,6 +22,8 @@ int main(int argc, char* argv[]) {
   QGuiApplication::setDesktopFileName(QStringLiteral(SIBYLON_APP_ID));
   try {
     const AppFolder app = AppFolder::OfExecutable();
+    // Every window is built in the run's language, the splash and an error box included.
+    StartInterfaceLanguage(app, QString::fromLatin1(BuiltInterfaceLanguage()));
     SingleInstance instance(ToQString(app.Root()));
     if (instance.HandOverToRunning()) return 0;
     instance.Listen();
@@ -37,7 +41,7 @@ int main(int argc, char* argv[]) {
     window.show();
     QApplication::exec();
   } catch (const std::exception& error) {
-    MessageBox::ShowError(nullptr, error.what());
+    MessageBox::ShowError(nullptr, error);
   }
   return 0;
 }

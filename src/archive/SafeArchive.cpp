@@ -9,24 +9,68 @@
 #include <cerrno>
 #include <memory>
 #include <set>
+#include <string_view>
 
 #include "base/AppError.h"
 #include "base/FileBytes.h"
+#include "base/UserText.h"
 
 namespace sibylon {
 namespace {
 
-AppError CannotUnpack(const std::string& archive, const std::string& reason) {
-  return AppError("Cannot unpack \"" + archive + "\": " + reason);
+// Every refusal is one whole message, the archive its %1, so that it reads well in every language.
+constexpr std::string_view kPrefix = "Cannot unpack \"%1\": ";
+
+AppError CannotUnpack(const char* format, const std::string& archive,
+                      std::vector<std::string> more = {}) {
+  more.insert(more.begin(), archive);
+  return AppError(format, std::move(more));
 }
 
-std::string Quoted(const std::string& name) { return "\"" + name + "\""; }
+// The rule an entry's name breaks (a message of the archive %1 and the name %2), or nullptr.
+const char* EntryNameRule(const std::string& name) {
+  if (name.empty()) return USER_TEXT("AppError", "Cannot unpack \"%1\": an entry has no name");
+  for (const char c : name) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x20 || byte == 0x7f) {
+      return USER_TEXT("AppError",
+                       "Cannot unpack \"%1\": the entry \"%2\" has a control character in its "
+                       "name");
+    }
+  }
+  if (name.front() == '/') {
+    return USER_TEXT("AppError", "Cannot unpack \"%1\": the entry \"%2\" has an absolute path");
+  }
+  if (name.find('\\') != std::string::npos) {
+    return USER_TEXT("AppError",
+                     "Cannot unpack \"%1\": the entry \"%2\" uses \"\\\" between its parts");
+  }
+  if (name.size() >= 2 && name[1] == ':') {
+    return USER_TEXT("AppError", "Cannot unpack \"%1\": the entry \"%2\" names a drive");
+  }
+  std::size_t start = 0;
+  for (;;) {
+    const std::size_t slash = name.find('/', start);
+    const std::string part = name.substr(start, slash - start);
+    if (part == "..") {
+      return USER_TEXT("AppError",
+                       "Cannot unpack \"%1\": the entry \"%2\" goes up out of its folder");
+    }
+    if (part.empty() || part == ".") {
+      return USER_TEXT("AppError",
+                       "Cannot unpack \"%1\": the entry \"%2\" has an empty or \".\" part");
+    }
+    if (slash == std::string::npos) break;
+    start = slash + 1;
+  }
+  return nullptr;
+}
 
 struct ArchiveDeleter {
   void operator()(archive* a) const { archive_read_free(a); }
 };
 
-// Writes one file of the archive; the folders on its way are made as they are needed.
+// Writes the files of the archive; the folders on their way are made as they are needed.
 class Writer {
  public:
   explicit Writer(std::string target) : target_(std::move(target)) {}
@@ -70,29 +114,9 @@ void WriteAll(int fd, const char* data, std::size_t size, const std::string& pat
 }  // namespace
 
 std::string EntryNameProblem(const std::string& name) {
-  if (name.empty()) return "an entry has no name";
-  for (const char c : name) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (byte < 0x20 || byte == 0x7f)
-      return "the entry " + Quoted(name) + " has a control character in its name";
-  }
-  if (name.front() == '/') return "the entry " + Quoted(name) + " has an absolute path";
-  if (name.find('\\') != std::string::npos) {
-    return "the entry " + Quoted(name) + " uses \"\\\" between its parts";
-  }
-  if (name.size() >= 2 && name[1] == ':') return "the entry " + Quoted(name) + " names a drive";
-  std::size_t start = 0;
-  for (;;) {
-    const std::size_t slash = name.find('/', start);
-    const std::string part = name.substr(start, slash - start);
-    if (part == "..") return "the entry " + Quoted(name) + " goes up out of its folder";
-    if (part.empty() || part == ".") {
-      return "the entry " + Quoted(name) + " has an empty or \".\" part";
-    }
-    if (slash == std::string::npos) break;
-    start = slash + 1;
-  }
-  return {};
+  const char* rule = EntryNameRule(name);
+  if (rule == nullptr) return {};
+  return FillIn(std::string(rule).substr(kPrefix.size()), {"", name});
 }
 
 UnpackedArchive UnpackZip(const std::string& archive_path, const std::string& target,
@@ -107,8 +131,9 @@ UnpackedArchive UnpackZip(const std::string& archive_path, const std::string& ta
   std::unique_ptr<archive, ArchiveDeleter> reader(archive_read_new());
   archive_read_support_format_zip_seekable(reader.get());
   if (archive_read_open_filename(reader.get(), archive_path.c_str(), 1 << 16) != ARCHIVE_OK) {
-    throw CannotUnpack(archive_path, std::string("it is no zip archive that can be read (") +
-                                         archive_error_string(reader.get()) + ")");
+    throw CannotUnpack(
+        USER_TEXT("AppError", "Cannot unpack \"%1\": it is no zip archive that can be read (%2)"),
+        archive_path, {archive_error_string(reader.get())});
   }
 
   UnpackedArchive unpacked;
@@ -127,43 +152,52 @@ UnpackedArchive UnpackZip(const std::string& archive_path, const std::string& ta
     const int status = archive_read_next_header(reader.get(), &entry);
     if (status == ARCHIVE_EOF) break;
     if (status < ARCHIVE_WARN) {
-      throw CannotUnpack(archive_path,
-                         std::string("it is damaged (") + archive_error_string(reader.get()) + ")");
+      throw CannotUnpack(USER_TEXT("AppError", "Cannot unpack \"%1\": it is damaged (%2)"),
+                         archive_path, {archive_error_string(reader.get())});
     }
     if (++entries > limits.max_entries) {
-      throw CannotUnpack(archive_path,
-                         "it holds more than " + std::to_string(limits.max_entries) + " entries");
+      throw CannotUnpack(
+          USER_TEXT("AppError", "Cannot unpack \"%1\": it holds more than %2 entries"),
+          archive_path, {std::to_string(limits.max_entries)});
     }
     const char* utf8 = archive_entry_pathname_utf8(entry);
     const char* raw = utf8 != nullptr ? utf8 : archive_entry_pathname(entry);
     std::string name = raw != nullptr ? raw : "";
     const auto type = archive_entry_filetype(entry);
     if (type == AE_IFDIR && !name.empty() && name.back() == '/') name.pop_back();
-    if (unpacked.first_entry.empty() && entries == 1) unpacked.first_entry = name;
-    if (const std::string problem = EntryNameProblem(name); !problem.empty()) {
-      throw CannotUnpack(archive_path, problem);
-    }
+    if (entries == 1) unpacked.first_entry = name;
+    if (const char* rule = EntryNameRule(name)) throw CannotUnpack(rule, archive_path, {name});
     if (archive_entry_hardlink(entry) != nullptr || archive_entry_symlink(entry) != nullptr ||
         type == AE_IFLNK) {
-      throw CannotUnpack(archive_path, "the entry " + Quoted(name) + " is a link");
+      throw CannotUnpack(USER_TEXT("AppError", "Cannot unpack \"%1\": the entry \"%2\" is a link"),
+                         archive_path, {name});
     }
     if (type != AE_IFREG && type != AE_IFDIR) {
-      throw CannotUnpack(archive_path,
-                         "the entry " + Quoted(name) + " is neither a file nor a folder");
+      throw CannotUnpack(
+          USER_TEXT("AppError",
+                    "Cannot unpack \"%1\": the entry \"%2\" is neither a file nor a folder"),
+          archive_path, {name});
     }
     if (archive_entry_is_encrypted(entry)) {
-      throw CannotUnpack(archive_path, "the entry " + Quoted(name) + " is encrypted");
+      throw CannotUnpack(
+          USER_TEXT("AppError", "Cannot unpack \"%1\": the entry \"%2\" is encrypted"),
+          archive_path, {name});
     }
     const bool taken = type == AE_IFDIR ? files.count(name) || !folder_entries.insert(name).second
                                         : files.count(name) || folders.count(name);
-    if (taken) throw CannotUnpack(archive_path, "two entries are named " + Quoted(name));
+    if (taken) {
+      throw CannotUnpack(
+          USER_TEXT("AppError", "Cannot unpack \"%1\": two entries are named \"%2\""), archive_path,
+          {name});
+    }
     // The folders on the way must not be files of the archive.
     for (std::size_t slash = name.find('/'); slash != std::string::npos;
          slash = name.find('/', slash + 1)) {
       const std::string folder = name.substr(0, slash);
       if (files.count(folder)) {
-        throw CannotUnpack(archive_path,
-                           "the entry " + Quoted(name) + " lies in the file " + Quoted(folder));
+        throw CannotUnpack(
+            USER_TEXT("AppError", "Cannot unpack \"%1\": the entry \"%2\" lies in the file \"%3\""),
+            archive_path, {name, folder});
       }
       folders.insert(folder);
     }
@@ -181,19 +215,22 @@ UnpackedArchive UnpackZip(const std::string& archive_path, const std::string& ta
       for (;;) {
         const la_ssize_t got = archive_read_data(reader.get(), buffer.data(), buffer.size());
         if (got < 0) {
-          throw CannotUnpack(archive_path, "the entry " + Quoted(name) + " is damaged (" +
-                                               archive_error_string(reader.get()) + ")");
+          throw CannotUnpack(
+              USER_TEXT("AppError", "Cannot unpack \"%1\": the entry \"%2\" is damaged (%3)"),
+              archive_path, {name, archive_error_string(reader.get())});
         }
         if (got == 0) break;
         unpacked.bytes += static_cast<std::uint64_t>(got);
         if (unpacked.bytes > limits.max_total_bytes) {
-          throw CannotUnpack(archive_path,
-                             "it unpacks to more than " + ByteSizeText(limits.max_total_bytes));
+          throw CannotUnpack(
+              USER_TEXT("AppError", "Cannot unpack \"%1\": it unpacks to more than %2"),
+              archive_path, {ByteSizeText(limits.max_total_bytes)});
         }
         if (unpacked.bytes > by_ratio) {
-          throw CannotUnpack(archive_path, "it unpacks to more than " +
-                                               std::to_string(limits.max_ratio) +
-                                               " times its own size");
+          throw CannotUnpack(
+              USER_TEXT("AppError",
+                        "Cannot unpack \"%1\": it unpacks to more than %2 times its own size"),
+              archive_path, {std::to_string(limits.max_ratio)});
         }
         WriteAll(fd, buffer.data(), static_cast<std::size_t>(got), path);
       }

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "base/AppError.h"
+#include "base/UserText.h"
 
 namespace sibylon {
 namespace {
@@ -42,13 +43,14 @@ std::uint32_t Crc32(const std::string& bytes) {
 
 std::string StoredZip(const std::vector<ZipEntry>& entries) {
   constexpr std::uint64_t kLimit = std::numeric_limits<std::uint32_t>::max();
-  if (entries.size() > 0xffff) throw AppError("A zip archive holds at most 65,535 entries");
+  if (entries.size() > 0xffff)
+    throw AppError(USER_TEXT("AppError", "A zip archive holds at most 65,535 entries"), {});
   std::string out;
   std::string directory;
   for (const ZipEntry& entry : entries) {
     if (out.size() + entry.bytes.size() + 30 + entry.name.size() > kLimit ||
         entry.name.size() > 0xffff) {
-      throw AppError("A zip archive holds at most 4 GB");
+      throw AppError(USER_TEXT("AppError", "A zip archive holds at most 4 GB"), {});
     }
     const std::uint32_t offset = static_cast<std::uint32_t>(out.size());
     const std::uint32_t crc = Crc32(entry.bytes);
@@ -89,7 +91,7 @@ std::string StoredZip(const std::vector<ZipEntry>& entries) {
     directory += entry.name;
   }
   if (out.size() + directory.size() + 22 > kLimit)
-    throw AppError("A zip archive holds at most 4 GB");
+    throw AppError(USER_TEXT("AppError", "A zip archive holds at most 4 GB"), {});
   const auto directory_offset = static_cast<std::uint32_t>(out.size());
   out += directory;
   Put32(out, 0x06054b50);

@@ -12,6 +12,7 @@
 #include "base/AppError.h"
 #include "base/FolderTree.h"
 #include "base/TempFileName.h"
+#include "base/UserText.h"
 
 namespace sibylon {
 
@@ -96,8 +97,8 @@ std::string ReadFileStart(const std::string& path, std::uint64_t max_bytes) {
 }
 
 AppError TooLargeToRead(const std::string& path, std::uint64_t size, std::uint64_t max_bytes) {
-  return AppError("The file \"" + path + "\" is too large to read (" + ByteSizeText(size) +
-                  "; at most " + ByteSizeText(max_bytes) + ")");
+  return AppError(USER_TEXT("AppError", "The file \"%1\" is too large to read (%2; at most %3)"),
+                  {path, ByteSizeText(size), ByteSizeText(max_bytes)});
 }
 
 std::string ByteSizeText(std::uint64_t bytes) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/UserText.h"
 #include "base/Version.h"
 
 namespace sibylon {
@@ -7,13 +8,16 @@ namespace sibylon {
 // Texts that name the product; shown on the splash window, the status bar and the About page.
 inline constexpr char kProductName[] = "Sibylon";
 inline constexpr char kWindowCaption[] = "SIBYLON";
-inline constexpr char kAssemblyVersion[] = "Assembly Version " SIBYLON_VERSION;
-inline constexpr char kProgramVersion[] = "Program " SIBYLON_VERSION;
+inline constexpr char kVersion[] = SIBYLON_VERSION;
 inline constexpr char kRightsHolder[] = "Copyright (c) 2026 The Sibylon developers";
 inline constexpr char kWebSite[] = "https://sibylon.example.org/";
-inline constexpr char kRightsNotice[] =
-    "Free software under the GNU GPL, version 3 or later; its cards, texts and spreads too.";
+// Texts the interface shows in its language (context "ProductInfo"); %1 is a version.
+inline constexpr char kAssemblyVersion[] = USER_TEXT("ProductInfo", "Assembly Version %1");
+inline constexpr char kProgramVersion[] = USER_TEXT("ProductInfo", "Program %1");
+inline constexpr char kRightsNotice[] = USER_TEXT(
+    "ProductInfo",
+    "Free software under the GNU GPL, version 3 or later; its cards, texts and spreads too.");
 inline constexpr char kStatusNotice[] =
-    "Sibylon - tarot readings on your desktop, Assembly Version " SIBYLON_VERSION;
+    USER_TEXT("ProductInfo", "Sibylon - tarot readings on your desktop, Assembly Version %1");
 
 }  // namespace sibylon

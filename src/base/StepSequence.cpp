@@ -9,7 +9,7 @@ std::optional<StepFailure> RunSteps(const std::vector<Step>& steps) {
     try {
       if (steps[i].run) steps[i].run();
     } catch (const std::exception& error) {
-      return StepFailure{i, steps[i].name, error.what()};
+      return StepFailure{i, steps[i].name, MessageOf(error)};
     }
   }
   return std::nullopt;

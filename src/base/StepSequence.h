@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "base/AppError.h"
+
 namespace sibylon {
 
 // One named step of a fixed sequence (start-up, shutdown).
@@ -17,7 +19,7 @@ struct Step {
 struct StepFailure {
   std::size_t index = 0;  // position in the sequence, from 0
   std::string name;
-  std::string message;
+  ErrorMessage message;  // what the step failed with
 };
 
 // Runs the steps in order and stops at the first one that throws; the steps before it stay done.

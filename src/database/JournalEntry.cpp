@@ -159,7 +159,8 @@ JournalEntry JournalEntryOf(const std::string& file, const Lines& lines, std::in
   }
   try {
     const Lines count_line = SectionReader(lines, "CARDS");
-    if (count_line.empty()) throw AppError("not a saved reading: it names no cards");
+    if (count_line.empty())
+      throw AppError(USER_TEXT("AppError", "not a saved reading: it names no cards"), {});
     const int count = StrToInt(count_line[0]);
     const Lines fortune = SectionReader(lines, "FORTUNE");
     const Lines mirrors = SectionReader(lines, "MIRRORS");
@@ -178,7 +179,7 @@ JournalEntry JournalEntryOf(const std::string& file, const Lines& lines, std::in
                                                 : DeckPart::kAll;
   } catch (const AppError& error) {
     entry.readable = false;
-    entry.problem = error.what();
+    entry.problem = error.Message();
     entry.cards.clear();
   }
   return entry;
@@ -196,7 +197,7 @@ JournalEntry ReadJournalEntry(const std::string& folder, const std::string& file
     entry.file = file;
     entry.entry = EntryName(file);
     entry.readable = false;
-    entry.problem = error.what();
+    entry.problem = error.Message();
     entry.minute = file_minute;
     entry.minute_from_file = true;
   }

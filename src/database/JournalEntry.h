@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "base/AppError.h"
 #include "base/TextLines.h"
 
 namespace sibylon {
@@ -24,7 +25,7 @@ struct JournalEntry {
   std::string file;   // the file's name in the database folder
   std::string entry;  // its name in the Database list (every ".srml" removed)
   bool readable = true;
-  std::string problem;  // why the file is no reading, when it is not
+  ErrorMessage problem;  // why the file is no reading, when it is not
 
   std::string person, spread, date_text;
   std::string question;  // the first line of the question, markup removed

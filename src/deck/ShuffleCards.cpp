@@ -11,8 +11,8 @@ namespace sibylon {
 namespace {
 
 AppError TooManyBlankCards(int count) {
-  return AppError("Too many blank cards (" + std::to_string(count) + "); at most " +
-                  std::to_string(kMaxBlankCards) + " can be added");
+  return AppError(USER_TEXT("AppError", "Too many blank cards (%1); at most %2 can be added"),
+                  {std::to_string(count), std::to_string(kMaxBlankCards)});
 }
 
 const std::array<std::string, kCardCount>& CardTexts() {

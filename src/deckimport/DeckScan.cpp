@@ -185,7 +185,7 @@ void ReadOwnDescriptions(const std::vector<std::string>& files, const ReadDeckTe
       scan.card_names = listed(CardNamesFor(names, options.languages));
     }
   } catch (const AppError& error) {
-    scan.problems.push_back(error.what());
+    scan.problems.push_back(error.Message());
   }
 }
 

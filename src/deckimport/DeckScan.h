@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/AppError.h"
 #include "deckimport/CardFileNames.h"
 #include "deckimport/DeckInfo.h"
 #include "deckimport/DeckListing.h"
@@ -50,9 +51,9 @@ struct DeckScan {
   CardNameList card_names;          // the deck's own card names in the languages wanted
   // Every language's names ("deck": deck.toml's own words), kept with the deck.
   std::map<std::string, CardNameList> names_by_language;
-  std::vector<SourceCard> excluded;   // cards the deck leaves out on purpose
-  std::vector<std::string> problems;  // files that describe the deck but cannot be read
-  bool listing_cut = false;           // the folder holds more than a listing reads
+  std::vector<SourceCard> excluded;    // cards the deck leaves out on purpose
+  std::vector<ErrorMessage> problems;  // files that describe the deck but cannot be read
+  bool listing_cut = false;            // the folder holds more than a listing reads
 };
 
 // How a scan reads a folder.

@@ -6,6 +6,7 @@
 #include <tuple>
 
 #include "base/AppError.h"
+#include "base/UserText.h"
 #include "deckimport/DeckNames.h"
 #include "deckimport/DeckPaths.h"
 #include "deckimport/OpenDeckToml.h"
@@ -144,9 +145,14 @@ auto ReadToml(const std::string& path, const ReadDeckText& read, DeckScan& scan,
   try {
     result = parse(read(path), problem);
   } catch (const AppError& error) {
-    problem.message = error.what();
+    // The reading's own message names the file.
+    scan.problems.push_back(error.Message());
+    return std::make_pair(result, false);
   }
-  if (!problem.message.empty()) scan.problems.push_back(path + ": " + problem.message);
+  if (!problem.message.empty()) {
+    scan.problems.emplace_back(USER_TEXT("AppError", "%1: %2"),
+                               std::vector<std::string>{path, problem.message});
+  }
   return std::make_pair(result, problem.message.empty());
 }
 

@@ -1,5 +1,6 @@
 #include "reading/DeckViewPage.h"
 
+#include "base/UserText.h"
 #include "deck/CardCatalogue.h"
 #include "reading/RenderReading.h"
 
@@ -7,17 +8,17 @@ namespace sibylon {
 namespace {
 
 struct Group {
-  const char* heading;
+  std::string DeckViewHeadings::*heading;
   int first;
   int last;
 };
 
-// The five groups and their fixed headings; the suit names of the title set do not change them.
-constexpr Group kGroups[] = {{"Trumps", 1, 22},
-                             {"Fire Suit", 23, 36},
-                             {"Water Suit", 37, 50},
-                             {"Air Suit", 51, 64},
-                             {"Earth Suit", 65, 78}};
+// The five groups; their headings are fixed, the suit names of the title set do not change them.
+constexpr Group kGroups[] = {{&DeckViewHeadings::trumps, 1, 22},
+                             {&DeckViewHeadings::fire, 23, 36},
+                             {&DeckViewHeadings::water, 37, 50},
+                             {&DeckViewHeadings::air, 51, 64},
+                             {&DeckViewHeadings::earth, 65, 78}};
 
 std::string CellOpening(int card) {
   return "<td valign=\"top\" align=\"center\"><span class=\"cn\">" + std::to_string(card) +
@@ -33,8 +34,16 @@ std::string ImageLine(std::string_view deck, int card) {
 
 }  // namespace
 
+const DeckViewHeadings& EnglishDeckViewHeadings() {
+  static const DeckViewHeadings kHeadings = {
+      USER_TEXT("DeckViewPage", "Trumps"), USER_TEXT("DeckViewPage", "Fire Suit"),
+      USER_TEXT("DeckViewPage", "Water Suit"), USER_TEXT("DeckViewPage", "Air Suit"),
+      USER_TEXT("DeckViewPage", "Earth Suit")};
+  return kHeadings;
+}
+
 Lines DeckViewPage(std::string_view deck, const std::vector<std::string>& titles,
-                   std::string_view code_page, bool frames) {
+                   std::string_view code_page, bool frames, const DeckViewHeadings& headings) {
   const std::string name(deck);
   Lines page = {XhtmlDoctypeLine(), XhtmlHtmlLine(), "<head>", ContentTypeLine(code_page),
                 "<title>" + name};
@@ -45,7 +54,7 @@ Lines DeckViewPage(std::string_view deck, const std::vector<std::string>& titles
 
   for (const Group& group : kGroups) {
     page.push_back("<br /><div class=\"deckview\">");
-    page.push_back(std::string("<span class=\"tn\">") + group.heading + "</span><br /><br />");
+    page.push_back("<span class=\"tn\">" + headings.*group.heading + "</span><br /><br />");
     page.push_back("<table cellspacing=\"0\" cellpadding=\"4\" width=\"1\" border=\"0\"><tbody>");
     const bool trumps = group.first == 1;
     std::string closing;  // the previous cell's closing tags, which open a suit's next line

@@ -9,7 +9,7 @@ struct PageWords {
   std::string spread, reading, card, back, question, date, name;
 };
 
+// The words in English, the language the interface translates from.
 const PageWords& EnglishPageWords();
-const PageWords& RussianPageWords();
 
 }  // namespace sibylon

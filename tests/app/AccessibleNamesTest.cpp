@@ -1,19 +1,23 @@
 // What a screen reader reads: every control a user can reach with the keyboard has a name, the
-// names tell alike controls apart, and they follow the captions of the built language.
+// names tell alike controls apart, and they follow the captions, in the interface language of the
+// run (SIBYLON_TEST_LANGUAGE; ctest runs the program once per language).
 
 #include <QAccessible>
 #include <QComboBox>
+#include <QDialog>
 #include <QLineEdit>
 #include <QMap>
+#include <QTabWidget>
 #include <QWebEngineView>
 #include <QtTest>
+#include <memory>
 
 #include "app/MainWindow.h"
 #include "support/Controls.h"
 #include "support/Pages.h"
 #include "support/TestAppFolder.h"
+#include "support/TestLanguage.h"
 #include "ui/reading/DeckImportDialog.h"
-#include "ui/settings/InterfaceLanguage.h"
 #include "ui/widgets/MessageBox.h"
 
 using namespace sibylon;
@@ -21,8 +25,6 @@ using test::Click;
 using test::Find;
 
 namespace {
-
-bool Russian() { return QString::fromLatin1(InterfaceLanguage()) == QLatin1String("RU"); }
 
 // The name the accessibility bus hands out. On Linux Qt reports a combo box's current text as
 // its name and its label through a relation, so a combo box counts by the name it was given.
@@ -87,17 +89,24 @@ class AccessibleNamesTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void initTestCase() { MessageBox::SetTestMode(true); }
+  void initTestCase() {
+    MessageBox::SetTestMode(true);
+    language_ = test::UseTestLanguage();
+    qInfo("interface language: %s", qPrintable(language_));
+    app_ = std::make_unique<test::TestAppFolder>(QStringLiteral("basic"));
+    window_ = std::make_unique<MainWindow>(app_->App());
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+  }
+  void cleanupTestCase() { window_.reset(); }
   void cleanup() { QCOMPARE(MessageBox::TakeShownErrors(), QStringList()); }
 
   // Walks every page, the Reading page after a deal and the sub-pages of Preferences and
   // Editors included; the hidden SYS page is never shown and stays out.
   void EveryFocusableControlHasANameThatTellsItApart() {
-    test::TestAppFolder app("basic");
-    MainWindow window(app.App());
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    MainWindow& window = *window_;
     Click(window, "Button2");
+    QTRY_VERIFY(window.findChild<QTabWidget*>("PageControl1")->isTabVisible(MainWindow::kReading));
 
     const QList<QWidget*> pages = test::ReachablePages(window);
     QVERIFY(pages.size() >= 12);
@@ -126,40 +135,39 @@ class AccessibleNamesTest : public QObject {
     for (const QString& fault : unnamed + alike) qWarning("%s", qPrintable(fault));
     QVERIFY2(unnamed.isEmpty(), "controls without a name (listed above)");
     QVERIFY2(alike.isEmpty(), "controls that cannot be told apart (listed above)");
+    test::ShowPage(Find<QWidget>(window, "TabSheet2"));
   }
 
   // The dialog of "Enter Cards", with every control it can show.
   void TheEnterCardsDialogNamesItsControls() {
-    test::TestAppFolder app("basic");
-    MainWindow window(app.App());
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    window.findChild<QWidget*>("CheckBoxReversedCards")->setProperty("checked", true);
+    MainWindow& window = *window_;
+    auto* reversed = window.findChild<QWidget*>("CheckBoxReversedCards");
+    reversed->setProperty("checked", true);
     Click(window, "ButtonEnterCards");
-    auto* dialog = window.findChild<QWidget*>("EnterCardsDialog");
+    auto* dialog = window.findChild<QDialog*>("EnterCardsDialog");
     QVERIFY(dialog);
     QVERIFY(QTest::qWaitForWindowExposed(dialog));
     QVERIFY(FocusableShownControls(dialog).size() >= 5);
     const QStringList faults = DialogFaults(dialog);
+    const QString card_name = NameOf(window.findChild<QWidget*>("EnterCardsCard"));
+    dialog->reject();
+    reversed->setProperty("checked", false);
     QVERIFY2(faults.isEmpty(), "controls of the dialog (listed above)");
-    QCOMPARE(NameOf(window.findChild<QWidget*>("EnterCardsCard")),
-             Russian() ? QString::fromUtf8("Карта:") : QStringLiteral("Card:"));
+    if (NamesSpelledOut()) {
+      QCOMPARE(card_name, Russian() ? QString::fromUtf8("Карта:") : QStringLiteral("Card:"));
+    }
   }
 
   // The import dialog of the Card Decks page: every control named and told apart, the fields by
   // their captions.
   void TheImportDialogNamesItsControls() {
-    test::TestAppFolder app("basic");
-    MainWindow window(app.App());
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    MainWindow& window = *window_;
     test::ShowPage(Find<QWidget>(window, "TabSheet9"));
     Click(window, "ButtonImportDeck");
     auto* dialog = window.findChild<DeckImportDialog*>();
     QVERIFY(dialog);
     QVERIFY(QTest::qWaitForWindowExposed(dialog));
     const QStringList faults = DialogFaults(dialog);
-    QVERIFY2(faults.isEmpty(), "the import dialog's controls (listed above)");
 
     const struct {
       const char* control;
@@ -172,14 +180,18 @@ class AccessibleNamesTest : public QObject {
         {"DeckImportPreview", "Cards and their pictures", "Карты и их картинки"},
         {"DeckImportStart", "Import", "Импортировать"},
     };
-    for (const auto& row : rows) {
-      QWidget* control = Find<QWidget>(*dialog, row.control);
-      QCOMPARE(NameOf(control), QString::fromUtf8(Russian() ? row.russian : row.english));
+    QStringList names;
+    for (const auto& row : rows) names << NameOf(Find<QWidget>(*dialog, row.control));
+    dialog->close();
+    QVERIFY2(faults.isEmpty(), "the import dialog's controls (listed above)");
+    if (!NamesSpelledOut()) return;
+    for (std::size_t i = 0; i < std::size(rows); ++i) {
+      QCOMPARE(names[static_cast<qsizetype>(i)],
+               QString::fromUtf8(Russian() ? rows[i].russian : rows[i].english));
     }
     QCOMPARE(
         NameOf(Find<QWidget>(window, "LabelDeckInfo")),
         Russian() ? QString::fromUtf8("Сведения о колоде") : QStringLiteral("Deck information"));
-    dialog->close();
   }
 
   // The controls that Qt alone names wrongly or not at all, in the built language.
@@ -201,16 +213,17 @@ class AccessibleNamesTest : public QObject {
     row("t1", "Major Arcans (Trumps) 1", "Старшие Арканы (козыри) 1");
     row("EditWands", "Fire", "Огонь");
     row("m0", "Use special divider", "Добавить разделитель");
-    row("Memo12", "NOTE:", "NOTE:");
+    row("Memo12", "NOTE:", "ПРИМЕЧАНИЕ:");
     row("CBCodePage", "Codepage Settings", "Кодировка");
     row("CBDTF", "Date and Time Format Template:", "Шаблон даты и времени:");
+    row("ComboInterfaceLanguage", "Interface language", "Язык интерфейса");
     row("ListBox3", "Select a Spread", "Выберите расклад");
     row("FileListBox1", "Database", "База данных");
     row("FileListBox2", "View / Change Tarot Deck", "Просмотр / смена колоды Таро");
     row("LBCDE", "Card Descriptions Type:", "Тип описаний карт:");
     row("ListBox4", "Card Descriptions Editor", "Редактор значений карт");
     row("FLBSpreads", "Spreads List:", "Список раскладов:");
-    row("ListBox7", "Components:", "Components:");
+    row("ListBox7", "Components:", "Компоненты:");
     row("sg", "Meaning of the card in the Spread", "Значение карты в раскладе");
     row("TrackBar1", "Set Number of Cards", "Число карт");
     row("LEAddCards", "Set Number of Cards", "Число карт");
@@ -221,16 +234,27 @@ class AccessibleNamesTest : public QObject {
     QFETCH(QString, control);
     QFETCH(QString, english);
     QFETCH(QString, russian);
-    test::TestAppFolder app("basic");
-    MainWindow window(app.App());
-    QWidget* widget = window.findChild<QWidget*>(control);
+    QWidget* widget = window_->findChild<QWidget*>(control);
     QVERIFY(widget);
-    QCOMPARE(NameOf(widget), Russian() ? russian : english);
+    QVERIFY(!NameOf(widget).isEmpty());
+    if (NamesSpelledOut()) QCOMPARE(NameOf(widget), Russian() ? russian : english);
     // The text field of an editable combo box is reached on its own and must say the same.
     if (auto* combo = qobject_cast<QComboBox*>(widget); combo && combo->lineEdit()) {
       QCOMPARE(NameOf(combo->lineEdit()), NameOf(widget));
     }
   }
+
+ private:
+  // The names spelled out below are the English and the Russian ones; in the other languages the
+  // names are checked for being there and telling controls apart.
+  bool NamesSpelledOut() const {
+    return language_ == QLatin1String("en") || language_ == QLatin1String("ru");
+  }
+  bool Russian() const { return language_ == QLatin1String("ru"); }
+
+  QString language_;
+  std::unique_ptr<test::TestAppFolder> app_;
+  std::unique_ptr<MainWindow> window_;
 };
 
 QTEST_MAIN(AccessibleNamesTest)

@@ -122,14 +122,16 @@ class MainWindowTest : public QObject {
     QCOMPARE(window.findChild<QLabel*>("Label64")->text(), QStringLiteral("Language: english"));
   }
 
-  void StartUpHasItsTwentyEightStepsInOrder() {
+  // The interface language is in place before the window is built, so no step applies it.
+  void StartUpHasItsStepsInOrder() {
     test::TestAppFolder app;
     MainWindow window(app.App());
     const auto steps = window.StartupSteps();
-    QCOMPARE(steps.size(), std::size_t{28});
+    QCOMPARE(steps.size(), std::size_t{27});
     QCOMPARE(QString::fromStdString(steps[7].name), QStringLiteral("RefreshSpreadList"));
     QCOMPARE(QString::fromStdString(steps[16].name), QStringLiteral("ReadSettings"));
-    QCOMPARE(QString::fromStdString(steps[26].name), QStringLiteral("ApplyInterfaceLanguage"));
+    QCOMPARE(QString::fromStdString(steps[25].name), QStringLiteral("CleanSpreadTitle"));
+    QCOMPARE(QString::fromStdString(steps[26].name), QStringLiteral("SetUpDatabaseListView"));
   }
 
   void EachAboutClickOpensANewModalAboutBox() {

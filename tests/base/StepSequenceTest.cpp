@@ -26,7 +26,7 @@ TEST(StepSequenceTest, StopsAtTheFirstFailingStepAndKeepsTheEarlierOnesDone) {
   ASSERT_TRUE(failure.has_value());
   EXPECT_EQ(failure->index, 1u);
   EXPECT_EQ(failure->name, "two");
-  EXPECT_EQ(failure->message, "List index out of bounds (-1)");
+  EXPECT_EQ(failure->message.Text(), "List index out of bounds (-1)");
   EXPECT_EQ(ran, (std::vector<std::string>{"one", "two"}));
 }
 

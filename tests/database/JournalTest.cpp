@@ -77,7 +77,7 @@ TEST(JournalEntryTest, AReadingGivesItsFieldsCardsAndDeckPart) {
       Reading("Anna", "Cross", "05-06-2008", {{16, "reversed"}, {0, "blank"}, {16, "normal"}},
               {"Will <b>it</b> work &amp; when?", "Second line"}),
       42);
-  EXPECT_TRUE(entry.readable) << entry.problem;
+  EXPECT_TRUE(entry.readable) << entry.problem.Text();
   EXPECT_EQ(entry.entry, "Anna");
   EXPECT_EQ(entry.person, "Anna");
   EXPECT_EQ(entry.question, "Will it work & when?");
@@ -116,13 +116,13 @@ TEST(JournalEntryTest, FilesThatAreNoReadingsAreEntriesWithTheirReason) {
   for (const auto& c : cases) {
     const JournalEntry entry = JournalEntryOf("x.txt", c.lines, 7);
     EXPECT_FALSE(entry.readable) << c.what;
-    EXPECT_EQ(entry.problem, c.problem) << c.what;
+    EXPECT_EQ(entry.problem.Text(), c.problem) << c.what;
     EXPECT_TRUE(entry.cards.empty()) << c.what;
   }
   test::TempFolder folder;
   const JournalEntry gone = ReadJournalEntry(folder.Root(), "gone.srml");
   EXPECT_FALSE(gone.readable);
-  EXPECT_EQ(gone.problem.rfind("Cannot open file", 0), 0u) << gone.problem;
+  EXPECT_STREQ(gone.problem.Format(), "Cannot open file \"%1\". %2") << gone.problem.Text();
 }
 
 TEST(JournalSearchTest, FoldingIgnoresCaseAndDiacritics) {

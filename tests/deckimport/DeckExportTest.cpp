@@ -82,7 +82,7 @@ TEST(DeckExportTest, ADeckFileReadsBackWithEveryPictureOnItsCard) {
     EXPECT_EQ(manifest.program_numbers, numbering == DeckNumbering::kProgram);
 
     const DeckScan scan = ScanDeckFolder(folder.Path("unpacked/"), ScanOptions());
-    EXPECT_TRUE(scan.problems.empty()) << scan.problems.front();
+    EXPECT_TRUE(scan.problems.empty()) << scan.problems.front().Text();
     EXPECT_TRUE(scan.unused.empty()) << scan.unused.front();
     EXPECT_EQ(scan.pictures_from, "h466");
     EXPECT_EQ(scan.program_numbers, numbering == DeckNumbering::kProgram);

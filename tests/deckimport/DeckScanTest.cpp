@@ -206,7 +206,7 @@ TEST(DeckScanTest, OpenDeckTakesTheRasterFolderNearestAboveTheHeightWanted) {
   EXPECT_EQ(scan.info.license, "CC-BY-SA-4.0");
   EXPECT_EQ(scan.order, kJustice);
   EXPECT_EQ(scan.names_file, "names/en.toml");
-  EXPECT_TRUE(scan.problems.empty()) << scan.problems.front();
+  EXPECT_TRUE(scan.problems.empty()) << scan.problems.front().Text();
   EXPECT_TRUE(scan.unused.empty()) << scan.unused.front();
 
   const DeckMapping mapping = MapDeck(scan, kJustice);
@@ -252,8 +252,9 @@ TEST(DeckScanTest, BrokenDescriptionsAreNamedAndTheDeckStillRead) {
   EXPECT_EQ(scan.layout, DeckLayout::kOpenDeck);
   EXPECT_EQ(scan.pictures_from, "");
   ASSERT_EQ(scan.problems.size(), 2u);
-  EXPECT_EQ(scan.problems[0].rfind("deck.toml: line 2", 0), 0u) << scan.problems[0];
-  EXPECT_EQ(scan.problems[1].rfind("names/en.toml: line 1", 0), 0u) << scan.problems[1];
+  EXPECT_EQ(scan.problems[0].Text().rfind("deck.toml: line 2", 0), 0u) << scan.problems[0].Text();
+  EXPECT_EQ(scan.problems[1].Text().rfind("names/en.toml: line 1", 0), 0u)
+      << scan.problems[1].Text();
   EXPECT_TRUE(scan.info.Empty());
   EXPECT_EQ(MapDeck(scan, kStrength).MissingCount(), 0);
 }

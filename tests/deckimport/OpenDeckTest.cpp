@@ -268,7 +268,7 @@ TEST(OpenDeckTest, OversizedOrDeepTomlIsRefusedWithItsReason) {
     const DeckScan scan = Recognise(Plus(CardFiles("", "png"), {"deck.toml", "names/en.toml"}),
                                     {{"deck.toml", c.text}, {"names/en.toml", c.text}});
     ASSERT_EQ(scan.problems.size(), 2u);
-    EXPECT_EQ(scan.problems[0], "deck.toml: " + std::string(c.reason));
+    EXPECT_EQ(scan.problems[0].Text(), "deck.toml: " + std::string(c.reason));
     EXPECT_EQ(MapDeck(scan, kStrength).MissingCount(), 0);
   }
   // What a deck file holds passes: dots, brackets and braces in strings and comments, floats and

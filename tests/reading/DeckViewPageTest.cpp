@@ -39,6 +39,26 @@ TEST(DeckViewPageTest, ShowsThe78UprightPicturesInFiveGroups) {
   EXPECT_EQ(page.back(), "</body></html>");
 }
 
+// The headings of the interface's language stand where the English ones would, each group in its
+// place.
+TEST(DeckViewPageTest, TheHeadingsComeInTheInterfacesLanguage) {
+  const CardTitleList titles = ComposeCardTitleList(InitialTitleSet());
+  const DeckViewHeadings headings = {"Старшие Арканы", "Масть Огня", "Масть Воды", "Масть Воздуха",
+                                     "Масть Земли"};
+  const Lines page = DeckViewPage("D", titles, "UTF-8", false, headings);
+  const Lines english = DeckViewPage("D", titles, "UTF-8", false);
+  ASSERT_EQ(page.size(), english.size());
+  const auto line = [&](const Lines& lines, const std::string& heading) {
+    return std::find(lines.begin(), lines.end(),
+                     "<span class=\"tn\">" + heading + "</span><br /><br />") -
+           lines.begin();
+  };
+  EXPECT_EQ(line(page, "Старшие Арканы"), line(english, "Trumps"));
+  EXPECT_EQ(line(page, "Масть Воды"), line(english, "Water Suit"));
+  EXPECT_EQ(line(page, "Масть Земли"), line(english, "Earth Suit"));
+  EXPECT_EQ(Count(page, "Suit"), 0);
+}
+
 TEST(DeckViewPageTest, SplitsTrumpAndSuitCellsOverTheirLines) {
   const CardTitleList titles = ComposeCardTitleList(InitialTitleSet());
   const Lines page = DeckViewPage("D", titles, "iso-8859-1", false);

@@ -10,6 +10,7 @@
 #include "ui/widgets/Guard.h"
 #include "ui/widgets/LinkLabel.h"
 #include "ui/widgets/NamedControls.h"
+#include "ui/widgets/ProductText.h"
 
 namespace sibylon {
 
@@ -33,13 +34,12 @@ AboutPage::AboutPage(const QString& guide, QWidget* parent) : QWidget(parent) {
   layout->addWidget(version);
 
   layout->addWidget(NamedLabel("Label14", QString::fromLatin1(kRightsHolder), this));
-  auto* link =
-      new LinkLabel(QStringLiteral("Sibylon User Guide"), QUrl::fromLocalFile(guide), this);
+  auto* link = new LinkLabel(tr("Sibylon User Guide"), QUrl::fromLocalFile(guide), this);
   link->setObjectName(QStringLiteral("Label53"));
   layout->addWidget(link, 0, Qt::AlignLeft);
-  layout->addWidget(NamedLabel("Label46", QString::fromLatin1(kRightsNotice), this));
+  layout->addWidget(NamedLabel("Label46", ProductText(kRightsNotice), this));
   layout->addSpacing(8);
-  QLabel* components_label = NamedLabel("Label48", QStringLiteral("Components:"), this);
+  QLabel* components_label = NamedLabel("Label48", tr("Components:"), this);
   layout->addWidget(components_label);
 
   QListWidget* components = NamedList("ListBox7", this);
@@ -50,25 +50,27 @@ AboutPage::AboutPage(const QString& guide, QWidget* parent) : QWidget(parent) {
   components->setStyleSheet(QStringLiteral("QListWidget::item { height: 16px; }"));
   layout->addWidget(components);
 
-  QPushButton* about = NamedButton("ButtonAbout", QStringLiteral("About"), this);
+  QPushButton* about = NamedButton("ButtonAbout", tr("About"), this);
   about->setFixedWidth(90);
   connect(about, &QPushButton::clicked, this, &AboutPage::AboutBoxRequested);
   layout->addWidget(about);
   layout->addSpacing(8);
-  layout->addWidget(NamedLabel("Label64", QStringLiteral("Language: english"), this));
+  // The language in use, named in itself: each translation says "Language: <its own name>".
+  layout->addWidget(NamedLabel("Label64", tr("Language: english"), this));
   layout->addStretch(1);
 }
 
 void AboutPage::FillVersionTexts() {
   findChild<QLabel*>(QStringLiteral("LabelAssemblyVersion"))
-      ->setText(QString::fromLatin1(kAssemblyVersion));
+      ->setText(ProductText(kAssemblyVersion));
   auto* components = findChild<QListWidget*>(QStringLiteral("ListBox7"));
   components->clear();
-  components->addItems({QString::fromLatin1(kProgramVersion), QStringLiteral("Library 8.7.26"),
-                        QStringLiteral("Card Descriptions Editor 8.8.17"),
-                        QStringLiteral("Card Titles Editor 8.7.20"),
-                        QStringLiteral("Card Spreads Editor 8.8.20"),
-                        QStringLiteral("Database 8.8.18"), QStringLiteral("SRML 1.0")});
+  components->addItems({ProductText(kProgramVersion), tr("Library %1").arg(QLatin1String("8.7.26")),
+                        tr("Card Descriptions Editor %1").arg(QLatin1String("8.8.17")),
+                        tr("Card Titles Editor %1").arg(QLatin1String("8.7.20")),
+                        tr("Card Spreads Editor %1").arg(QLatin1String("8.8.20")),
+                        tr("Database %1").arg(QLatin1String("8.8.18")),
+                        QStringLiteral("SRML 1.0")});
 }
 
 }  // namespace sibylon

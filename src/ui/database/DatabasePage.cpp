@@ -23,11 +23,10 @@ DatabasePage::DatabasePage(QWidget* parent) : QWidget(parent) {
   readings_->setSelectionMode(QAbstractItemView::SingleSelection);
   NameAfter(readings_, {this});
   grid->addWidget(readings_, 0, 0, 6, 1);
-  load_ = NamedButton("Button8", QStringLiteral("Load"), panel);
-  remove_ = NamedButton("Button9", QStringLiteral("Delete"), panel);
-  unlock_ =
-      NamedCheckBox("CheckBoxRemoveAllUnlocked", QStringLiteral("Unlock Button"), false, panel);
-  remove_all_ = NamedButton("Button11", QStringLiteral("Remove All"), panel);
+  load_ = NamedButton("Button8", tr("Load"), panel);
+  remove_ = NamedButton("Button9", tr("Delete"), panel);
+  unlock_ = NamedCheckBox("CheckBoxRemoveAllUnlocked", tr("Unlock Button"), false, panel);
+  remove_all_ = NamedButton("Button11", tr("Remove All"), panel);
   for (QPushButton* button : {load_, remove_, remove_all_}) {
     button->setEnabled(false);
     button->setFixedWidth(120);

@@ -11,7 +11,6 @@
 #include <algorithm>
 
 #include "ui/widgets/TextCodec.h"
-#include "ui/widgets/Translate.h"
 
 namespace sibylon {
 namespace {
@@ -84,11 +83,9 @@ void Replace(QChartView* view, QChart* chart) {
 JournalCharts::JournalCharts(QWidget* parent) : QWidget(parent) {
   auto* row = new QHBoxLayout(this);
   row->setContentsMargins(0, 0, 0, 0);
-  top_cards_ = NewChartView("JournalTopCardsChart",
-                            Tr("Cards that returned most", "Чаще всего выпадали"), this);
-  groups_ = NewChartView("JournalGroupsChart",
-                         Tr("Major cards and suits", "Старшие арканы и масти"), this);
-  months_ = NewChartView("JournalMonthsChart", Tr("Readings per month", "Раскладов в месяц"), this);
+  top_cards_ = NewChartView("JournalTopCardsChart", tr("Cards that returned most"), this);
+  groups_ = NewChartView("JournalGroupsChart", tr("Major cards and suits"), this);
+  months_ = NewChartView("JournalMonthsChart", tr("Readings per month"), this);
   row->addWidget(top_cards_, 3);
   row->addWidget(groups_, 2);
   row->addWidget(months_, 2);
@@ -106,9 +103,8 @@ void JournalCharts::Show(const JournalStatistics& statistics,
     fell << card.count;
     chance << card.expected;
   }
-  Replace(top_cards_,
-          BarChart(Tr("Cards that returned most", "Чаще всего выпадали"), cards,
-                   {{Tr("Fell", "Выпало"), fell}, {Tr("By chance", "Случайно"), chance}}, true));
+  Replace(top_cards_, BarChart(tr("Cards that returned most"), cards,
+                               {{tr("Fell"), fell}, {tr("By chance"), chance}}, true));
   QStringList groups;
   QList<qreal> counted, expected;
   for (const GroupShare& share : statistics.groups) {
@@ -116,10 +112,8 @@ void JournalCharts::Show(const JournalStatistics& statistics,
     counted << share.count;
     expected << share.expected;
   }
-  Replace(
-      groups_,
-      BarChart(Tr("Major cards and suits", "Старшие арканы и масти"), groups,
-               {{Tr("Fell", "Выпало"), counted}, {Tr("By chance", "Случайно"), expected}}, true));
+  Replace(groups_, BarChart(tr("Major cards and suits"), groups,
+                            {{tr("Fell"), counted}, {tr("By chance"), expected}}, true));
   QStringList months;
   QList<qreal> readings;
   for (const auto& [month, count] : statistics.readings_per_month) {
@@ -129,8 +123,8 @@ void JournalCharts::Show(const JournalStatistics& statistics,
   // Many months leave no room for their names: the title gives the first and the last.
   // Many months leave no room for their names; the summary above gives the first and the last.
   const bool named = months.size() <= 6;
-  QChart* by_month = BarChart(Tr("Readings per month", "Раскладов в месяц"), months,
-                              {{Tr("Readings", "Расклады"), readings}}, false, named);
+  QChart* by_month =
+      BarChart(tr("Readings per month"), months, {{tr("Readings"), readings}}, false, named);
   Replace(months_, by_month);
 }
 

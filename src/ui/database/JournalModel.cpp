@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "ui/widgets/MessageText.h"
 #include "ui/widgets/TextCodec.h"
-#include "ui/widgets/Translate.h"
 
 namespace sibylon {
 
@@ -45,13 +45,13 @@ QString JournalModel::CellText(const JournalEntry& entry, int column) const {
       return ToQString(entry.spread);
     case kQuestion:
       return entry.readable ? ToQString(entry.question)
-                            : Tr("unreadable: %1", "не читается: %1").arg(ToQString(entry.problem));
+                            : tr("unreadable: %1").arg(MessageText(entry.problem));
     case kCards: {
       QStringList cards;
       for (const FallenCard& card : entry.cards) {
         const auto at = static_cast<std::size_t>(card.card);
         QString title = at < titles_.size() ? ToQString(titles_[at]) : QString::number(card.card);
-        if (card.orientation == "reversed") title += Tr(" (reversed)", " (перевёрнута)");
+        if (card.orientation == "reversed") title += tr(" (reversed)");
         cards << title;
       }
       return cards.join(QStringLiteral(", "));
@@ -74,11 +74,10 @@ QVariant JournalModel::data(const QModelIndex& index, int role) const {
 
 QVariant JournalModel::headerData(int section, Qt::Orientation orientation, int role) const {
   if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
-  static const char* const kHeadings[][2] = {{"Date", "Дата"},      {"Person", "Человек"},
-                                             {"Spread", "Расклад"}, {"Question", "Вопрос"},
-                                             {"Cards", "Карты"},    {"File", "Файл"}};
-  return section >= 0 && section < kColumnCount ? Tr(kHeadings[section][0], kHeadings[section][1])
-                                                : QVariant();
+  static const char* const kHeadings[] = {QT_TR_NOOP("Date"),   QT_TR_NOOP("Person"),
+                                          QT_TR_NOOP("Spread"), QT_TR_NOOP("Question"),
+                                          QT_TR_NOOP("Cards"),  QT_TR_NOOP("File")};
+  return section >= 0 && section < kColumnCount ? tr(kHeadings[section]) : QVariant();
 }
 
 void JournalModel::sort(int column, Qt::SortOrder order) {

@@ -18,7 +18,6 @@
 #include "ui/widgets/Guard.h"
 #include "ui/widgets/NamedControls.h"
 #include "ui/widgets/TextCodec.h"
-#include "ui/widgets/Translate.h"
 
 namespace sibylon {
 namespace {
@@ -46,7 +45,7 @@ EnterCardsDialog::EnterCardsDialog(CardEntrySpread spread, Deal deal, QWidget* p
       deal_(std::move(deal)),
       laid_(spread_.places.size()) {
   setObjectName(QStringLiteral("EnterCardsDialog"));
-  setWindowTitle(Tr("Enter Cards: %1", "Ввести карты: %1").arg(ToQString(spread_.name)));
+  setWindowTitle(tr("Enter Cards: %1").arg(ToQString(spread_.name)));
   spread_.titles.resize(kCardCount);
   spread_.meanings.resize(spread_.places.size());
   spread_.deck_names.resize(kCardCount);
@@ -59,9 +58,8 @@ EnterCardsDialog::EnterCardsDialog(CardEntrySpread spread, Deal deal, QWidget* p
   auto* layout = new QGridLayout(this);
   positions_ = new QTableWidget(static_cast<int>(laid_.size()), 3, this);
   positions_->setObjectName(QStringLiteral("EnterCardsPositions"));
-  positions_->setAccessibleName(Tr("Positions", "Позиции"));
-  positions_->setHorizontalHeaderLabels(
-      {QStringLiteral("#"), Tr("Meaning", "Значение"), Tr("Card", "Карта")});
+  positions_->setAccessibleName(tr("Positions"));
+  positions_->setHorizontalHeaderLabels({tr("#"), tr("Meaning"), tr("Card")});
   positions_->verticalHeader()->hide();
   positions_->verticalHeader()->setDefaultSectionSize(20);
   positions_->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -75,29 +73,29 @@ EnterCardsDialog::EnterCardsDialog(CardEntrySpread spread, Deal deal, QWidget* p
 
   sketch_ = new CardTableSketch(spread_.places, this);
   sketch_->setObjectName(QStringLiteral("EnterCardsTable"));
-  sketch_->setAccessibleName(Tr("Card table", "Стол расклада"));
+  sketch_->setAccessibleName(tr("Card table"));
   layout->addWidget(sketch_, 0, 1, 1, 2);
   position_ = NamedLabel("EnterCardsPosition", QString(), this);
   position_->setWordWrap(true);
   layout->addWidget(position_, 1, 1, 1, 2);
-  QLabel* card_label = NamedLabel("EnterCardsCardLabel", Tr("Card:", "Карта:"), this);
+  QLabel* card_label = NamedLabel("EnterCardsCardLabel", tr("Card:"), this);
   card_ = NamedEdit("EnterCardsCard", QString(), this);
-  card_->setPlaceholderText(Tr("Title, number or suit", "Название, номер или масть"));
+  card_->setPlaceholderText(tr("Title, number or suit"));
   card_label->setBuddy(card_);
   layout->addWidget(card_label, 2, 1);
   layout->addWidget(card_, 2, 2);
   found_ = NamedList("EnterCardsFound", this);
-  found_->setAccessibleName(Tr("Cards found", "Найденные карты"));
+  found_->setAccessibleName(tr("Cards found"));
   found_->setFocusPolicy(Qt::ClickFocus);  // the arrows of the card field move in it
   layout->addWidget(found_, 3, 1, 1, 2);
-  reversed_ = NamedCheckBox("EnterCardsReversed", Tr("&Reversed", "&Перевёрнута"), false, this);
+  reversed_ = NamedCheckBox("EnterCardsReversed", tr("&Reversed"), false, this);
   reversed_->setVisible(spread_.deck.reversed);
   layout->addWidget(reversed_, 4, 1, 1, 2);
   buttons_ = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
   buttons_->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("EnterCardsOk"));
-  buttons_->button(QDialogButtonBox::Ok)->setText(Tr("OK", "ОК"));
+  buttons_->button(QDialogButtonBox::Ok)->setText(tr("OK"));
   buttons_->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("EnterCardsCancel"));
-  buttons_->button(QDialogButtonBox::Cancel)->setText(Tr("Cancel", "Отмена"));
+  buttons_->button(QDialogButtonBox::Cancel)->setText(tr("Cancel"));
   layout->addWidget(buttons_, 6, 0, 1, 3);
   layout->setRowStretch(3, 1);
   layout->setColumnStretch(0, 1);
@@ -142,10 +140,7 @@ void EnterCardsDialog::SetCurrentPosition(int position) {
     reversed_->setChecked(laid.reversed && laid.card != 0);
   }
   const QString meaning = ToQString(spread_.meanings[static_cast<std::size_t>(position)]);
-  position_->setText(Tr("Position %1 of %2: %3", "Позиция %1 из %2: %3")
-                         .arg(position + 1)
-                         .arg(laid_.size())
-                         .arg(meaning));
+  position_->setText(tr("Position %1 of %2: %3").arg(position + 1).arg(laid_.size()).arg(meaning));
   sketch_->SetCurrent(position);
   const QSignalBlocker quiet(card_);
   card_->clear();
@@ -212,7 +207,7 @@ void EnterCardsDialog::ReversedToggled(bool on) {
 QString EnterCardsDialog::CardText(const LaidCard& laid) const {
   if (laid.card == LaidCard::kNone) return QString();
   QString text = ToQString(spread_.titles[static_cast<std::size_t>(laid.card)]);
-  if (laid.reversed) text += Tr(" (reversed)", " (перевёрнута)");
+  if (laid.reversed) text += tr(" (reversed)");
   return text;
 }
 

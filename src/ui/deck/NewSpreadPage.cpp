@@ -13,7 +13,6 @@
 #include "ui/htmlview/HtmlView.h"
 #include "ui/widgets/NamedControls.h"
 #include "ui/widgets/TextCodec.h"
-#include "ui/widgets/Translate.h"
 
 namespace sibylon {
 
@@ -22,18 +21,16 @@ NewSpreadPage::NewSpreadPage(QWidget* parent) : QWidget(parent) {
   auto* layout = new QHBoxLayout(this);
   layout->setContentsMargins(6, 6, 6, 6);
 
-  QGroupBox* inputs =
-      NamedGroupBox("GroupBox3", QStringLiteral("Information for the spread"), this);
+  QGroupBox* inputs = NamedGroupBox("GroupBox3", tr("Information for the spread"), this);
   inputs->setFixedWidth(300);  // room for the three deal_ buttons side by side
   auto* column = new QVBoxLayout(inputs);
-  name_ = LabeledEdit("LabeledEdit1", QStringLiteral("Enter Your Name:"), QString(), inputs);
+  name_ = LabeledEdit("LabeledEdit1", tr("Enter Your Name:"), QString(), inputs);
   column->addWidget(EditLabel(name_));
   column->addWidget(name_);
-  remember_name_ = NamedCheckBox("CheckBox2", QStringLiteral("Remember Name"), false, inputs);
+  remember_name_ = NamedCheckBox("CheckBox2", tr("Remember Name"), false, inputs);
   column->addWidget(remember_name_);
   column->addSpacing(6);
-  QLabel* question_label =
-      NamedLabel("Label1", QStringLiteral("Put a Question Before the Cards:"), inputs);
+  QLabel* question_label = NamedLabel("Label1", tr("Put a Question Before the Cards:"), inputs);
   column->addWidget(question_label);
   question_ = new QPlainTextEdit(inputs);
   question_->setObjectName(QStringLiteral("Memo3"));
@@ -42,24 +39,24 @@ NewSpreadPage::NewSpreadPage(QWidget* parent) : QWidget(parent) {
   question_label->setBuddy(question_);
   column->addWidget(question_, 1);
   auto* buttons = new QHBoxLayout;
-  shuffle_ = NamedButton("ButtonShuffle", QStringLiteral("Shuffle"), inputs);
-  deal_ = NamedButton("ButtonDeal", QStringLiteral("Deal"), inputs);
+  shuffle_ = NamedButton("ButtonShuffle", tr("Shuffle"), inputs);
+  deal_ = NamedButton("ButtonDeal", tr("Deal"), inputs);
   deal_->setEnabled(false);
-  shuffle_and_deal_ = NamedButton("Button2", QStringLiteral("Shuffle and Deal"), inputs);
+  shuffle_and_deal_ = NamedButton("Button2", tr("Shuffle and Deal"), inputs);
   shuffle_and_deal_->setDefault(true);
   buttons->addWidget(shuffle_);
   buttons->addWidget(deal_);
   buttons->addWidget(shuffle_and_deal_, 1);
   column->addLayout(buttons);
   // A reading laid with the user's own cards takes the same spread and inputs.
-  enter_cards_ = NamedButton("ButtonEnterCards", Tr("Enter Cards…", "Ввести карты…"), inputs);
+  enter_cards_ = NamedButton("ButtonEnterCards", tr("Enter Cards…"), inputs);
   auto* entry = new QHBoxLayout;
   entry->addStretch(1);
   entry->addWidget(enter_cards_);
   column->addLayout(entry);
   layout->addWidget(inputs);
 
-  QGroupBox* choice = NamedGroupBox("GroupBox4", QStringLiteral("Select a Spread"), this);
+  QGroupBox* choice = NamedGroupBox("GroupBox4", tr("Select a Spread"), this);
   auto* right = new QVBoxLayout(choice);
   spreads_ = NamedList("ListBox3", choice);
   spreads_->setSortingEnabled(true);
@@ -133,12 +130,12 @@ void NewSpreadPage::UpdateDealButtons() {
 
 void NewSpreadPage::ShowShuffled(int count) {
   deal_->setEnabled(true);
-  shuffle_->setText(QStringLiteral("Shuffle [%1]").arg(count));
+  shuffle_->setText(tr("Shuffle [%1]").arg(count));
 }
 
 void NewSpreadPage::ShowDealt() {
   deal_->setEnabled(false);
-  shuffle_->setText(QStringLiteral("Shuffle"));
+  shuffle_->setText(tr("Shuffle"));
 }
 
 void NewSpreadPage::ShowPreview(const std::string& path) { preview_->Navigate(path); }

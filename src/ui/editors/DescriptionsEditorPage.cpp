@@ -63,25 +63,24 @@ DescriptionsEditorPage::DescriptionsEditorPage(const AppFolder& app,
   cards_->setGeometry(3, 3, 182, 459);
   NameAfter(cards_, {this});
 
-  QGroupBox* upright =
-      NamedGroupBox("GroupBox13", QStringLiteral("Normal Position of the Card"), this);
+  QGroupBox* upright = NamedGroupBox("GroupBox13", tr("Normal Position of the Card"), this);
   upright->setGeometry(191, 3, 582, 182);
   upright_picture_ = Picture("Image1", upright, {11, 20, 90, 150});
   upright_text_ = Memo("Memo6", upright, {112, 20, 461, 150});
 
-  QGroupBox* reversed = NamedGroupBox("GroupBox14", QStringLiteral("Reversed Card"), this);
+  QGroupBox* reversed = NamedGroupBox("GroupBox14", tr("Reversed Card"), this);
   reversed->setGeometry(191, 191, 582, 182);
   reversed_text_ = Memo("Memo8", reversed, {11, 20, 461, 150});
   reversed_picture_ = Picture("Image2", reversed, {483, 20, 90, 150});
 
-  save_ = NamedButton("Button10", QStringLiteral("Save"), this);
+  save_ = NamedButton("Button10", tr("Save"), this);
   save_->setGeometry(191, 379, 138, 30);
   save_->setEnabled(false);
-  QLabel* note = NamedLabel(
-      "StaticText1",
-      QStringLiteral("Note: to use these card's descriptions - You should select \"Custom Card "
-                     "Descriptions\" option in the Program Options Page."),
-      this);
+  QLabel* note =
+      NamedLabel("StaticText1",
+                 tr("Note: to use these card's descriptions - You should select \"Custom Card "
+                    "Descriptions\" option in the Program Options Page."),
+                 this);
   note->setGeometry(191, 415, 450, 30);
   note->setWordWrap(true);
 

@@ -134,18 +134,17 @@ SpreadEditorPage::SpreadEditorPage(const AppFolder& app, QWidget* parent)
   auto* column = new QVBoxLayout(panel6);
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(3);
-  title_ = LabeledEdit("LESpreadTitle", QStringLiteral("Spread Title:"), QString(), panel6);
+  title_ = LabeledEdit("LESpreadTitle", tr("Spread Title:"), QString(), panel6);
   column->addWidget(EditLabel(title_));
   column->addWidget(title_);
-  description_ = LabeledMemo("MemoSpreadDescription", "Label55",
-                             QStringLiteral("Spread Description:"), panel6, column);
-  comments_ =
-      LabeledMemo("MemoSpreadComments", "Label56", QStringLiteral("Comments:"), panel6, column);
+  description_ =
+      LabeledMemo("MemoSpreadDescription", "Label55", tr("Spread Description:"), panel6, column);
+  comments_ = LabeledMemo("MemoSpreadComments", "Label56", tr("Comments:"), panel6, column);
   auto* count_row = new QHBoxLayout;
   typed_count_ = NamedEdit("LEAddCards", QStringLiteral("1"), panel6);
   typed_count_->setMaxLength(2);
   typed_count_->setFixedWidth(30);
-  QPushButton* apply = NamedButton("BAddCards", QStringLiteral("Set Number of Cards"), panel6);
+  QPushButton* apply = NamedButton("BAddCards", tr("Set Number of Cards"), panel6);
   track_bar_ = new QSlider(Qt::Horizontal, panel6);
   track_bar_->setObjectName(QStringLiteral("TrackBar1"));
   track_bar_->setRange(1, kMaxPositions);
@@ -157,8 +156,8 @@ SpreadEditorPage::SpreadEditorPage(const AppFolder& app, QWidget* parent)
   count_row->addWidget(track_bar_, 1);
   column->addLayout(count_row);
   auto* buttons = new QHBoxLayout;
-  new_ = NamedButton("BNewCSpread", QStringLiteral("New"), panel6);
-  save_ = NamedButton("BSaveCSpread", QStringLiteral("Save"), panel6);
+  new_ = NamedButton("BNewCSpread", tr("New"), panel6);
+  save_ = NamedButton("BSaveCSpread", tr("Save"), panel6);
   buttons->addWidget(new_);
   buttons->addWidget(save_);
   buttons->addStretch(1);
@@ -169,12 +168,12 @@ SpreadEditorPage::SpreadEditorPage(const AppFolder& app, QWidget* parent)
   panel5->setGeometry(420, 317, 345, 148);
   auto* list_column = new QGridLayout(panel5);
   list_column->setContentsMargins(0, 0, 0, 0);
-  QLabel* list_label = NamedLabel("Label54", QStringLiteral("Spreads List:"), panel5);
+  QLabel* list_label = NamedLabel("Label54", tr("Spreads List:"), panel5);
   files_ = NamedList("FLBSpreads", panel5);
   list_label->setBuddy(files_);
   NameAfter(files_, {list_label});
-  load_ = NamedButton("BLoadCSpread", QStringLiteral("Load"), panel5);
-  delete_ = NamedButton("BDeleteCSpread", QStringLiteral("Delete"), panel5);
+  load_ = NamedButton("BLoadCSpread", tr("Load"), panel5);
+  delete_ = NamedButton("BDeleteCSpread", tr("Delete"), panel5);
   load_->setEnabled(false);
   delete_->setEnabled(false);
   list_column->addWidget(list_label, 0, 0);
@@ -201,8 +200,7 @@ SpreadEditorPage::SpreadEditorPage(const AppFolder& app, QWidget* parent)
 }
 
 void SpreadEditorPage::WritePositionGridHeadings() {
-  grid_->setHorizontalHeaderLabels(
-      {QStringLiteral("#"), QStringLiteral("Meaning of the card in the Spread")});
+  grid_->setHorizontalHeaderLabels({tr("#"), tr("Meaning of the card in the Spread")});
   for (int row = 0; row < kMaxPositions; ++row) {
     auto* number = new QTableWidgetItem(QString::number(row + 1));
     number->setFlags(Qt::ItemIsEnabled);
@@ -210,6 +208,7 @@ void SpreadEditorPage::WritePositionGridHeadings() {
     grid_->setItem(row, 0, number);
     if (!grid_->item(row, 1)) grid_->setItem(row, 1, new QTableWidgetItem);
   }
+  NameAfter(grid_, {grid_});  // the grid is read by the heading of its text column
 }
 
 void SpreadEditorPage::ReadSpreadFiles() {
@@ -348,9 +347,8 @@ void SpreadEditorPage::Load() {
 void SpreadEditorPage::Save() {
   const QString file = title_->text() + QStringLiteral(".srml");
   if (!files_->findItems(file, Qt::MatchExactly | Qt::MatchCaseSensitive).isEmpty()) {
-    const auto answer =
-        MessageBox::Ask(this, QStringLiteral("Spread with same name already exists.\n"
-                                             "Overwrite existing spread with new one?"));
+    const auto answer = MessageBox::Ask(this, tr("Spread with same name already exists.\n"
+                                                 "Overwrite existing spread with new one?"));
     if (answer != QMessageBox::Yes) {
       title_->setFocus();
       emit SpreadsChanged();

@@ -62,7 +62,7 @@ TitlesEditorPage::TitlesEditorPage(QWidget* parent) : QWidget(parent) {
   layout->setContentsMargins(6, 6, 6, 6);
 
   // Trumps: t1-t11 in the left column, t12-t22 in the right one, labelled 1..22 (Label23..Label44).
-  QGroupBox* majors = NamedGroupBox("GroupBox7", QStringLiteral("Major Arcans (Trumps)"), this);
+  QGroupBox* majors = NamedGroupBox("GroupBox7", tr("Major Arcans (Trumps)"), this);
   auto* major_grid = new QGridLayout(majors);
   major_grid->setVerticalSpacing(3);
   for (int card = 1; card <= 22; ++card) {
@@ -79,7 +79,7 @@ TitlesEditorPage::TitlesEditorPage(QWidget* parent) : QWidget(parent) {
   major_grid->setColumnStretch(3, 1);
   layout->addWidget(majors, 0, 0);
 
-  QGroupBox* blank = NamedGroupBox("GroupBox8", QStringLiteral("Empty Card"), this);
+  QGroupBox* blank = NamedGroupBox("GroupBox8", tr("Empty Card"), this);
   auto* blank_row = new QHBoxLayout(blank);
   QLabel* zero = label(45, QStringLiteral("0"));
   zero->setParent(blank);
@@ -91,12 +91,12 @@ TitlesEditorPage::TitlesEditorPage(QWidget* parent) : QWidget(parent) {
 
   // Ranks: "Ace (1)" Label2, "2".."10" Label3..Label11, "11".."14" Label22, Label21, Label20,
   // Label19.
-  QGroupBox* minors = NamedGroupBox("GroupBox6", QStringLiteral("Minor Arcans"), this);
+  QGroupBox* minors = NamedGroupBox("GroupBox6", tr("Minor Arcans"), this);
   auto* minor_grid = new QGridLayout(minors);
   minor_grid->setVerticalSpacing(3);
   const int rank_labels[14] = {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 22, 21, 20, 19};
   for (int rank = 1; rank <= 14; ++rank) {
-    const QString text = rank == 1 ? QStringLiteral("Ace (1)") : QString::number(rank);
+    const QString text = rank == 1 ? tr("Ace (1)") : QString::number(rank);
     QLabel* number = label(rank_labels[rank - 1], text);
     number->setParent(minors);
     QWidget* rank_field = field(kFirstRankWord + rank - 1);
@@ -105,9 +105,9 @@ TitlesEditorPage::TitlesEditorPage(QWidget* parent) : QWidget(parent) {
     minor_grid->addWidget(number, rank - 1, 0, Qt::AlignRight);
     minor_grid->addWidget(rank_field, rank - 1, 1);
   }
-  const char* elements[4] = {"Fire", "Water", "Air", "Earth"};
+  const QString elements[4] = {tr("Fire"), tr("Water"), tr("Air"), tr("Earth")};
   for (int suit = 0; suit < 4; ++suit) {
-    QLabel* element = label(15 + suit, QString::fromLatin1(elements[suit]));
+    QLabel* element = label(15 + suit, elements[suit]);
     element->setParent(minors);
     QWidget* suit_field = field(kFirstSuitName + suit);
     suit_field->setParent(minors);
@@ -115,7 +115,7 @@ TitlesEditorPage::TitlesEditorPage(QWidget* parent) : QWidget(parent) {
     minor_grid->addWidget(suit_field, suit, 3);
     minor_grid->addWidget(element, suit, 2, Qt::AlignRight);
   }
-  QLabel* divider_label = label(12, QStringLiteral("Use special divider"));
+  QLabel* divider_label = label(12, tr("Use special divider"));
   divider_label->setParent(minors);
   edits_[kDivider]->setParent(minors);
   LabelField(divider_label, edits_[kDivider], nullptr);
@@ -127,14 +127,13 @@ TitlesEditorPage::TitlesEditorPage(QWidget* parent) : QWidget(parent) {
   minor_grid->setRowStretch(14, 1);
   layout->addWidget(minors, 0, 1);
 
-  QGroupBox* save = NamedGroupBox("GroupBox9", QStringLiteral("Save New Settings"), this);
+  QGroupBox* save = NamedGroupBox("GroupBox9", tr("Save New Settings"), this);
   // The button above its two options: side by side they need more than the column has.
   auto* save_rows = new QGridLayout(save);
-  save_custom_ = NamedButton("Button3", QStringLiteral("Save Current Set as Custom"), save);
+  save_custom_ = NamedButton("Button3", tr("Save Current Set as Custom"), save);
   default_titles_ =
-      NamedRadioButton("RadioDefaultCardNames", QStringLiteral("Default Card Titles"), true, save);
-  custom_titles_ =
-      NamedRadioButton("RadioCustomCardNames", QStringLiteral("Custom Card Titles"), false, save);
+      NamedRadioButton("RadioDefaultCardNames", tr("Default Card Titles"), true, save);
+  custom_titles_ = NamedRadioButton("RadioCustomCardNames", tr("Custom Card Titles"), false, save);
   save_rows->addWidget(save_custom_, 0, 0, 1, 2, Qt::AlignLeft);
   save_rows->addWidget(default_titles_, 1, 0);
   save_rows->addWidget(custom_titles_, 1, 1);

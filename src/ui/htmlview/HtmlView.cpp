@@ -320,10 +320,9 @@ void HtmlView::PaintForPreview(QPrinter* target) {
 
 void HtmlView::SaveAs() {
   if (shown_file_.empty()) return;
-  const QString target =
-      FileDialog::SaveFileName(window(), QStringLiteral("Save HTML"),
-                               QFileInfo(ToQString(shown_file_)).completeBaseName() + ".html",
-                               QStringLiteral("Web pages (*.html *.htm);;All files (*)"));
+  const QString target = FileDialog::SaveFileName(
+      window(), tr("Save HTML"), QFileInfo(ToQString(shown_file_)).completeBaseName() + ".html",
+      tr("Web pages (*.html *.htm);;All files (*)"));
   if (target.isEmpty()) return;
   SaveToFile(ToBytes(target), ReadFileBytes(shown_file_));
 }

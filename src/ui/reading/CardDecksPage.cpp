@@ -13,9 +13,9 @@
 
 #include "ui/htmlview/HtmlView.h"
 #include "ui/widgets/ListSelection.h"
+#include "ui/widgets/MessageText.h"
 #include "ui/widgets/NamedControls.h"
 #include "ui/widgets/TextCodec.h"
-#include "ui/widgets/Translate.h"
 
 namespace sibylon {
 
@@ -23,7 +23,7 @@ CardDecksPage::CardDecksPage(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("TabSheet9"));
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(6, 6, 6, 6);
-  QGroupBox* group = NamedGroupBox("GroupBox1", QStringLiteral("View / Change Tarot Deck"), this);
+  QGroupBox* group = NamedGroupBox("GroupBox1", tr("View / Change Tarot Deck"), this);
   auto* row = new QHBoxLayout(group);
   // The list with what the selected deck says about itself and the buttons that add and remove
   // decks under it.
@@ -33,13 +33,13 @@ CardDecksPage::CardDecksPage(QWidget* parent) : QWidget(parent) {
   NameAfter(decks_, {group});
   column->addWidget(decks_, 1);
   info_ = NamedLabel("LabelDeckInfo", QString(), group);
-  info_->setAccessibleName(Tr("Deck information", "Сведения о колоде"));
+  info_->setAccessibleName(tr("Deck information"));
   info_->setTextFormat(Qt::PlainText);
   info_->setWordWrap(true);
   info_->setFixedWidth(150);
   info_->hide();
   column->addWidget(info_);
-  import_ = NamedButton("ButtonImportDeck", Tr("Import Deck…", "Импорт колоды…"), group);
+  import_ = NamedButton("ButtonImportDeck", tr("Import Deck…"), group);
   import_->setFixedWidth(150);
   column->addWidget(import_);
   export_ = NamedButton("ButtonExportDeck", tr("Export Deck…"), group);
@@ -47,7 +47,7 @@ CardDecksPage::CardDecksPage(QWidget* parent) : QWidget(parent) {
   export_->setToolTip(
       tr("Saves the selected deck as one deck file that other tarot programs open"));
   column->addWidget(export_);
-  remove_ = NamedButton("ButtonRemoveDeck", Tr("Remove Deck", "Удалить колоду"), group);
+  remove_ = NamedButton("ButtonRemoveDeck", tr("Remove Deck"), group);
   remove_->setFixedWidth(150);
   column->addWidget(remove_);
   row->addLayout(column);
@@ -75,8 +75,7 @@ void CardDecksPage::SetDecks(const std::vector<std::string>& decks) {
   export_->setEnabled(decks_->count() > 0);
   remove_->setToolTip(decks_->count() > 1
                           ? QString()
-                          : Tr("The last deck cannot be removed: readings need a deck.",
-                               "Последнюю колоду нельзя удалить: для раскладов нужна колода."));
+                          : tr("The last deck cannot be removed: readings need a deck."));
 }
 
 void CardDecksPage::SelectDeck(const std::string& name) {
@@ -91,15 +90,15 @@ void CardDecksPage::ShowDeckInfo(const std::string& deck, const std::optional<De
   if (info) {
     if (!info->name.empty() && info->name != deck) lines << ToQString(info->name);
     if (!info->author.empty()) {
-      lines << Tr("Author: %1", "Автор: %1").arg(ToQString(info->author));
+      lines << tr("Author: %1").arg(ToQString(info->author));
     }
     if (!info->license.empty()) {
-      lines << Tr("License: %1", "Лицензия: %1").arg(ToQString(info->license));
+      lines << tr("License: %1").arg(ToQString(info->license));
     }
     if (!info->source.empty()) {
       const QString source = ToQString(info->source);
-      lines << Tr("From: %1", "Из: %1").arg(QDir(source).dirName());
-      details = Tr("Imported from %1", "Импортирована из %1").arg(source);
+      lines << tr("From: %1").arg(QDir(source).dirName());
+      details = tr("Imported from %1").arg(source);
     }
   }
   info_->setText(lines.join(QLatin1Char('\n')));
@@ -108,14 +107,12 @@ void CardDecksPage::ShowDeckInfo(const std::string& deck, const std::optional<De
 }
 
 QString CardDecksPage::RemoveQuestion(const std::string& deck) {
-  return Tr("Remove the deck \"%1\" with all its pictures?",
-            "Удалить колоду \"%1\" со всеми её картинками?")
-      .arg(ToQString(deck));
+  return tr("Remove the deck \"%1\" with all its pictures?").arg(ToQString(deck));
 }
 
 QString CardDecksPage::CannotRemoveText(const std::string& deck, int error_number) {
-  return Tr("Cannot remove the deck \"%1\". %2", "Не удаётся удалить колоду \"%1\". %2")
-      .arg(ToQString(deck), QString::fromLocal8Bit(std::strerror(error_number)));
+  return tr("Cannot remove the deck \"%1\". %2")
+      .arg(ToQString(deck), SystemErrorText(error_number));
 }
 
 int CardDecksPage::DeckCount() const { return decks_->count(); }

@@ -33,10 +33,11 @@
 #include "ui/reading/DeckPictures.h"
 #include "ui/widgets/FileDialog.h"
 #include "ui/widgets/Guard.h"
+#include "ui/widgets/LanguageInUse.h"
 #include "ui/widgets/MessageBox.h"
+#include "ui/widgets/MessageText.h"
 #include "ui/widgets/NamedControls.h"
 #include "ui/widgets/TextCodec.h"
-#include "ui/widgets/Translate.h"
 
 namespace sibylon {
 namespace {
@@ -46,8 +47,8 @@ enum Column { kNumber, kPicture, kTitle, kDeckName, kFile, kColumns };
 
 // The name tables of a deck in the interface's language where it has one.
 std::vector<std::string> NameLanguages() {
-  if (std::strcmp(SIBYLON_INTERFACE_LANGUAGE, "RU") == 0) return {"ru", "en"};
-  return {"en"};
+  if (InterfaceLanguage() == QLatin1String("en")) return {"en"};
+  return {ToBytes(InterfaceLanguage()), "en"};
 }
 
 // The picture formats this build decodes: JPEG through libjpeg, the rest as Qt's plugins can.
@@ -96,7 +97,7 @@ DeckImportDialog::ScanOutcome ScanSource(int generation, const std::string& path
     }
     outcome.scan = ScanDeckFolder(outcome.root, options, cancel.get());
   } catch (const std::exception& error) {
-    outcome.error = ToQString(error.what());
+    outcome.error = MessageText(error);
   } catch (...) {
     outcome.error = DeckImportDialog::tr("The folder cannot be read.");
   }
@@ -107,31 +108,28 @@ QString LayoutText(const DeckScan& scan) {
   const QString from = ToQString(scan.pictures_from);
   switch (scan.layout) {
     case DeckLayout::kOwn:
-      return Tr("this program's own layout (normal/, reversed/, blank/)",
-                "собственное устройство программы (normal/, reversed/, blank/)");
+      return DeckImportDialog::tr("this program's own layout (normal/, reversed/, blank/)");
     case DeckLayout::kOpenDeck:
-      return from.isEmpty() ? Tr("open deck layout (deck.toml), pictures beside deck.toml",
-                                 "открытый формат колоды (deck.toml), картинки рядом с deck.toml")
-                            : Tr("open deck layout (deck.toml), pictures from %1/",
-                                 "открытый формат колоды (deck.toml), картинки из %1/")
-                                  .arg(from);
+      return from.isEmpty()
+                 ? DeckImportDialog::tr("open deck layout (deck.toml), pictures beside deck.toml")
+                 : DeckImportDialog::tr("open deck layout (deck.toml), pictures from %1/")
+                       .arg(from);
     case DeckLayout::kNumbered: {
-      QString text = Tr("one folder numbered %1-%2 in the traditional order",
-                        "одна папка с номерами %1-%2 в традиционном порядке")
+      QString text = DeckImportDialog::tr("one folder numbered %1-%2 in the traditional order")
                          .arg(scan.first_number)
                          .arg(scan.first_number + 77);
       if (!from.isEmpty()) text += QStringLiteral(" (%1/)").arg(from);
       return text;
     }
     case DeckLayout::kNamed: {
-      QString text = Tr("one folder named by card", "одна папка с названиями карт");
+      QString text = DeckImportDialog::tr("one folder named by card");
       if (!from.isEmpty()) text += QStringLiteral(" (%1/)").arg(from);
       return text;
     }
     case DeckLayout::kUnknown:
       break;
   }
-  return Tr("no card pictures recognised", "картинки карт не найдены");
+  return DeckImportDialog::tr("no card pictures recognised");
 }
 
 QString CardList(const std::vector<int>& cards) {
@@ -161,18 +159,17 @@ DeckImportDialog::DeckImportDialog(std::string cards_folder, CardTitleList title
     work_folder_ = root.substr(0, root.rfind('/') + 1) + "xfiles/";
   }
   setObjectName(QStringLiteral("DeckImportDialog"));
-  setWindowTitle(Tr("Import Deck", "Импорт колоды"));
+  setWindowTitle(tr("Import Deck"));
   resize(760, 600);
   auto* grid = new QGridLayout(this);
 
-  auto* folder_label =
-      NamedLabel("DeckImportFolderLabel", Tr("Deck folder:", "Папка колоды:"), this);
+  auto* folder_label = NamedLabel("DeckImportFolderLabel", tr("Deck folder:"), this);
   folder_ = NamedEdit("DeckImportFolder", QString(), this);
-  folder_->setAccessibleName(Tr("Deck folder", "Папка колоды"));
+  folder_->setAccessibleName(tr("Deck folder"));
   folder_->setPlaceholderText(
       tr("A folder of card pictures or a deck file: type it and press Enter, or choose it"));
   folder_label->setBuddy(folder_);
-  browse_ = NamedButton("DeckImportBrowse", Tr("Browse…", "Обзор…"), this);
+  browse_ = NamedButton("DeckImportBrowse", tr("Browse…"), this);
   grid->addWidget(folder_label, 0, 0);
   grid->addWidget(folder_, 0, 1);
   grid->addWidget(browse_, 0, 2);
@@ -188,30 +185,25 @@ DeckImportDialog::DeckImportDialog(std::string cards_folder, CardTitleList title
   grid->addWidget(library_label, 1, 0);
   grid->addWidget(library_, 1, 1, 1, 2);
 
-  auto* name_label = NamedLabel("DeckImportNameLabel", Tr("Deck name:", "Название колоды:"), this);
+  auto* name_label = NamedLabel("DeckImportNameLabel", tr("Deck name:"), this);
   name_ = NamedEdit("DeckImportName", QString(), this);
-  name_->setAccessibleName(Tr("Deck name", "Название колоды"));
+  name_->setAccessibleName(tr("Deck name"));
   name_->setMaxLength(static_cast<int>(kMaxDeckNameLength));
   name_label->setBuddy(name_);
   grid->addWidget(name_label, 2, 0);
   grid->addWidget(name_, 2, 1, 1, 2);
 
-  auto* order_label =
-      NamedLabel("DeckImportTrumpOrderLabel", Tr("Trump order:", "Порядок арканов:"), this);
+  auto* order_label = NamedLabel("DeckImportTrumpOrderLabel", tr("Trump order:"), this);
   order_ = NamedComboBox("DeckImportTrumpOrder", this);
-  order_->addItem(Tr("Strength VIII, Justice XI", "Сила VIII, Справедливость XI"));
-  order_->addItem(Tr("Justice VIII, Strength XI", "Справедливость VIII, Сила XI"));
-  order_->setAccessibleName(Tr("Trump order", "Порядок арканов"));
+  order_->addItem(tr("Strength VIII, Justice XI"));
+  order_->addItem(tr("Justice VIII, Strength XI"));
+  order_->setAccessibleName(tr("Trump order"));
   order_->setToolTip(
-      Tr("How the deck numbers Strength and Justice; the program's card 8 is "
-         "always Justice and card 11 Force.",
-         "Как колода нумерует Силу и Справедливость; в программе карта 8 - "
-         "всегда Справедливость, карта 11 - Сила."));
+      tr("How the deck numbers Strength and Justice; the program's card 8 is "
+         "always Justice and card 11 Force."));
   order_label->setBuddy(order_);
-  fill_ = NamedCheckBox(
-      "DeckImportFillBlank",
-      Tr("Fill missing cards with the blank card", "Заменить недостающие карты пустой картой"),
-      false, this);
+  fill_ = NamedCheckBox("DeckImportFillBlank", tr("Fill missing cards with the blank card"), false,
+                        this);
   auto* options = new QHBoxLayout;
   options->addWidget(order_);
   options->addSpacing(16);
@@ -226,10 +218,9 @@ DeckImportDialog::DeckImportDialog(std::string cards_folder, CardTitleList title
 
   preview_ = new QTableWidget(kCardCount, kColumns, this);
   preview_->setObjectName(QStringLiteral("DeckImportPreview"));
-  preview_->setAccessibleName(Tr("Cards and their pictures", "Карты и их картинки"));
-  preview_->setHorizontalHeaderLabels({Tr("No.", "№"), Tr("Picture", "Картинка"),
-                                       Tr("Title", "Название"), Tr("In the deck", "В колоде"),
-                                       Tr("Picture file", "Файл картинки")});
+  preview_->setAccessibleName(tr("Cards and their pictures"));
+  preview_->setHorizontalHeaderLabels(
+      {tr("No."), tr("Picture"), tr("Title"), tr("In the deck"), tr("Picture file")});
   preview_->verticalHeader()->hide();
   preview_->verticalHeader()->setDefaultSectionSize(kThumbnailHeight + 6);
   preview_->setIconSize(QSize(kThumbnailHeight, kThumbnailHeight));
@@ -252,12 +243,12 @@ DeckImportDialog::DeckImportDialog(std::string cards_folder, CardTitleList title
   auto* bottom = new QHBoxLayout;
   progress_ = new QProgressBar(this);
   progress_->setObjectName(QStringLiteral("DeckImportProgress"));
-  progress_->setAccessibleName(Tr("Import progress", "Ход импорта"));
+  progress_->setAccessibleName(tr("Import progress"));
   progress_->setVisible(false);
   bottom->addWidget(progress_, 1);
   bottom->addStretch(0);
-  import_ = NamedButton("DeckImportStart", Tr("Import", "Импортировать"), this);
-  cancel_ = NamedButton("DeckImportCancel", Tr("Cancel", "Отмена"), this);
+  import_ = NamedButton("DeckImportStart", tr("Import"), this);
+  cancel_ = NamedButton("DeckImportCancel", tr("Cancel"), this);
   // Enter in a field reads the folder, it does not start an import.
   for (QPushButton* button : {browse_, import_, cancel_}) button->setAutoDefault(false);
   bottom->addWidget(import_);
@@ -269,7 +260,7 @@ DeckImportDialog::DeckImportDialog(std::string cards_folder, CardTitleList title
     QString title = card < static_cast<int>(titles_.size())
                         ? ToQString(titles_[static_cast<std::size_t>(card)])
                         : QString();
-    if (card == 0 && title.trimmed().isEmpty()) title = Tr("(blank card)", "(пустая карта)");
+    if (card == 0 && title.trimmed().isEmpty()) title = tr("(blank card)");
     preview_->setItem(card, kTitle, Cell(title));
   }
   preview_->setColumnHidden(kDeckName, true);
@@ -326,8 +317,7 @@ bool DeckImportDialog::Importing() const { return job_ && job_->Running(); }
 
 void DeckImportDialog::BrowseClicked() {
   const QString chosen = FileDialog::ExistingFolderOrFile(
-      this, Tr("Deck folder", "Папка колоды"),
-      folder_->text().isEmpty() ? QDir::homePath() : folder_->text(),
+      this, tr("Deck folder"), folder_->text().isEmpty() ? QDir::homePath() : folder_->text(),
       tr("Deck files (*%1 *.zip)").arg(QLatin1String(kDeckFileExtension)), browse_);
   if (chosen.isEmpty()) return;
   folder_->setText(chosen);
@@ -486,8 +476,8 @@ void DeckImportDialog::ThumbnailRead(int index) {
     if (!thumbnail.image.isNull()) item->setIcon(QIcon(QPixmap::fromImage(thumbnail.image)));
     preview_->setItem(card, kPicture, item);
     if (!thumbnail.error.isEmpty()) {
-      QTableWidgetItem* file = Cell(Tr("%1 - cannot be read: %2", "%1 - не читается: %2")
-                                        .arg(ToQString(thumbnail.path), thumbnail.error));
+      QTableWidgetItem* file =
+          Cell(tr("%1 - cannot be read: %2").arg(ToQString(thumbnail.path), thumbnail.error));
       file->setForeground(QColor(0xb0, 0x10, 0x10));
       preview_->setItem(card, kFile, file);
     }
@@ -521,23 +511,22 @@ void DeckImportDialog::ShowMapping() {
     QTableWidgetItem* picture = Cell(QString());
     QTableWidgetItem* file = nullptr;
     if (source.picture.empty()) {
-      file = Cell(card == 0         ? Tr("no card back: a plain card of the deck's size",
-                                         "нет рубашки: простая карта размера колоды")
+      file = Cell(card == 0         ? tr("no card back: a plain card of the deck's size")
                   : source.excluded ? tr("no picture: the deck leaves this card out")
-                                    : Tr("no picture", "нет картинки"));
+                                    : tr("no picture"));
       if (card > 0) file->setForeground(QColor(0xb0, 0x10, 0x10));
     } else {
       QString text = ToQString(source.picture);
       if (!source.reversed.empty()) {
-        text += Tr(" (reversed: %1)", " (перевёрнутая: %1)").arg(ToQString(source.reversed));
+        text += tr(" (reversed: %1)").arg(ToQString(source.reversed));
       }
       file = Cell(text);
       const auto read = thumbnails_.find(source.picture);
       if (read != thumbnails_.end() && !read->second.image.isNull()) {
         picture->setIcon(QIcon(QPixmap::fromImage(read->second.image)));
       } else if (read != thumbnails_.end()) {
-        file = Cell(Tr("%1 - cannot be read: %2", "%1 - не читается: %2")
-                        .arg(ToQString(source.picture), read->second.error));
+        file =
+            Cell(tr("%1 - cannot be read: %2").arg(ToQString(source.picture), read->second.error));
         file->setForeground(QColor(0xb0, 0x10, 0x10));
       }
     }
@@ -553,15 +542,14 @@ void DeckImportDialog::ShowMapping() {
   if (scanning_) {
     layout_->setText(tr("Reading %1…").arg(ToQString(shown_source_)));
   } else if (source_.empty()) {
-    layout_->setText(
-        Tr("Choose the folder that holds the card pictures.", "Выберите папку с картинками карт."));
+    layout_->setText(tr("Choose the folder that holds the card pictures."));
   } else {
     QString found = LayoutText(scan_);
     if (deck_file_) {
       found =
           tr("%1, in the deck file %2").arg(found, QFileInfo(ToQString(shown_source_)).fileName());
     }
-    layout_->setText(Tr("Found: %1.", "Найдено: %1.").arg(found));
+    layout_->setText(tr("Found: %1.").arg(found));
   }
   ShowSummary();
 }
@@ -583,16 +571,15 @@ void DeckImportDialog::ShowSummary() {
     const std::vector<int> missing = MissingCards(false);
     const std::vector<int> unreadable = MissingCards(true);
     const int pictured = 78 - static_cast<int>(missing.size());
-    parts << Tr("%1 of 78 cards have a picture.", "Картинки есть у %1 карт из 78.").arg(pictured);
+    parts << tr("%1 of 78 cards have a picture.").arg(pictured);
     if (!missing.empty()) {
-      parts << Tr("No picture: %1.", "Нет картинки: %1.").arg(CardList(missing));
+      parts << tr("No picture: %1.").arg(CardList(missing));
     }
     if (!unreadable.empty()) {
-      parts << Tr("Cannot be read: %1.", "Не читаются: %1.").arg(CardList(unreadable));
+      parts << tr("Cannot be read: %1.", "cards").arg(CardList(unreadable));
     }
     if ((!missing.empty() || !unreadable.empty()) && !fill_->isChecked()) {
-      parts << Tr("Add the pictures, or choose to fill these cards with the blank card.",
-                  "Добавьте картинки или замените эти карты пустой картой.");
+      parts << tr("Add the pictures, or choose to fill these cards with the blank card.");
     }
     if (!scan_.unused.empty()) {
       QStringList names;
@@ -600,10 +587,10 @@ void DeckImportDialog::ShowSummary() {
         names << ToQString(scan_.unused[i]);
       }
       if (scan_.unused.size() > 5) names << QStringLiteral("...");
-      parts << Tr("Not used: %1.", "Не используются: %1.").arg(names.join(QStringLiteral(", ")));
+      parts << tr("Not used: %1.").arg(names.join(QStringLiteral(", ")));
     }
-    for (const std::string& problem : scan_.problems) {
-      parts << Tr("Cannot be read: %1.", "Не читается: %1.").arg(ToQString(problem));
+    for (const ErrorMessage& problem : scan_.problems) {
+      parts << tr("Cannot be read: %1.", "one file").arg(MessageText(problem));
     }
     std::vector<int> excluded;
     for (int card = 1; card < kCardCount; ++card) {
@@ -616,7 +603,7 @@ void DeckImportDialog::ShowSummary() {
                    .arg(kMaxListedFiles)
                    .arg(kMaxListedFolders);
     }
-    if (!PreviewReady()) parts << Tr("Reading the pictures...", "Читаю картинки...");
+    if (!PreviewReady()) parts << tr("Reading the pictures...");
   }
   summary_->setText(parts.join(QLatin1Char(' ')));
   UpdateButtons();
@@ -645,17 +632,13 @@ void DeckImportDialog::ImportClicked() {
     cards.insert(cards.end(), unreadable.begin(), unreadable.end());
     std::sort(cards.begin(), cards.end());
     throw AppError(ToBytes(
-        Tr("Cards without a picture that can be read: %1. Add their pictures to the folder, or "
-           "choose \"Fill missing cards with the blank card\".",
-           "Карты без картинки, которую можно прочитать: %1. Добавьте их картинки в папку или "
-           "выберите \"Заменить недостающие карты пустой картой\".")
+        tr("Cards without a picture that can be read: %1. Add their pictures to the folder, or "
+           "choose \"Fill missing cards with the blank card\".")
             .arg(CardList(cards))));
   }
   const std::optional<std::string> replaced = ExistingDeck(cards_, name);
-  if (replaced && MessageBox::Ask(this, Tr("A deck named \"%1\" exists already.\nReplace it with "
-                                           "the imported deck?",
-                                           "Колода \"%1\" уже есть.\nЗаменить её "
-                                           "импортируемой колодой?")
+  if (replaced && MessageBox::Ask(this, tr("A deck named \"%1\" exists already.\nReplace it with "
+                                           "the imported deck?")
                                             .arg(ToQString(*replaced))) != QMessageBox::Yes) {
     return;
   }
@@ -691,7 +674,7 @@ void DeckImportDialog::ImportClicked() {
   imported_name_ = ToQString(name);
   progress_->setValue(0);
   progress_->setVisible(true);
-  summary_->setText(Tr("Writing the deck...", "Записываю колоду..."));
+  summary_->setText(tr("Writing the deck..."));
   UpdateButtons();
   cancel_->setFocus();
 }
@@ -699,7 +682,7 @@ void DeckImportDialog::ImportClicked() {
 void DeckImportDialog::CancelClicked() {
   if (Importing()) {
     job_->Cancel();
-    summary_->setText(Tr("Cancelling...", "Отменяю..."));
+    summary_->setText(tr("Cancelling..."));
   } else {
     reject();
   }
@@ -729,8 +712,7 @@ void DeckImportDialog::ImportFinished(bool ok, const QString& error) {
     return;
   }
   if (error.isEmpty()) {
-    summary_->setText(Tr("The import was cancelled; nothing was written.",
-                         "Импорт отменён; ничего не записано."));
+    summary_->setText(tr("The import was cancelled; nothing was written."));
     return;
   }
   throw AppError(ToBytes(error));

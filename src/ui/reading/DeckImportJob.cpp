@@ -12,8 +12,8 @@
 #include "deckimport/DeckFolders.h"
 #include "ui/reading/DeckPictures.h"
 #include "ui/widgets/JpegImage.h"
+#include "ui/widgets/MessageText.h"
 #include "ui/widgets/TextCodec.h"
-#include "ui/widgets/Translate.h"
 
 namespace sibylon {
 namespace {
@@ -75,7 +75,7 @@ CardResult WriteCard(const CardTask& task, const std::string& folder, const std:
     }
     result.size = upright.image.size();
   } catch (const std::exception& error) {
-    result.write_error = ToQString(error.what());
+    result.write_error = MessageText(error);
   } catch (...) {
     result.write_error = DeckImportJob::tr("The card %1 could not be written.").arg(task.card);
   }
@@ -128,9 +128,7 @@ QString FinishDeck(const QList<CardResult>& results, const std::string& folder,
     for (int card = 1; card < kCardCount; ++card) {
       if (written[static_cast<std::size_t>(card)]) continue;
       if (!request.fill_missing) {
-        return Tr("Card %1 has no picture that can be read.",
-                  "У карты %1 нет картинки, которую можно прочитать.")
-            .arg(card);
+        return DeckImportJob::tr("Card %1 has no picture that can be read.").arg(card);
       }
       if (turned_blank.isEmpty()) {
         turned_blank = Encoded(DecodeJpeg(blank).mirrored(true, true), shown);
@@ -144,7 +142,7 @@ QString FinishDeck(const QList<CardResult>& results, const std::string& folder,
     // The pictures reach the disk before the deck's name does (InstallDeck).
     SyncFileSystem(folder);
   } catch (const std::exception& error) {
-    return ToQString(error.what());
+    return MessageText(error);
   } catch (...) {
     return DeckImportJob::tr("The deck could not be written.");
   }
@@ -239,7 +237,7 @@ void DeckImportJob::FinishDone() {
   try {
     InstallDeck(folder_, request_.cards, request_.name, request_.replaced);
   } catch (const std::exception& failure) {
-    return Fail(ToQString(failure.what()));
+    return Fail(MessageText(failure));
   }
   running_ = false;
   emit Progress(steps_, steps_);

@@ -10,6 +10,7 @@
 #include "base/AppError.h"
 #include "base/FileBytes.h"
 #include "ui/widgets/JpegImage.h"
+#include "ui/widgets/MessageText.h"
 #include "ui/widgets/TextCodec.h"
 
 namespace sibylon {
@@ -17,8 +18,6 @@ namespace {
 
 // What Qt's decoders may allocate for one picture, in megabytes.
 constexpr int kDecoderMegabytes = 256;
-
-QString Text(const char* text) { return QCoreApplication::translate("DeckPictures", text); }
 
 // The width of a picture of `size` drawn `height` pixels high with its proportions.
 int WidthAt(QSize size, int height) {
@@ -43,7 +42,8 @@ QString SizeProblem(QSize size) {
       qint64(size.width()) * size.height() <= kMaxCardPicturePixels) {
     return {};
   }
-  return Text(
+  return QCoreApplication::translate(
+             "DeckPictures",
              "The picture is %1 × %2 pixels, larger than any card picture (at most %3 pixels a "
              "side and %4 million pixels).")
       .arg(size.width())
@@ -80,17 +80,23 @@ QString ForeignUrl(QStringView style) {
 }  // namespace
 
 QString SvgProblem(const QByteArray& bytes) {
-  if (IsGzip(bytes)) return Text("Compressed SVG pictures are not read; save it as plain SVG.");
+  if (IsGzip(bytes))
+    return QCoreApplication::translate(
+        "DeckPictures", "Compressed SVG pictures are not read; save it as plain SVG.");
   QXmlStreamReader xml(bytes);
   auto refers = [](const QString& target) {
-    return Text("The SVG picture refers to \"%1\" outside itself, so it is not drawn.").arg(target);
+    return QCoreApplication::translate(
+               "DeckPictures",
+               "The SVG picture refers to \"%1\" outside itself, so it is not drawn.")
+        .arg(target);
   };
   bool in_style = false;
   while (!xml.atEnd()) {
     switch (xml.readNext()) {
       case QXmlStreamReader::DTD:
         if (!xml.entityDeclarations().isEmpty()) {
-          return Text("The SVG picture declares entities, so it is not drawn.");
+          return QCoreApplication::translate(
+              "DeckPictures", "The SVG picture declares entities, so it is not drawn.");
         }
         break;
       case QXmlStreamReader::ProcessingInstruction:
@@ -124,7 +130,8 @@ QString SvgProblem(const QByteArray& bytes) {
     }
   }
   if (xml.hasError()) {
-    return Text("The SVG picture cannot be read: %1 (line %2).")
+    return QCoreApplication::translate("DeckPictures",
+                                       "The SVG picture cannot be read: %1 (line %2).")
         .arg(xml.errorString())
         .arg(xml.lineNumber());
   }
@@ -138,14 +145,14 @@ CardPicture LoadCardPicture(const QString& path, int max_height, bool keep_jpeg)
     const std::string read = ReadFileBytesAtMost(ToBytes(path), kMaxCardPictureBytes);
     bytes = QByteArray(read.data(), static_cast<qsizetype>(read.size()));
   } catch (const AppError& error) {
-    picture.error = ToQString(error.what());
+    picture.error = MessageText(error);
     return picture;
   }
   QImage image;
   if (IsJpeg(bytes)) {
     const std::optional<JpegInfo> info = ReadJpegInfo(bytes);
     if (!info) {
-      picture.error = Text("The JPEG picture is damaged.");
+      picture.error = QCoreApplication::translate("DeckPictures", "The JPEG picture is damaged.");
       return picture;
     }
     picture.error = SizeProblem(info->size);
@@ -162,7 +169,8 @@ CardPicture LoadCardPicture(const QString& path, int max_height, bool keep_jpeg)
     reader.setAllocationLimit(kDecoderMegabytes);
     const QByteArray format = reader.format();
     if (format.isEmpty()) {
-      picture.error = Text("The picture's format is not known.");
+      picture.error =
+          QCoreApplication::translate("DeckPictures", "The picture's format is not known.");
       return picture;
     }
     const QSize natural = reader.size();

@@ -18,7 +18,6 @@
 #include "ui/widgets/Guard.h"
 #include "ui/widgets/NamedControls.h"
 #include "ui/widgets/TextCodec.h"
-#include "ui/widgets/Translate.h"
 
 namespace sibylon {
 
@@ -31,33 +30,31 @@ ReadingPage::ReadingPage(QWidget* parent) : QWidget(parent) {
 
   bar_ = NamedPage("Panel1");
   bar_->setFixedHeight(35);
-  QLabel* label = NamedLabel("Label49", QStringLiteral("Name of the Spread:"), bar_);
+  QLabel* label = NamedLabel("Label49", tr("Name of the Spread:"), bar_);
   label->setGeometry(6, 10, 116, 16);
   file_name_ = NamedEdit("Edit2", QString(), bar_);
   // The name field gave up some of its width to the two buttons that take a reading away.
   file_name_->setGeometry(124, 6, 193, 23);
   label->setBuddy(file_name_);
-  save_html_ = NamedButton("Button6", QStringLiteral("Save HTML"), bar_);
+  save_html_ = NamedButton("Button6", tr("Save HTML"), bar_);
   save_html_->setGeometry(323, 5, 80, 25);
   save_html_->hide();
-  save_to_database_ = NamedButton("Button4", QStringLiteral("Save to Database"), bar_);
+  save_to_database_ = NamedButton("Button4", tr("Save to Database"), bar_);
   save_to_database_->setGeometry(323, 5, 110, 25);
-  return_new_spread_ = NamedButton("ButtonReturnNS", QStringLiteral("New Spread"), bar_);
+  return_new_spread_ = NamedButton("ButtonReturnNS", tr("New Spread"), bar_);
   return_new_spread_->setGeometry(560, 5, 90, 25);
   return_new_spread_->hide();
-  print_ = NamedButton("Button5", QStringLiteral("Print"), bar_);
+  print_ = NamedButton("Button5", tr("Print"), bar_);
   print_->setGeometry(439, 5, 75, 25);
-  save_pdf_ = NamedButton("ButtonSavePdf", Tr("Save as PDF", "В PDF"), bar_);
+  save_pdf_ = NamedButton("ButtonSavePdf", tr("Save as PDF"), bar_);
   save_pdf_->setGeometry(520, 5, 80, 25);
-  save_pdf_->setToolTip(
-      Tr("Save the reading as a PDF document", "Сохранить расклад в документ PDF"));
-  export_page_ = NamedButton("ButtonExportPage", Tr("Export Page", "Экспорт"), bar_);
+  save_pdf_->setToolTip(tr("Save the reading as a PDF document"));
+  export_page_ = NamedButton("ButtonExportPage", tr("Export Page"), bar_);
   export_page_->setGeometry(606, 5, 78, 25);
-  export_page_->setToolTip(Tr("Save the reading as one web page with its pictures inside",
-                              "Сохранить расклад одной веб-страницей вместе с картинками"));
-  full_screen_ = NamedButton("ButtonFSV", QStringLiteral("Full Screen"), bar_);
+  export_page_->setToolTip(tr("Save the reading as one web page with its pictures inside"));
+  full_screen_ = NamedButton("ButtonFSV", tr("Full Screen"), bar_);
   full_screen_->setGeometry(690, 5, 83, 25);
-  restore_window_ = NamedButton("ButtonNSV", QStringLiteral("Restore Window"), bar_);
+  restore_window_ = NamedButton("ButtonNSV", tr("Restore Window"), bar_);
   QFont bold = restore_window_->font();
   bold.setBold(true);
   restore_window_->setFont(bold);
@@ -105,14 +102,14 @@ void ReadingPage::ShowPage(const std::string& path) { view_->Navigate(path); }
 
 QString ReadingPage::SuggestedFile(const QString& extension) const {
   const QString name = file_name_->text().trimmed();
-  return FileDialog::InDocuments((name.isEmpty() ? Tr("Reading", "Расклад") : name) + extension);
+  return FileDialog::InDocuments((name.isEmpty() ? tr("Reading", "file name") : name) + extension);
 }
 
 void ReadingPage::SavePdfClick() {
   if (view_->ShownFile().empty()) return;
   const QString target = FileDialog::SaveFileName(
-      window(), Tr("Save as PDF", "Сохранить в PDF"), SuggestedFile(QStringLiteral(".pdf")),
-      Tr("PDF documents (*.pdf)", "Документы PDF (*.pdf)"), QStringLiteral("pdf"));
+      window(), tr("Save as PDF", "file dialog"), SuggestedFile(QStringLiteral(".pdf")),
+      tr("PDF documents (*.pdf)"), QStringLiteral("pdf"));
   if (target.isEmpty()) return;
   // The engine prints while events go on: the bar waits until the file is written.
   QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -128,8 +125,8 @@ void ReadingPage::ExportPageClick() {
   const std::string shown = view_->ShownFile();
   if (shown.empty()) return;
   const QString target = FileDialog::SaveFileName(
-      window(), Tr("Export Page", "Экспорт страницы"), SuggestedFile(QStringLiteral(".html")),
-      Tr("Web pages (*.html *.htm)", "Веб-страницы (*.html *.htm)"), QStringLiteral("html"));
+      window(), tr("Export Page", "file dialog"), SuggestedFile(QStringLiteral(".html")),
+      tr("Web pages (*.html *.htm)"), QStringLiteral("html"));
   if (target.isEmpty()) return;
   const std::string folder = ToBytes(QFileInfo(ToQString(shown)).absolutePath()) + "/";
   SaveToFile(ToBytes(target), SelfContainedPage(ReadFileBytes(shown), folder));

@@ -12,10 +12,13 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "base/AppError.h"
 #include "database/ReadingFileName.h"
 #include "srml/DateTimeFormat.h"
+#include "ui/settings/InterfaceLanguage.h"
+#include "ui/widgets/LanguageInUse.h"
 #include "ui/widgets/ListSelection.h"
 #include "ui/widgets/NamedControls.h"
 #include "ui/widgets/TextCodec.h"
@@ -48,10 +51,10 @@ PreferencesPage::PreferencesPage(QWidget* parent) : QWidget(parent) {
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(4, 4, 4, 4);
   layout->addWidget(sub_pages_);
-  sub_pages_->addTab(BuildCardsOptions(), QStringLiteral("Cards Options"));
-  sub_pages_->addTab(BuildAppearance(), QStringLiteral("Appearance"));
-  sub_pages_->addTab(BuildSaveOptions(), QStringLiteral("Save Options"));
-  sub_pages_->addTab(BuildWindowsSettings(), QStringLiteral("Windows Settings"));
+  sub_pages_->addTab(BuildCardsOptions(), tr("Cards Options", "sub-page"));
+  sub_pages_->addTab(BuildAppearance(), tr("Appearance", "sub-page"));
+  sub_pages_->addTab(BuildSaveOptions(), tr("Save Options", "sub-page"));
+  sub_pages_->addTab(BuildWindowsSettings(), tr("Windows Settings", "sub-page"));
   sub_pages_->setCurrentIndex(3);
 
   connect(file_name_template_, &QLineEdit::textChanged, this,
@@ -61,6 +64,9 @@ PreferencesPage::PreferencesPage(QWidget* parent) : QWidget(parent) {
   connect(restore_default_name_, &QPushButton::clicked, this,
           &PreferencesPage::RestoreDefaultNameClicked);
   connect(reset_window_, &QPushButton::clicked, this, &PreferencesPage::ResetWindowClicked);
+  // Only the user's choice, not one the program sets.
+  connect(interface_language_, &QComboBox::activated, this,
+          [this] { emit InterfaceLanguageChosen(InterfaceLanguageChoice()); });
 }
 
 DeckOptions PreferencesPage::GatherDeckOptions() const {
@@ -80,22 +86,19 @@ QWidget* PreferencesPage::BuildCardsOptions() {
   auto* layout = new QHBoxLayout(page);
   layout->setContentsMargins(8, 8, 8, 8);
 
-  QGroupBox* types = NamedGroupBox("GroupBox2", QStringLiteral("Card Types"), page);
+  QGroupBox* types = NamedGroupBox("GroupBox2", tr("Card Types"), page);
   QVBoxLayout* column = Column(types);
-  major_only_ = NamedRadioButton(
-      "RadioButton1", QStringLiteral(" - Use only 22 Major Arcans (Trumps)"), false, types);
-  minor_only_ =
-      NamedRadioButton("RadioButton2", QStringLiteral(" - Use only 56 Minor Arcans"), false, types);
-  all_cards_ = NamedRadioButton("RadioButton3", QStringLiteral(" - Use All 78 Cards"), true, types);
+  major_only_ =
+      NamedRadioButton("RadioButton1", tr(" - Use only 22 Major Arcans (Trumps)"), false, types);
+  minor_only_ = NamedRadioButton("RadioButton2", tr(" - Use only 56 Minor Arcans"), false, types);
+  all_cards_ = NamedRadioButton("RadioButton3", tr(" - Use All 78 Cards"), true, types);
   reversed_cards_ =
-      NamedCheckBox("CheckBoxReversedCards", QStringLiteral(" - Use Reversed Cards"), false, types);
-  blank_cards_ =
-      NamedCheckBox("CheckBox1", QStringLiteral(" - Use Additional Blank Cards:"), false, types);
+      NamedCheckBox("CheckBoxReversedCards", tr(" - Use Reversed Cards"), false, types);
+  blank_cards_ = NamedCheckBox("CheckBox1", tr(" - Use Additional Blank Cards:"), false, types);
   blank_count_ = NamedEdit("EditBlankCard", QStringLiteral("1"), types);
   blank_count_->setFixedWidth(37);
   NameAfter(blank_count_, {blank_cards_});
-  repeat_cards_ =
-      NamedCheckBox("CheckBox5", QStringLiteral("Repeat Cards (default is OFF)"), false, types);
+  repeat_cards_ = NamedCheckBox("CheckBox5", tr("Repeat Cards (default is OFF)"), false, types);
   for (QWidget* option : {static_cast<QWidget*>(major_only_), static_cast<QWidget*>(minor_only_),
                           static_cast<QWidget*>(all_cards_)}) {
     column->addWidget(option);
@@ -111,7 +114,7 @@ QWidget* PreferencesPage::BuildCardsOptions() {
   column->addStretch(1);
   layout->addWidget(types, 1);
 
-  QGroupBox* sets = NamedGroupBox("GroupBox18", QStringLiteral("Card Descriptions Type:"), page);
+  QGroupBox* sets = NamedGroupBox("GroupBox18", tr("Card Descriptions Type:"), page);
   description_sets_ = NamedList("LBCDE", sets);
   NameAfter(description_sets_, {sets});
   Column(sets)->addWidget(description_sets_);
@@ -124,21 +127,17 @@ QWidget* PreferencesPage::BuildAppearance() {
   auto* layout = new QHBoxLayout(page);
   layout->setContentsMargins(8, 8, 8, 8);
 
-  QGroupBox* general = NamedGroupBox("GroupBox12", QStringLiteral("General"), page);
+  QGroupBox* general = NamedGroupBox("GroupBox12", tr("General"), page);
   QVBoxLayout* column = Column(general);
-  add_name_ = NamedCheckBox("CheckBox11", QStringLiteral("Add Name to Spread"), false, general);
-  add_date_ =
-      NamedCheckBox("CheckBox3", QStringLiteral("Add Date and Time to Spread"), true, general);
-  add_question_ =
-      NamedCheckBox("CheckBox12", QStringLiteral("Add Question to Spread"), false, general);
-  show_numbers_ = NamedCheckBox(
-      "CheckBox9", QStringLiteral("Show Card Positions Numbers above cards"), false, general);
-  show_titles_ =
-      NamedCheckBox("CheckBox8", QStringLiteral("Show Card Titles under cards"), false, general);
-  show_frames_ =
-      NamedCheckBox("CheckBox13", QStringLiteral("Show Frames around Cards"), false, general);
-  show_meanings_ = NamedCheckBox("CheckBox10", QStringLiteral("Show Meanings"), false, general);
-  show_reading_ = NamedCheckBox("CheckBox4", QStringLiteral("Show Reading (Texts)"), true, general);
+  add_name_ = NamedCheckBox("CheckBox11", tr("Add Name to Spread"), false, general);
+  add_date_ = NamedCheckBox("CheckBox3", tr("Add Date and Time to Spread"), true, general);
+  add_question_ = NamedCheckBox("CheckBox12", tr("Add Question to Spread"), false, general);
+  show_numbers_ =
+      NamedCheckBox("CheckBox9", tr("Show Card Positions Numbers above cards"), false, general);
+  show_titles_ = NamedCheckBox("CheckBox8", tr("Show Card Titles under cards"), false, general);
+  show_frames_ = NamedCheckBox("CheckBox13", tr("Show Frames around Cards"), false, general);
+  show_meanings_ = NamedCheckBox("CheckBox10", tr("Show Meanings"), false, general);
+  show_reading_ = NamedCheckBox("CheckBox4", tr("Show Reading (Texts)"), true, general);
   for (QCheckBox* box : {add_name_, add_date_, add_question_, show_numbers_, show_titles_,
                          show_frames_, show_meanings_, show_reading_}) {
     column->addWidget(box);
@@ -146,19 +145,18 @@ QWidget* PreferencesPage::BuildAppearance() {
   column->addStretch(1);
   layout->addWidget(general, 1);
 
-  QGroupBox* extended = NamedGroupBox("GroupBox16", QStringLiteral("Extended"), page);
+  QGroupBox* extended = NamedGroupBox("GroupBox16", tr("Extended"), page);
   auto* grid = new QGridLayout(extended);
   grid->setContentsMargins(10, 10, 10, 10);
-  blank_label_ = LabeledEdit("LabeledEditBlank", QStringLiteral("Blank Card Text:"),
-                             QStringLiteral("blank"), extended);
-  blank_label_on_ = NamedCheckBox("CheckBoxLEBlank", QStringLiteral("Enable"), true, extended);
-  normal_label_ = LabeledEdit("LabeledEditNormal", QStringLiteral("Normal Card Text:"),
-                              QStringLiteral("Normal"), extended);
-  normal_label_on_ = NamedCheckBox("CheckBoxLENormal", QStringLiteral("Enable"), true, extended);
-  reversed_label_ = LabeledEdit("LabeledEditReversed", QStringLiteral("Reversed Card Text:"),
+  blank_label_ =
+      LabeledEdit("LabeledEditBlank", tr("Blank Card Text:"), QStringLiteral("blank"), extended);
+  blank_label_on_ = NamedCheckBox("CheckBoxLEBlank", tr("Enable"), true, extended);
+  normal_label_ =
+      LabeledEdit("LabeledEditNormal", tr("Normal Card Text:"), QStringLiteral("Normal"), extended);
+  normal_label_on_ = NamedCheckBox("CheckBoxLENormal", tr("Enable"), true, extended);
+  reversed_label_ = LabeledEdit("LabeledEditReversed", tr("Reversed Card Text:"),
                                 QStringLiteral("Reversed"), extended);
-  reversed_label_on_ =
-      NamedCheckBox("CheckBoxLEReversed", QStringLiteral("Enable"), true, extended);
+  reversed_label_on_ = NamedCheckBox("CheckBoxLEReversed", tr("Enable"), true, extended);
   AddLabelRow(grid, 0, blank_label_, blank_label_on_);
   AddLabelRow(grid, 1, normal_label_, normal_label_on_);
   AddLabelRow(grid, 2, reversed_label_, reversed_label_on_);
@@ -171,23 +169,22 @@ QWidget* PreferencesPage::BuildSaveOptions() {
   QWidget* page = NamedPage("TabSheet14");
   auto* layout = new QVBoxLayout(page);
   layout->setContentsMargins(8, 8, 8, 8);
-  QGroupBox* group = NamedGroupBox("GroupBox11", QStringLiteral("Save Options"), page);
+  QGroupBox* group = NamedGroupBox("GroupBox11", tr("Save Options"), page);
   auto* grid = new QGridLayout(group);
   grid->setContentsMargins(10, 12, 10, 10);
   grid->setHorizontalSpacing(12);
 
-  file_name_template_ = LabeledEdit("LabeledEdit3", QStringLiteral("Default File Name:"),
+  file_name_template_ = LabeledEdit("LabeledEdit3", tr("Default File Name:"),
                                     QString::fromLatin1(kDefaultFileNameTemplate), group);
   grid->addWidget(EditLabel(file_name_template_), 0, 0);
   grid->addWidget(file_name_template_, 1, 0);
   auto* legend = new QVBoxLayout;
-  legend->addWidget(NamedLabel("Label50", QStringLiteral("#N - Name"), group));
-  legend->addWidget(NamedLabel("Label51", QStringLiteral("#S - Spread"), group));
-  legend->addWidget(NamedLabel("Label52", QStringLiteral("#D - Date, Time"), group));
+  legend->addWidget(NamedLabel("Label50", tr("#N - Name"), group));
+  legend->addWidget(NamedLabel("Label51", tr("#S - Spread"), group));
+  legend->addWidget(NamedLabel("Label52", tr("#D - Date, Time"), group));
   grid->addLayout(legend, 0, 1, 3, 1);
 
-  QLabel* format_label =
-      NamedLabel("Label60", QStringLiteral("Date and Time Format Template:"), group);
+  QLabel* format_label = NamedLabel("Label60", tr("Date and Time Format Template:"), group);
   grid->addWidget(format_label, 2, 0);
   date_format_ = NamedComboBox("CBDTF", group);
   format_label->setBuddy(date_format_);
@@ -196,18 +193,18 @@ QWidget* PreferencesPage::BuildSaveOptions() {
   date_format_->setCurrentIndex(0);
   grid->addWidget(date_format_, 3, 0);
 
-  file_name_preview_ = LabeledEdit("LabeledEdit4", QStringLiteral("Preview:"), QString(), group);
+  file_name_preview_ = LabeledEdit("LabeledEdit4", tr("Preview:"), QString(), group);
   grid->addWidget(EditLabel(file_name_preview_), 4, 0);
   grid->addWidget(file_name_preview_, 5, 0, 1, 2);
 
   QLineEdit* restricted =
-      LabeledEdit("LabeledEdit5", QStringLiteral("Restricted symbols:"),
+      LabeledEdit("LabeledEdit5", tr("Restricted symbols:"),
                   QString::fromLatin1(kRestrictedSymbols.data(), kRestrictedSymbols.size()), group);
   restricted->setEnabled(false);
   grid->addWidget(EditLabel(restricted), 6, 0);
   grid->addWidget(restricted, 7, 0);
 
-  restore_default_name_ = NamedButton("Button12", QStringLiteral("Restore Default"), group);
+  restore_default_name_ = NamedButton("Button12", tr("Restore Default"), group);
   grid->addWidget(restore_default_name_, 8, 0, Qt::AlignLeft);
   grid->setColumnStretch(0, 1);
   grid->setColumnStretch(1, 1);
@@ -221,20 +218,37 @@ QWidget* PreferencesPage::BuildWindowsSettings() {
   auto* layout = new QHBoxLayout(page);
   layout->setContentsMargins(8, 8, 8, 8);
 
-  QGroupBox* window = NamedGroupBox("GroupBox15", QStringLiteral("Window settings"), page);
+  QGroupBox* window = NamedGroupBox("GroupBox15", tr("Window settings"), page);
   QVBoxLayout* column = Column(window);
-  always_full_screen_ = NamedCheckBox(
-      "CheckBox6", QStringLiteral("Always Full Screen Mode for Reading Table"), false, window);
+  always_full_screen_ =
+      NamedCheckBox("CheckBox6", tr("Always Full Screen Mode for Reading Table"), false, window);
   remember_position_ =
-      NamedCheckBox("CheckBox7", QStringLiteral("Remember position of the window"), false, window);
-  reset_window_ = NamedButton("Button1", QStringLiteral("Reset to Default"), window);
+      NamedCheckBox("CheckBox7", tr("Remember position of the window"), false, window);
+  reset_window_ = NamedButton("Button1", tr("Reset to Default"), window);
   column->addWidget(always_full_screen_);
   column->addWidget(remember_position_);
   column->addWidget(reset_window_, 0, Qt::AlignLeft);
+  // Below the window's options, in the room they leave: the language of the interface.
+  column->addSpacing(16);
+  QLabel* language_label = NamedLabel("LabelInterfaceLanguage", tr("Interface language:"), window);
+  column->addWidget(language_label);
+  interface_language_ = NamedComboBox("ComboInterfaceLanguage", window);
+  interface_language_->setAccessibleName(tr("Interface language"));
+  language_label->setBuddy(interface_language_);
+  interface_language_->addItem(tr("As built"), QString::fromLatin1(kAsBuiltLanguage));
+  interface_language_->addItem(tr("Desktop language"), QString::fromLatin1(kDesktopLanguage));
+  for (const QString& code : InterfaceLanguages()) {
+    interface_language_->addItem(LanguageOwnName(code), code);
+  }
+  column->addWidget(interface_language_, 0, Qt::AlignLeft);
+  QLabel* language_note = NamedLabel("LabelInterfaceLanguageNote",
+                                     tr("A change applies when the program starts again."), window);
+  language_note->setWordWrap(true);
+  column->addWidget(language_note);
   column->addStretch(1);
   layout->addWidget(window, 1);
 
-  QGroupBox* codepage = NamedGroupBox("GroupBox17", QStringLiteral("Codepage Settings"), page);
+  QGroupBox* codepage = NamedGroupBox("GroupBox17", tr("Codepage Settings"), page);
   QVBoxLayout* right = Column(codepage);
   code_page_ = NamedComboBox("CBCodePage", codepage);
   code_page_->setEditable(false);  // only its own items
@@ -244,23 +258,23 @@ QWidget* PreferencesPage::BuildWindowsSettings() {
   code_page_->setCurrentIndex(0);
   NameAfter(code_page_, {codepage});
   right->addWidget(code_page_);
-  QLabel* note_label = NamedLabel("Label61", QStringLiteral("NOTE:"), codepage);
+  QLabel* note_label = NamedLabel("Label61", tr("NOTE:"), codepage);
   right->addWidget(note_label);
   auto* note = new QPlainTextEdit(codepage);
   note->setObjectName(QStringLiteral("Memo12"));
   note_label->setBuddy(note);
   note->setReadOnly(true);
   note->setPlainText(
-      QStringLiteral("Use UTF-8 as Default CodePage for english Language.\n"
-                     "Use iso-8859-1 if UTF-8 does not work correctly.\n"
-                     "Use windows-1250 if iso-8859-1 does not work too.\n"
-                     "Use windows-1251 as Default CodePage for Russian Language.\n"
-                     "Use koi8-r if windows-1251 does not work correctly.\n"
-                     "\n"
-                     "At this time Program works with two languages (Russian and english),\n"
-                     "and if You work with program under other language\n"
-                     "and the fonts and images do not appear correctly, \n"
-                     "contact us and we'll try to help You."));
+      tr("Use UTF-8 as Default CodePage for english Language.\n"
+         "Use iso-8859-1 if UTF-8 does not work correctly.\n"
+         "Use windows-1250 if iso-8859-1 does not work too.\n"
+         "Use windows-1251 as Default CodePage for Russian Language.\n"
+         "Use koi8-r if windows-1251 does not work correctly.\n"
+         "\n"
+         "At this time Program works with two languages (Russian and english),\n"
+         "and if You work with program under other language\n"
+         "and the fonts and images do not appear correctly, \n"
+         "contact us and we'll try to help You."));
   right->addWidget(note, 1);
   layout->addWidget(codepage, 1);
   return page;
@@ -314,6 +328,14 @@ bool PreferencesPage::ShowFrames() const { return show_frames_->isChecked(); }
 bool PreferencesPage::AlwaysFullScreen() const { return always_full_screen_->isChecked(); }
 
 void PreferencesPage::ForgetPosition() { remember_position_->setChecked(false); }
+
+QString PreferencesPage::InterfaceLanguageChoice() const {
+  return interface_language_->currentData().toString();
+}
+
+void PreferencesPage::SetInterfaceLanguageChoice(const QString& choice) {
+  interface_language_->setCurrentIndex(std::max(0, interface_language_->findData(choice)));
+}
 
 void PreferencesPage::SetDescriptionSets(const std::vector<std::string>& names) {
   description_sets_->clear();

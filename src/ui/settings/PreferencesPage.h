@@ -46,6 +46,10 @@ class PreferencesPage : public QWidget {
   bool ShowFrames() const;
   bool AlwaysFullScreen() const;
   void ForgetPosition();  // Button1: the position is no longer remembered
+  // The interface language the user chose ("" as built, "desktop", or a language's code); it is
+  // kept apart from the settings file and applies at the next start.
+  QString InterfaceLanguageChoice() const;
+  void SetInterfaceLanguageChoice(const QString& choice);
   // The description sets of the list, and the selected one.
   void SetDescriptionSets(const std::vector<std::string>& names);
   std::optional<std::string> SelectedDescriptionSet() const;
@@ -66,6 +70,8 @@ class PreferencesPage : public QWidget {
   void FileNameSettingsChanged();
   void RestoreDefaultNameClicked();  // Button12
   void ResetWindowClicked();         // Button1
+  // The user chose another interface language.
+  void InterfaceLanguageChosen(const QString& choice);
 
  private:
   // A settings line of a check box or an edit field, with its control and its value.
@@ -119,6 +125,7 @@ class PreferencesPage : public QWidget {
   QCheckBox* remember_position_ = nullptr;   // CheckBox7
   QPushButton* reset_window_ = nullptr;      // Button1
   QComboBox* code_page_ = nullptr;           // CBCodePage
+  QComboBox* interface_language_ = nullptr;  // ComboInterfaceLanguage
 
   QWidget* BuildCardsOptions();
   QWidget* BuildAppearance();

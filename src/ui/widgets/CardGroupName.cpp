@@ -1,23 +1,23 @@
 #include "ui/widgets/CardGroupName.h"
 
-#include "ui/widgets/Translate.h"
+#include <QCoreApplication>
 
 namespace sibylon {
 
 QString GroupName(CardGroup group) {
   switch (group) {
     case CardGroup::kMajor:
-      return Tr("Major", "Старшие");
+      return QCoreApplication::translate("CardGroupName", "Major");
     case CardGroup::kWands:
-      return Tr("Wands", "Жезлы");
+      return QCoreApplication::translate("CardGroupName", "Wands");
     case CardGroup::kCups:
-      return Tr("Cups", "Кубки");
+      return QCoreApplication::translate("CardGroupName", "Cups");
     case CardGroup::kSwords:
-      return Tr("Swords", "Мечи");
+      return QCoreApplication::translate("CardGroupName", "Swords");
     case CardGroup::kCoins:
-      return Tr("Coins", "Пентакли");
+      return QCoreApplication::translate("CardGroupName", "Coins");
     default:
-      return Tr("Blank", "Пустая");
+      return QCoreApplication::translate("CardGroupName", "Blank");
   }
 }
 

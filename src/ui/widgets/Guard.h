@@ -20,7 +20,7 @@ bool Guarded(QWidget* parent, Work&& work) {
     std::forward<Work>(work)();
     return true;
   } catch (const std::exception& error) {
-    MessageBox::ShowError(parent, error.what());
+    MessageBox::ShowError(parent, error);
     return false;
   }
 }

@@ -42,8 +42,6 @@ void OnMessage(j_common_ptr info, int level) {
   }
 }
 
-QString Text(const char* text) { return QCoreApplication::translate("JpegImage", text); }
-
 bool IsExif(const jpeg_saved_marker_ptr marker) {
   return marker->marker == JPEG_APP0 + 1 && marker->data_length >= 6 &&
          std::memcmp(marker->data, "Exif\0\0", 6) == 0;
@@ -53,7 +51,7 @@ enum class Mode { kLenient, kStrict };
 
 QImage Decode(const QByteArray& bytes, int min_height, Mode mode, QString* error) {
   if (bytes.isEmpty()) {
-    if (error) *error = Text("The JPEG picture is empty.");
+    if (error) *error = QCoreApplication::translate("JpegImage", "The JPEG picture is empty.");
     return {};
   }
   jpeg_decompress_struct info;
@@ -65,7 +63,7 @@ QImage Decode(const QByteArray& bytes, int min_height, Mode mode, QString* error
   std::unique_ptr<unsigned char[]> cmyk_row;
   if (setjmp(errors.jump)) {
     jpeg_destroy_decompress(&info);
-    if (error) *error = Text("The JPEG picture is damaged.");
+    if (error) *error = QCoreApplication::translate("JpegImage", "The JPEG picture is damaged.");
     return {};
   }
   jpeg_create_decompress(&info);
@@ -89,7 +87,8 @@ QImage Decode(const QByteArray& bytes, int min_height, Mode mode, QString* error
   jpeg_calc_output_dimensions(&info);
   if (qint64(info.output_width) * info.output_height * 3 > kMaxDecodedBytes) {
     jpeg_destroy_decompress(&info);
-    if (error) *error = Text("The JPEG picture is too large to decode.");
+    if (error)
+      *error = QCoreApplication::translate("JpegImage", "The JPEG picture is too large to decode.");
     return {};
   }
   jpeg_start_decompress(&info);
@@ -97,7 +96,8 @@ QImage Decode(const QByteArray& bytes, int min_height, Mode mode, QString* error
                  QImage::Format_RGB888);
   if (image.isNull()) {
     jpeg_destroy_decompress(&info);
-    if (error) *error = Text("The JPEG picture is too large to decode.");
+    if (error)
+      *error = QCoreApplication::translate("JpegImage", "The JPEG picture is too large to decode.");
     return {};
   }
   if (cmyk) cmyk_row.reset(new unsigned char[std::size_t(info.output_width) * 4]);
@@ -121,7 +121,8 @@ QImage Decode(const QByteArray& bytes, int min_height, Mode mode, QString* error
   jpeg_destroy_decompress(&info);
   if (mode == Mode::kStrict && errors.cut_short) {
     if (error)
-      *error = Text("The JPEG picture is cut short: its file ends before the picture does.");
+      *error = QCoreApplication::translate(
+          "JpegImage", "The JPEG picture is cut short: its file ends before the picture does.");
     return {};
   }
   return image;

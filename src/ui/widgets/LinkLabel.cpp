@@ -16,7 +16,7 @@ LinkLabel::LinkLabel(const QString& text, const QUrl& address, QWidget* parent)
   underlined.setUnderline(true);
   setFont(underlined);
   setCursor(Qt::PointingHandCursor);
-  setToolTip(QStringLiteral("Click to Visit WebSite"));
+  setToolTip(tr("Click to Visit WebSite"));
   SetColor(Qt::darkGreen);
   // A local file (the user guide) or a web or mail address; no other scheme leaves the program.
   connect(this, &LinkLabel::clicked, this, [this, address] {

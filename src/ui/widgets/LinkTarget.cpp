@@ -1,5 +1,6 @@
 #include "ui/widgets/LinkTarget.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 
 #include "ui/widgets/MessageBox.h"
@@ -22,7 +23,8 @@ void OpenOnDesktop(QWidget* parent, const QUrl& url) {
   if (QDesktopServices::openUrl(url)) return;
   const QString shown = url.isLocalFile() ? url.toLocalFile() : url.toDisplayString();
   MessageBox::ShowError(
-      parent, ToBytes(QStringLiteral("No program on this desktop opens \"%1\".").arg(shown)));
+      parent, QCoreApplication::translate("LinkTarget", "No program on this desktop opens \"%1\".")
+                  .arg(shown));
 }
 
 }  // namespace sibylon

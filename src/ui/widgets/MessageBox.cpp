@@ -3,7 +3,7 @@
 #include <QApplication>
 
 #include "base/AppError.h"
-#include "ui/widgets/TextCodec.h"
+#include "ui/widgets/MessageText.h"
 
 namespace sibylon {
 namespace {
@@ -24,10 +24,22 @@ void UncoverBox() {
   }
 }
 
+// The full-stop rule on the message's last character, as the core's ErrorBoxText has it.
+QString BoxText(const QString& message) {
+  if (!message.isEmpty() && message.back() > QLatin1Char('.')) return message + QLatin1Char('.');
+  return message;
+}
+
 }  // namespace
 
-void MessageBox::ShowError(QWidget* parent, const std::string& message) {
-  const QString text = ToQString(ErrorBoxText(message));
+QString MessageBox::ErrorText(const std::exception& error) { return BoxText(MessageText(error)); }
+
+void MessageBox::ShowError(QWidget* parent, const std::exception& error) {
+  ShowError(parent, MessageText(error));
+}
+
+void MessageBox::ShowError(QWidget* parent, const QString& message) {
+  const QString text = BoxText(message);
   if (test_mode) {
     shown_errors << text;
     return;
@@ -44,8 +56,8 @@ QMessageBox::StandardButton MessageBox::Ask(QWidget* parent, const QString& text
     next_answer = QMessageBox::Cancel;
     return answer;
   }
-  QMessageBox box(QMessageBox::Question, QStringLiteral("What to do?"), text,
-                  QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, parent);
+  QMessageBox box(QMessageBox::Question, QCoreApplication::translate("MessageBox", "What to do?"),
+                  text, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, parent);
   box.setDefaultButton(QMessageBox::Yes);
   UncoverBox();
   return static_cast<QMessageBox::StandardButton>(box.exec());

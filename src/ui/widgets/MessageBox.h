@@ -3,7 +3,7 @@
 #include <QMessageBox>
 #include <QString>
 #include <QStringList>
-#include <string>
+#include <exception>
 
 namespace sibylon {
 
@@ -13,9 +13,13 @@ namespace sibylon {
 class MessageBox {
  public:
   // Caption "SIBYLON", error icon, one OK button; the full-stop rule is applied to `message`.
-  static void ShowError(QWidget* parent, const std::string& message);
+  static void ShowError(QWidget* parent, const QString& message);
+  // The error's message in the interface's language (MessageText).
+  static void ShowError(QWidget* parent, const std::exception& error);
+  // What the box shows for `error`: its message in the interface's language, full stop and all.
+  static QString ErrorText(const std::exception& error);
 
-  // Caption "What to do?", question icon, Yes, No and Cancel.
+  // Caption "What to do?" (in the interface's language), question icon, Yes, No and Cancel.
   static QMessageBox::StandardButton Ask(QWidget* parent, const QString& text);
 
   static void SetTestMode(bool on);

@@ -6,11 +6,14 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QtTest>
+#include <cerrno>
 
 #include "app/MainWindow.h"
+#include "base/AppError.h"
 #include "support/Controls.h"
 #include "support/TestAppFolder.h"
 #include "ui/widgets/MessageBox.h"
+#include "ui/widgets/TextCodec.h"
 
 using namespace sibylon;
 using test::Click;
@@ -105,8 +108,8 @@ class DatabaseTest : public QObject {
     list->setCurrentRow(0);
     Click(window, "Button8");
     QCOMPARE(MessageBox::TakeShownErrors(),
-             QStringList(QStringLiteral("Cannot open file \"%1\". No such file or directory.")
-                             .arg(app.Path("database/notes.txt.srml"))));
+             QStringList(MessageBox::ErrorText(
+                 CannotOpenFile(ToBytes(app.Path("database/notes.txt.srml")), ENOENT))));
     QCOMPARE(window.HeldReading(), held);
   }
 

@@ -10,12 +10,15 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QtTest>
+#include <cerrno>
 
 #include "app/MainWindow.h"
+#include "base/AppError.h"
 #include "srml/SectionReader.h"
 #include "support/Controls.h"
 #include "support/TestAppFolder.h"
 #include "ui/widgets/MessageBox.h"
+#include "ui/widgets/TextCodec.h"
 
 using namespace sibylon;
 using test::Click;
@@ -214,8 +217,8 @@ class DealTest : public QObject {
     app.Remove("spreads/Three Cards.srml");
     Click(window, "Button2");
     QCOMPARE(MessageBox::TakeShownErrors(),
-             QStringList(QStringLiteral("Cannot open file \"%1\". No such file or directory.")
-                             .arg(app.Path("spreads/Three Cards.srml"))));
+             QStringList(MessageBox::ErrorText(
+                 CannotOpenFile(ToBytes(app.Path("spreads/Three Cards.srml")), ENOENT))));
     QCOMPARE(window.HeldReading(), first);
   }
 
@@ -228,9 +231,8 @@ class DealTest : public QObject {
 
     auto* custom = Find<QRadioButton>(window, "RadioCustomCardNames");
     custom->click();  // no custom set saved yet
-    QCOMPARE(MessageBox::TakeShownErrors(),
-             QStringList(QStringLiteral("Cannot open file \"%1\". No such file or directory.")
-                             .arg(app.Path("titles/custom.txt"))));
+    QCOMPARE(MessageBox::TakeShownErrors(), QStringList(MessageBox::ErrorText(CannotOpenFile(
+                                                ToBytes(app.Path("titles/custom.txt")), ENOENT))));
     QVERIFY(custom->isChecked());
 
     Click(window, "Button3");

@@ -5,11 +5,14 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QtTest>
+#include <cerrno>
 
 #include "app/MainWindow.h"
+#include "base/AppError.h"
 #include "support/Controls.h"
 #include "support/TestAppFolder.h"
 #include "ui/widgets/MessageBox.h"
+#include "ui/widgets/TextCodec.h"
 
 using namespace sibylon;
 using test::Click;
@@ -73,8 +76,8 @@ class DescriptionsEditorTest : public QObject {
     QTest::mouseClick(cards->viewport(), Qt::LeftButton, {},
                       cards->visualItemRect(cards->item(4)).center());
     QCOMPARE(MessageBox::TakeShownErrors(),
-             QStringList(QStringLiteral("Cannot open file \"%1\". No such file or directory.")
-                             .arg(app.Path("cards/TestDeck/normal/5.jpg"))));
+             QStringList(MessageBox::ErrorText(
+                 CannotOpenFile(ToBytes(app.Path("cards/TestDeck/normal/5.jpg")), ENOENT))));
     QCOMPARE(Find<QPlainTextEdit>(window, "Memo6")->toPlainText(),
              QStringLiteral("custom: card 5 normal."));
     QVERIFY(!Find<QPushButton>(window, "Button10")->isEnabled());

@@ -1,9 +1,13 @@
-// The captions of the built interface language: the texts that the languages spell out, and
-// that every caption, heading and shipped list entry fits its control on every page.
+// The captions in the interface language of the run (SIBYLON_TEST_LANGUAGE; ctest runs the program
+// once per language): the texts that the languages spell out, that every caption comes from the
+// language's translation, and that every caption, heading and shipped list entry fits its control
+// on every page.
 
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
+#include <QDir>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -15,12 +19,18 @@
 #include <QStyleOptionComboBox>
 #include <QTabBar>
 #include <QTableWidget>
+#include <QWebEngineView>
 #include <QtTest>
+#include <algorithm>
+#include <memory>
 
 #include "app/MainWindow.h"
+#include "base/ProductInfo.h"
+#include "reading/PageWords.h"
 #include "support/Controls.h"
 #include "support/Pages.h"
 #include "support/TestAppFolder.h"
+#include "support/TestLanguage.h"
 #include "ui/reading/DeckImportDialog.h"
 #include "ui/settings/InterfaceLanguage.h"
 #include "ui/widgets/MessageBox.h"
@@ -31,8 +41,6 @@ using test::Click;
 using test::Find;
 
 namespace {
-
-bool Russian() { return QString::fromLatin1(InterfaceLanguage()) == QLatin1String("RU"); }
 
 // The caption as shown: a page's tab text, an edit field's label.
 QString ShownCaption(QWidget* control) {
@@ -48,7 +56,10 @@ int Metric(const QWidget* widget, QStyle::PixelMetric metric) {
   return widget->style()->pixelMetric(metric, nullptr, widget);
 }
 
-int Advance(const QWidget* widget, const QString& text) {
+// The width of a caption as it is drawn: a mnemonic's "&" is not drawn, "&&" is one "&".
+int Advance(const QWidget* widget, QString text) {
+  text.replace(QStringLiteral("&&"), QStringLiteral("\x01")).remove(QLatin1Char('&'));
+  text.replace(QLatin1Char('\x01'), QLatin1Char('&'));
   return widget->fontMetrics().horizontalAdvance(text);
 }
 
@@ -149,7 +160,9 @@ class ClipFinder {
              width);
       }
       for (int row = 0; row < grid->rowCount(); ++row) {
-        if (QTableWidgetItem* cell = grid->item(row, column)) {
+        QTableWidgetItem* cell = grid->item(row, column);
+        // A cell cut short on purpose shows its whole text as its tip.
+        if (cell && cell->toolTip() != cell->text()) {
           Need(grid, cell->text(), Advance(grid, cell->text()) + cell_margin, width);
         }
       }
@@ -185,19 +198,129 @@ QStringList ClippedCaptions(QWidget& window, QWidget* page) {
   return finder.Faults();
 }
 
+bool InsideWebView(QWidget* control) {
+  for (QWidget* outer = control; outer; outer = outer->parentWidget()) {
+    if (qobject_cast<QWebEngineView*>(outer)) return true;
+  }
+  return false;
+}
+
+// The program's texts that the user reads on the controls of `root` that are on screen: captions,
+// group titles, tab texts, column headings, tool tips, the hints in empty fields and a dialog's
+// title. Lists, boxes and fields hold what the user made or chose, and stay out.
+QStringList ShownTexts(QWidget* root) {
+  QStringList texts;
+  QList<QWidget*> controls = root->findChildren<QWidget*>();
+  controls.prepend(root);
+  for (QWidget* control : controls) {
+    if (!control->isVisible() || InsideWebView(control)) continue;
+    if (auto* button = qobject_cast<QAbstractButton*>(control)) texts << button->text();
+    if (auto* group = qobject_cast<QGroupBox*>(control)) texts << group->title();
+    if (auto* label = qobject_cast<QLabel*>(control)) texts << label->text();
+    if (auto* edit = qobject_cast<QLineEdit*>(control)) texts << edit->placeholderText();
+    if (auto* bar = qobject_cast<QTabBar*>(control)) {
+      for (int tab = 0; tab < bar->count(); ++tab) {
+        if (bar->isTabVisible(tab)) texts << bar->tabText(tab);
+      }
+    }
+    if (auto* table = qobject_cast<QTableView*>(control); table && table->model()) {
+      for (int column = 0; column < table->model()->columnCount(); ++column) {
+        if (!table->isColumnHidden(column)) {
+          texts << table->model()->headerData(column, Qt::Horizontal).toString();
+        }
+      }
+    }
+    if (control->isWindow()) texts << control->windowTitle();
+    texts << control->toolTip();
+  }
+  return texts;
+}
+
+// The shown texts of `root` that are not texts of the language's translation: a caption left in
+// English, or one that is no translatable text at all. Texts without a letter (numbers, "#N")
+// and the product's names are no texts to translate.
+QStringList NotFromTheTranslation(QWidget* root, const QString& where,
+                                  const QList<QRegularExpression>& translated) {
+  static const QStringList kNames = {QString::fromLatin1(kProductName),
+                                     QString::fromLatin1(kWindowCaption),
+                                     QString::fromLatin1(kRightsHolder)};
+  static const QRegularExpression kLetter(QStringLiteral("\\p{L}"));
+  QStringList faults;
+  for (const QString& text : ShownTexts(root)) {
+    if (!text.contains(kLetter) || kNames.contains(text)) continue;
+    const bool known =
+        std::any_of(translated.begin(), translated.end(),
+                    [&](const QRegularExpression& t) { return t.match(text).hasMatch(); });
+    if (!known) faults << QStringLiteral("%1: \"%2\" is not from the translation").arg(where, text);
+  }
+  return faults;
+}
+
+// What a language's interface spells out where the tests name it: the About page's language line
+// and the words of the reading page.
+struct LanguageTexts {
+  const char* code;
+  const char* language_line;
+  PageWords words;
+  const char* trumps;  // the deck view's first heading
+};
+
+const LanguageTexts kLanguageTexts[] = {
+    {"en",
+     "Language: english",
+     {"Spread", "Reading", "Card", "back", "Question", "Date", "Name"},
+     "Trumps"},
+    {"ru",
+     "Язык: Русский",
+     {"Расклад", "Чтение расклада", "Карта", "назад", "Вопрос", "Дата", "Имя"},
+     "Старшие Арканы"},
+    {"de",
+     "Sprache: Deutsch",
+     {"Legesystem", "Deutung", "Karte", "zurück", "Frage", "Datum", "Name"},
+     "Große Arkana"},
+    {"fr",
+     "Langue : français",
+     {"Tirage", "Lecture", "Carte", "retour", "Question", "Date", "Nom"},
+     "Arcanes majeurs"},
+    {"es",
+     "Idioma: español",
+     {"Tirada", "Lectura", "Carta", "volver", "Pregunta", "Fecha", "Nombre"},
+     "Arcanos mayores"},
+};
+
 }  // namespace
 
 class CaptionsTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void initTestCase() { MessageBox::SetTestMode(true); }
+  void initTestCase() {
+    MessageBox::SetTestMode(true);
+    language_ = test::UseTestLanguage();
+    qInfo("interface language: %s", qPrintable(language_));
+    // The shipped data (the lists show what an installation shows), each deck saying who made it.
+    app_ = std::make_unique<test::TestAppFolder>(QStringLiteral(SIBYLON_DATA));
+    for (const QString& deck :
+         QDir(app_->Path("cards")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+      app_->Write("cards/" + deck + "/deck-info.txt", ("name=" + deck +
+                                                       "\r\nauthor=A. Painter\r\nlicense=CC0\r\n"
+                                                       "source=/home/me/decks/moon\r\n")
+                                                          .toUtf8());
+    }
+    window_ = std::make_unique<MainWindow>(app_->App());
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    QVERIFY(!window_->StartupFailure().has_value());
+  }
+  void cleanupTestCase() { window_.reset(); }
   void cleanup() { QCOMPARE(MessageBox::TakeShownErrors(), QStringList()); }
 
-  void CaptionsOfTheBuiltLanguage_data() {
-    QTest::addColumn<QString>("control");
-    QTest::addColumn<QString>("english");
-    QTest::addColumn<QString>("russian");
+  // The captions the languages spell out, English and Russian.
+  void TheSpecifiedCaptions() {
+    if (language_ != QLatin1String("en") && language_ != QLatin1String("ru")) {
+      QSKIP("English and Russian captions are spelled out; the others come from their files");
+    }
+    const bool russian = language_ == QLatin1String("ru");
     const char* rows[][3] = {
         {"TabSheet2", "New Spread", "Новый расклад"},
         {"TabSheet3", "Reading", "Расклад"},
@@ -263,124 +386,157 @@ class CaptionsTest : public QObject {
          "* - чтобы значения карт сохранённые вами отображались в раскладах, выберите "
          "соответствующую опцию на странице настроек"},
     };
+    QStringList wrong;
     for (const auto& row : rows) {
-      QTest::newRow(row[0]) << QString::fromLatin1(row[0]) << QString::fromUtf8(row[1])
-                            << QString::fromUtf8(row[2]);
+      QWidget* widget = window_->findChild<QWidget*>(QString::fromLatin1(row[0]));
+      QVERIFY2(widget, row[0]);
+      const QString expected = QString::fromUtf8(russian ? row[2] : row[1]);
+      if (ShownCaption(widget) != expected) {
+        wrong
+            << QStringLiteral("%1: \"%2\", not \"%3\"").arg(row[0], ShownCaption(widget), expected);
+      }
     }
-  }
-
-  void CaptionsOfTheBuiltLanguage() {
-    QFETCH(QString, control);
-    QFETCH(QString, english);
-    QFETCH(QString, russian);
-    test::TestAppFolder app("basic");
-    MainWindow window(app.App());
-    QWidget* widget = window.findChild<QWidget*>(control);
-    QVERIFY(widget);
-    QCOMPARE(ShownCaption(widget), Russian() ? russian : english);
+    for (const QString& fault : wrong) qWarning("%s", qPrintable(fault));
+    QVERIFY2(wrong.isEmpty(), "captions (listed above)");
   }
 
   void TheGridHeadingsAndTheShuffleButtons() {
-    test::TestAppFolder app("basic");
-    MainWindow window(app.App());
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    auto* grid = Find<QTableWidget>(window, "sg");
-    QCOMPARE(grid->horizontalHeaderItem(0)->text(), Russian() ? QString::fromUtf8("№") : "#");
-    QCOMPARE(grid->horizontalHeaderItem(1)->text(),
-             Russian() ? QString::fromUtf8("Значение карты в раскладе")
+    const bool russian = language_ == QLatin1String("ru");
+    auto* grid = Find<QTableWidget>(*window_, "sg");
+    if (language_ == QLatin1String("en") || russian) {
+      QCOMPARE(grid->horizontalHeaderItem(0)->text(), russian ? QString::fromUtf8("№") : "#");
+      QCOMPARE(grid->horizontalHeaderItem(1)->text(),
+               russian ? QString::fromUtf8("Значение карты в раскладе")
                        : "Meaning of the card in the Spread");
+    }
     // In Russian only the combined button deals.
-    QCOMPARE(Find<QPushButton>(window, "ButtonShuffle")->isVisible(), !Russian());
-    QCOMPARE(Find<QPushButton>(window, "ButtonDeal")->isVisible(), !Russian());
-    auto* shuffle_and_deal = Find<QPushButton>(window, "Button2");
+    QCOMPARE(Find<QPushButton>(*window_, "ButtonShuffle")->isVisible(), !russian);
+    QCOMPARE(Find<QPushButton>(*window_, "ButtonDeal")->isVisible(), !russian);
+    auto* shuffle_and_deal = Find<QPushButton>(*window_, "Button2");
     QVERIFY(shuffle_and_deal->isVisible());
     // ... and it stands at the left edge of its group, under the name field.
-    if (Russian()) QCOMPARE(shuffle_and_deal->x(), Find<QLineEdit>(window, "LabeledEdit1")->x());
-    // The bar of a reading keeps its buttons in the order of the window.
-    auto* full_screen = Find<QPushButton>(window, "ButtonFSV");
-    auto* print = Find<QPushButton>(window, "Button5");
-    QVERIFY(print->geometry().right() < full_screen->x());
+    if (russian) QCOMPARE(shuffle_and_deal->x(), Find<QLineEdit>(*window_, "LabeledEdit1")->x());
+    // The bar of a reading keeps its controls in the order of the window, apart (the label's text
+    // keeps clear of its field, NoCaptionIsClipped): the buttons that take a reading away between
+    // "Print" and "Full Screen".
+    auto* label = Find<QLabel>(*window_, "Label49");
+    auto* name = Find<QLineEdit>(*window_, "Edit2");
+    auto* save = Find<QPushButton>(*window_, "Button4");
+    auto* print = Find<QPushButton>(*window_, "Button5");
+    auto* save_pdf = Find<QPushButton>(*window_, "ButtonSavePdf");
+    auto* export_page = Find<QPushButton>(*window_, "ButtonExportPage");
+    auto* full_screen = Find<QPushButton>(*window_, "ButtonFSV");
+    QVERIFY(label->x() < name->x());
+    const QWidget* bar[] = {name, save, print, save_pdf, export_page, full_screen};
+    QString placed;
+    for (const QWidget* control : bar) {
+      placed += QStringLiteral(" %1 %2-%3")
+                    .arg(control->objectName())
+                    .arg(control->x())
+                    .arg(control->geometry().right());
+    }
+    for (std::size_t i = 1; i < std::size(bar); ++i) {
+      // A gap the eye sees between neighbours.
+      QVERIFY2(bar[i - 1]->geometry().right() + 4 < bar[i]->x(), qPrintable(placed));
+    }
     QCOMPARE(full_screen->geometry().right(), 772);
-    // The buttons that take a reading away stand between "Print" and "Full Screen", apart.
-    auto* save_pdf = Find<QPushButton>(window, "ButtonSavePdf");
-    auto* export_page = Find<QPushButton>(window, "ButtonExportPage");
-    QVERIFY(print->geometry().right() < save_pdf->x());
-    QVERIFY(save_pdf->geometry().right() < export_page->x());
-    QVERIFY(export_page->geometry().right() < full_screen->x());
+  }
+
+  // The About page names the language in use in itself; the reading page's words and the deck
+  // view's headings are the language's.
+  void TheLanguageLineAndThePageWords() {
+    const auto texts = std::find_if(std::begin(kLanguageTexts), std::end(kLanguageTexts),
+                                    [&](const LanguageTexts& t) { return language_ == t.code; });
+    QVERIFY(texts != std::end(kLanguageTexts));
+    QCOMPARE(Find<QLabel>(*window_, "Label64")->text(), QString::fromUtf8(texts->language_line));
+    const PageWords words = InterfacePageWords();
+    using Word = std::string PageWords::*;
+    const Word fields[] = {&PageWords::spread, &PageWords::reading,  &PageWords::card,
+                           &PageWords::back,   &PageWords::question, &PageWords::date,
+                           &PageWords::name};
+    for (auto field : fields) QCOMPARE(words.*field, texts->words.*field);
+    // The deck view of the Card Decks page, as written at start-up.
+    const QString deck_view = QString::fromUtf8(app_->Read(QStringLiteral("cards/preview.srml")));
+    QVERIFY(deck_view.contains(
+        QStringLiteral("<span class=\"tn\">%1</span>").arg(QString::fromUtf8(texts->trumps))));
   }
 
   // The dialog of "Enter Cards" with every control it can show.
   void TheEnterCardsDialogFits() {
-    test::TestAppFolder app("basic");
-    MainWindow window(app.App());
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    Find<QCheckBox>(window, "CheckBoxReversedCards")->setChecked(true);
-    Click(window, "ButtonEnterCards");
-    auto* dialog = window.findChild<QWidget*>("EnterCardsDialog");
+    auto* reversed = Find<QCheckBox>(*window_, "CheckBoxReversedCards");
+    reversed->setChecked(true);
+    Click(*window_, "ButtonEnterCards");
+    auto* dialog = window_->findChild<QDialog*>("EnterCardsDialog");
     QVERIFY(dialog);
     QVERIFY(QTest::qWaitForWindowExposed(dialog));
     ClipFinder finder(QStringLiteral("Enter Cards"));
     for (QWidget* control : dialog->findChildren<QWidget*>()) {
       if (control->isVisible()) finder.Check(control);
     }
-    for (const QString& fault : finder.Faults()) qWarning("%s", qPrintable(fault));
-    QVERIFY2(finder.Faults().isEmpty(), "clipped captions (listed above)");
+    QStringList faults = finder.Faults();
+    faults << NotFromTheTranslation(dialog, QStringLiteral("Enter Cards"),
+                                    test::TranslatedTexts(language_));
+    dialog->reject();
+    reversed->setChecked(false);
+    for (const QString& fault : faults) qWarning("%s", qPrintable(fault));
+    QVERIFY2(faults.isEmpty(), "clipped or untranslated texts (listed above)");
   }
 
   // The texts of the Card Decks page that are made as they are needed: what a deck says about
   // itself, and why the last deck stays.
   void TheCardDecksPagesTexts() {
-    test::TestAppFolder app("basic");
-    app.Write(
-        "cards/TestDeck/deck-info.txt",
-        "name=TestDeck\r\nauthor=A. Painter\r\nlicense=CC0\r\nsource=/home/me/decks/moon\r\n");
-    MainWindow window(app.App());
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    test::ShowPage(Find<QWidget>(window, "TabSheet9"));
-    QCOMPARE(Find<QLabel>(window, "LabelDeckInfo")->text(),
-             Russian() ? QString::fromUtf8("Автор: A. Painter\nЛицензия: CC0\nИз: moon")
-                       : QStringLiteral("Author: A. Painter\nLicense: CC0\nFrom: moon"));
-    QCOMPARE(Find<QPushButton>(window, "ButtonRemoveDeck")->toolTip(),
-             Russian()
-                 ? QString::fromUtf8("Последнюю колоду нельзя удалить: для раскладов нужна колода.")
-                 : QStringLiteral("The last deck cannot be removed: readings need a deck."));
+    test::ShowPage(Find<QWidget>(*window_, "TabSheet9"));
+    const QString info = Find<QLabel>(*window_, "LabelDeckInfo")->text();
+    if (language_ == QLatin1String("en")) {
+      QCOMPARE(info, QStringLiteral("Author: A. Painter\nLicense: CC0\nFrom: moon"));
+    } else if (language_ == QLatin1String("ru")) {
+      QCOMPARE(info, QString::fromUtf8("Автор: A. Painter\nЛицензия: CC0\nИз: moon"));
+    }
+    QCOMPARE(info.split(QLatin1Char('\n')).size(), 3);
+    auto* remove = Find<QPushButton>(*window_, "ButtonRemoveDeck");
+    if (!remove->isEnabled() && language_ == QLatin1String("en")) {
+      QCOMPARE(remove->toolTip(),
+               QStringLiteral("The last deck cannot be removed: readings need a deck."));
+    } else if (!remove->isEnabled() && language_ == QLatin1String("ru")) {
+      QCOMPARE(remove->toolTip(),
+               QString::fromUtf8("Последнюю колоду нельзя удалить: для раскладов нужна колода."));
+    }
   }
 
-  // Every page with the shipped data (the lists show what an installation shows), the Reading
-  // page in the window and full screen included.
-  void NoCaptionIsClipped() {
-    test::TestAppFolder app(QStringLiteral(SIBYLON_DATA));
-    MainWindow window(app.App());
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    Click(window, "Button2");
+  // Every page (the lists show what an installation shows), the Reading page in the window and
+  // full screen included, and the import dialog: every text fits and comes from the translation.
+  void NoCaptionIsClippedOrLeftOut() {
+    const QList<QRegularExpression> translated = test::TranslatedTexts(language_);
+    Click(*window_, "Button2");
+    QTRY_VERIFY(
+        window_->findChild<QTabWidget*>("PageControl1")->isTabVisible(MainWindow::kReading));
 
     QStringList faults;
-    const QList<QWidget*> pages = test::ReachablePages(window);
+    const QList<QWidget*> pages = test::ReachablePages(*window_);
     QVERIFY(pages.size() >= 12);
     for (QWidget* page : pages) {
       test::ShowPage(page);
-      faults << ClippedCaptions(window, page);
+      faults << ClippedCaptions(*window_, page);
+      faults << NotFromTheTranslation(window_.get(), test::PagePath(page), translated);
     }
-    QWidget* reading = Find<QWidget>(window, "TabSheet3");
+    QWidget* reading = Find<QWidget>(*window_, "TabSheet3");
     test::ShowPage(reading);
-    Click(window, "ButtonFSV");
-    QTRY_VERIFY(Find<QPushButton>(window, "ButtonNSV")->isVisible());
+    Click(*window_, "ButtonFSV");
+    QTRY_VERIFY(Find<QPushButton>(*window_, "ButtonNSV")->isVisible());
     QApplication::processEvents();
     ClipFinder full_screen(QStringLiteral("full screen"));
-    for (QWidget* control : Find<QWidget>(window, "Panel1")->findChildren<QWidget*>()) {
+    for (QWidget* control : Find<QWidget>(*window_, "Panel1")->findChildren<QWidget*>()) {
       if (control->isVisible()) full_screen.Check(control);
     }
     faults << full_screen.Faults();
-    Click(window, "ButtonNSV");
+    faults << NotFromTheTranslation(Find<QWidget>(*window_, "Panel1"),
+                                    QStringLiteral("full screen"), translated);
+    Click(*window_, "ButtonNSV");
 
     // The import dialog of the Card Decks page, with the shipped titles in its list.
-    test::ShowPage(Find<QWidget>(window, "TabSheet9"));
-    Click(window, "ButtonImportDeck");
-    auto* dialog = window.findChild<DeckImportDialog*>();
+    test::ShowPage(Find<QWidget>(*window_, "TabSheet9"));
+    Click(*window_, "ButtonImportDeck");
+    auto* dialog = window_->findChild<DeckImportDialog*>();
     QVERIFY(dialog);
     QVERIFY(QTest::qWaitForWindowExposed(dialog));
     ClipFinder in_dialog(QStringLiteral("Import Deck"));
@@ -388,12 +544,18 @@ class CaptionsTest : public QObject {
       if (control->isVisible()) in_dialog.Check(control);
     }
     faults << in_dialog.Faults();
+    faults << NotFromTheTranslation(dialog, QStringLiteral("Import Deck"), translated);
     dialog->close();
 
     faults.removeDuplicates();
     for (const QString& fault : faults) qWarning("%s", qPrintable(fault));
-    QVERIFY2(faults.isEmpty(), "clipped captions (listed above)");
+    QVERIFY2(faults.isEmpty(), "clipped or untranslated texts (listed above)");
   }
+
+ private:
+  QString language_;
+  std::unique_ptr<test::TestAppFolder> app_;
+  std::unique_ptr<MainWindow> window_;
 };
 
 QTEST_MAIN(CaptionsTest)

@@ -2,16 +2,22 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QtTest>
+#include <cerrno>
 
 #include "app/MainWindow.h"
+#include "base/AppError.h"
 #include "support/Controls.h"
+#include "support/Pages.h"
 #include "support/TestAppFolder.h"
+#include "ui/settings/ProgramState.h"
 #include "ui/widgets/MessageBox.h"
+#include "ui/widgets/TextCodec.h"
 
 using namespace sibylon;
 using test::Click;
@@ -98,6 +104,45 @@ class SettingsTest : public QObject {
     QCOMPARE(Find<QTabWidget>(window, "PageControl1")->currentIndex(), int(MainWindow::kNewSpread));
   }
 
+  // "Interface language" on the Windows Settings page: the choice is kept in the program's own
+  // state file, applies at the next start, and leaves the settings file's lines as they are.
+  void TheInterfaceLanguageIsKeptBesideTheSettingsFile() {
+    test::TestAppFolder app("basic");
+    QByteArray settings_unchanged;
+    {
+      MainWindow window(app.App());
+      window.close();
+      settings_unchanged = app.Read("xfiles/sibylon.dll");
+    }
+    {
+      MainWindow window(app.App());
+      window.show();
+      QVERIFY(QTest::qWaitForWindowExposed(&window));
+      test::ShowPage(Find<QWidget>(window, "TabSheet15"));
+      auto* choice = Find<QComboBox>(window, "ComboInterfaceLanguage");
+      QVERIFY(choice->isVisible());
+      QStringList items;
+      for (int item = 0; item < choice->count(); ++item) items << choice->itemText(item);
+      QCOMPARE(items, QStringList({"As built", "Desktop language", "English",
+                                   QString::fromUtf8("Русский"), "Deutsch",
+                                   QString::fromUtf8("Français"), QString::fromUtf8("Español")}));
+      QCOMPARE(choice->currentText(), QStringLiteral("As built"));
+      QCOMPARE(choice->accessibleName(), QStringLiteral("Interface language"));
+      QCOMPARE(Find<QLabel>(window, "LabelInterfaceLanguage")->buddy(), choice);
+      QVERIFY(Find<QLabel>(window, "LabelInterfaceLanguageNote")->isVisible());
+      // The user picks German: the running window stays as it is.
+      choice->setCurrentIndex(choice->findText("Deutsch"));
+      emit choice->activated(choice->currentIndex());
+      QCOMPARE(ProgramState(app.App()).InterfaceLanguageChoice(), QStringLiteral("de"));
+      QCOMPARE(Find<QLabel>(window, "Label64")->text(), QStringLiteral("Language: english"));
+      window.close();
+    }
+    QCOMPARE(app.Read("xfiles/sibylon.dll"), settings_unchanged);
+    MainWindow window(app.App());
+    QCOMPARE(Find<QComboBox>(window, "ComboInterfaceLanguage")->currentText(),
+             QStringLiteral("Deutsch"));
+  }
+
   void BadSettingsFilesStopTheStartUpAtTheirLine() {
     struct Case {
       const char* what;
@@ -154,8 +199,8 @@ class SettingsTest : public QObject {
     {
       MainWindow window(app.App());
       QCOMPARE(MessageBox::TakeShownErrors(),
-               QStringList(QStringLiteral("Cannot open file \"%1\". No such file or directory.")
-                               .arg(app.Path("xfiles/sibylon.dll"))));
+               QStringList(MessageBox::ErrorText(
+                   CannotOpenFile(ToBytes(app.Path("xfiles/sibylon.dll")), ENOENT))));
       QVERIFY(!Find<QTabWidget>(window, "PageControl1")->isTabVisible(MainWindow::kReading));
       window.close();
     }
@@ -178,9 +223,9 @@ class SettingsTest : public QObject {
     test::TestAppFolder app;
     app.Remove("spreads");
     MainWindow window(app.App());
-    QCOMPARE(MessageBox::TakeShownErrors(),
-             QStringList(QStringLiteral("Cannot open file \"%1\". No such file or directory.")
-                             .arg(app.App().Path("spreads/").c_str())));
+    QCOMPARE(
+        MessageBox::TakeShownErrors(),
+        QStringList(MessageBox::ErrorText(CannotOpenFile(app.App().Path("spreads/"), ENOENT))));
     QVERIFY(window.StartupFailure().has_value());
     QCOMPARE(window.StartupFailure()->name, std::string("RefreshSpreadList"));
     QVERIFY(!Find<QTabWidget>(window, "PageControl1")->isTabVisible(MainWindow::kReading));

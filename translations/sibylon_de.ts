@@ -1,0 +1,1518 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE" sourcelanguage="en">
+<context>
+    <name>AppError</name>
+    <message>
+        <source>Cannot open file &quot;%1&quot;. %2</source>
+        <translation>Die Datei „%1“ kann nicht geöffnet werden. %2</translation>
+    </message>
+    <message>
+        <source>Cannot create file &quot;%1&quot;. %2</source>
+        <translation>Die Datei „%1“ kann nicht angelegt werden. %2</translation>
+    </message>
+    <message>
+        <source>List index out of bounds (%1)</source>
+        <translation>Listenindex außerhalb des gültigen Bereichs (%1)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>„%1“ ist keine gültige ganze Zahl</translation>
+    </message>
+    <message>
+        <source>Too many blank cards (%1); at most %2 can be added</source>
+        <translation>Zu viele leere Karten (%1); höchstens %2 können hinzukommen</translation>
+    </message>
+    <message>
+        <source>not a saved reading: it names no cards</source>
+        <translation>keine gespeicherte Legung: sie nennt keine Karten</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is too large to read (%2; at most %3)</source>
+        <translation>Die Datei „%1“ ist zu groß zum Lesen (%2; höchstens %3)</translation>
+    </message>
+    <message>
+        <source>Cannot unpack &quot;%1&quot;: an entry has no name</source>
+        <translation>„%1“ kann nicht entpackt werden: ein Eintrag hat keinen Namen</translation>
+    </message>
+    <message>
+        <source>Cannot unpack &quot;%1&quot;: the entry &quot;%2&quot; has a control character in its name</source>
+        <translation>„%1“ kann nicht entpackt werden: der Name des Eintrags „%2“ enthält ein Steuerzeichen</translation>
+    </message>
+    <message>
+        <source>Cannot unpack &quot;%1&quot;: the entry &quot;%2&quot; has an absolute path</source>
+        <translation>„%1“ kann nicht entpackt werden: der Eintrag „%2“ hat einen absoluten Pfad</translation>
+    </message>
+    <message>
+        <source>Cannot unpack &quot;%1&quot;: the entry &quot;%2&quot; uses &quot;\&quot; between its parts</source>
+        <translation>„%1“ kann nicht entpackt werden: der Eintrag „%2“ trennt seine Teile mit „\“</translation>
+    </message>
+    <message>
+        <source>Cannot unpack &quot;%1&quot;: the entry &quot;%2&quot; names a drive</source>
+        <translation>„%1“ kann nicht entpackt werden: der Eintrag „%2“ nennt ein Laufwerk</translation>
+    </message>
+    <message>
+        <source>Cannot unpack &quot;%1&quot;: the entry &quot;%2&quot; goes up out of its folder</source>
+        <translation>„%1“ kann nicht entpackt werden: der Eintrag „%2“ führt aus seinem Ordner hinaus</translation>
+    </message>
+    <message>
+        <source>Cannot unpack &quot;%1&quot;: the entry &quot;%2&quot; has an empty or &quot;.&quot; part</source>
+        <translation>„%1“ kann nicht entpackt werden: der Eintrag „%2“ hat einen leeren Teil oder „.“</translation>
+    </message>
+    <message>
+        <source>Cannot unpack &quot;%1&quot;: it is no zip archive that can be read (%2)</source>
+        <translation>„%1“ kann nicht entpackt werden: es ist kein lesbares Zip-Archiv (%2)</translation>
+    </message>
+    <message>
+        <source>Cannot unpack &quot;%1&quot;: it is damaged (%2)</source>
+        <translation>„%1“ kann nicht entpackt werden: es ist beschädigt (%2)</translation>
+    </message>
+    <message>
+        <source>Cannot unpack &quot;%1&quot;: it holds more than %2 entries</source>
+        <translation>„%1“ kann nicht entpackt werden: es enthält mehr als %2 Einträge</translation>
+    </message>
+    <message>
+        <source>Cannot unpack &quot;%1&quot;: the entry &quot;%2&quot; is a link</source>
+        <translation>„%1“ kann nicht entpackt werden: der Eintrag „%2“ ist eine Verknüpfung</translation>
+    </message>
+    <message>
+        <source>Cannot unpack &quot;%1&quot;: the entry &quot;%2&quot; is neither a file nor a folder</source>
+        <translation>„%1“ kann nicht entpackt werden: der Eintrag „%2“ ist weder eine Datei noch ein Ordner</translation>
+    </message>
+    <message>
+        <source>Cannot unpack &quot;%1&quot;: the entry &quot;%2&quot; is encrypted</source>
+        <translation>„%1“ kann nicht entpackt werden: der Eintrag „%2“ ist verschlüsselt</translation>
+    </message>
+    <message>
+        <source>Cannot unpack &quot;%1&quot;: two entries are named &quot;%2&quot;</source>
+        <translation>„%1“ kann nicht entpackt werden: zwei Einträge heißen „%2“</translation>
+    </message>
+    <message>
+        <source>Cannot unpack &quot;%1&quot;: the entry &quot;%2&quot; lies in the file &quot;%3&quot;</source>
+        <translation>„%1“ kann nicht entpackt werden: der Eintrag „%2“ liegt in der Datei „%3“</translation>
+    </message>
+    <message>
+        <source>Cannot unpack &quot;%1&quot;: the entry &quot;%2&quot; is damaged (%3)</source>
+        <translation>„%1“ kann nicht entpackt werden: der Eintrag „%2“ ist beschädigt (%3)</translation>
+    </message>
+    <message>
+        <source>Cannot unpack &quot;%1&quot;: it unpacks to more than %2</source>
+        <translation>„%1“ kann nicht entpackt werden: entpackt ist es größer als %2</translation>
+    </message>
+    <message>
+        <source>Cannot unpack &quot;%1&quot;: it unpacks to more than %2 times its own size</source>
+        <translation>„%1“ kann nicht entpackt werden: entpackt ist es mehr als %2-mal so groß wie selbst</translation>
+    </message>
+    <message>
+        <source>A zip archive holds at most 65,535 entries</source>
+        <translation>Ein Zip-Archiv fasst höchstens 65.535 Einträge</translation>
+    </message>
+    <message>
+        <source>A zip archive holds at most 4 GB</source>
+        <translation>Ein Zip-Archiv fasst höchstens 4 GB</translation>
+    </message>
+</context>
+<context>
+    <name>CardGroupName</name>
+    <message>
+        <source>Major</source>
+        <translation>Trümpfe</translation>
+    </message>
+    <message>
+        <source>Wands</source>
+        <translation>Stäbe</translation>
+    </message>
+    <message>
+        <source>Cups</source>
+        <translation>Kelche</translation>
+    </message>
+    <message>
+        <source>Swords</source>
+        <translation>Schwerter</translation>
+    </message>
+    <message>
+        <source>Coins</source>
+        <translation>Münzen</translation>
+    </message>
+    <message>
+        <source>Blank</source>
+        <translation>Leer</translation>
+    </message>
+</context>
+<context>
+    <name>DeckPictures</name>
+    <message>
+        <source>The picture is %1 × %2 pixels, larger than any card picture (at most %3 pixels a side and %4 million pixels).</source>
+        <translation>Das Bild hat %1 × %2 Pixel, mehr als jedes Kartenbild (höchstens %3 Pixel je Seite und %4 Millionen Pixel).</translation>
+    </message>
+    <message>
+        <source>Compressed SVG pictures are not read; save it as plain SVG.</source>
+        <translation>Komprimierte SVG-Bilder werden nicht gelesen; speichern Sie es als einfaches SVG.</translation>
+    </message>
+    <message>
+        <source>The SVG picture refers to &quot;%1&quot; outside itself, so it is not drawn.</source>
+        <translation>Das SVG-Bild verweist auf „%1“ außerhalb seiner selbst und wird daher nicht gezeichnet.</translation>
+    </message>
+    <message>
+        <source>The SVG picture declares entities, so it is not drawn.</source>
+        <translation>Das SVG-Bild deklariert Entitäten und wird daher nicht gezeichnet.</translation>
+    </message>
+    <message>
+        <source>The SVG picture cannot be read: %1 (line %2).</source>
+        <translation>Das SVG-Bild kann nicht gelesen werden: %1 (Zeile %2).</translation>
+    </message>
+    <message>
+        <source>The JPEG picture is damaged.</source>
+        <translation>Das JPEG-Bild ist beschädigt.</translation>
+    </message>
+    <message>
+        <source>The picture&apos;s format is not known.</source>
+        <translation>Das Format des Bildes ist unbekannt.</translation>
+    </message>
+</context>
+<context>
+    <name>DeckViewPage</name>
+    <message>
+        <source>Trumps</source>
+        <translation>Große Arkana</translation>
+    </message>
+    <message>
+        <source>Fire Suit</source>
+        <translation>Farbe Feuer</translation>
+    </message>
+    <message>
+        <source>Water Suit</source>
+        <translation>Farbe Wasser</translation>
+    </message>
+    <message>
+        <source>Air Suit</source>
+        <translation>Farbe Luft</translation>
+    </message>
+    <message>
+        <source>Earth Suit</source>
+        <translation>Farbe Erde</translation>
+    </message>
+</context>
+<context>
+    <name>FileDialog</name>
+    <message>
+        <source>Folder…</source>
+        <translation>Ordner…</translation>
+    </message>
+    <message>
+        <source>Deck File…</source>
+        <translation>Deck-Datei…</translation>
+    </message>
+</context>
+<context>
+    <name>JpegImage</name>
+    <message>
+        <source>The JPEG picture is empty.</source>
+        <translation>Das JPEG-Bild ist leer.</translation>
+    </message>
+    <message>
+        <source>The JPEG picture is damaged.</source>
+        <translation>Das JPEG-Bild ist beschädigt.</translation>
+    </message>
+    <message>
+        <source>The JPEG picture is too large to decode.</source>
+        <translation>Das JPEG-Bild ist zu groß zum Dekodieren.</translation>
+    </message>
+    <message>
+        <source>The JPEG picture is cut short: its file ends before the picture does.</source>
+        <translation>Das JPEG-Bild ist abgeschnitten: Die Datei endet vor dem Bild.</translation>
+    </message>
+</context>
+<context>
+    <name>LinkTarget</name>
+    <message>
+        <source>No program on this desktop opens &quot;%1&quot;.</source>
+        <translation>Auf diesem Rechner öffnet kein Programm „%1“.</translation>
+    </message>
+</context>
+<context>
+    <name>MessageBox</name>
+    <message>
+        <source>What to do?</source>
+        <translation>Was tun?</translation>
+    </message>
+</context>
+<context>
+    <name>PageWords</name>
+    <message>
+        <source>Spread</source>
+        <translation>Legesystem</translation>
+    </message>
+    <message>
+        <source>Reading</source>
+        <translation>Deutung</translation>
+    </message>
+    <message>
+        <source>Card</source>
+        <translation>Karte</translation>
+    </message>
+    <message>
+        <source>back</source>
+        <translation>zurück</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Frage</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+</context>
+<context>
+    <name>ProductInfo</name>
+    <message>
+        <source>Assembly Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>Program %1</source>
+        <translation>Programm %1</translation>
+    </message>
+    <message>
+        <source>Free software under the GNU GPL, version 3 or later; its cards, texts and spreads too.</source>
+        <translation>Freie Software unter der GNU GPL, Version 3 oder neuer – ihre Karten, Texte und Legesysteme ebenso.</translation>
+    </message>
+    <message>
+        <source>Sibylon - tarot readings on your desktop, Assembly Version %1</source>
+        <translation>Sibylon – Tarot-Legungen auf Ihrem Rechner, Version %1</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramState</name>
+    <message>
+        <source>Cannot keep the interface language in &quot;%1&quot;.</source>
+        <translation>Die Oberflächensprache kann nicht in „%1“ gespeichert werden.</translation>
+    </message>
+</context>
+<context>
+    <name>sibylon::AboutPage</name>
+    <message>
+        <source>Sibylon User Guide</source>
+        <translation>Sibylon-Handbuch</translation>
+    </message>
+    <message>
+        <source>Components:</source>
+        <translation>Komponenten:</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Über</translation>
+    </message>
+    <message>
+        <source>Language: english</source>
+        <translation>Sprache: Deutsch</translation>
+    </message>
+    <message>
+        <source>Library %1</source>
+        <translation>Bibliothek %1</translation>
+    </message>
+    <message>
+        <source>Card Descriptions Editor %1</source>
+        <translation>Editor für Kartendeutungen %1</translation>
+    </message>
+    <message>
+        <source>Card Titles Editor %1</source>
+        <translation>Editor für Kartennamen %1</translation>
+    </message>
+    <message>
+        <source>Card Spreads Editor %1</source>
+        <translation>Editor für Legesysteme %1</translation>
+    </message>
+    <message>
+        <source>Database %1</source>
+        <translation>Datenbank %1</translation>
+    </message>
+</context>
+<context>
+    <name>sibylon::CardDecksPage</name>
+    <message>
+        <source>View / Change Tarot Deck</source>
+        <translation>Tarotdeck ansehen / wechseln</translation>
+    </message>
+    <message>
+        <source>Deck information</source>
+        <translation>Angaben zum Deck</translation>
+    </message>
+    <message>
+        <source>Import Deck…</source>
+        <translation>Deck importieren…</translation>
+    </message>
+    <message>
+        <source>Remove Deck</source>
+        <translation>Deck entfernen</translation>
+    </message>
+    <message>
+        <source>The last deck cannot be removed: readings need a deck.</source>
+        <translation>Das letzte Deck kann nicht entfernt werden: Legungen brauchen ein Deck.</translation>
+    </message>
+    <message>
+        <source>Author: %1</source>
+        <translation>Künstler: %1</translation>
+    </message>
+    <message>
+        <source>License: %1</source>
+        <translation>Lizenz: %1</translation>
+    </message>
+    <message>
+        <source>From: %1</source>
+        <translation>Aus: %1</translation>
+    </message>
+    <message>
+        <source>Imported from %1</source>
+        <translation>Importiert aus %1</translation>
+    </message>
+    <message>
+        <source>Remove the deck &quot;%1&quot; with all its pictures?</source>
+        <translation>Das Deck „%1“ mit allen seinen Bildern entfernen?</translation>
+    </message>
+    <message>
+        <source>Cannot remove the deck &quot;%1&quot;. %2</source>
+        <translation>Das Deck „%1“ kann nicht entfernt werden. %2</translation>
+    </message>
+    <message>
+        <source>Export Deck…</source>
+        <translation>Deck exportieren…</translation>
+    </message>
+    <message>
+        <source>Saves the selected deck as one deck file that other tarot programs open</source>
+        <translation>Speichert das gewählte Deck als eine Deck-Datei, die andere Tarotprogramme öffnen</translation>
+    </message>
+</context>
+<context>
+    <name>sibylon::DatabasePage</name>
+    <message>
+        <source>Load</source>
+        <translation>Laden</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Unlock Button</source>
+        <translation>Knopf freigeben</translation>
+    </message>
+    <message>
+        <source>Remove All</source>
+        <translation>Alle löschen</translation>
+    </message>
+</context>
+<context>
+    <name>sibylon::DeckImportDialog</name>
+    <message>
+        <source>this program&apos;s own layout (normal/, reversed/, blank/)</source>
+        <translation>der eigene Aufbau dieses Programms (normal/, reversed/, blank/)</translation>
+    </message>
+    <message>
+        <source>open deck layout (deck.toml), pictures beside deck.toml</source>
+        <translation>offenes Deckformat (deck.toml), Bilder neben deck.toml</translation>
+    </message>
+    <message>
+        <source>open deck layout (deck.toml), pictures from %1/</source>
+        <translation>offenes Deckformat (deck.toml), Bilder aus %1/</translation>
+    </message>
+    <message>
+        <source>one folder numbered %1-%2 in the traditional order</source>
+        <translation>ein Ordner, nummeriert %1-%2 in der üblichen Reihenfolge</translation>
+    </message>
+    <message>
+        <source>one folder named by card</source>
+        <translation>ein Ordner, Dateien nach Karten benannt</translation>
+    </message>
+    <message>
+        <source>no card pictures recognised</source>
+        <translation>keine Kartenbilder erkannt</translation>
+    </message>
+    <message>
+        <source>Import Deck</source>
+        <translation>Deck importieren</translation>
+    </message>
+    <message>
+        <source>Deck folder:</source>
+        <translation>Deck-Ordner:</translation>
+    </message>
+    <message>
+        <source>Deck folder</source>
+        <translation>Deck-Ordner</translation>
+    </message>
+    <message>
+        <source>Browse…</source>
+        <translation>Durchsuchen…</translation>
+    </message>
+    <message>
+        <source>Deck name:</source>
+        <translation>Name des Decks:</translation>
+    </message>
+    <message>
+        <source>Deck name</source>
+        <translation>Name des Decks</translation>
+    </message>
+    <message>
+        <source>Trump order:</source>
+        <translation>Reihenfolge der Trümpfe:</translation>
+    </message>
+    <message>
+        <source>Strength VIII, Justice XI</source>
+        <translation>Kraft VIII, Gerechtigkeit XI</translation>
+    </message>
+    <message>
+        <source>Justice VIII, Strength XI</source>
+        <translation>Gerechtigkeit VIII, Kraft XI</translation>
+    </message>
+    <message>
+        <source>Trump order</source>
+        <translation>Reihenfolge der Trümpfe</translation>
+    </message>
+    <message>
+        <source>How the deck numbers Strength and Justice; the program&apos;s card 8 is always Justice and card 11 Force.</source>
+        <translation>Wie das Deck Kraft und Gerechtigkeit nummeriert; im Programm ist Karte 8 immer die Gerechtigkeit und Karte 11 die Kraft.</translation>
+    </message>
+    <message>
+        <source>Fill missing cards with the blank card</source>
+        <translation>Fehlende Karten durch die leere Karte ersetzen</translation>
+    </message>
+    <message>
+        <source>Cards and their pictures</source>
+        <translation>Karten und ihre Bilder</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>Nr.</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>Bild</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>In the deck</source>
+        <translation>Im Deck</translation>
+    </message>
+    <message>
+        <source>Picture file</source>
+        <translation>Bilddatei</translation>
+    </message>
+    <message>
+        <source>Import progress</source>
+        <translation>Fortschritt des Imports</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importieren</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>(blank card)</source>
+        <translation>(leere Karte)</translation>
+    </message>
+    <message>
+        <source>%1 - cannot be read: %2</source>
+        <translation>%1 – nicht lesbar: %2</translation>
+    </message>
+    <message>
+        <source>no card back: a plain card of the deck&apos;s size</source>
+        <translation>keine Rückseite: eine schlichte Karte in der Größe des Decks</translation>
+    </message>
+    <message>
+        <source>no picture</source>
+        <translation>kein Bild</translation>
+    </message>
+    <message>
+        <source> (reversed: %1)</source>
+        <translation> (umgekehrt: %1)</translation>
+    </message>
+    <message>
+        <source>Choose the folder that holds the card pictures.</source>
+        <translation>Wählen Sie den Ordner mit den Kartenbildern.</translation>
+    </message>
+    <message>
+        <source>Found: %1.</source>
+        <translation>Gefunden: %1.</translation>
+    </message>
+    <message>
+        <source>%1 of 78 cards have a picture.</source>
+        <translation>%1 von 78 Karten haben ein Bild.</translation>
+    </message>
+    <message>
+        <source>No picture: %1.</source>
+        <translation>Kein Bild: %1.</translation>
+    </message>
+    <message>
+        <source>Cannot be read: %1.</source>
+        <comment>cards</comment>
+        <translation>Nicht lesbar: %1.</translation>
+    </message>
+    <message>
+        <source>Add the pictures, or choose to fill these cards with the blank card.</source>
+        <translation>Fügen Sie die Bilder hinzu oder lassen Sie diese Karten durch die leere Karte ersetzen.</translation>
+    </message>
+    <message>
+        <source>Not used: %1.</source>
+        <translation>Nicht verwendet: %1.</translation>
+    </message>
+    <message>
+        <source>Cannot be read: %1.</source>
+        <comment>one file</comment>
+        <translation>Nicht lesbar: %1.</translation>
+    </message>
+    <message>
+        <source>Reading the pictures...</source>
+        <translation>Bilder werden gelesen …</translation>
+    </message>
+    <message>
+        <source>Cards without a picture that can be read: %1. Add their pictures to the folder, or choose &quot;Fill missing cards with the blank card&quot;.</source>
+        <translation>Karten ohne lesbares Bild: %1. Legen Sie ihre Bilder in den Ordner oder wählen Sie „Fehlende Karten durch die leere Karte ersetzen“.</translation>
+    </message>
+    <message>
+        <source>A deck named &quot;%1&quot; exists already.
+Replace it with the imported deck?</source>
+        <translation>Es gibt schon ein Deck namens „%1“.
+Durch das importierte Deck ersetzen?</translation>
+    </message>
+    <message>
+        <source>Writing the deck...</source>
+        <translation>Das Deck wird geschrieben …</translation>
+    </message>
+    <message>
+        <source>Cancelling...</source>
+        <translation>Wird abgebrochen …</translation>
+    </message>
+    <message>
+        <source>The import was cancelled; nothing was written.</source>
+        <translation>Der Import wurde abgebrochen; nichts wurde geschrieben.</translation>
+    </message>
+    <message>
+        <source>The folder cannot be read.</source>
+        <translation>Der Ordner kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>A folder of card pictures or a deck file: type it and press Enter, or choose it</source>
+        <translation>Ein Ordner mit Kartenbildern oder eine Deck-Datei: eingeben und Enter drücken oder auswählen</translation>
+    </message>
+    <message>
+        <source>Installed decks:</source>
+        <translation>Installierte Decks:</translation>
+    </message>
+    <message>
+        <source>Installed decks</source>
+        <translation>Installierte Decks</translation>
+    </message>
+    <message>
+        <source>Decks installed for every tarot program on this computer</source>
+        <translation>Auf diesem Computer für alle Tarotprogramme installierte Decks</translation>
+    </message>
+    <message>
+        <source>Looking for installed decks…</source>
+        <translation>Installierte Decks werden gesucht…</translation>
+    </message>
+    <message>
+        <source>Deck files (*%1 *.zip)</source>
+        <translation>Deck-Dateien (*%1 *.zip)</translation>
+    </message>
+    <message>
+        <source>The picture cannot be read.</source>
+        <translation>Das Bild kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>No decks are installed for every program</source>
+        <translation>Für alle Programme ist kein Deck installiert</translation>
+    </message>
+    <message>
+        <source>Choose a deck (%1 installed)</source>
+        <translation>Deck auswählen (%1 installiert)</translation>
+    </message>
+    <message>
+        <source> - its deck.toml cannot be read</source>
+        <translation> – seine deck.toml ist nicht lesbar</translation>
+    </message>
+    <message>
+        <source>no picture: the deck leaves this card out</source>
+        <translation>kein Bild: das Deck lässt diese Karte aus</translation>
+    </message>
+    <message>
+        <source>Reading %1…</source>
+        <translation>%1 wird gelesen…</translation>
+    </message>
+    <message>
+        <source>%1, in the deck file %2</source>
+        <translation>%1, in der Deck-Datei %2</translation>
+    </message>
+    <message>
+        <source>The deck leaves out: %1.</source>
+        <translation>Das Deck lässt aus: %1.</translation>
+    </message>
+    <message>
+        <source>The folder holds more than %1 files or %2 folders; the folder&apos;s own files and those nearest to it were read, the rest was not.</source>
+        <translation>Der Ordner enthält mehr als %1 Dateien oder %2 Ordner; gelesen wurden seine eigenen Dateien und die nächstgelegenen, der Rest nicht.</translation>
+    </message>
+</context>
+<context>
+    <name>sibylon::DeckImportJob</name>
+    <message>
+        <source>Card %1 has no picture that can be read.</source>
+        <translation>Karte %1 hat kein lesbares Bild.</translation>
+    </message>
+    <message>
+        <source>The card %1 could not be written.</source>
+        <translation>Die Karte %1 konnte nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>The deck could not be written.</source>
+        <translation>Das Deck konnte nicht geschrieben werden.</translation>
+    </message>
+</context>
+<context>
+    <name>sibylon::DescriptionsEditorPage</name>
+    <message>
+        <source>Normal Position of the Card</source>
+        <translation>Karte aufrecht</translation>
+    </message>
+    <message>
+        <source>Reversed Card</source>
+        <translation>Karte umgekehrt</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Note: to use these card&apos;s descriptions - You should select &quot;Custom Card Descriptions&quot; option in the Program Options Page.</source>
+        <translation>Hinweis: Damit Ihre eigenen Kartendeutungen in den Legungen erscheinen, wählen Sie auf der Seite „Einstellungen“ die Option „Custom“.</translation>
+    </message>
+</context>
+<context>
+    <name>sibylon::EnterCardsDialog</name>
+    <message>
+        <source>Enter Cards: %1</source>
+        <translation>Karten eingeben: %1</translation>
+    </message>
+    <message>
+        <source>Positions</source>
+        <translation>Positionen</translation>
+    </message>
+    <message>
+        <source>#</source>
+        <translation>Nr.</translation>
+    </message>
+    <message>
+        <source>Meaning</source>
+        <translation>Bedeutung</translation>
+    </message>
+    <message>
+        <source>Card</source>
+        <translation>Karte</translation>
+    </message>
+    <message>
+        <source>Card table</source>
+        <translation>Legebild</translation>
+    </message>
+    <message>
+        <source>Card:</source>
+        <translation>Karte:</translation>
+    </message>
+    <message>
+        <source>Title, number or suit</source>
+        <translation>Name, Nummer oder Farbe</translation>
+    </message>
+    <message>
+        <source>Cards found</source>
+        <translation>Gefundene Karten</translation>
+    </message>
+    <message>
+        <source>&amp;Reversed</source>
+        <translation>&amp;Umgekehrt</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Position %1 of %2: %3</source>
+        <translation>Position %1 von %2: %3</translation>
+    </message>
+    <message>
+        <source> (reversed)</source>
+        <translation> (umgekehrt)</translation>
+    </message>
+</context>
+<context>
+    <name>sibylon::HtmlView</name>
+    <message>
+        <source>Save HTML</source>
+        <translation>HTML speichern</translation>
+    </message>
+    <message>
+        <source>Web pages (*.html *.htm);;All files (*)</source>
+        <translation>Webseiten (*.html *.htm);;Alle Dateien (*)</translation>
+    </message>
+</context>
+<context>
+    <name>sibylon::JournalCharts</name>
+    <message>
+        <source>Cards that returned most</source>
+        <translation>Am häufigsten gezogene Karten</translation>
+    </message>
+    <message>
+        <source>Major cards and suits</source>
+        <translation>Trümpfe und Farben</translation>
+    </message>
+    <message>
+        <source>Readings per month</source>
+        <translation>Legungen pro Monat</translation>
+    </message>
+    <message>
+        <source>Fell</source>
+        <translation>Gezogen</translation>
+    </message>
+    <message>
+        <source>By chance</source>
+        <translation>Zufällig erwartet</translation>
+    </message>
+    <message>
+        <source>Readings</source>
+        <translation>Legungen</translation>
+    </message>
+</context>
+<context>
+    <name>sibylon::JournalModel</name>
+    <message>
+        <source>unreadable: %1</source>
+        <translation>nicht lesbar: %1</translation>
+    </message>
+    <message>
+        <source> (reversed)</source>
+        <translation> (umgekehrt)</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Person</source>
+        <translation>Person</translation>
+    </message>
+    <message>
+        <source>Spread</source>
+        <translation>Legesystem</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Frage</translation>
+    </message>
+    <message>
+        <source>Cards</source>
+        <translation>Karten</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Datei</translation>
+    </message>
+</context>
+<context>
+    <name>sibylon::JournalPage</name>
+    <message>
+        <source>Search readings</source>
+        <translation>Legungen durchsuchen</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Leeren</translation>
+    </message>
+    <message>
+        <source>Person</source>
+        <translation>Person</translation>
+    </message>
+    <message>
+        <source>Spread</source>
+        <translation>Legesystem</translation>
+    </message>
+    <message>
+        <source>Card</source>
+        <translation>Karte</translation>
+    </message>
+    <message>
+        <source>Orientation</source>
+        <translation>Lage</translation>
+    </message>
+    <message>
+        <source>Any way up</source>
+        <translation>Beliebige Lage</translation>
+    </message>
+    <message>
+        <source>Upright</source>
+        <translation>Aufrecht</translation>
+    </message>
+    <message>
+        <source>Reversed</source>
+        <translation>Umgekehrt</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Von</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>Bis</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>bis</translation>
+    </message>
+    <message>
+        <source>Export PDF…</source>
+        <translation>PDF exportieren…</translation>
+    </message>
+    <message>
+        <source>Readings</source>
+        <translation>Legungen</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistik</translation>
+    </message>
+    <message>
+        <source>Statistics table</source>
+        <translation>Statistiktabelle</translation>
+    </message>
+    <message>
+        <source>What</source>
+        <translation>Was</translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation>Anzahl</translation>
+    </message>
+    <message>
+        <source>By chance</source>
+        <translation>Zufällig erwartet</translation>
+    </message>
+    <message>
+        <source>Reading the journal...</source>
+        <translation>Das Journal wird gelesen …</translation>
+    </message>
+    <message>
+        <source>Journal</source>
+        <translation>Journal</translation>
+    </message>
+    <message>
+        <source>Everyone</source>
+        <translation>Alle Personen</translation>
+    </message>
+    <message>
+        <source>Every spread</source>
+        <translation>Alle Legesysteme</translation>
+    </message>
+    <message>
+        <source>Any card</source>
+        <translation>Jede Karte</translation>
+    </message>
+    <message>
+        <source>Readings: %1</source>
+        <translation>Legungen: %1</translation>
+    </message>
+    <message>
+        <source> (%1 to %2)</source>
+        <translation> (%1 bis %2)</translation>
+    </message>
+    <message>
+        <source>. Cards fallen reversed: %1%.</source>
+        <translation>. Umgekehrt gefallene Karten: %1 %.</translation>
+    </message>
+    <message>
+        <source> Blank cards: %1.</source>
+        <translation> Leere Karten: %1.</translation>
+    </message>
+    <message>
+        <source> Files that are no readings, skipped: %1.</source>
+        <translation> Übersprungene Dateien, die keine Legungen sind: %1.</translation>
+    </message>
+    <message>
+        <source>%1 (upright %2, reversed %3)</source>
+        <translation>%1 (aufrecht %2, umgekehrt %3)</translation>
+    </message>
+    <message>
+        <source>Readings in %1</source>
+        <translation>Legungen im %1</translation>
+    </message>
+</context>
+<context>
+    <name>sibylon::LinkLabel</name>
+    <message>
+        <source>Click to Visit WebSite</source>
+        <translation>Klicken, um die Website zu besuchen</translation>
+    </message>
+</context>
+<context>
+    <name>sibylon::MainWindow</name>
+    <message>
+        <source>Spread with same name already exists in DataBase.
+Overwrite existing spread with new one?</source>
+        <translation>In der Datenbank gibt es schon eine Legung mit diesem Namen.
+Soll sie durch die neue ersetzt werden?</translation>
+    </message>
+    <message>
+        <source>Export PDF</source>
+        <translation>PDF exportieren</translation>
+    </message>
+    <message>
+        <source>Journal</source>
+        <translation>Journal</translation>
+    </message>
+    <message>
+        <source>PDF documents (*.pdf)</source>
+        <translation>PDF-Dokumente (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Preparing the readings…</source>
+        <translation>Die Legungen werden vorbereitet …</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>None of the readings could be read.</source>
+        <translation>Keine der Legungen konnte gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Laying out the pages…</source>
+        <translation>Die Seiten werden gesetzt …</translation>
+    </message>
+    <message>
+        <source>Writing the PDF…</source>
+        <translation>Das PDF wird geschrieben …</translation>
+    </message>
+    <message>
+        <source>The PDF is written without these files, which are no readings: %1</source>
+        <translation>Das PDF wurde ohne diese Dateien geschrieben, die keine Legungen sind: %1</translation>
+    </message>
+    <message>
+        <source>New Spread</source>
+        <translation>Neue Legung</translation>
+    </message>
+    <message>
+        <source>Reading</source>
+        <translation>Legung</translation>
+    </message>
+    <message>
+        <source>Database</source>
+        <translation>Datenbank</translation>
+    </message>
+    <message>
+        <source>Card Decks</source>
+        <translation>Decks</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Card Titles Editor</source>
+        <translation>Kartennamen</translation>
+    </message>
+    <message>
+        <source>Card Descriptions Editor</source>
+        <translation>Kartendeutungen</translation>
+    </message>
+    <message>
+        <source>Card Spreads Editor</source>
+        <translation>Legesysteme</translation>
+    </message>
+    <message>
+        <source>Editors</source>
+        <translation>Editoren</translation>
+    </message>
+    <message>
+        <source>About Program</source>
+        <translation>Über Sibylon</translation>
+    </message>
+    <message>
+        <source>Export Deck</source>
+        <translation>Deck exportieren</translation>
+    </message>
+    <message>
+        <source>Deck files (*%1)</source>
+        <translation>Deck-Dateien (*%1)</translation>
+    </message>
+    <message>
+        <source>The deck &quot;%1&quot; is saved in %2.</source>
+        <translation>Das Deck „%1“ ist in %2 gespeichert.</translation>
+    </message>
+    <message>
+        <source>No deck was chosen; the deck &quot;%1&quot; is used.</source>
+        <translation>Es war kein Deck gewählt; das Deck „%1“ wird verwendet.</translation>
+    </message>
+    <message>
+        <source>The deck &quot;%1&quot; is gone; the deck &quot;%2&quot; is used instead.</source>
+        <translation>Das Deck „%1“ ist nicht mehr da; stattdessen wird das Deck „%2“ verwendet.</translation>
+    </message>
+</context>
+<context>
+    <name>sibylon::NewSpreadPage</name>
+    <message>
+        <source>Information for the spread</source>
+        <translation>Angaben zur Legung</translation>
+    </message>
+    <message>
+        <source>Enter Your Name:</source>
+        <translation>Ihr Name:</translation>
+    </message>
+    <message>
+        <source>Remember Name</source>
+        <translation>Namen merken</translation>
+    </message>
+    <message>
+        <source>Put a Question Before the Cards:</source>
+        <translation>Stellen Sie den Karten eine Frage:</translation>
+    </message>
+    <message>
+        <source>Shuffle</source>
+        <translation>Mischen</translation>
+    </message>
+    <message>
+        <source>Deal</source>
+        <translation>Legen</translation>
+    </message>
+    <message>
+        <source>Shuffle and Deal</source>
+        <translation>Mischen &amp;&amp; legen</translation>
+    </message>
+    <message>
+        <source>Enter Cards…</source>
+        <translation>Karten eingeben…</translation>
+    </message>
+    <message>
+        <source>Select a Spread</source>
+        <translation>Legesystem wählen</translation>
+    </message>
+    <message>
+        <source>Shuffle [%1]</source>
+        <translation>Mischen [%1]</translation>
+    </message>
+</context>
+<context>
+    <name>sibylon::PreferencesPage</name>
+    <message>
+        <source>Cards Options</source>
+        <comment>sub-page</comment>
+        <translation>Karten</translation>
+    </message>
+    <message>
+        <source>Appearance</source>
+        <comment>sub-page</comment>
+        <translation>Darstellung</translation>
+    </message>
+    <message>
+        <source>Save Options</source>
+        <comment>sub-page</comment>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Windows Settings</source>
+        <comment>sub-page</comment>
+        <translation>Fenster</translation>
+    </message>
+    <message>
+        <source>Card Types</source>
+        <translation>Kartenarten</translation>
+    </message>
+    <message>
+        <source> - Use only 22 Major Arcans (Trumps)</source>
+        <translation> - Nur die 22 Großen Arkana (Trümpfe)</translation>
+    </message>
+    <message>
+        <source> - Use only 56 Minor Arcans</source>
+        <translation> - Nur die 56 Kleinen Arkana</translation>
+    </message>
+    <message>
+        <source> - Use All 78 Cards</source>
+        <translation> - Alle 78 Karten</translation>
+    </message>
+    <message>
+        <source> - Use Reversed Cards</source>
+        <translation> - Umgekehrte Karten</translation>
+    </message>
+    <message>
+        <source> - Use Additional Blank Cards:</source>
+        <translation> - Leere Karten hinzufügen:</translation>
+    </message>
+    <message>
+        <source>Repeat Cards (default is OFF)</source>
+        <translation>Karten wiederholen (Standard: AUS)</translation>
+    </message>
+    <message>
+        <source>Card Descriptions Type:</source>
+        <translation>Art der Kartendeutungen:</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Allgemein</translation>
+    </message>
+    <message>
+        <source>Add Name to Spread</source>
+        <translation>Namen in die Legung übernehmen</translation>
+    </message>
+    <message>
+        <source>Add Date and Time to Spread</source>
+        <translation>Datum und Uhrzeit in die Legung übernehmen</translation>
+    </message>
+    <message>
+        <source>Add Question to Spread</source>
+        <translation>Frage in die Legung übernehmen</translation>
+    </message>
+    <message>
+        <source>Show Card Positions Numbers above cards</source>
+        <translation>Positionsnummern über den Karten zeigen</translation>
+    </message>
+    <message>
+        <source>Show Card Titles under cards</source>
+        <translation>Kartennamen unter den Karten zeigen</translation>
+    </message>
+    <message>
+        <source>Show Frames around Cards</source>
+        <translation>Rahmen um die Karten zeigen</translation>
+    </message>
+    <message>
+        <source>Show Meanings</source>
+        <translation>Bedeutungen der Positionen zeigen</translation>
+    </message>
+    <message>
+        <source>Show Reading (Texts)</source>
+        <translation>Deutung (Texte) zeigen</translation>
+    </message>
+    <message>
+        <source>Extended</source>
+        <translation>Erweitert</translation>
+    </message>
+    <message>
+        <source>Blank Card Text:</source>
+        <translation>Text der leeren Karte:</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>Aktiv</translation>
+    </message>
+    <message>
+        <source>Normal Card Text:</source>
+        <translation>Text aufrechter Karten:</translation>
+    </message>
+    <message>
+        <source>Reversed Card Text:</source>
+        <translation>Text umgekehrter Karten:</translation>
+    </message>
+    <message>
+        <source>Save Options</source>
+        <translation>Speicheroptionen</translation>
+    </message>
+    <message>
+        <source>Default File Name:</source>
+        <translation>Standard-Dateiname:</translation>
+    </message>
+    <message>
+        <source>#N - Name</source>
+        <translation>#N - Name</translation>
+    </message>
+    <message>
+        <source>#S - Spread</source>
+        <translation>#S - Legesystem</translation>
+    </message>
+    <message>
+        <source>#D - Date, Time</source>
+        <translation>#D - Datum, Uhrzeit</translation>
+    </message>
+    <message>
+        <source>Date and Time Format Template:</source>
+        <translation>Vorlage für Datum und Uhrzeit:</translation>
+    </message>
+    <message>
+        <source>Preview:</source>
+        <translation>Vorschau:</translation>
+    </message>
+    <message>
+        <source>Restricted symbols:</source>
+        <translation>Unzulässige Zeichen:</translation>
+    </message>
+    <message>
+        <source>Restore Default</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Window settings</source>
+        <translation>Fenstereinstellungen</translation>
+    </message>
+    <message>
+        <source>Always Full Screen Mode for Reading Table</source>
+        <translation>Legungen immer im Vollbild zeigen</translation>
+    </message>
+    <message>
+        <source>Remember position of the window</source>
+        <translation>Fensterposition merken</translation>
+    </message>
+    <message>
+        <source>Reset to Default</source>
+        <translation>Auf Standard zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Interface language:</source>
+        <translation>Oberflächensprache:</translation>
+    </message>
+    <message>
+        <source>Interface language</source>
+        <translation>Oberflächensprache</translation>
+    </message>
+    <message>
+        <source>As built</source>
+        <translation>Wie ausgeliefert</translation>
+    </message>
+    <message>
+        <source>Desktop language</source>
+        <translation>Sprache des Desktops</translation>
+    </message>
+    <message>
+        <source>A change applies when the program starts again.</source>
+        <translation>Eine Änderung gilt ab dem nächsten Programmstart.</translation>
+    </message>
+    <message>
+        <source>Codepage Settings</source>
+        <translation>Zeichenkodierung</translation>
+    </message>
+    <message>
+        <source>NOTE:</source>
+        <translation>HINWEIS:</translation>
+    </message>
+    <message>
+        <source>Use UTF-8 as Default CodePage for english Language.
+Use iso-8859-1 if UTF-8 does not work correctly.
+Use windows-1250 if iso-8859-1 does not work too.
+Use windows-1251 as Default CodePage for Russian Language.
+Use koi8-r if windows-1251 does not work correctly.
+
+At this time Program works with two languages (Russian and english),
+and if You work with program under other language
+and the fonts and images do not appear correctly, 
+contact us and we&apos;ll try to help You.</source>
+        <translation>Für Englisch und Deutsch ist UTF-8 die übliche Kodierung.
+Funktioniert UTF-8 nicht richtig, nehmen Sie iso-8859-1.
+Geht auch das nicht, nehmen Sie windows-1250.
+Für Russisch ist windows-1251 die übliche Kodierung.
+Funktioniert windows-1251 nicht richtig, nehmen Sie koi8-r.
+
+Wenn Schriften oder Bilder in Ihrer Sprache
+nicht richtig erscheinen, schreiben Sie uns –
+wir versuchen zu helfen.</translation>
+    </message>
+</context>
+<context>
+    <name>sibylon::ReadingPage</name>
+    <message>
+        <source>Name of the Spread:</source>
+        <translation>Name der Legung:</translation>
+    </message>
+    <message>
+        <source>Save HTML</source>
+        <translation>HTML speichern</translation>
+    </message>
+    <message>
+        <source>Save to Database</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>New Spread</source>
+        <translation>Neue Legung</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <source>Save as PDF</source>
+        <translation>Als PDF</translation>
+    </message>
+    <message>
+        <source>Save the reading as a PDF document</source>
+        <translation>Die Legung als PDF-Dokument speichern</translation>
+    </message>
+    <message>
+        <source>Export Page</source>
+        <translation>Exportieren</translation>
+    </message>
+    <message>
+        <source>Save the reading as one web page with its pictures inside</source>
+        <translation>Die Legung als eine Webseite mit eingebetteten Bildern speichern</translation>
+    </message>
+    <message>
+        <source>Full Screen</source>
+        <translation>Vollbild</translation>
+    </message>
+    <message>
+        <source>Restore Window</source>
+        <translation>Zurück ins Fenster</translation>
+    </message>
+    <message>
+        <source>Reading</source>
+        <comment>file name</comment>
+        <translation>Legung</translation>
+    </message>
+    <message>
+        <source>Save as PDF</source>
+        <comment>file dialog</comment>
+        <translation>Als PDF speichern</translation>
+    </message>
+    <message>
+        <source>PDF documents (*.pdf)</source>
+        <translation>PDF-Dokumente (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Export Page</source>
+        <comment>file dialog</comment>
+        <translation>Seite exportieren</translation>
+    </message>
+    <message>
+        <source>Web pages (*.html *.htm)</source>
+        <translation>Webseiten (*.html *.htm)</translation>
+    </message>
+</context>
+<context>
+    <name>sibylon::SplashWindow</name>
+    <message>
+        <source>Loading .... Please wait</source>
+        <translation>Wird geladen … Bitte warten</translation>
+    </message>
+    <message>
+        <source>CLOSE</source>
+        <translation>SCHLIESSEN</translation>
+    </message>
+</context>
+<context>
+    <name>sibylon::SpreadEditorPage</name>
+    <message>
+        <source>Spread Title:</source>
+        <translation>Name des Legesystems:</translation>
+    </message>
+    <message>
+        <source>Spread Description:</source>
+        <translation>Beschreibung:</translation>
+    </message>
+    <message>
+        <source>Comments:</source>
+        <translation>Kommentare:</translation>
+    </message>
+    <message>
+        <source>Set Number of Cards</source>
+        <translation>Kartenzahl setzen</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Neu</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Spreads List:</source>
+        <translation>Legesysteme:</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation>Laden</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>#</source>
+        <translation>Nr.</translation>
+    </message>
+    <message>
+        <source>Meaning of the card in the Spread</source>
+        <translation>Bedeutung der Karte im Legesystem</translation>
+    </message>
+    <message>
+        <source>Spread with same name already exists.
+Overwrite existing spread with new one?</source>
+        <translation>Ein Legesystem mit diesem Namen gibt es schon.
+Soll es durch das neue ersetzt werden?</translation>
+    </message>
+</context>
+<context>
+    <name>sibylon::TitlesEditorPage</name>
+    <message>
+        <source>Major Arcans (Trumps)</source>
+        <translation>Große Arkana (Trümpfe)</translation>
+    </message>
+    <message>
+        <source>Empty Card</source>
+        <translation>Leere Karte</translation>
+    </message>
+    <message>
+        <source>Minor Arcans</source>
+        <translation>Kleine Arkana</translation>
+    </message>
+    <message>
+        <source>Ace (1)</source>
+        <translation>Ass (1)</translation>
+    </message>
+    <message>
+        <source>Fire</source>
+        <translation>Feuer</translation>
+    </message>
+    <message>
+        <source>Water</source>
+        <translation>Wasser</translation>
+    </message>
+    <message>
+        <source>Air</source>
+        <translation>Luft</translation>
+    </message>
+    <message>
+        <source>Earth</source>
+        <translation>Erde</translation>
+    </message>
+    <message>
+        <source>Use special divider</source>
+        <translation>Eigener Trenner</translation>
+    </message>
+    <message>
+        <source>Save New Settings</source>
+        <translation>Neue Einstellungen speichern</translation>
+    </message>
+    <message>
+        <source>Save Current Set as Custom</source>
+        <translation>Als eigene Namen speichern</translation>
+    </message>
+    <message>
+        <source>Default Card Titles</source>
+        <translation>Übliche Kartennamen</translation>
+    </message>
+    <message>
+        <source>Custom Card Titles</source>
+        <translation>Eigene Kartennamen</translation>
+    </message>
+</context>
+</TS>

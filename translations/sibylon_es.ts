@@ -1,0 +1,1518 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es_ES" sourcelanguage="en">
+<context>
+    <name>AppError</name>
+    <message>
+        <source>Cannot open file &quot;%1&quot;. %2</source>
+        <translation>No se puede abrir el archivo «%1». %2</translation>
+    </message>
+    <message>
+        <source>Cannot create file &quot;%1&quot;. %2</source>
+        <translation>No se puede crear el archivo «%1». %2</translation>
+    </message>
+    <message>
+        <source>List index out of bounds (%1)</source>
+        <translation>Índice de lista fuera de los límites (%1)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>«%1» no es un número entero válido</translation>
+    </message>
+    <message>
+        <source>Too many blank cards (%1); at most %2 can be added</source>
+        <translation>Demasiadas cartas en blanco (%1); se pueden añadir %2 como máximo</translation>
+    </message>
+    <message>
+        <source>not a saved reading: it names no cards</source>
+        <translation>no es una tirada guardada: no nombra ninguna carta</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is too large to read (%2; at most %3)</source>
+        <translation>El archivo «%1» es demasiado grande para leerlo (%2; como máximo %3)</translation>
+    </message>
+    <message>
+        <source>Cannot unpack &quot;%1&quot;: an entry has no name</source>
+        <translation>No se puede descomprimir «%1»: una entrada no tiene nombre</translation>
+    </message>
+    <message>
+        <source>Cannot unpack &quot;%1&quot;: the entry &quot;%2&quot; has a control character in its name</source>
+        <translation>No se puede descomprimir «%1»: el nombre de la entrada «%2» contiene un carácter de control</translation>
+    </message>
+    <message>
+        <source>Cannot unpack &quot;%1&quot;: the entry &quot;%2&quot; has an absolute path</source>
+        <translation>No se puede descomprimir «%1»: la entrada «%2» tiene una ruta absoluta</translation>
+    </message>
+    <message>
+        <source>Cannot unpack &quot;%1&quot;: the entry &quot;%2&quot; uses &quot;\&quot; between its parts</source>
+        <translation>No se puede descomprimir «%1»: la entrada «%2» separa sus partes con «\»</translation>
+    </message>
+    <message>
+        <source>Cannot unpack &quot;%1&quot;: the entry &quot;%2&quot; names a drive</source>
+        <translation>No se puede descomprimir «%1»: la entrada «%2» indica una unidad</translation>
+    </message>
+    <message>
+        <source>Cannot unpack &quot;%1&quot;: the entry &quot;%2&quot; goes up out of its folder</source>
+        <translation>No se puede descomprimir «%1»: la entrada «%2» sale de su carpeta</translation>
+    </message>
+    <message>
+        <source>Cannot unpack &quot;%1&quot;: the entry &quot;%2&quot; has an empty or &quot;.&quot; part</source>
+        <translation>No se puede descomprimir «%1»: la entrada «%2» tiene una parte vacía o «.»</translation>
+    </message>
+    <message>
+        <source>Cannot unpack &quot;%1&quot;: it is no zip archive that can be read (%2)</source>
+        <translation>No se puede descomprimir «%1»: no es un archivo zip legible (%2)</translation>
+    </message>
+    <message>
+        <source>Cannot unpack &quot;%1&quot;: it is damaged (%2)</source>
+        <translation>No se puede descomprimir «%1»: está dañado (%2)</translation>
+    </message>
+    <message>
+        <source>Cannot unpack &quot;%1&quot;: it holds more than %2 entries</source>
+        <translation>No se puede descomprimir «%1»: contiene más de %2 entradas</translation>
+    </message>
+    <message>
+        <source>Cannot unpack &quot;%1&quot;: the entry &quot;%2&quot; is a link</source>
+        <translation>No se puede descomprimir «%1»: la entrada «%2» es un enlace</translation>
+    </message>
+    <message>
+        <source>Cannot unpack &quot;%1&quot;: the entry &quot;%2&quot; is neither a file nor a folder</source>
+        <translation>No se puede descomprimir «%1»: la entrada «%2» no es ni un archivo ni una carpeta</translation>
+    </message>
+    <message>
+        <source>Cannot unpack &quot;%1&quot;: the entry &quot;%2&quot; is encrypted</source>
+        <translation>No se puede descomprimir «%1»: la entrada «%2» está cifrada</translation>
+    </message>
+    <message>
+        <source>Cannot unpack &quot;%1&quot;: two entries are named &quot;%2&quot;</source>
+        <translation>No se puede descomprimir «%1»: dos entradas se llaman «%2»</translation>
+    </message>
+    <message>
+        <source>Cannot unpack &quot;%1&quot;: the entry &quot;%2&quot; lies in the file &quot;%3&quot;</source>
+        <translation>No se puede descomprimir «%1»: la entrada «%2» está dentro del archivo «%3»</translation>
+    </message>
+    <message>
+        <source>Cannot unpack &quot;%1&quot;: the entry &quot;%2&quot; is damaged (%3)</source>
+        <translation>No se puede descomprimir «%1»: la entrada «%2» está dañada (%3)</translation>
+    </message>
+    <message>
+        <source>Cannot unpack &quot;%1&quot;: it unpacks to more than %2</source>
+        <translation>No se puede descomprimir «%1»: descomprimido ocupa más de %2</translation>
+    </message>
+    <message>
+        <source>Cannot unpack &quot;%1&quot;: it unpacks to more than %2 times its own size</source>
+        <translation>No se puede descomprimir «%1»: descomprimido ocupa más de %2 veces su propio tamaño</translation>
+    </message>
+    <message>
+        <source>A zip archive holds at most 65,535 entries</source>
+        <translation>Un archivo zip contiene como máximo 65.535 entradas</translation>
+    </message>
+    <message>
+        <source>A zip archive holds at most 4 GB</source>
+        <translation>Un archivo zip contiene como máximo 4 GB</translation>
+    </message>
+</context>
+<context>
+    <name>CardGroupName</name>
+    <message>
+        <source>Major</source>
+        <translation>Mayores</translation>
+    </message>
+    <message>
+        <source>Wands</source>
+        <translation>Bastos</translation>
+    </message>
+    <message>
+        <source>Cups</source>
+        <translation>Copas</translation>
+    </message>
+    <message>
+        <source>Swords</source>
+        <translation>Espadas</translation>
+    </message>
+    <message>
+        <source>Coins</source>
+        <translation>Oros</translation>
+    </message>
+    <message>
+        <source>Blank</source>
+        <translation>En blanco</translation>
+    </message>
+</context>
+<context>
+    <name>DeckPictures</name>
+    <message>
+        <source>The picture is %1 × %2 pixels, larger than any card picture (at most %3 pixels a side and %4 million pixels).</source>
+        <translation>La imagen mide %1 × %2 píxeles, más que cualquier imagen de carta (como máximo %3 píxeles por lado y %4 millones de píxeles).</translation>
+    </message>
+    <message>
+        <source>Compressed SVG pictures are not read; save it as plain SVG.</source>
+        <translation>Las imágenes SVG comprimidas no se leen; guárdela como SVG normal.</translation>
+    </message>
+    <message>
+        <source>The SVG picture refers to &quot;%1&quot; outside itself, so it is not drawn.</source>
+        <translation>La imagen SVG remite a «%1» fuera de sí misma, así que no se dibuja.</translation>
+    </message>
+    <message>
+        <source>The SVG picture declares entities, so it is not drawn.</source>
+        <translation>La imagen SVG declara entidades, así que no se dibuja.</translation>
+    </message>
+    <message>
+        <source>The SVG picture cannot be read: %1 (line %2).</source>
+        <translation>No se puede leer la imagen SVG: %1 (línea %2).</translation>
+    </message>
+    <message>
+        <source>The JPEG picture is damaged.</source>
+        <translation>La imagen JPEG está dañada.</translation>
+    </message>
+    <message>
+        <source>The picture&apos;s format is not known.</source>
+        <translation>El formato de la imagen es desconocido.</translation>
+    </message>
+</context>
+<context>
+    <name>DeckViewPage</name>
+    <message>
+        <source>Trumps</source>
+        <translation>Arcanos mayores</translation>
+    </message>
+    <message>
+        <source>Fire Suit</source>
+        <translation>Palo de Fuego</translation>
+    </message>
+    <message>
+        <source>Water Suit</source>
+        <translation>Palo de Agua</translation>
+    </message>
+    <message>
+        <source>Air Suit</source>
+        <translation>Palo de Aire</translation>
+    </message>
+    <message>
+        <source>Earth Suit</source>
+        <translation>Palo de Tierra</translation>
+    </message>
+</context>
+<context>
+    <name>FileDialog</name>
+    <message>
+        <source>Folder…</source>
+        <translation>Carpeta…</translation>
+    </message>
+    <message>
+        <source>Deck File…</source>
+        <translation>Archivo de baraja…</translation>
+    </message>
+</context>
+<context>
+    <name>JpegImage</name>
+    <message>
+        <source>The JPEG picture is empty.</source>
+        <translation>La imagen JPEG está vacía.</translation>
+    </message>
+    <message>
+        <source>The JPEG picture is damaged.</source>
+        <translation>La imagen JPEG está dañada.</translation>
+    </message>
+    <message>
+        <source>The JPEG picture is too large to decode.</source>
+        <translation>La imagen JPEG es demasiado grande para decodificarla.</translation>
+    </message>
+    <message>
+        <source>The JPEG picture is cut short: its file ends before the picture does.</source>
+        <translation>La imagen JPEG está cortada: su archivo termina antes que la imagen.</translation>
+    </message>
+</context>
+<context>
+    <name>LinkTarget</name>
+    <message>
+        <source>No program on this desktop opens &quot;%1&quot;.</source>
+        <translation>Ningún programa de este escritorio abre «%1».</translation>
+    </message>
+</context>
+<context>
+    <name>MessageBox</name>
+    <message>
+        <source>What to do?</source>
+        <translation>¿Qué hacer?</translation>
+    </message>
+</context>
+<context>
+    <name>PageWords</name>
+    <message>
+        <source>Spread</source>
+        <translation>Tirada</translation>
+    </message>
+    <message>
+        <source>Reading</source>
+        <translation>Lectura</translation>
+    </message>
+    <message>
+        <source>Card</source>
+        <translation>Carta</translation>
+    </message>
+    <message>
+        <source>back</source>
+        <translation>volver</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Pregunta</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+</context>
+<context>
+    <name>ProductInfo</name>
+    <message>
+        <source>Assembly Version %1</source>
+        <translation>Versión %1</translation>
+    </message>
+    <message>
+        <source>Program %1</source>
+        <translation>Programa %1</translation>
+    </message>
+    <message>
+        <source>Free software under the GNU GPL, version 3 or later; its cards, texts and spreads too.</source>
+        <translation>Software libre bajo la GNU GPL, versión 3 o posterior; también sus cartas, textos y tiradas.</translation>
+    </message>
+    <message>
+        <source>Sibylon - tarot readings on your desktop, Assembly Version %1</source>
+        <translation>Sibylon: tiradas de tarot en su escritorio, versión %1</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramState</name>
+    <message>
+        <source>Cannot keep the interface language in &quot;%1&quot;.</source>
+        <translation>No se puede guardar el idioma de la interfaz en «%1».</translation>
+    </message>
+</context>
+<context>
+    <name>sibylon::AboutPage</name>
+    <message>
+        <source>Sibylon User Guide</source>
+        <translation>Guía de Sibylon</translation>
+    </message>
+    <message>
+        <source>Components:</source>
+        <translation>Componentes:</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Acerca de</translation>
+    </message>
+    <message>
+        <source>Language: english</source>
+        <translation>Idioma: español</translation>
+    </message>
+    <message>
+        <source>Library %1</source>
+        <translation>Biblioteca %1</translation>
+    </message>
+    <message>
+        <source>Card Descriptions Editor %1</source>
+        <translation>Editor de significados %1</translation>
+    </message>
+    <message>
+        <source>Card Titles Editor %1</source>
+        <translation>Editor de nombres de cartas %1</translation>
+    </message>
+    <message>
+        <source>Card Spreads Editor %1</source>
+        <translation>Editor de tiradas %1</translation>
+    </message>
+    <message>
+        <source>Database %1</source>
+        <translation>Base de datos %1</translation>
+    </message>
+</context>
+<context>
+    <name>sibylon::CardDecksPage</name>
+    <message>
+        <source>View / Change Tarot Deck</source>
+        <translation>Ver / cambiar la baraja de tarot</translation>
+    </message>
+    <message>
+        <source>Deck information</source>
+        <translation>Información de la baraja</translation>
+    </message>
+    <message>
+        <source>Import Deck…</source>
+        <translation>Importar baraja…</translation>
+    </message>
+    <message>
+        <source>Remove Deck</source>
+        <translation>Quitar baraja</translation>
+    </message>
+    <message>
+        <source>The last deck cannot be removed: readings need a deck.</source>
+        <translation>La última baraja no se puede quitar: las tiradas necesitan una baraja.</translation>
+    </message>
+    <message>
+        <source>Author: %1</source>
+        <translation>Autor: %1</translation>
+    </message>
+    <message>
+        <source>License: %1</source>
+        <translation>Licencia: %1</translation>
+    </message>
+    <message>
+        <source>From: %1</source>
+        <translation>Origen: %1</translation>
+    </message>
+    <message>
+        <source>Imported from %1</source>
+        <translation>Importada de %1</translation>
+    </message>
+    <message>
+        <source>Remove the deck &quot;%1&quot; with all its pictures?</source>
+        <translation>¿Quitar la baraja «%1» con todas sus imágenes?</translation>
+    </message>
+    <message>
+        <source>Cannot remove the deck &quot;%1&quot;. %2</source>
+        <translation>No se puede quitar la baraja «%1». %2</translation>
+    </message>
+    <message>
+        <source>Export Deck…</source>
+        <translation>Exportar baraja…</translation>
+    </message>
+    <message>
+        <source>Saves the selected deck as one deck file that other tarot programs open</source>
+        <translation>Guarda la baraja elegida en un solo archivo de baraja que otros programas de tarot abren</translation>
+    </message>
+</context>
+<context>
+    <name>sibylon::DatabasePage</name>
+    <message>
+        <source>Load</source>
+        <translation>Cargar</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Borrar</translation>
+    </message>
+    <message>
+        <source>Unlock Button</source>
+        <translation>Desbloquear</translation>
+    </message>
+    <message>
+        <source>Remove All</source>
+        <translation>Borrar todo</translation>
+    </message>
+</context>
+<context>
+    <name>sibylon::DeckImportDialog</name>
+    <message>
+        <source>this program&apos;s own layout (normal/, reversed/, blank/)</source>
+        <translation>la estructura propia de este programa (normal/, reversed/, blank/)</translation>
+    </message>
+    <message>
+        <source>open deck layout (deck.toml), pictures beside deck.toml</source>
+        <translation>formato abierto de baraja (deck.toml), imágenes junto a deck.toml</translation>
+    </message>
+    <message>
+        <source>open deck layout (deck.toml), pictures from %1/</source>
+        <translation>formato abierto de baraja (deck.toml), imágenes en %1/</translation>
+    </message>
+    <message>
+        <source>one folder numbered %1-%2 in the traditional order</source>
+        <translation>una carpeta numerada del %1 al %2 en el orden tradicional</translation>
+    </message>
+    <message>
+        <source>one folder named by card</source>
+        <translation>una carpeta con los nombres de las cartas</translation>
+    </message>
+    <message>
+        <source>no card pictures recognised</source>
+        <translation>no se reconocen imágenes de cartas</translation>
+    </message>
+    <message>
+        <source>Import Deck</source>
+        <translation>Importar baraja</translation>
+    </message>
+    <message>
+        <source>Deck folder:</source>
+        <translation>Carpeta de la baraja:</translation>
+    </message>
+    <message>
+        <source>Deck folder</source>
+        <translation>Carpeta de la baraja</translation>
+    </message>
+    <message>
+        <source>Browse…</source>
+        <translation>Examinar…</translation>
+    </message>
+    <message>
+        <source>Deck name:</source>
+        <translation>Nombre de la baraja:</translation>
+    </message>
+    <message>
+        <source>Deck name</source>
+        <translation>Nombre de la baraja</translation>
+    </message>
+    <message>
+        <source>Trump order:</source>
+        <translation>Orden de los triunfos:</translation>
+    </message>
+    <message>
+        <source>Strength VIII, Justice XI</source>
+        <translation>La Fuerza VIII, la Justicia XI</translation>
+    </message>
+    <message>
+        <source>Justice VIII, Strength XI</source>
+        <translation>La Justicia VIII, la Fuerza XI</translation>
+    </message>
+    <message>
+        <source>Trump order</source>
+        <translation>Orden de los triunfos</translation>
+    </message>
+    <message>
+        <source>How the deck numbers Strength and Justice; the program&apos;s card 8 is always Justice and card 11 Force.</source>
+        <translation>Cómo numera la baraja la Fuerza y la Justicia; en el programa la carta 8 es siempre la Justicia y la 11 la Fuerza.</translation>
+    </message>
+    <message>
+        <source>Fill missing cards with the blank card</source>
+        <translation>Sustituir las cartas que faltan por la carta en blanco</translation>
+    </message>
+    <message>
+        <source>Cards and their pictures</source>
+        <translation>Cartas y sus imágenes</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>N.º</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>Imagen</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>In the deck</source>
+        <translation>En la baraja</translation>
+    </message>
+    <message>
+        <source>Picture file</source>
+        <translation>Archivo de imagen</translation>
+    </message>
+    <message>
+        <source>Import progress</source>
+        <translation>Progreso de la importación</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>(blank card)</source>
+        <translation>(carta en blanco)</translation>
+    </message>
+    <message>
+        <source>%1 - cannot be read: %2</source>
+        <translation>%1: no se puede leer: %2</translation>
+    </message>
+    <message>
+        <source>no card back: a plain card of the deck&apos;s size</source>
+        <translation>sin reverso: una carta lisa del tamaño de la baraja</translation>
+    </message>
+    <message>
+        <source>no picture</source>
+        <translation>sin imagen</translation>
+    </message>
+    <message>
+        <source> (reversed: %1)</source>
+        <translation> (invertida: %1)</translation>
+    </message>
+    <message>
+        <source>Choose the folder that holds the card pictures.</source>
+        <translation>Elija la carpeta que contiene las imágenes de las cartas.</translation>
+    </message>
+    <message>
+        <source>Found: %1.</source>
+        <translation>Encontrado: %1.</translation>
+    </message>
+    <message>
+        <source>%1 of 78 cards have a picture.</source>
+        <translation>%1 de 78 cartas tienen imagen.</translation>
+    </message>
+    <message>
+        <source>No picture: %1.</source>
+        <translation>Sin imagen: %1.</translation>
+    </message>
+    <message>
+        <source>Cannot be read: %1.</source>
+        <comment>cards</comment>
+        <translation>No se pueden leer: %1.</translation>
+    </message>
+    <message>
+        <source>Add the pictures, or choose to fill these cards with the blank card.</source>
+        <translation>Añada las imágenes o elija sustituir estas cartas por la carta en blanco.</translation>
+    </message>
+    <message>
+        <source>Not used: %1.</source>
+        <translation>Sin usar: %1.</translation>
+    </message>
+    <message>
+        <source>Cannot be read: %1.</source>
+        <comment>one file</comment>
+        <translation>No se puede leer: %1.</translation>
+    </message>
+    <message>
+        <source>Reading the pictures...</source>
+        <translation>Leyendo las imágenes…</translation>
+    </message>
+    <message>
+        <source>Cards without a picture that can be read: %1. Add their pictures to the folder, or choose &quot;Fill missing cards with the blank card&quot;.</source>
+        <translation>Cartas sin una imagen legible: %1. Añada sus imágenes a la carpeta o elija «Sustituir las cartas que faltan por la carta en blanco».</translation>
+    </message>
+    <message>
+        <source>A deck named &quot;%1&quot; exists already.
+Replace it with the imported deck?</source>
+        <translation>Ya existe una baraja llamada «%1».
+¿Sustituirla por la baraja importada?</translation>
+    </message>
+    <message>
+        <source>Writing the deck...</source>
+        <translation>Escribiendo la baraja…</translation>
+    </message>
+    <message>
+        <source>Cancelling...</source>
+        <translation>Cancelando…</translation>
+    </message>
+    <message>
+        <source>The import was cancelled; nothing was written.</source>
+        <translation>La importación se canceló; no se escribió nada.</translation>
+    </message>
+    <message>
+        <source>The folder cannot be read.</source>
+        <translation>No se puede leer la carpeta.</translation>
+    </message>
+    <message>
+        <source>A folder of card pictures or a deck file: type it and press Enter, or choose it</source>
+        <translation>Una carpeta de imágenes de cartas o un archivo de baraja: escríbalo y pulse Intro, o elíjalo</translation>
+    </message>
+    <message>
+        <source>Installed decks:</source>
+        <translation>Barajas instaladas:</translation>
+    </message>
+    <message>
+        <source>Installed decks</source>
+        <translation>Barajas instaladas</translation>
+    </message>
+    <message>
+        <source>Decks installed for every tarot program on this computer</source>
+        <translation>Barajas instaladas en este ordenador para todos los programas de tarot</translation>
+    </message>
+    <message>
+        <source>Looking for installed decks…</source>
+        <translation>Buscando barajas instaladas…</translation>
+    </message>
+    <message>
+        <source>Deck files (*%1 *.zip)</source>
+        <translation>Archivos de baraja (*%1 *.zip)</translation>
+    </message>
+    <message>
+        <source>The picture cannot be read.</source>
+        <translation>No se puede leer la imagen.</translation>
+    </message>
+    <message>
+        <source>No decks are installed for every program</source>
+        <translation>No hay barajas instaladas para todos los programas</translation>
+    </message>
+    <message>
+        <source>Choose a deck (%1 installed)</source>
+        <translation>Elija una baraja (%1 instaladas)</translation>
+    </message>
+    <message>
+        <source> - its deck.toml cannot be read</source>
+        <translation> – su deck.toml no se puede leer</translation>
+    </message>
+    <message>
+        <source>no picture: the deck leaves this card out</source>
+        <translation>sin imagen: la baraja omite esta carta</translation>
+    </message>
+    <message>
+        <source>Reading %1…</source>
+        <translation>Leyendo %1…</translation>
+    </message>
+    <message>
+        <source>%1, in the deck file %2</source>
+        <translation>%1, en el archivo de baraja %2</translation>
+    </message>
+    <message>
+        <source>The deck leaves out: %1.</source>
+        <translation>La baraja omite: %1.</translation>
+    </message>
+    <message>
+        <source>The folder holds more than %1 files or %2 folders; the folder&apos;s own files and those nearest to it were read, the rest was not.</source>
+        <translation>La carpeta contiene más de %1 archivos o %2 carpetas; se leyeron sus propios archivos y los más cercanos, el resto no.</translation>
+    </message>
+</context>
+<context>
+    <name>sibylon::DeckImportJob</name>
+    <message>
+        <source>Card %1 has no picture that can be read.</source>
+        <translation>La carta %1 no tiene una imagen legible.</translation>
+    </message>
+    <message>
+        <source>The card %1 could not be written.</source>
+        <translation>No se pudo escribir la carta %1.</translation>
+    </message>
+    <message>
+        <source>The deck could not be written.</source>
+        <translation>No se pudo escribir la baraja.</translation>
+    </message>
+</context>
+<context>
+    <name>sibylon::DescriptionsEditorPage</name>
+    <message>
+        <source>Normal Position of the Card</source>
+        <translation>Carta al derecho</translation>
+    </message>
+    <message>
+        <source>Reversed Card</source>
+        <translation>Carta invertida</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Note: to use these card&apos;s descriptions - You should select &quot;Custom Card Descriptions&quot; option in the Program Options Page.</source>
+        <translation>Nota: para que sus propios significados aparezcan en las tiradas, elija la opción «Custom» en la página Preferencias.</translation>
+    </message>
+</context>
+<context>
+    <name>sibylon::EnterCardsDialog</name>
+    <message>
+        <source>Enter Cards: %1</source>
+        <translation>Introducir cartas: %1</translation>
+    </message>
+    <message>
+        <source>Positions</source>
+        <translation>Posiciones</translation>
+    </message>
+    <message>
+        <source>#</source>
+        <translation>N.º</translation>
+    </message>
+    <message>
+        <source>Meaning</source>
+        <translation>Significado</translation>
+    </message>
+    <message>
+        <source>Card</source>
+        <translation>Carta</translation>
+    </message>
+    <message>
+        <source>Card table</source>
+        <translation>Mesa de la tirada</translation>
+    </message>
+    <message>
+        <source>Card:</source>
+        <translation>Carta:</translation>
+    </message>
+    <message>
+        <source>Title, number or suit</source>
+        <translation>Nombre, número o palo</translation>
+    </message>
+    <message>
+        <source>Cards found</source>
+        <translation>Cartas encontradas</translation>
+    </message>
+    <message>
+        <source>&amp;Reversed</source>
+        <translation>&amp;Invertida</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Position %1 of %2: %3</source>
+        <translation>Posición %1 de %2: %3</translation>
+    </message>
+    <message>
+        <source> (reversed)</source>
+        <translation> (invertida)</translation>
+    </message>
+</context>
+<context>
+    <name>sibylon::HtmlView</name>
+    <message>
+        <source>Save HTML</source>
+        <translation>Guardar HTML</translation>
+    </message>
+    <message>
+        <source>Web pages (*.html *.htm);;All files (*)</source>
+        <translation>Páginas web (*.html *.htm);;Todos los archivos (*)</translation>
+    </message>
+</context>
+<context>
+    <name>sibylon::JournalCharts</name>
+    <message>
+        <source>Cards that returned most</source>
+        <translation>Cartas que más salieron</translation>
+    </message>
+    <message>
+        <source>Major cards and suits</source>
+        <translation>Arcanos mayores y palos</translation>
+    </message>
+    <message>
+        <source>Readings per month</source>
+        <translation>Tiradas por mes</translation>
+    </message>
+    <message>
+        <source>Fell</source>
+        <translation>Salieron</translation>
+    </message>
+    <message>
+        <source>By chance</source>
+        <translation>Por azar</translation>
+    </message>
+    <message>
+        <source>Readings</source>
+        <translation>Tiradas</translation>
+    </message>
+</context>
+<context>
+    <name>sibylon::JournalModel</name>
+    <message>
+        <source>unreadable: %1</source>
+        <translation>no se puede leer: %1</translation>
+    </message>
+    <message>
+        <source> (reversed)</source>
+        <translation> (invertida)</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Person</source>
+        <translation>Persona</translation>
+    </message>
+    <message>
+        <source>Spread</source>
+        <translation>Tirada</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Pregunta</translation>
+    </message>
+    <message>
+        <source>Cards</source>
+        <translation>Cartas</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Archivo</translation>
+    </message>
+</context>
+<context>
+    <name>sibylon::JournalPage</name>
+    <message>
+        <source>Search readings</source>
+        <translation>Buscar tiradas</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Limpiar</translation>
+    </message>
+    <message>
+        <source>Person</source>
+        <translation>Persona</translation>
+    </message>
+    <message>
+        <source>Spread</source>
+        <translation>Tirada</translation>
+    </message>
+    <message>
+        <source>Card</source>
+        <translation>Carta</translation>
+    </message>
+    <message>
+        <source>Orientation</source>
+        <translation>Posición de la carta</translation>
+    </message>
+    <message>
+        <source>Any way up</source>
+        <translation>Cualquier posición</translation>
+    </message>
+    <message>
+        <source>Upright</source>
+        <translation>Al derecho</translation>
+    </message>
+    <message>
+        <source>Reversed</source>
+        <translation>Invertida</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Desde</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>Hasta</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>hasta</translation>
+    </message>
+    <message>
+        <source>Export PDF…</source>
+        <translation>Exportar PDF…</translation>
+    </message>
+    <message>
+        <source>Readings</source>
+        <translation>Tiradas</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Estadística</translation>
+    </message>
+    <message>
+        <source>Statistics table</source>
+        <translation>Tabla de estadística</translation>
+    </message>
+    <message>
+        <source>What</source>
+        <translation>Qué</translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation>Cuántas</translation>
+    </message>
+    <message>
+        <source>By chance</source>
+        <translation>Por azar</translation>
+    </message>
+    <message>
+        <source>Reading the journal...</source>
+        <translation>Leyendo el diario…</translation>
+    </message>
+    <message>
+        <source>Journal</source>
+        <translation>Diario</translation>
+    </message>
+    <message>
+        <source>Everyone</source>
+        <translation>Todos</translation>
+    </message>
+    <message>
+        <source>Every spread</source>
+        <translation>Todas las tiradas</translation>
+    </message>
+    <message>
+        <source>Any card</source>
+        <translation>Cualquier carta</translation>
+    </message>
+    <message>
+        <source>Readings: %1</source>
+        <translation>Tiradas: %1</translation>
+    </message>
+    <message>
+        <source> (%1 to %2)</source>
+        <translation> (del %1 al %2)</translation>
+    </message>
+    <message>
+        <source>. Cards fallen reversed: %1%.</source>
+        <translation>. Cartas salidas invertidas: %1 %.</translation>
+    </message>
+    <message>
+        <source> Blank cards: %1.</source>
+        <translation> Cartas en blanco: %1.</translation>
+    </message>
+    <message>
+        <source> Files that are no readings, skipped: %1.</source>
+        <translation> Archivos omitidos que no son tiradas: %1.</translation>
+    </message>
+    <message>
+        <source>%1 (upright %2, reversed %3)</source>
+        <translation>%1 (al derecho %2, invertida %3)</translation>
+    </message>
+    <message>
+        <source>Readings in %1</source>
+        <translation>Tiradas en %1</translation>
+    </message>
+</context>
+<context>
+    <name>sibylon::LinkLabel</name>
+    <message>
+        <source>Click to Visit WebSite</source>
+        <translation>Haga clic para visitar el sitio web</translation>
+    </message>
+</context>
+<context>
+    <name>sibylon::MainWindow</name>
+    <message>
+        <source>Spread with same name already exists in DataBase.
+Overwrite existing spread with new one?</source>
+        <translation>Ya existe una tirada con el mismo nombre en la base de datos.
+¿Sustituirla por la nueva?</translation>
+    </message>
+    <message>
+        <source>Export PDF</source>
+        <translation>Exportar PDF</translation>
+    </message>
+    <message>
+        <source>Journal</source>
+        <translation>Diario</translation>
+    </message>
+    <message>
+        <source>PDF documents (*.pdf)</source>
+        <translation>Documentos PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Preparing the readings…</source>
+        <translation>Preparando las tiradas…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>None of the readings could be read.</source>
+        <translation>No se pudo leer ninguna de las tiradas.</translation>
+    </message>
+    <message>
+        <source>Laying out the pages…</source>
+        <translation>Componiendo las páginas…</translation>
+    </message>
+    <message>
+        <source>Writing the PDF…</source>
+        <translation>Escribiendo el PDF…</translation>
+    </message>
+    <message>
+        <source>The PDF is written without these files, which are no readings: %1</source>
+        <translation>El PDF se escribió sin estos archivos, que no son tiradas: %1</translation>
+    </message>
+    <message>
+        <source>New Spread</source>
+        <translation>Nueva tirada</translation>
+    </message>
+    <message>
+        <source>Reading</source>
+        <translation>Tirada</translation>
+    </message>
+    <message>
+        <source>Database</source>
+        <translation>Base de datos</translation>
+    </message>
+    <message>
+        <source>Card Decks</source>
+        <translation>Barajas</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Preferencias</translation>
+    </message>
+    <message>
+        <source>Card Titles Editor</source>
+        <translation>Nombres de cartas</translation>
+    </message>
+    <message>
+        <source>Card Descriptions Editor</source>
+        <translation>Significados</translation>
+    </message>
+    <message>
+        <source>Card Spreads Editor</source>
+        <translation>Tiradas</translation>
+    </message>
+    <message>
+        <source>Editors</source>
+        <translation>Editores</translation>
+    </message>
+    <message>
+        <source>About Program</source>
+        <translation>Acerca de</translation>
+    </message>
+    <message>
+        <source>Export Deck</source>
+        <translation>Exportar baraja</translation>
+    </message>
+    <message>
+        <source>Deck files (*%1)</source>
+        <translation>Archivos de baraja (*%1)</translation>
+    </message>
+    <message>
+        <source>The deck &quot;%1&quot; is saved in %2.</source>
+        <translation>La baraja «%1» se ha guardado en %2.</translation>
+    </message>
+    <message>
+        <source>No deck was chosen; the deck &quot;%1&quot; is used.</source>
+        <translation>No había ninguna baraja elegida; se usa la baraja «%1».</translation>
+    </message>
+    <message>
+        <source>The deck &quot;%1&quot; is gone; the deck &quot;%2&quot; is used instead.</source>
+        <translation>La baraja «%1» ya no existe; se usa en su lugar la baraja «%2».</translation>
+    </message>
+</context>
+<context>
+    <name>sibylon::NewSpreadPage</name>
+    <message>
+        <source>Information for the spread</source>
+        <translation>Datos de la tirada</translation>
+    </message>
+    <message>
+        <source>Enter Your Name:</source>
+        <translation>Su nombre:</translation>
+    </message>
+    <message>
+        <source>Remember Name</source>
+        <translation>Recordar el nombre</translation>
+    </message>
+    <message>
+        <source>Put a Question Before the Cards:</source>
+        <translation>Haga su pregunta a las cartas:</translation>
+    </message>
+    <message>
+        <source>Shuffle</source>
+        <translation>Barajar</translation>
+    </message>
+    <message>
+        <source>Deal</source>
+        <translation>Repartir</translation>
+    </message>
+    <message>
+        <source>Shuffle and Deal</source>
+        <translation>Barajar y repartir</translation>
+    </message>
+    <message>
+        <source>Enter Cards…</source>
+        <translation>Introducir cartas…</translation>
+    </message>
+    <message>
+        <source>Select a Spread</source>
+        <translation>Elija una tirada</translation>
+    </message>
+    <message>
+        <source>Shuffle [%1]</source>
+        <translation>Barajar [%1]</translation>
+    </message>
+</context>
+<context>
+    <name>sibylon::PreferencesPage</name>
+    <message>
+        <source>Cards Options</source>
+        <comment>sub-page</comment>
+        <translation>Cartas</translation>
+    </message>
+    <message>
+        <source>Appearance</source>
+        <comment>sub-page</comment>
+        <translation>Aspecto</translation>
+    </message>
+    <message>
+        <source>Save Options</source>
+        <comment>sub-page</comment>
+        <translation>Guardado</translation>
+    </message>
+    <message>
+        <source>Windows Settings</source>
+        <comment>sub-page</comment>
+        <translation>Ventana</translation>
+    </message>
+    <message>
+        <source>Card Types</source>
+        <translation>Tipos de cartas</translation>
+    </message>
+    <message>
+        <source> - Use only 22 Major Arcans (Trumps)</source>
+        <translation> - Solo los 22 arcanos mayores (triunfos)</translation>
+    </message>
+    <message>
+        <source> - Use only 56 Minor Arcans</source>
+        <translation> - Solo los 56 arcanos menores</translation>
+    </message>
+    <message>
+        <source> - Use All 78 Cards</source>
+        <translation> - Las 78 cartas</translation>
+    </message>
+    <message>
+        <source> - Use Reversed Cards</source>
+        <translation> - Cartas invertidas</translation>
+    </message>
+    <message>
+        <source> - Use Additional Blank Cards:</source>
+        <translation> - Añadir cartas en blanco:</translation>
+    </message>
+    <message>
+        <source>Repeat Cards (default is OFF)</source>
+        <translation>Repetir cartas (desactivado por defecto)</translation>
+    </message>
+    <message>
+        <source>Card Descriptions Type:</source>
+        <translation>Tipo de significados:</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>Add Name to Spread</source>
+        <translation>Añadir el nombre a la tirada</translation>
+    </message>
+    <message>
+        <source>Add Date and Time to Spread</source>
+        <translation>Añadir fecha y hora a la tirada</translation>
+    </message>
+    <message>
+        <source>Add Question to Spread</source>
+        <translation>Añadir la pregunta a la tirada</translation>
+    </message>
+    <message>
+        <source>Show Card Positions Numbers above cards</source>
+        <translation>Mostrar el número de posición sobre las cartas</translation>
+    </message>
+    <message>
+        <source>Show Card Titles under cards</source>
+        <translation>Mostrar los nombres bajo las cartas</translation>
+    </message>
+    <message>
+        <source>Show Frames around Cards</source>
+        <translation>Mostrar un marco alrededor de las cartas</translation>
+    </message>
+    <message>
+        <source>Show Meanings</source>
+        <translation>Mostrar los significados de las posiciones</translation>
+    </message>
+    <message>
+        <source>Show Reading (Texts)</source>
+        <translation>Mostrar la lectura (textos)</translation>
+    </message>
+    <message>
+        <source>Extended</source>
+        <translation>Avanzado</translation>
+    </message>
+    <message>
+        <source>Blank Card Text:</source>
+        <translation>Texto carta en blanco:</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>Activar</translation>
+    </message>
+    <message>
+        <source>Normal Card Text:</source>
+        <translation>Texto al derecho:</translation>
+    </message>
+    <message>
+        <source>Reversed Card Text:</source>
+        <translation>Texto invertida:</translation>
+    </message>
+    <message>
+        <source>Save Options</source>
+        <translation>Opciones de guardado</translation>
+    </message>
+    <message>
+        <source>Default File Name:</source>
+        <translation>Nombre de archivo por defecto:</translation>
+    </message>
+    <message>
+        <source>#N - Name</source>
+        <translation>#N - Nombre</translation>
+    </message>
+    <message>
+        <source>#S - Spread</source>
+        <translation>#S - Tirada</translation>
+    </message>
+    <message>
+        <source>#D - Date, Time</source>
+        <translation>#D - Fecha, hora</translation>
+    </message>
+    <message>
+        <source>Date and Time Format Template:</source>
+        <translation>Plantilla de fecha y hora:</translation>
+    </message>
+    <message>
+        <source>Preview:</source>
+        <translation>Vista previa:</translation>
+    </message>
+    <message>
+        <source>Restricted symbols:</source>
+        <translation>Caracteres no permitidos:</translation>
+    </message>
+    <message>
+        <source>Restore Default</source>
+        <translation>Restaurar</translation>
+    </message>
+    <message>
+        <source>Window settings</source>
+        <translation>Ajustes de la ventana</translation>
+    </message>
+    <message>
+        <source>Always Full Screen Mode for Reading Table</source>
+        <translation>Mostrar siempre la tirada a pantalla completa</translation>
+    </message>
+    <message>
+        <source>Remember position of the window</source>
+        <translation>Recordar la posición de la ventana</translation>
+    </message>
+    <message>
+        <source>Reset to Default</source>
+        <translation>Restablecer valores por defecto</translation>
+    </message>
+    <message>
+        <source>Interface language:</source>
+        <translation>Idioma de la interfaz:</translation>
+    </message>
+    <message>
+        <source>Interface language</source>
+        <translation>Idioma de la interfaz</translation>
+    </message>
+    <message>
+        <source>As built</source>
+        <translation>Como se entrega</translation>
+    </message>
+    <message>
+        <source>Desktop language</source>
+        <translation>Idioma del escritorio</translation>
+    </message>
+    <message>
+        <source>A change applies when the program starts again.</source>
+        <translation>Un cambio se aplica la próxima vez que se inicie el programa.</translation>
+    </message>
+    <message>
+        <source>Codepage Settings</source>
+        <translation>Codificación de caracteres</translation>
+    </message>
+    <message>
+        <source>NOTE:</source>
+        <translation>NOTA:</translation>
+    </message>
+    <message>
+        <source>Use UTF-8 as Default CodePage for english Language.
+Use iso-8859-1 if UTF-8 does not work correctly.
+Use windows-1250 if iso-8859-1 does not work too.
+Use windows-1251 as Default CodePage for Russian Language.
+Use koi8-r if windows-1251 does not work correctly.
+
+At this time Program works with two languages (Russian and english),
+and if You work with program under other language
+and the fonts and images do not appear correctly, 
+contact us and we&apos;ll try to help You.</source>
+        <translation>Para el español y el inglés, use la codificación UTF-8.
+Si UTF-8 no funciona bien, use iso-8859-1.
+Si iso-8859-1 tampoco funciona, use windows-1250.
+Para el ruso, use la codificación windows-1251.
+Si windows-1251 no funciona bien, use koi8-r.
+
+Si en su idioma las fuentes o las imágenes
+no se muestran correctamente,
+escríbanos e intentaremos ayudarle.</translation>
+    </message>
+</context>
+<context>
+    <name>sibylon::ReadingPage</name>
+    <message>
+        <source>Name of the Spread:</source>
+        <translation>Nombre de la tirada:</translation>
+    </message>
+    <message>
+        <source>Save HTML</source>
+        <translation>Guardar HTML</translation>
+    </message>
+    <message>
+        <source>Save to Database</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>New Spread</source>
+        <translation>Nueva tirada</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Save as PDF</source>
+        <translation>A PDF</translation>
+    </message>
+    <message>
+        <source>Save the reading as a PDF document</source>
+        <translation>Guardar la tirada como documento PDF</translation>
+    </message>
+    <message>
+        <source>Export Page</source>
+        <translation>Exportar</translation>
+    </message>
+    <message>
+        <source>Save the reading as one web page with its pictures inside</source>
+        <translation>Guardar la tirada como una sola página web con sus imágenes dentro</translation>
+    </message>
+    <message>
+        <source>Full Screen</source>
+        <translation>Pantalla completa</translation>
+    </message>
+    <message>
+        <source>Restore Window</source>
+        <translation>Volver a la ventana</translation>
+    </message>
+    <message>
+        <source>Reading</source>
+        <comment>file name</comment>
+        <translation>Tirada</translation>
+    </message>
+    <message>
+        <source>Save as PDF</source>
+        <comment>file dialog</comment>
+        <translation>Guardar como PDF</translation>
+    </message>
+    <message>
+        <source>PDF documents (*.pdf)</source>
+        <translation>Documentos PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Export Page</source>
+        <comment>file dialog</comment>
+        <translation>Exportar página</translation>
+    </message>
+    <message>
+        <source>Web pages (*.html *.htm)</source>
+        <translation>Páginas web (*.html *.htm)</translation>
+    </message>
+</context>
+<context>
+    <name>sibylon::SplashWindow</name>
+    <message>
+        <source>Loading .... Please wait</source>
+        <translation>Cargando… Espere, por favor</translation>
+    </message>
+    <message>
+        <source>CLOSE</source>
+        <translation>CERRAR</translation>
+    </message>
+</context>
+<context>
+    <name>sibylon::SpreadEditorPage</name>
+    <message>
+        <source>Spread Title:</source>
+        <translation>Nombre de la tirada:</translation>
+    </message>
+    <message>
+        <source>Spread Description:</source>
+        <translation>Descripción de la tirada:</translation>
+    </message>
+    <message>
+        <source>Comments:</source>
+        <translation>Comentarios:</translation>
+    </message>
+    <message>
+        <source>Set Number of Cards</source>
+        <translation>Número de cartas</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Nueva</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Spreads List:</source>
+        <translation>Lista de tiradas:</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation>Cargar</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Borrar</translation>
+    </message>
+    <message>
+        <source>#</source>
+        <translation>N.º</translation>
+    </message>
+    <message>
+        <source>Meaning of the card in the Spread</source>
+        <translation>Significado de la carta en la tirada</translation>
+    </message>
+    <message>
+        <source>Spread with same name already exists.
+Overwrite existing spread with new one?</source>
+        <translation>Ya existe una tirada con el mismo nombre.
+¿Sustituir la tirada existente por la nueva?</translation>
+    </message>
+</context>
+<context>
+    <name>sibylon::TitlesEditorPage</name>
+    <message>
+        <source>Major Arcans (Trumps)</source>
+        <translation>Arcanos mayores (triunfos)</translation>
+    </message>
+    <message>
+        <source>Empty Card</source>
+        <translation>Carta en blanco</translation>
+    </message>
+    <message>
+        <source>Minor Arcans</source>
+        <translation>Arcanos menores</translation>
+    </message>
+    <message>
+        <source>Ace (1)</source>
+        <translation>As (1)</translation>
+    </message>
+    <message>
+        <source>Fire</source>
+        <translation>Fuego</translation>
+    </message>
+    <message>
+        <source>Water</source>
+        <translation>Agua</translation>
+    </message>
+    <message>
+        <source>Air</source>
+        <translation>Aire</translation>
+    </message>
+    <message>
+        <source>Earth</source>
+        <translation>Tierra</translation>
+    </message>
+    <message>
+        <source>Use special divider</source>
+        <translation>Separador especial</translation>
+    </message>
+    <message>
+        <source>Save New Settings</source>
+        <translation>Guardar la configuración</translation>
+    </message>
+    <message>
+        <source>Save Current Set as Custom</source>
+        <translation>Guardar como nombres propios</translation>
+    </message>
+    <message>
+        <source>Default Card Titles</source>
+        <translation>Nombres habituales</translation>
+    </message>
+    <message>
+        <source>Custom Card Titles</source>
+        <translation>Nombres propios</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,1518 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR" sourcelanguage="en">
+<context>
+    <name>AppError</name>
+    <message>
+        <source>Cannot open file &quot;%1&quot;. %2</source>
+        <translation>Impossible d’ouvrir le fichier « %1 ». %2</translation>
+    </message>
+    <message>
+        <source>Cannot create file &quot;%1&quot;. %2</source>
+        <translation>Impossible de créer le fichier « %1 ». %2</translation>
+    </message>
+    <message>
+        <source>List index out of bounds (%1)</source>
+        <translation>Indice de liste hors limites (%1)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>« %1 » n’est pas un nombre entier valide</translation>
+    </message>
+    <message>
+        <source>Too many blank cards (%1); at most %2 can be added</source>
+        <translation>Trop de cartes vierges (%1) ; on peut en ajouter %2 au plus</translation>
+    </message>
+    <message>
+        <source>not a saved reading: it names no cards</source>
+        <translation>ce n’est pas un tirage enregistré : il ne nomme aucune carte</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is too large to read (%2; at most %3)</source>
+        <translation>Le fichier « %1 » est trop volumineux pour être lu (%2 ; au plus %3)</translation>
+    </message>
+    <message>
+        <source>Cannot unpack &quot;%1&quot;: an entry has no name</source>
+        <translation>Impossible de décompresser « %1 » : une entrée n’a pas de nom</translation>
+    </message>
+    <message>
+        <source>Cannot unpack &quot;%1&quot;: the entry &quot;%2&quot; has a control character in its name</source>
+        <translation>Impossible de décompresser « %1 » : le nom de l’entrée « %2 » contient un caractère de contrôle</translation>
+    </message>
+    <message>
+        <source>Cannot unpack &quot;%1&quot;: the entry &quot;%2&quot; has an absolute path</source>
+        <translation>Impossible de décompresser « %1 » : l’entrée « %2 » a un chemin absolu</translation>
+    </message>
+    <message>
+        <source>Cannot unpack &quot;%1&quot;: the entry &quot;%2&quot; uses &quot;\&quot; between its parts</source>
+        <translation>Impossible de décompresser « %1 » : l’entrée « %2 » sépare ses parties par « \ »</translation>
+    </message>
+    <message>
+        <source>Cannot unpack &quot;%1&quot;: the entry &quot;%2&quot; names a drive</source>
+        <translation>Impossible de décompresser « %1 » : l’entrée « %2 » désigne un lecteur</translation>
+    </message>
+    <message>
+        <source>Cannot unpack &quot;%1&quot;: the entry &quot;%2&quot; goes up out of its folder</source>
+        <translation>Impossible de décompresser « %1 » : l’entrée « %2 » sort de son dossier</translation>
+    </message>
+    <message>
+        <source>Cannot unpack &quot;%1&quot;: the entry &quot;%2&quot; has an empty or &quot;.&quot; part</source>
+        <translation>Impossible de décompresser « %1 » : l’entrée « %2 » a une partie vide ou « . »</translation>
+    </message>
+    <message>
+        <source>Cannot unpack &quot;%1&quot;: it is no zip archive that can be read (%2)</source>
+        <translation>Impossible de décompresser « %1 » : ce n’est pas une archive zip lisible (%2)</translation>
+    </message>
+    <message>
+        <source>Cannot unpack &quot;%1&quot;: it is damaged (%2)</source>
+        <translation>Impossible de décompresser « %1 » : elle est endommagée (%2)</translation>
+    </message>
+    <message>
+        <source>Cannot unpack &quot;%1&quot;: it holds more than %2 entries</source>
+        <translation>Impossible de décompresser « %1 » : elle contient plus de %2 entrées</translation>
+    </message>
+    <message>
+        <source>Cannot unpack &quot;%1&quot;: the entry &quot;%2&quot; is a link</source>
+        <translation>Impossible de décompresser « %1 » : l’entrée « %2 » est un lien</translation>
+    </message>
+    <message>
+        <source>Cannot unpack &quot;%1&quot;: the entry &quot;%2&quot; is neither a file nor a folder</source>
+        <translation>Impossible de décompresser « %1 » : l’entrée « %2 » n’est ni un fichier ni un dossier</translation>
+    </message>
+    <message>
+        <source>Cannot unpack &quot;%1&quot;: the entry &quot;%2&quot; is encrypted</source>
+        <translation>Impossible de décompresser « %1 » : l’entrée « %2 » est chiffrée</translation>
+    </message>
+    <message>
+        <source>Cannot unpack &quot;%1&quot;: two entries are named &quot;%2&quot;</source>
+        <translation>Impossible de décompresser « %1 » : deux entrées s’appellent « %2 »</translation>
+    </message>
+    <message>
+        <source>Cannot unpack &quot;%1&quot;: the entry &quot;%2&quot; lies in the file &quot;%3&quot;</source>
+        <translation>Impossible de décompresser « %1 » : l’entrée « %2 » se trouve dans le fichier « %3 »</translation>
+    </message>
+    <message>
+        <source>Cannot unpack &quot;%1&quot;: the entry &quot;%2&quot; is damaged (%3)</source>
+        <translation>Impossible de décompresser « %1 » : l’entrée « %2 » est endommagée (%3)</translation>
+    </message>
+    <message>
+        <source>Cannot unpack &quot;%1&quot;: it unpacks to more than %2</source>
+        <translation>Impossible de décompresser « %1 » : décompressée, elle dépasse %2</translation>
+    </message>
+    <message>
+        <source>Cannot unpack &quot;%1&quot;: it unpacks to more than %2 times its own size</source>
+        <translation>Impossible de décompresser « %1 » : décompressée, elle dépasse %2 fois sa propre taille</translation>
+    </message>
+    <message>
+        <source>A zip archive holds at most 65,535 entries</source>
+        <translation>Une archive zip contient au plus 65 535 entrées</translation>
+    </message>
+    <message>
+        <source>A zip archive holds at most 4 GB</source>
+        <translation>Une archive zip contient au plus 4 Go</translation>
+    </message>
+</context>
+<context>
+    <name>CardGroupName</name>
+    <message>
+        <source>Major</source>
+        <translation>Majeurs</translation>
+    </message>
+    <message>
+        <source>Wands</source>
+        <translation>Bâtons</translation>
+    </message>
+    <message>
+        <source>Cups</source>
+        <translation>Coupes</translation>
+    </message>
+    <message>
+        <source>Swords</source>
+        <translation>Épées</translation>
+    </message>
+    <message>
+        <source>Coins</source>
+        <translation>Deniers</translation>
+    </message>
+    <message>
+        <source>Blank</source>
+        <translation>Vierge</translation>
+    </message>
+</context>
+<context>
+    <name>DeckPictures</name>
+    <message>
+        <source>The picture is %1 × %2 pixels, larger than any card picture (at most %3 pixels a side and %4 million pixels).</source>
+        <translation>L’image fait %1 × %2 pixels, plus qu’aucune image de carte (au plus %3 pixels de côté et %4 millions de pixels).</translation>
+    </message>
+    <message>
+        <source>Compressed SVG pictures are not read; save it as plain SVG.</source>
+        <translation>Les images SVG compressées ne sont pas lues ; enregistrez-la en SVG simple.</translation>
+    </message>
+    <message>
+        <source>The SVG picture refers to &quot;%1&quot; outside itself, so it is not drawn.</source>
+        <translation>L’image SVG renvoie à « %1 » hors d’elle-même ; elle n’est donc pas dessinée.</translation>
+    </message>
+    <message>
+        <source>The SVG picture declares entities, so it is not drawn.</source>
+        <translation>L’image SVG déclare des entités ; elle n’est donc pas dessinée.</translation>
+    </message>
+    <message>
+        <source>The SVG picture cannot be read: %1 (line %2).</source>
+        <translation>Impossible de lire l’image SVG : %1 (ligne %2).</translation>
+    </message>
+    <message>
+        <source>The JPEG picture is damaged.</source>
+        <translation>L’image JPEG est endommagée.</translation>
+    </message>
+    <message>
+        <source>The picture&apos;s format is not known.</source>
+        <translation>Le format de l’image est inconnu.</translation>
+    </message>
+</context>
+<context>
+    <name>DeckViewPage</name>
+    <message>
+        <source>Trumps</source>
+        <translation>Arcanes majeurs</translation>
+    </message>
+    <message>
+        <source>Fire Suit</source>
+        <translation>Suite du Feu</translation>
+    </message>
+    <message>
+        <source>Water Suit</source>
+        <translation>Suite de l’Eau</translation>
+    </message>
+    <message>
+        <source>Air Suit</source>
+        <translation>Suite de l’Air</translation>
+    </message>
+    <message>
+        <source>Earth Suit</source>
+        <translation>Suite de la Terre</translation>
+    </message>
+</context>
+<context>
+    <name>FileDialog</name>
+    <message>
+        <source>Folder…</source>
+        <translation>Dossier…</translation>
+    </message>
+    <message>
+        <source>Deck File…</source>
+        <translation>Fichier de jeu…</translation>
+    </message>
+</context>
+<context>
+    <name>JpegImage</name>
+    <message>
+        <source>The JPEG picture is empty.</source>
+        <translation>L’image JPEG est vide.</translation>
+    </message>
+    <message>
+        <source>The JPEG picture is damaged.</source>
+        <translation>L’image JPEG est endommagée.</translation>
+    </message>
+    <message>
+        <source>The JPEG picture is too large to decode.</source>
+        <translation>L’image JPEG est trop grande pour être décodée.</translation>
+    </message>
+    <message>
+        <source>The JPEG picture is cut short: its file ends before the picture does.</source>
+        <translation>L’image JPEG est tronquée : son fichier s’arrête avant l’image.</translation>
+    </message>
+</context>
+<context>
+    <name>LinkTarget</name>
+    <message>
+        <source>No program on this desktop opens &quot;%1&quot;.</source>
+        <translation>Aucun programme de ce bureau n’ouvre « %1 ».</translation>
+    </message>
+</context>
+<context>
+    <name>MessageBox</name>
+    <message>
+        <source>What to do?</source>
+        <translation>Que faire ?</translation>
+    </message>
+</context>
+<context>
+    <name>PageWords</name>
+    <message>
+        <source>Spread</source>
+        <translation>Tirage</translation>
+    </message>
+    <message>
+        <source>Reading</source>
+        <translation>Lecture</translation>
+    </message>
+    <message>
+        <source>Card</source>
+        <translation>Carte</translation>
+    </message>
+    <message>
+        <source>back</source>
+        <translation>retour</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Question</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+</context>
+<context>
+    <name>ProductInfo</name>
+    <message>
+        <source>Assembly Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>Program %1</source>
+        <translation>Programme %1</translation>
+    </message>
+    <message>
+        <source>Free software under the GNU GPL, version 3 or later; its cards, texts and spreads too.</source>
+        <translation>Logiciel libre sous licence GNU GPL, version 3 ou ultérieure ; ses cartes, textes et tirages aussi.</translation>
+    </message>
+    <message>
+        <source>Sibylon - tarot readings on your desktop, Assembly Version %1</source>
+        <translation>Sibylon – le tarot sur votre ordinateur, version %1</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramState</name>
+    <message>
+        <source>Cannot keep the interface language in &quot;%1&quot;.</source>
+        <translation>Impossible d’enregistrer la langue de l’interface dans « %1 ».</translation>
+    </message>
+</context>
+<context>
+    <name>sibylon::AboutPage</name>
+    <message>
+        <source>Sibylon User Guide</source>
+        <translation>Guide de Sibylon</translation>
+    </message>
+    <message>
+        <source>Components:</source>
+        <translation>Composants :</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>À propos</translation>
+    </message>
+    <message>
+        <source>Language: english</source>
+        <translation>Langue : français</translation>
+    </message>
+    <message>
+        <source>Library %1</source>
+        <translation>Bibliothèque %1</translation>
+    </message>
+    <message>
+        <source>Card Descriptions Editor %1</source>
+        <translation>Éditeur des significations %1</translation>
+    </message>
+    <message>
+        <source>Card Titles Editor %1</source>
+        <translation>Éditeur des noms de cartes %1</translation>
+    </message>
+    <message>
+        <source>Card Spreads Editor %1</source>
+        <translation>Éditeur des tirages %1</translation>
+    </message>
+    <message>
+        <source>Database %1</source>
+        <translation>Base de données %1</translation>
+    </message>
+</context>
+<context>
+    <name>sibylon::CardDecksPage</name>
+    <message>
+        <source>View / Change Tarot Deck</source>
+        <translation>Voir / changer de jeu de tarot</translation>
+    </message>
+    <message>
+        <source>Deck information</source>
+        <translation>Informations sur le jeu</translation>
+    </message>
+    <message>
+        <source>Import Deck…</source>
+        <translation>Importer un jeu…</translation>
+    </message>
+    <message>
+        <source>Remove Deck</source>
+        <translation>Supprimer le jeu</translation>
+    </message>
+    <message>
+        <source>The last deck cannot be removed: readings need a deck.</source>
+        <translation>Le dernier jeu ne peut pas être supprimé : les tirages ont besoin d’un jeu.</translation>
+    </message>
+    <message>
+        <source>Author: %1</source>
+        <translation>Auteur : %1</translation>
+    </message>
+    <message>
+        <source>License: %1</source>
+        <translation>Licence : %1</translation>
+    </message>
+    <message>
+        <source>From: %1</source>
+        <translation>Provenance : %1</translation>
+    </message>
+    <message>
+        <source>Imported from %1</source>
+        <translation>Importé depuis %1</translation>
+    </message>
+    <message>
+        <source>Remove the deck &quot;%1&quot; with all its pictures?</source>
+        <translation>Supprimer le jeu « %1 » et toutes ses images ?</translation>
+    </message>
+    <message>
+        <source>Cannot remove the deck &quot;%1&quot;. %2</source>
+        <translation>Impossible de supprimer le jeu « %1 ». %2</translation>
+    </message>
+    <message>
+        <source>Export Deck…</source>
+        <translation>Exporter le jeu…</translation>
+    </message>
+    <message>
+        <source>Saves the selected deck as one deck file that other tarot programs open</source>
+        <translation>Enregistre le jeu choisi dans un seul fichier de jeu que d’autres programmes de tarot ouvrent</translation>
+    </message>
+</context>
+<context>
+    <name>sibylon::DatabasePage</name>
+    <message>
+        <source>Load</source>
+        <translation>Charger</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Unlock Button</source>
+        <translation>Déverrouiller</translation>
+    </message>
+    <message>
+        <source>Remove All</source>
+        <translation>Tout supprimer</translation>
+    </message>
+</context>
+<context>
+    <name>sibylon::DeckImportDialog</name>
+    <message>
+        <source>this program&apos;s own layout (normal/, reversed/, blank/)</source>
+        <translation>la disposition propre à ce programme (normal/, reversed/, blank/)</translation>
+    </message>
+    <message>
+        <source>open deck layout (deck.toml), pictures beside deck.toml</source>
+        <translation>format de jeu ouvert (deck.toml), images à côté de deck.toml</translation>
+    </message>
+    <message>
+        <source>open deck layout (deck.toml), pictures from %1/</source>
+        <translation>format de jeu ouvert (deck.toml), images dans %1/</translation>
+    </message>
+    <message>
+        <source>one folder numbered %1-%2 in the traditional order</source>
+        <translation>un dossier numéroté de %1 à %2 dans l’ordre traditionnel</translation>
+    </message>
+    <message>
+        <source>one folder named by card</source>
+        <translation>un dossier nommé d’après les cartes</translation>
+    </message>
+    <message>
+        <source>no card pictures recognised</source>
+        <translation>aucune image de carte reconnue</translation>
+    </message>
+    <message>
+        <source>Import Deck</source>
+        <translation>Importer un jeu</translation>
+    </message>
+    <message>
+        <source>Deck folder:</source>
+        <translation>Dossier du jeu :</translation>
+    </message>
+    <message>
+        <source>Deck folder</source>
+        <translation>Dossier du jeu</translation>
+    </message>
+    <message>
+        <source>Browse…</source>
+        <translation>Parcourir…</translation>
+    </message>
+    <message>
+        <source>Deck name:</source>
+        <translation>Nom du jeu :</translation>
+    </message>
+    <message>
+        <source>Deck name</source>
+        <translation>Nom du jeu</translation>
+    </message>
+    <message>
+        <source>Trump order:</source>
+        <translation>Ordre des atouts :</translation>
+    </message>
+    <message>
+        <source>Strength VIII, Justice XI</source>
+        <translation>La Force VIII, la Justice XI</translation>
+    </message>
+    <message>
+        <source>Justice VIII, Strength XI</source>
+        <translation>La Justice VIII, la Force XI</translation>
+    </message>
+    <message>
+        <source>Trump order</source>
+        <translation>Ordre des atouts</translation>
+    </message>
+    <message>
+        <source>How the deck numbers Strength and Justice; the program&apos;s card 8 is always Justice and card 11 Force.</source>
+        <translation>Comment le jeu numérote la Force et la Justice ; dans le programme, la carte 8 est toujours la Justice et la carte 11 la Force.</translation>
+    </message>
+    <message>
+        <source>Fill missing cards with the blank card</source>
+        <translation>Remplacer les cartes manquantes par la carte vierge</translation>
+    </message>
+    <message>
+        <source>Cards and their pictures</source>
+        <translation>Cartes et leurs images</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>N°</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>Image</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>In the deck</source>
+        <translation>Dans le jeu</translation>
+    </message>
+    <message>
+        <source>Picture file</source>
+        <translation>Fichier image</translation>
+    </message>
+    <message>
+        <source>Import progress</source>
+        <translation>Progression de l’import</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importer</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>(blank card)</source>
+        <translation>(carte vierge)</translation>
+    </message>
+    <message>
+        <source>%1 - cannot be read: %2</source>
+        <translation>%1 – illisible : %2</translation>
+    </message>
+    <message>
+        <source>no card back: a plain card of the deck&apos;s size</source>
+        <translation>pas de dos : une carte unie à la taille du jeu</translation>
+    </message>
+    <message>
+        <source>no picture</source>
+        <translation>pas d’image</translation>
+    </message>
+    <message>
+        <source> (reversed: %1)</source>
+        <translation> (renversée : %1)</translation>
+    </message>
+    <message>
+        <source>Choose the folder that holds the card pictures.</source>
+        <translation>Choisissez le dossier qui contient les images des cartes.</translation>
+    </message>
+    <message>
+        <source>Found: %1.</source>
+        <translation>Trouvé : %1.</translation>
+    </message>
+    <message>
+        <source>%1 of 78 cards have a picture.</source>
+        <translation>%1 cartes sur 78 ont une image.</translation>
+    </message>
+    <message>
+        <source>No picture: %1.</source>
+        <translation>Sans image : %1.</translation>
+    </message>
+    <message>
+        <source>Cannot be read: %1.</source>
+        <comment>cards</comment>
+        <translation>Illisibles : %1.</translation>
+    </message>
+    <message>
+        <source>Add the pictures, or choose to fill these cards with the blank card.</source>
+        <translation>Ajoutez les images, ou choisissez de remplacer ces cartes par la carte vierge.</translation>
+    </message>
+    <message>
+        <source>Not used: %1.</source>
+        <translation>Non utilisés : %1.</translation>
+    </message>
+    <message>
+        <source>Cannot be read: %1.</source>
+        <comment>one file</comment>
+        <translation>Illisible : %1.</translation>
+    </message>
+    <message>
+        <source>Reading the pictures...</source>
+        <translation>Lecture des images…</translation>
+    </message>
+    <message>
+        <source>Cards without a picture that can be read: %1. Add their pictures to the folder, or choose &quot;Fill missing cards with the blank card&quot;.</source>
+        <translation>Cartes sans image lisible : %1. Ajoutez leurs images au dossier, ou choisissez « Remplacer les cartes manquantes par la carte vierge ».</translation>
+    </message>
+    <message>
+        <source>A deck named &quot;%1&quot; exists already.
+Replace it with the imported deck?</source>
+        <translation>Un jeu nommé « %1 » existe déjà.
+Le remplacer par le jeu importé ?</translation>
+    </message>
+    <message>
+        <source>Writing the deck...</source>
+        <translation>Écriture du jeu…</translation>
+    </message>
+    <message>
+        <source>Cancelling...</source>
+        <translation>Annulation…</translation>
+    </message>
+    <message>
+        <source>The import was cancelled; nothing was written.</source>
+        <translation>L’import a été annulé ; rien n’a été écrit.</translation>
+    </message>
+    <message>
+        <source>The folder cannot be read.</source>
+        <translation>Impossible de lire le dossier.</translation>
+    </message>
+    <message>
+        <source>A folder of card pictures or a deck file: type it and press Enter, or choose it</source>
+        <translation>Un dossier d’images de cartes ou un fichier de jeu : tapez-le et appuyez sur Entrée, ou choisissez-le</translation>
+    </message>
+    <message>
+        <source>Installed decks:</source>
+        <translation>Jeux installés :</translation>
+    </message>
+    <message>
+        <source>Installed decks</source>
+        <translation>Jeux installés</translation>
+    </message>
+    <message>
+        <source>Decks installed for every tarot program on this computer</source>
+        <translation>Jeux installés sur cet ordinateur pour tous les programmes de tarot</translation>
+    </message>
+    <message>
+        <source>Looking for installed decks…</source>
+        <translation>Recherche des jeux installés…</translation>
+    </message>
+    <message>
+        <source>Deck files (*%1 *.zip)</source>
+        <translation>Fichiers de jeu (*%1 *.zip)</translation>
+    </message>
+    <message>
+        <source>The picture cannot be read.</source>
+        <translation>Impossible de lire l’image.</translation>
+    </message>
+    <message>
+        <source>No decks are installed for every program</source>
+        <translation>Aucun jeu n’est installé pour tous les programmes</translation>
+    </message>
+    <message>
+        <source>Choose a deck (%1 installed)</source>
+        <translation>Choisissez un jeu (%1 installés)</translation>
+    </message>
+    <message>
+        <source> - its deck.toml cannot be read</source>
+        <translation> – son deck.toml est illisible</translation>
+    </message>
+    <message>
+        <source>no picture: the deck leaves this card out</source>
+        <translation>pas d’image : le jeu omet cette carte</translation>
+    </message>
+    <message>
+        <source>Reading %1…</source>
+        <translation>Lecture de %1…</translation>
+    </message>
+    <message>
+        <source>%1, in the deck file %2</source>
+        <translation>%1, dans le fichier de jeu %2</translation>
+    </message>
+    <message>
+        <source>The deck leaves out: %1.</source>
+        <translation>Le jeu omet : %1.</translation>
+    </message>
+    <message>
+        <source>The folder holds more than %1 files or %2 folders; the folder&apos;s own files and those nearest to it were read, the rest was not.</source>
+        <translation>Le dossier contient plus de %1 fichiers ou %2 dossiers ; ses propres fichiers et les plus proches ont été lus, pas le reste.</translation>
+    </message>
+</context>
+<context>
+    <name>sibylon::DeckImportJob</name>
+    <message>
+        <source>Card %1 has no picture that can be read.</source>
+        <translation>La carte %1 n’a pas d’image lisible.</translation>
+    </message>
+    <message>
+        <source>The card %1 could not be written.</source>
+        <translation>La carte %1 n’a pas pu être écrite.</translation>
+    </message>
+    <message>
+        <source>The deck could not be written.</source>
+        <translation>Le jeu n’a pas pu être écrit.</translation>
+    </message>
+</context>
+<context>
+    <name>sibylon::DescriptionsEditorPage</name>
+    <message>
+        <source>Normal Position of the Card</source>
+        <translation>Carte à l’endroit</translation>
+    </message>
+    <message>
+        <source>Reversed Card</source>
+        <translation>Carte renversée</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Note: to use these card&apos;s descriptions - You should select &quot;Custom Card Descriptions&quot; option in the Program Options Page.</source>
+        <translation>Remarque : pour que vos propres significations apparaissent dans les tirages, choisissez l’option « Custom » dans la page Préférences.</translation>
+    </message>
+</context>
+<context>
+    <name>sibylon::EnterCardsDialog</name>
+    <message>
+        <source>Enter Cards: %1</source>
+        <translation>Saisir les cartes : %1</translation>
+    </message>
+    <message>
+        <source>Positions</source>
+        <translation>Positions</translation>
+    </message>
+    <message>
+        <source>#</source>
+        <translation>N°</translation>
+    </message>
+    <message>
+        <source>Meaning</source>
+        <translation>Signification</translation>
+    </message>
+    <message>
+        <source>Card</source>
+        <translation>Carte</translation>
+    </message>
+    <message>
+        <source>Card table</source>
+        <translation>Table du tirage</translation>
+    </message>
+    <message>
+        <source>Card:</source>
+        <translation>Carte :</translation>
+    </message>
+    <message>
+        <source>Title, number or suit</source>
+        <translation>Nom, numéro ou couleur</translation>
+    </message>
+    <message>
+        <source>Cards found</source>
+        <translation>Cartes trouvées</translation>
+    </message>
+    <message>
+        <source>&amp;Reversed</source>
+        <translation>&amp;Renversée</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Position %1 of %2: %3</source>
+        <translation>Position %1 sur %2 : %3</translation>
+    </message>
+    <message>
+        <source> (reversed)</source>
+        <translation> (renversée)</translation>
+    </message>
+</context>
+<context>
+    <name>sibylon::HtmlView</name>
+    <message>
+        <source>Save HTML</source>
+        <translation>Enregistrer en HTML</translation>
+    </message>
+    <message>
+        <source>Web pages (*.html *.htm);;All files (*)</source>
+        <translation>Pages web (*.html *.htm);;Tous les fichiers (*)</translation>
+    </message>
+</context>
+<context>
+    <name>sibylon::JournalCharts</name>
+    <message>
+        <source>Cards that returned most</source>
+        <translation>Cartes les plus fréquentes</translation>
+    </message>
+    <message>
+        <source>Major cards and suits</source>
+        <translation>Arcanes majeurs et couleurs</translation>
+    </message>
+    <message>
+        <source>Readings per month</source>
+        <translation>Tirages par mois</translation>
+    </message>
+    <message>
+        <source>Fell</source>
+        <translation>Sorties</translation>
+    </message>
+    <message>
+        <source>By chance</source>
+        <translation>Attendu par hasard</translation>
+    </message>
+    <message>
+        <source>Readings</source>
+        <translation>Tirages</translation>
+    </message>
+</context>
+<context>
+    <name>sibylon::JournalModel</name>
+    <message>
+        <source>unreadable: %1</source>
+        <translation>illisible : %1</translation>
+    </message>
+    <message>
+        <source> (reversed)</source>
+        <translation> (renversée)</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Person</source>
+        <translation>Personne</translation>
+    </message>
+    <message>
+        <source>Spread</source>
+        <translation>Tirage</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Question</translation>
+    </message>
+    <message>
+        <source>Cards</source>
+        <translation>Cartes</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Fichier</translation>
+    </message>
+</context>
+<context>
+    <name>sibylon::JournalPage</name>
+    <message>
+        <source>Search readings</source>
+        <translation>Rechercher dans les tirages</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Effacer</translation>
+    </message>
+    <message>
+        <source>Person</source>
+        <translation>Personne</translation>
+    </message>
+    <message>
+        <source>Spread</source>
+        <translation>Tirage</translation>
+    </message>
+    <message>
+        <source>Card</source>
+        <translation>Carte</translation>
+    </message>
+    <message>
+        <source>Orientation</source>
+        <translation>Sens</translation>
+    </message>
+    <message>
+        <source>Any way up</source>
+        <translation>Dans les deux sens</translation>
+    </message>
+    <message>
+        <source>Upright</source>
+        <translation>À l’endroit</translation>
+    </message>
+    <message>
+        <source>Reversed</source>
+        <translation>Renversée</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Du</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>Au</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>au</translation>
+    </message>
+    <message>
+        <source>Export PDF…</source>
+        <translation>Exporter en PDF…</translation>
+    </message>
+    <message>
+        <source>Readings</source>
+        <translation>Tirages</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistiques</translation>
+    </message>
+    <message>
+        <source>Statistics table</source>
+        <translation>Tableau des statistiques</translation>
+    </message>
+    <message>
+        <source>What</source>
+        <translation>Quoi</translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>By chance</source>
+        <translation>Attendu par hasard</translation>
+    </message>
+    <message>
+        <source>Reading the journal...</source>
+        <translation>Lecture du journal…</translation>
+    </message>
+    <message>
+        <source>Journal</source>
+        <translation>Journal</translation>
+    </message>
+    <message>
+        <source>Everyone</source>
+        <translation>Tout le monde</translation>
+    </message>
+    <message>
+        <source>Every spread</source>
+        <translation>Tous les tirages</translation>
+    </message>
+    <message>
+        <source>Any card</source>
+        <translation>Toutes les cartes</translation>
+    </message>
+    <message>
+        <source>Readings: %1</source>
+        <translation>Tirages : %1</translation>
+    </message>
+    <message>
+        <source> (%1 to %2)</source>
+        <translation> (du %1 au %2)</translation>
+    </message>
+    <message>
+        <source>. Cards fallen reversed: %1%.</source>
+        <translation>. Cartes sorties renversées : %1 %.</translation>
+    </message>
+    <message>
+        <source> Blank cards: %1.</source>
+        <translation> Cartes vierges : %1.</translation>
+    </message>
+    <message>
+        <source> Files that are no readings, skipped: %1.</source>
+        <translation> Fichiers ignorés qui ne sont pas des tirages : %1.</translation>
+    </message>
+    <message>
+        <source>%1 (upright %2, reversed %3)</source>
+        <translation>%1 (à l’endroit %2, renversée %3)</translation>
+    </message>
+    <message>
+        <source>Readings in %1</source>
+        <translation>Tirages en %1</translation>
+    </message>
+</context>
+<context>
+    <name>sibylon::LinkLabel</name>
+    <message>
+        <source>Click to Visit WebSite</source>
+        <translation>Cliquer pour visiter le site</translation>
+    </message>
+</context>
+<context>
+    <name>sibylon::MainWindow</name>
+    <message>
+        <source>Spread with same name already exists in DataBase.
+Overwrite existing spread with new one?</source>
+        <translation>Un tirage du même nom existe déjà dans la base de données.
+Le remplacer par le nouveau ?</translation>
+    </message>
+    <message>
+        <source>Export PDF</source>
+        <translation>Exporter en PDF</translation>
+    </message>
+    <message>
+        <source>Journal</source>
+        <translation>Journal</translation>
+    </message>
+    <message>
+        <source>PDF documents (*.pdf)</source>
+        <translation>Documents PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Preparing the readings…</source>
+        <translation>Préparation des tirages…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>None of the readings could be read.</source>
+        <translation>Aucun des tirages n’a pu être lu.</translation>
+    </message>
+    <message>
+        <source>Laying out the pages…</source>
+        <translation>Mise en page…</translation>
+    </message>
+    <message>
+        <source>Writing the PDF…</source>
+        <translation>Écriture du PDF…</translation>
+    </message>
+    <message>
+        <source>The PDF is written without these files, which are no readings: %1</source>
+        <translation>Le PDF a été écrit sans ces fichiers, qui ne sont pas des tirages : %1</translation>
+    </message>
+    <message>
+        <source>New Spread</source>
+        <translation>Nouveau tirage</translation>
+    </message>
+    <message>
+        <source>Reading</source>
+        <translation>Tirage</translation>
+    </message>
+    <message>
+        <source>Database</source>
+        <translation>Base de données</translation>
+    </message>
+    <message>
+        <source>Card Decks</source>
+        <translation>Jeux</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Préférences</translation>
+    </message>
+    <message>
+        <source>Card Titles Editor</source>
+        <translation>Noms des cartes</translation>
+    </message>
+    <message>
+        <source>Card Descriptions Editor</source>
+        <translation>Significations</translation>
+    </message>
+    <message>
+        <source>Card Spreads Editor</source>
+        <translation>Tirages</translation>
+    </message>
+    <message>
+        <source>Editors</source>
+        <translation>Éditeurs</translation>
+    </message>
+    <message>
+        <source>About Program</source>
+        <translation>À propos</translation>
+    </message>
+    <message>
+        <source>Export Deck</source>
+        <translation>Exporter le jeu</translation>
+    </message>
+    <message>
+        <source>Deck files (*%1)</source>
+        <translation>Fichiers de jeu (*%1)</translation>
+    </message>
+    <message>
+        <source>The deck &quot;%1&quot; is saved in %2.</source>
+        <translation>Le jeu « %1 » est enregistré dans %2.</translation>
+    </message>
+    <message>
+        <source>No deck was chosen; the deck &quot;%1&quot; is used.</source>
+        <translation>Aucun jeu n’était choisi ; le jeu « %1 » est utilisé.</translation>
+    </message>
+    <message>
+        <source>The deck &quot;%1&quot; is gone; the deck &quot;%2&quot; is used instead.</source>
+        <translation>Le jeu « %1 » n’existe plus ; le jeu « %2 » est utilisé à sa place.</translation>
+    </message>
+</context>
+<context>
+    <name>sibylon::NewSpreadPage</name>
+    <message>
+        <source>Information for the spread</source>
+        <translation>Informations du tirage</translation>
+    </message>
+    <message>
+        <source>Enter Your Name:</source>
+        <translation>Votre nom :</translation>
+    </message>
+    <message>
+        <source>Remember Name</source>
+        <translation>Retenir le nom</translation>
+    </message>
+    <message>
+        <source>Put a Question Before the Cards:</source>
+        <translation>Posez votre question aux cartes :</translation>
+    </message>
+    <message>
+        <source>Shuffle</source>
+        <translation>Mélanger</translation>
+    </message>
+    <message>
+        <source>Deal</source>
+        <translation>Tirer</translation>
+    </message>
+    <message>
+        <source>Shuffle and Deal</source>
+        <translation>Mélanger et tirer</translation>
+    </message>
+    <message>
+        <source>Enter Cards…</source>
+        <translation>Saisir les cartes…</translation>
+    </message>
+    <message>
+        <source>Select a Spread</source>
+        <translation>Choisir un tirage</translation>
+    </message>
+    <message>
+        <source>Shuffle [%1]</source>
+        <translation>Mélanger [%1]</translation>
+    </message>
+</context>
+<context>
+    <name>sibylon::PreferencesPage</name>
+    <message>
+        <source>Cards Options</source>
+        <comment>sub-page</comment>
+        <translation>Cartes</translation>
+    </message>
+    <message>
+        <source>Appearance</source>
+        <comment>sub-page</comment>
+        <translation>Apparence</translation>
+    </message>
+    <message>
+        <source>Save Options</source>
+        <comment>sub-page</comment>
+        <translation>Enregistrement</translation>
+    </message>
+    <message>
+        <source>Windows Settings</source>
+        <comment>sub-page</comment>
+        <translation>Fenêtre</translation>
+    </message>
+    <message>
+        <source>Card Types</source>
+        <translation>Types de cartes</translation>
+    </message>
+    <message>
+        <source> - Use only 22 Major Arcans (Trumps)</source>
+        <translation> - Seulement les 22 arcanes majeurs (atouts)</translation>
+    </message>
+    <message>
+        <source> - Use only 56 Minor Arcans</source>
+        <translation> - Seulement les 56 arcanes mineurs</translation>
+    </message>
+    <message>
+        <source> - Use All 78 Cards</source>
+        <translation> - Les 78 cartes</translation>
+    </message>
+    <message>
+        <source> - Use Reversed Cards</source>
+        <translation> - Cartes renversées</translation>
+    </message>
+    <message>
+        <source> - Use Additional Blank Cards:</source>
+        <translation> - Ajouter des cartes vierges :</translation>
+    </message>
+    <message>
+        <source>Repeat Cards (default is OFF)</source>
+        <translation>Répéter les cartes (désactivé par défaut)</translation>
+    </message>
+    <message>
+        <source>Card Descriptions Type:</source>
+        <translation>Type de significations :</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Général</translation>
+    </message>
+    <message>
+        <source>Add Name to Spread</source>
+        <translation>Ajouter le nom au tirage</translation>
+    </message>
+    <message>
+        <source>Add Date and Time to Spread</source>
+        <translation>Ajouter la date et l’heure au tirage</translation>
+    </message>
+    <message>
+        <source>Add Question to Spread</source>
+        <translation>Ajouter la question au tirage</translation>
+    </message>
+    <message>
+        <source>Show Card Positions Numbers above cards</source>
+        <translation>Afficher les numéros de position au-dessus des cartes</translation>
+    </message>
+    <message>
+        <source>Show Card Titles under cards</source>
+        <translation>Afficher les noms sous les cartes</translation>
+    </message>
+    <message>
+        <source>Show Frames around Cards</source>
+        <translation>Afficher un cadre autour des cartes</translation>
+    </message>
+    <message>
+        <source>Show Meanings</source>
+        <translation>Afficher les significations des positions</translation>
+    </message>
+    <message>
+        <source>Show Reading (Texts)</source>
+        <translation>Afficher la lecture (textes)</translation>
+    </message>
+    <message>
+        <source>Extended</source>
+        <translation>Avancé</translation>
+    </message>
+    <message>
+        <source>Blank Card Text:</source>
+        <translation>Texte carte vierge :</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>Activer</translation>
+    </message>
+    <message>
+        <source>Normal Card Text:</source>
+        <translation>Texte à l’endroit :</translation>
+    </message>
+    <message>
+        <source>Reversed Card Text:</source>
+        <translation>Texte renversée :</translation>
+    </message>
+    <message>
+        <source>Save Options</source>
+        <translation>Options d’enregistrement</translation>
+    </message>
+    <message>
+        <source>Default File Name:</source>
+        <translation>Nom de fichier par défaut :</translation>
+    </message>
+    <message>
+        <source>#N - Name</source>
+        <translation>#N - Nom</translation>
+    </message>
+    <message>
+        <source>#S - Spread</source>
+        <translation>#S - Tirage</translation>
+    </message>
+    <message>
+        <source>#D - Date, Time</source>
+        <translation>#D - Date, heure</translation>
+    </message>
+    <message>
+        <source>Date and Time Format Template:</source>
+        <translation>Modèle de date et d’heure :</translation>
+    </message>
+    <message>
+        <source>Preview:</source>
+        <translation>Aperçu :</translation>
+    </message>
+    <message>
+        <source>Restricted symbols:</source>
+        <translation>Caractères interdits :</translation>
+    </message>
+    <message>
+        <source>Restore Default</source>
+        <translation>Par défaut</translation>
+    </message>
+    <message>
+        <source>Window settings</source>
+        <translation>Réglages de la fenêtre</translation>
+    </message>
+    <message>
+        <source>Always Full Screen Mode for Reading Table</source>
+        <translation>Toujours afficher le tirage en plein écran</translation>
+    </message>
+    <message>
+        <source>Remember position of the window</source>
+        <translation>Retenir la position de la fenêtre</translation>
+    </message>
+    <message>
+        <source>Reset to Default</source>
+        <translation>Rétablir les valeurs par défaut</translation>
+    </message>
+    <message>
+        <source>Interface language:</source>
+        <translation>Langue de l’interface :</translation>
+    </message>
+    <message>
+        <source>Interface language</source>
+        <translation>Langue de l’interface</translation>
+    </message>
+    <message>
+        <source>As built</source>
+        <translation>Comme livré</translation>
+    </message>
+    <message>
+        <source>Desktop language</source>
+        <translation>Langue du bureau</translation>
+    </message>
+    <message>
+        <source>A change applies when the program starts again.</source>
+        <translation>Un changement prend effet au prochain démarrage.</translation>
+    </message>
+    <message>
+        <source>Codepage Settings</source>
+        <translation>Codage des caractères</translation>
+    </message>
+    <message>
+        <source>NOTE:</source>
+        <translation>REMARQUE :</translation>
+    </message>
+    <message>
+        <source>Use UTF-8 as Default CodePage for english Language.
+Use iso-8859-1 if UTF-8 does not work correctly.
+Use windows-1250 if iso-8859-1 does not work too.
+Use windows-1251 as Default CodePage for Russian Language.
+Use koi8-r if windows-1251 does not work correctly.
+
+At this time Program works with two languages (Russian and english),
+and if You work with program under other language
+and the fonts and images do not appear correctly, 
+contact us and we&apos;ll try to help You.</source>
+        <translation>Pour le français et l’anglais, utilisez le codage UTF-8.
+Si UTF-8 ne fonctionne pas bien, utilisez iso-8859-1.
+Sinon, utilisez windows-1250.
+Pour le russe, utilisez le codage windows-1251.
+Si windows-1251 ne fonctionne pas bien, utilisez koi8-r.
+
+Si, dans votre langue, les polices ou les images
+ne s’affichent pas correctement,
+écrivez-nous : nous essaierons de vous aider.</translation>
+    </message>
+</context>
+<context>
+    <name>sibylon::ReadingPage</name>
+    <message>
+        <source>Name of the Spread:</source>
+        <translation>Nom du tirage :</translation>
+    </message>
+    <message>
+        <source>Save HTML</source>
+        <translation>Enreg. HTML</translation>
+    </message>
+    <message>
+        <source>Save to Database</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>New Spread</source>
+        <translation>Nouveau tirage</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimer</translation>
+    </message>
+    <message>
+        <source>Save as PDF</source>
+        <translation>En PDF</translation>
+    </message>
+    <message>
+        <source>Save the reading as a PDF document</source>
+        <translation>Enregistrer le tirage dans un document PDF</translation>
+    </message>
+    <message>
+        <source>Export Page</source>
+        <translation>Exporter</translation>
+    </message>
+    <message>
+        <source>Save the reading as one web page with its pictures inside</source>
+        <translation>Enregistrer le tirage dans une seule page web, images comprises</translation>
+    </message>
+    <message>
+        <source>Full Screen</source>
+        <translation>Plein écran</translation>
+    </message>
+    <message>
+        <source>Restore Window</source>
+        <translation>Revenir à la fenêtre</translation>
+    </message>
+    <message>
+        <source>Reading</source>
+        <comment>file name</comment>
+        <translation>Tirage</translation>
+    </message>
+    <message>
+        <source>Save as PDF</source>
+        <comment>file dialog</comment>
+        <translation>Enregistrer en PDF</translation>
+    </message>
+    <message>
+        <source>PDF documents (*.pdf)</source>
+        <translation>Documents PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Export Page</source>
+        <comment>file dialog</comment>
+        <translation>Exporter la page</translation>
+    </message>
+    <message>
+        <source>Web pages (*.html *.htm)</source>
+        <translation>Pages web (*.html *.htm)</translation>
+    </message>
+</context>
+<context>
+    <name>sibylon::SplashWindow</name>
+    <message>
+        <source>Loading .... Please wait</source>
+        <translation>Chargement… Veuillez patienter</translation>
+    </message>
+    <message>
+        <source>CLOSE</source>
+        <translation>FERMER</translation>
+    </message>
+</context>
+<context>
+    <name>sibylon::SpreadEditorPage</name>
+    <message>
+        <source>Spread Title:</source>
+        <translation>Nom du tirage :</translation>
+    </message>
+    <message>
+        <source>Spread Description:</source>
+        <translation>Description du tirage :</translation>
+    </message>
+    <message>
+        <source>Comments:</source>
+        <translation>Commentaires :</translation>
+    </message>
+    <message>
+        <source>Set Number of Cards</source>
+        <translation>Nombre de cartes</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Nouveau</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Spreads List:</source>
+        <translation>Liste des tirages :</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation>Charger</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>#</source>
+        <translation>N°</translation>
+    </message>
+    <message>
+        <source>Meaning of the card in the Spread</source>
+        <translation>Signification de la carte dans le tirage</translation>
+    </message>
+    <message>
+        <source>Spread with same name already exists.
+Overwrite existing spread with new one?</source>
+        <translation>Un tirage du même nom existe déjà.
+Le remplacer par le nouveau ?</translation>
+    </message>
+</context>
+<context>
+    <name>sibylon::TitlesEditorPage</name>
+    <message>
+        <source>Major Arcans (Trumps)</source>
+        <translation>Arcanes majeurs (atouts)</translation>
+    </message>
+    <message>
+        <source>Empty Card</source>
+        <translation>Carte vierge</translation>
+    </message>
+    <message>
+        <source>Minor Arcans</source>
+        <translation>Arcanes mineurs</translation>
+    </message>
+    <message>
+        <source>Ace (1)</source>
+        <translation>As (1)</translation>
+    </message>
+    <message>
+        <source>Fire</source>
+        <translation>Feu</translation>
+    </message>
+    <message>
+        <source>Water</source>
+        <translation>Eau</translation>
+    </message>
+    <message>
+        <source>Air</source>
+        <translation>Air</translation>
+    </message>
+    <message>
+        <source>Earth</source>
+        <translation>Terre</translation>
+    </message>
+    <message>
+        <source>Use special divider</source>
+        <translation>Séparateur spécial</translation>
+    </message>
+    <message>
+        <source>Save New Settings</source>
+        <translation>Enregistrer les réglages</translation>
+    </message>
+    <message>
+        <source>Save Current Set as Custom</source>
+        <translation>Enregistrer comme noms personnels</translation>
+    </message>
+    <message>
+        <source>Default Card Titles</source>
+        <translation>Noms usuels des cartes</translation>
+    </message>
+    <message>
+        <source>Custom Card Titles</source>
+        <translation>Noms personnels des cartes</translation>
+    </message>
+</context>
+</TS>

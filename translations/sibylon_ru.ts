@@ -1,0 +1,1518 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru_RU" sourcelanguage="en">
+<context>
+    <name>AppError</name>
+    <message>
+        <source>Cannot open file &quot;%1&quot;. %2</source>
+        <translation>Не удаётся открыть файл &quot;%1&quot;. %2</translation>
+    </message>
+    <message>
+        <source>Cannot create file &quot;%1&quot;. %2</source>
+        <translation>Не удаётся создать файл &quot;%1&quot;. %2</translation>
+    </message>
+    <message>
+        <source>List index out of bounds (%1)</source>
+        <translation>Индекс списка вне границ (%1)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>«%1» — недопустимое целое число</translation>
+    </message>
+    <message>
+        <source>Too many blank cards (%1); at most %2 can be added</source>
+        <translation>Слишком много пустых карт (%1): можно добавить не больше %2</translation>
+    </message>
+    <message>
+        <source>not a saved reading: it names no cards</source>
+        <translation>это не сохранённый расклад: в нём не названы карты</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is too large to read (%2; at most %3)</source>
+        <translation>Файл &quot;%1&quot; слишком велик для чтения (%2; не больше %3)</translation>
+    </message>
+    <message>
+        <source>Cannot unpack &quot;%1&quot;: an entry has no name</source>
+        <translation>Не удаётся распаковать &quot;%1&quot;: у одного из элементов нет имени</translation>
+    </message>
+    <message>
+        <source>Cannot unpack &quot;%1&quot;: the entry &quot;%2&quot; has a control character in its name</source>
+        <translation>Не удаётся распаковать &quot;%1&quot;: в имени элемента &quot;%2&quot; есть управляющий символ</translation>
+    </message>
+    <message>
+        <source>Cannot unpack &quot;%1&quot;: the entry &quot;%2&quot; has an absolute path</source>
+        <translation>Не удаётся распаковать &quot;%1&quot;: у элемента &quot;%2&quot; абсолютный путь</translation>
+    </message>
+    <message>
+        <source>Cannot unpack &quot;%1&quot;: the entry &quot;%2&quot; uses &quot;\&quot; between its parts</source>
+        <translation>Не удаётся распаковать &quot;%1&quot;: элемент &quot;%2&quot; разделяет части пути знаком &quot;\&quot;</translation>
+    </message>
+    <message>
+        <source>Cannot unpack &quot;%1&quot;: the entry &quot;%2&quot; names a drive</source>
+        <translation>Не удаётся распаковать &quot;%1&quot;: элемент &quot;%2&quot; указывает диск</translation>
+    </message>
+    <message>
+        <source>Cannot unpack &quot;%1&quot;: the entry &quot;%2&quot; goes up out of its folder</source>
+        <translation>Не удаётся распаковать &quot;%1&quot;: элемент &quot;%2&quot; выходит за пределы своей папки</translation>
+    </message>
+    <message>
+        <source>Cannot unpack &quot;%1&quot;: the entry &quot;%2&quot; has an empty or &quot;.&quot; part</source>
+        <translation>Не удаётся распаковать &quot;%1&quot;: в пути элемента &quot;%2&quot; есть пустая часть или &quot;.&quot;</translation>
+    </message>
+    <message>
+        <source>Cannot unpack &quot;%1&quot;: it is no zip archive that can be read (%2)</source>
+        <translation>Не удаётся распаковать &quot;%1&quot;: это не читаемый архив zip (%2)</translation>
+    </message>
+    <message>
+        <source>Cannot unpack &quot;%1&quot;: it is damaged (%2)</source>
+        <translation>Не удаётся распаковать &quot;%1&quot;: архив повреждён (%2)</translation>
+    </message>
+    <message>
+        <source>Cannot unpack &quot;%1&quot;: it holds more than %2 entries</source>
+        <translation>Не удаётся распаковать &quot;%1&quot;: в нём больше %2 элементов</translation>
+    </message>
+    <message>
+        <source>Cannot unpack &quot;%1&quot;: the entry &quot;%2&quot; is a link</source>
+        <translation>Не удаётся распаковать &quot;%1&quot;: элемент &quot;%2&quot; — ссылка</translation>
+    </message>
+    <message>
+        <source>Cannot unpack &quot;%1&quot;: the entry &quot;%2&quot; is neither a file nor a folder</source>
+        <translation>Не удаётся распаковать &quot;%1&quot;: элемент &quot;%2&quot; не файл и не папка</translation>
+    </message>
+    <message>
+        <source>Cannot unpack &quot;%1&quot;: the entry &quot;%2&quot; is encrypted</source>
+        <translation>Не удаётся распаковать &quot;%1&quot;: элемент &quot;%2&quot; зашифрован</translation>
+    </message>
+    <message>
+        <source>Cannot unpack &quot;%1&quot;: two entries are named &quot;%2&quot;</source>
+        <translation>Не удаётся распаковать &quot;%1&quot;: два элемента называются &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>Cannot unpack &quot;%1&quot;: the entry &quot;%2&quot; lies in the file &quot;%3&quot;</source>
+        <translation>Не удаётся распаковать &quot;%1&quot;: элемент &quot;%2&quot; лежит внутри файла &quot;%3&quot;</translation>
+    </message>
+    <message>
+        <source>Cannot unpack &quot;%1&quot;: the entry &quot;%2&quot; is damaged (%3)</source>
+        <translation>Не удаётся распаковать &quot;%1&quot;: элемент &quot;%2&quot; повреждён (%3)</translation>
+    </message>
+    <message>
+        <source>Cannot unpack &quot;%1&quot;: it unpacks to more than %2</source>
+        <translation>Не удаётся распаковать &quot;%1&quot;: в распакованном виде он больше %2</translation>
+    </message>
+    <message>
+        <source>Cannot unpack &quot;%1&quot;: it unpacks to more than %2 times its own size</source>
+        <translation>Не удаётся распаковать &quot;%1&quot;: в распакованном виде он больше своего размера в %2 раз</translation>
+    </message>
+    <message>
+        <source>A zip archive holds at most 65,535 entries</source>
+        <translation>Архив zip вмещает не больше 65 535 элементов</translation>
+    </message>
+    <message>
+        <source>A zip archive holds at most 4 GB</source>
+        <translation>Архив zip вмещает не больше 4 ГБ</translation>
+    </message>
+</context>
+<context>
+    <name>CardGroupName</name>
+    <message>
+        <source>Major</source>
+        <translation>Старшие</translation>
+    </message>
+    <message>
+        <source>Wands</source>
+        <translation>Жезлы</translation>
+    </message>
+    <message>
+        <source>Cups</source>
+        <translation>Кубки</translation>
+    </message>
+    <message>
+        <source>Swords</source>
+        <translation>Мечи</translation>
+    </message>
+    <message>
+        <source>Coins</source>
+        <translation>Пентакли</translation>
+    </message>
+    <message>
+        <source>Blank</source>
+        <translation>Пустая</translation>
+    </message>
+</context>
+<context>
+    <name>DeckPictures</name>
+    <message>
+        <source>The picture is %1 × %2 pixels, larger than any card picture (at most %3 pixels a side and %4 million pixels).</source>
+        <translation>Картинка размером %1 × %2 пикселей больше любой картинки карты (не больше %3 пикселей по стороне и %4 млн пикселей).</translation>
+    </message>
+    <message>
+        <source>Compressed SVG pictures are not read; save it as plain SVG.</source>
+        <translation>Сжатые картинки SVG не читаются; сохраните её как обычный SVG.</translation>
+    </message>
+    <message>
+        <source>The SVG picture refers to &quot;%1&quot; outside itself, so it is not drawn.</source>
+        <translation>Картинка SVG ссылается на &quot;%1&quot; вне себя, поэтому она не рисуется.</translation>
+    </message>
+    <message>
+        <source>The SVG picture declares entities, so it is not drawn.</source>
+        <translation>Картинка SVG объявляет сущности, поэтому она не рисуется.</translation>
+    </message>
+    <message>
+        <source>The SVG picture cannot be read: %1 (line %2).</source>
+        <translation>Картинку SVG не удаётся прочитать: %1 (строка %2).</translation>
+    </message>
+    <message>
+        <source>The JPEG picture is damaged.</source>
+        <translation>Картинка JPEG повреждена.</translation>
+    </message>
+    <message>
+        <source>The picture&apos;s format is not known.</source>
+        <translation>Формат картинки неизвестен.</translation>
+    </message>
+</context>
+<context>
+    <name>DeckViewPage</name>
+    <message>
+        <source>Trumps</source>
+        <translation>Старшие Арканы</translation>
+    </message>
+    <message>
+        <source>Fire Suit</source>
+        <translation>Масть Огня</translation>
+    </message>
+    <message>
+        <source>Water Suit</source>
+        <translation>Масть Воды</translation>
+    </message>
+    <message>
+        <source>Air Suit</source>
+        <translation>Масть Воздуха</translation>
+    </message>
+    <message>
+        <source>Earth Suit</source>
+        <translation>Масть Земли</translation>
+    </message>
+</context>
+<context>
+    <name>FileDialog</name>
+    <message>
+        <source>Folder…</source>
+        <translation>Папка…</translation>
+    </message>
+    <message>
+        <source>Deck File…</source>
+        <translation>Файл колоды…</translation>
+    </message>
+</context>
+<context>
+    <name>JpegImage</name>
+    <message>
+        <source>The JPEG picture is empty.</source>
+        <translation>Картинка JPEG пуста.</translation>
+    </message>
+    <message>
+        <source>The JPEG picture is damaged.</source>
+        <translation>Картинка JPEG повреждена.</translation>
+    </message>
+    <message>
+        <source>The JPEG picture is too large to decode.</source>
+        <translation>Картинка JPEG слишком велика для декодирования.</translation>
+    </message>
+    <message>
+        <source>The JPEG picture is cut short: its file ends before the picture does.</source>
+        <translation>Картинка JPEG обрезана: файл кончается раньше картинки.</translation>
+    </message>
+</context>
+<context>
+    <name>LinkTarget</name>
+    <message>
+        <source>No program on this desktop opens &quot;%1&quot;.</source>
+        <translation>На этом компьютере нет программы, которая открывает «%1».</translation>
+    </message>
+</context>
+<context>
+    <name>MessageBox</name>
+    <message>
+        <source>What to do?</source>
+        <translation>Что делать?</translation>
+    </message>
+</context>
+<context>
+    <name>PageWords</name>
+    <message>
+        <source>Spread</source>
+        <translation>Расклад</translation>
+    </message>
+    <message>
+        <source>Reading</source>
+        <translation>Чтение расклада</translation>
+    </message>
+    <message>
+        <source>Card</source>
+        <translation>Карта</translation>
+    </message>
+    <message>
+        <source>back</source>
+        <translation>назад</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Вопрос</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Дата</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Имя</translation>
+    </message>
+</context>
+<context>
+    <name>ProductInfo</name>
+    <message>
+        <source>Assembly Version %1</source>
+        <translation>Версия сборки %1</translation>
+    </message>
+    <message>
+        <source>Program %1</source>
+        <translation>Программа %1</translation>
+    </message>
+    <message>
+        <source>Free software under the GNU GPL, version 3 or later; its cards, texts and spreads too.</source>
+        <translation>Свободная программа под лицензией GNU GPL версии 3 или более поздней, как и её карты, тексты и расклады.</translation>
+    </message>
+    <message>
+        <source>Sibylon - tarot readings on your desktop, Assembly Version %1</source>
+        <translation>Sibylon — расклады Таро на вашем компьютере, версия сборки %1</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramState</name>
+    <message>
+        <source>Cannot keep the interface language in &quot;%1&quot;.</source>
+        <translation>Не удаётся сохранить язык интерфейса в «%1».</translation>
+    </message>
+</context>
+<context>
+    <name>sibylon::AboutPage</name>
+    <message>
+        <source>Sibylon User Guide</source>
+        <translation>Руководство пользователя Sibylon</translation>
+    </message>
+    <message>
+        <source>Components:</source>
+        <translation>Компоненты:</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>О программе</translation>
+    </message>
+    <message>
+        <source>Language: english</source>
+        <translation>Язык: Русский</translation>
+    </message>
+    <message>
+        <source>Library %1</source>
+        <translation>Библиотека %1</translation>
+    </message>
+    <message>
+        <source>Card Descriptions Editor %1</source>
+        <translation>Редактор значений карт %1</translation>
+    </message>
+    <message>
+        <source>Card Titles Editor %1</source>
+        <translation>Редактор названий карт %1</translation>
+    </message>
+    <message>
+        <source>Card Spreads Editor %1</source>
+        <translation>Редактор раскладов %1</translation>
+    </message>
+    <message>
+        <source>Database %1</source>
+        <translation>База данных %1</translation>
+    </message>
+</context>
+<context>
+    <name>sibylon::CardDecksPage</name>
+    <message>
+        <source>View / Change Tarot Deck</source>
+        <translation>Просмотр / смена колоды Таро</translation>
+    </message>
+    <message>
+        <source>Deck information</source>
+        <translation>Сведения о колоде</translation>
+    </message>
+    <message>
+        <source>Import Deck…</source>
+        <translation>Импорт колоды…</translation>
+    </message>
+    <message>
+        <source>Remove Deck</source>
+        <translation>Удалить колоду</translation>
+    </message>
+    <message>
+        <source>The last deck cannot be removed: readings need a deck.</source>
+        <translation>Последнюю колоду нельзя удалить: для раскладов нужна колода.</translation>
+    </message>
+    <message>
+        <source>Author: %1</source>
+        <translation>Автор: %1</translation>
+    </message>
+    <message>
+        <source>License: %1</source>
+        <translation>Лицензия: %1</translation>
+    </message>
+    <message>
+        <source>From: %1</source>
+        <translation>Из: %1</translation>
+    </message>
+    <message>
+        <source>Imported from %1</source>
+        <translation>Импортирована из %1</translation>
+    </message>
+    <message>
+        <source>Remove the deck &quot;%1&quot; with all its pictures?</source>
+        <translation>Удалить колоду &quot;%1&quot; со всеми её картинками?</translation>
+    </message>
+    <message>
+        <source>Cannot remove the deck &quot;%1&quot;. %2</source>
+        <translation>Не удаётся удалить колоду &quot;%1&quot;. %2</translation>
+    </message>
+    <message>
+        <source>Export Deck…</source>
+        <translation>Экспорт колоды…</translation>
+    </message>
+    <message>
+        <source>Saves the selected deck as one deck file that other tarot programs open</source>
+        <translation>Сохраняет выбранную колоду одним файлом колоды, который открывают другие программы таро</translation>
+    </message>
+</context>
+<context>
+    <name>sibylon::DatabasePage</name>
+    <message>
+        <source>Load</source>
+        <translation>Загрузить</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Unlock Button</source>
+        <translation>Разблокировать кнопку</translation>
+    </message>
+    <message>
+        <source>Remove All</source>
+        <translation>Удалить всё</translation>
+    </message>
+</context>
+<context>
+    <name>sibylon::DeckImportDialog</name>
+    <message>
+        <source>this program&apos;s own layout (normal/, reversed/, blank/)</source>
+        <translation>собственное устройство программы (normal/, reversed/, blank/)</translation>
+    </message>
+    <message>
+        <source>open deck layout (deck.toml), pictures beside deck.toml</source>
+        <translation>открытый формат колоды (deck.toml), картинки рядом с deck.toml</translation>
+    </message>
+    <message>
+        <source>open deck layout (deck.toml), pictures from %1/</source>
+        <translation>открытый формат колоды (deck.toml), картинки из %1/</translation>
+    </message>
+    <message>
+        <source>one folder numbered %1-%2 in the traditional order</source>
+        <translation>одна папка с номерами %1-%2 в традиционном порядке</translation>
+    </message>
+    <message>
+        <source>one folder named by card</source>
+        <translation>одна папка с названиями карт</translation>
+    </message>
+    <message>
+        <source>no card pictures recognised</source>
+        <translation>картинки карт не найдены</translation>
+    </message>
+    <message>
+        <source>Import Deck</source>
+        <translation>Импорт колоды</translation>
+    </message>
+    <message>
+        <source>Deck folder:</source>
+        <translation>Папка колоды:</translation>
+    </message>
+    <message>
+        <source>Deck folder</source>
+        <translation>Папка колоды</translation>
+    </message>
+    <message>
+        <source>Browse…</source>
+        <translation>Обзор…</translation>
+    </message>
+    <message>
+        <source>Deck name:</source>
+        <translation>Название колоды:</translation>
+    </message>
+    <message>
+        <source>Deck name</source>
+        <translation>Название колоды</translation>
+    </message>
+    <message>
+        <source>Trump order:</source>
+        <translation>Порядок арканов:</translation>
+    </message>
+    <message>
+        <source>Strength VIII, Justice XI</source>
+        <translation>Сила VIII, Справедливость XI</translation>
+    </message>
+    <message>
+        <source>Justice VIII, Strength XI</source>
+        <translation>Справедливость VIII, Сила XI</translation>
+    </message>
+    <message>
+        <source>Trump order</source>
+        <translation>Порядок арканов</translation>
+    </message>
+    <message>
+        <source>How the deck numbers Strength and Justice; the program&apos;s card 8 is always Justice and card 11 Force.</source>
+        <translation>Как колода нумерует Силу и Справедливость; в программе карта 8 - всегда Справедливость, карта 11 - Сила.</translation>
+    </message>
+    <message>
+        <source>Fill missing cards with the blank card</source>
+        <translation>Заменить недостающие карты пустой картой</translation>
+    </message>
+    <message>
+        <source>Cards and their pictures</source>
+        <translation>Карты и их картинки</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>№</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>Картинка</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Название</translation>
+    </message>
+    <message>
+        <source>In the deck</source>
+        <translation>В колоде</translation>
+    </message>
+    <message>
+        <source>Picture file</source>
+        <translation>Файл картинки</translation>
+    </message>
+    <message>
+        <source>Import progress</source>
+        <translation>Ход импорта</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Импортировать</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>(blank card)</source>
+        <translation>(пустая карта)</translation>
+    </message>
+    <message>
+        <source>%1 - cannot be read: %2</source>
+        <translation>%1 - не читается: %2</translation>
+    </message>
+    <message>
+        <source>no card back: a plain card of the deck&apos;s size</source>
+        <translation>нет рубашки: простая карта размера колоды</translation>
+    </message>
+    <message>
+        <source>no picture</source>
+        <translation>нет картинки</translation>
+    </message>
+    <message>
+        <source> (reversed: %1)</source>
+        <translation> (перевёрнутая: %1)</translation>
+    </message>
+    <message>
+        <source>Choose the folder that holds the card pictures.</source>
+        <translation>Выберите папку с картинками карт.</translation>
+    </message>
+    <message>
+        <source>Found: %1.</source>
+        <translation>Найдено: %1.</translation>
+    </message>
+    <message>
+        <source>%1 of 78 cards have a picture.</source>
+        <translation>Картинки есть у %1 карт из 78.</translation>
+    </message>
+    <message>
+        <source>No picture: %1.</source>
+        <translation>Нет картинки: %1.</translation>
+    </message>
+    <message>
+        <source>Cannot be read: %1.</source>
+        <comment>cards</comment>
+        <translation>Не читаются: %1.</translation>
+    </message>
+    <message>
+        <source>Add the pictures, or choose to fill these cards with the blank card.</source>
+        <translation>Добавьте картинки или замените эти карты пустой картой.</translation>
+    </message>
+    <message>
+        <source>Not used: %1.</source>
+        <translation>Не используются: %1.</translation>
+    </message>
+    <message>
+        <source>Cannot be read: %1.</source>
+        <comment>one file</comment>
+        <translation>Не читается: %1.</translation>
+    </message>
+    <message>
+        <source>Reading the pictures...</source>
+        <translation>Читаю картинки...</translation>
+    </message>
+    <message>
+        <source>Cards without a picture that can be read: %1. Add their pictures to the folder, or choose &quot;Fill missing cards with the blank card&quot;.</source>
+        <translation>Карты без картинки, которую можно прочитать: %1. Добавьте их картинки в папку или выберите &quot;Заменить недостающие карты пустой картой&quot;.</translation>
+    </message>
+    <message>
+        <source>A deck named &quot;%1&quot; exists already.
+Replace it with the imported deck?</source>
+        <translation>Колода &quot;%1&quot; уже есть.
+Заменить её импортируемой колодой?</translation>
+    </message>
+    <message>
+        <source>Writing the deck...</source>
+        <translation>Записываю колоду...</translation>
+    </message>
+    <message>
+        <source>Cancelling...</source>
+        <translation>Отменяю...</translation>
+    </message>
+    <message>
+        <source>The import was cancelled; nothing was written.</source>
+        <translation>Импорт отменён; ничего не записано.</translation>
+    </message>
+    <message>
+        <source>The folder cannot be read.</source>
+        <translation>Папку не удаётся прочитать.</translation>
+    </message>
+    <message>
+        <source>A folder of card pictures or a deck file: type it and press Enter, or choose it</source>
+        <translation>Папка с картинками карт или файл колоды: введите путь и нажмите Enter или выберите</translation>
+    </message>
+    <message>
+        <source>Installed decks:</source>
+        <translation>Установленные колоды:</translation>
+    </message>
+    <message>
+        <source>Installed decks</source>
+        <translation>Установленные колоды</translation>
+    </message>
+    <message>
+        <source>Decks installed for every tarot program on this computer</source>
+        <translation>Колоды, установленные на этом компьютере для всех программ таро</translation>
+    </message>
+    <message>
+        <source>Looking for installed decks…</source>
+        <translation>Ищу установленные колоды…</translation>
+    </message>
+    <message>
+        <source>Deck files (*%1 *.zip)</source>
+        <translation>Файлы колод (*%1 *.zip)</translation>
+    </message>
+    <message>
+        <source>The picture cannot be read.</source>
+        <translation>Картинку не удаётся прочитать.</translation>
+    </message>
+    <message>
+        <source>No decks are installed for every program</source>
+        <translation>Для всех программ не установлено ни одной колоды</translation>
+    </message>
+    <message>
+        <source>Choose a deck (%1 installed)</source>
+        <translation>Выберите колоду (установлено: %1)</translation>
+    </message>
+    <message>
+        <source> - its deck.toml cannot be read</source>
+        <translation> — её deck.toml не читается</translation>
+    </message>
+    <message>
+        <source>no picture: the deck leaves this card out</source>
+        <translation>нет картинки: в колоде этой карты нет намеренно</translation>
+    </message>
+    <message>
+        <source>Reading %1…</source>
+        <translation>Читаю %1…</translation>
+    </message>
+    <message>
+        <source>%1, in the deck file %2</source>
+        <translation>%1, в файле колоды %2</translation>
+    </message>
+    <message>
+        <source>The deck leaves out: %1.</source>
+        <translation>Колода намеренно пропускает: %1.</translation>
+    </message>
+    <message>
+        <source>The folder holds more than %1 files or %2 folders; the folder&apos;s own files and those nearest to it were read, the rest was not.</source>
+        <translation>В папке больше %1 файлов или %2 папок; прочитаны файлы самой папки и ближайшие к ней, остальные нет.</translation>
+    </message>
+</context>
+<context>
+    <name>sibylon::DeckImportJob</name>
+    <message>
+        <source>Card %1 has no picture that can be read.</source>
+        <translation>У карты %1 нет картинки, которую можно прочитать.</translation>
+    </message>
+    <message>
+        <source>The card %1 could not be written.</source>
+        <translation>Карту %1 не удалось записать.</translation>
+    </message>
+    <message>
+        <source>The deck could not be written.</source>
+        <translation>Колоду не удалось записать.</translation>
+    </message>
+</context>
+<context>
+    <name>sibylon::DescriptionsEditorPage</name>
+    <message>
+        <source>Normal Position of the Card</source>
+        <translation>Прямое положение карты</translation>
+    </message>
+    <message>
+        <source>Reversed Card</source>
+        <translation>Перевёрнутая карта</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>Note: to use these card&apos;s descriptions - You should select &quot;Custom Card Descriptions&quot; option in the Program Options Page.</source>
+        <translation>* - чтобы значения карт сохранённые вами отображались в раскладах, выберите соответствующую опцию на странице настроек</translation>
+    </message>
+</context>
+<context>
+    <name>sibylon::EnterCardsDialog</name>
+    <message>
+        <source>Enter Cards: %1</source>
+        <translation>Ввести карты: %1</translation>
+    </message>
+    <message>
+        <source>Positions</source>
+        <translation>Позиции</translation>
+    </message>
+    <message>
+        <source>#</source>
+        <translation>№</translation>
+    </message>
+    <message>
+        <source>Meaning</source>
+        <translation>Значение</translation>
+    </message>
+    <message>
+        <source>Card</source>
+        <translation>Карта</translation>
+    </message>
+    <message>
+        <source>Card table</source>
+        <translation>Стол расклада</translation>
+    </message>
+    <message>
+        <source>Card:</source>
+        <translation>Карта:</translation>
+    </message>
+    <message>
+        <source>Title, number or suit</source>
+        <translation>Название, номер или масть</translation>
+    </message>
+    <message>
+        <source>Cards found</source>
+        <translation>Найденные карты</translation>
+    </message>
+    <message>
+        <source>&amp;Reversed</source>
+        <translation>&amp;Перевёрнута</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Position %1 of %2: %3</source>
+        <translation>Позиция %1 из %2: %3</translation>
+    </message>
+    <message>
+        <source> (reversed)</source>
+        <translation> (перевёрнута)</translation>
+    </message>
+</context>
+<context>
+    <name>sibylon::HtmlView</name>
+    <message>
+        <source>Save HTML</source>
+        <translation>Сохранить HTML</translation>
+    </message>
+    <message>
+        <source>Web pages (*.html *.htm);;All files (*)</source>
+        <translation>Веб-страницы (*.html *.htm);;Все файлы (*)</translation>
+    </message>
+</context>
+<context>
+    <name>sibylon::JournalCharts</name>
+    <message>
+        <source>Cards that returned most</source>
+        <translation>Чаще всего выпадали</translation>
+    </message>
+    <message>
+        <source>Major cards and suits</source>
+        <translation>Старшие арканы и масти</translation>
+    </message>
+    <message>
+        <source>Readings per month</source>
+        <translation>Раскладов в месяц</translation>
+    </message>
+    <message>
+        <source>Fell</source>
+        <translation>Выпало</translation>
+    </message>
+    <message>
+        <source>By chance</source>
+        <translation>Случайно</translation>
+    </message>
+    <message>
+        <source>Readings</source>
+        <translation>Расклады</translation>
+    </message>
+</context>
+<context>
+    <name>sibylon::JournalModel</name>
+    <message>
+        <source>unreadable: %1</source>
+        <translation>не читается: %1</translation>
+    </message>
+    <message>
+        <source> (reversed)</source>
+        <translation> (перевёрнута)</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Дата</translation>
+    </message>
+    <message>
+        <source>Person</source>
+        <translation>Человек</translation>
+    </message>
+    <message>
+        <source>Spread</source>
+        <translation>Расклад</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Вопрос</translation>
+    </message>
+    <message>
+        <source>Cards</source>
+        <translation>Карты</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Файл</translation>
+    </message>
+</context>
+<context>
+    <name>sibylon::JournalPage</name>
+    <message>
+        <source>Search readings</source>
+        <translation>Поиск раскладов</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Сбросить</translation>
+    </message>
+    <message>
+        <source>Person</source>
+        <translation>Человек</translation>
+    </message>
+    <message>
+        <source>Spread</source>
+        <translation>Расклад</translation>
+    </message>
+    <message>
+        <source>Card</source>
+        <translation>Карта</translation>
+    </message>
+    <message>
+        <source>Orientation</source>
+        <translation>Положение</translation>
+    </message>
+    <message>
+        <source>Any way up</source>
+        <translation>Любое положение</translation>
+    </message>
+    <message>
+        <source>Upright</source>
+        <translation>Прямо</translation>
+    </message>
+    <message>
+        <source>Reversed</source>
+        <translation>Перевёрнуто</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>С</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>По</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>по</translation>
+    </message>
+    <message>
+        <source>Export PDF…</source>
+        <translation>Экспорт в PDF…</translation>
+    </message>
+    <message>
+        <source>Readings</source>
+        <translation>Расклады</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Статистика</translation>
+    </message>
+    <message>
+        <source>Statistics table</source>
+        <translation>Таблица статистики</translation>
+    </message>
+    <message>
+        <source>What</source>
+        <translation>Что</translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation>Сколько</translation>
+    </message>
+    <message>
+        <source>By chance</source>
+        <translation>Случайно</translation>
+    </message>
+    <message>
+        <source>Reading the journal...</source>
+        <translation>Читаю журнал...</translation>
+    </message>
+    <message>
+        <source>Journal</source>
+        <translation>Журнал</translation>
+    </message>
+    <message>
+        <source>Everyone</source>
+        <translation>Все</translation>
+    </message>
+    <message>
+        <source>Every spread</source>
+        <translation>Все расклады</translation>
+    </message>
+    <message>
+        <source>Any card</source>
+        <translation>Любая карта</translation>
+    </message>
+    <message>
+        <source>Readings: %1</source>
+        <translation>Раскладов: %1</translation>
+    </message>
+    <message>
+        <source> (%1 to %2)</source>
+        <translation> (с %1 по %2)</translation>
+    </message>
+    <message>
+        <source>. Cards fallen reversed: %1%.</source>
+        <translation>. Перевёрнутых карт: %1%.</translation>
+    </message>
+    <message>
+        <source> Blank cards: %1.</source>
+        <translation> Пустых карт: %1.</translation>
+    </message>
+    <message>
+        <source> Files that are no readings, skipped: %1.</source>
+        <translation> Файлов не раскладов, пропущено: %1.</translation>
+    </message>
+    <message>
+        <source>%1 (upright %2, reversed %3)</source>
+        <translation>%1 (прямо %2, перевёрнуто %3)</translation>
+    </message>
+    <message>
+        <source>Readings in %1</source>
+        <translation>Раскладов в %1</translation>
+    </message>
+</context>
+<context>
+    <name>sibylon::LinkLabel</name>
+    <message>
+        <source>Click to Visit WebSite</source>
+        <translation>Перейти на сайт</translation>
+    </message>
+</context>
+<context>
+    <name>sibylon::MainWindow</name>
+    <message>
+        <source>Spread with same name already exists in DataBase.
+Overwrite existing spread with new one?</source>
+        <translation>Расклад с таким именем уже есть в базе данных.
+Заменить его новым?</translation>
+    </message>
+    <message>
+        <source>Export PDF</source>
+        <translation>Экспорт в PDF</translation>
+    </message>
+    <message>
+        <source>Journal</source>
+        <translation>Журнал</translation>
+    </message>
+    <message>
+        <source>PDF documents (*.pdf)</source>
+        <translation>Документы PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Preparing the readings…</source>
+        <translation>Готовлю расклады…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>None of the readings could be read.</source>
+        <translation>Ни один расклад не удалось прочитать.</translation>
+    </message>
+    <message>
+        <source>Laying out the pages…</source>
+        <translation>Раскладываю страницы…</translation>
+    </message>
+    <message>
+        <source>Writing the PDF…</source>
+        <translation>Записываю PDF…</translation>
+    </message>
+    <message>
+        <source>The PDF is written without these files, which are no readings: %1</source>
+        <translation>PDF записан без этих файлов, они не расклады: %1</translation>
+    </message>
+    <message>
+        <source>New Spread</source>
+        <translation>Новый расклад</translation>
+    </message>
+    <message>
+        <source>Reading</source>
+        <translation>Расклад</translation>
+    </message>
+    <message>
+        <source>Database</source>
+        <translation>База данных</translation>
+    </message>
+    <message>
+        <source>Card Decks</source>
+        <translation>Колоды</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Настройки</translation>
+    </message>
+    <message>
+        <source>Card Titles Editor</source>
+        <translation>Редактор названий карт</translation>
+    </message>
+    <message>
+        <source>Card Descriptions Editor</source>
+        <translation>Редактор значений карт</translation>
+    </message>
+    <message>
+        <source>Card Spreads Editor</source>
+        <translation>Редактор раскладов</translation>
+    </message>
+    <message>
+        <source>Editors</source>
+        <translation>Редакторы</translation>
+    </message>
+    <message>
+        <source>About Program</source>
+        <translation>О программе</translation>
+    </message>
+    <message>
+        <source>Export Deck</source>
+        <translation>Экспорт колоды</translation>
+    </message>
+    <message>
+        <source>Deck files (*%1)</source>
+        <translation>Файлы колод (*%1)</translation>
+    </message>
+    <message>
+        <source>The deck &quot;%1&quot; is saved in %2.</source>
+        <translation>Колода &quot;%1&quot; сохранена в %2.</translation>
+    </message>
+    <message>
+        <source>No deck was chosen; the deck &quot;%1&quot; is used.</source>
+        <translation>Колода не была выбрана; используется колода &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>The deck &quot;%1&quot; is gone; the deck &quot;%2&quot; is used instead.</source>
+        <translation>Колоды &quot;%1&quot; больше нет; вместо неё используется колода &quot;%2&quot;.</translation>
+    </message>
+</context>
+<context>
+    <name>sibylon::NewSpreadPage</name>
+    <message>
+        <source>Information for the spread</source>
+        <translation>Информация для расклада</translation>
+    </message>
+    <message>
+        <source>Enter Your Name:</source>
+        <translation>Имя:</translation>
+    </message>
+    <message>
+        <source>Remember Name</source>
+        <translation>Запомнить имя</translation>
+    </message>
+    <message>
+        <source>Put a Question Before the Cards:</source>
+        <translation>Ваш Вопрос картам ТАРО:</translation>
+    </message>
+    <message>
+        <source>Shuffle</source>
+        <translation>Тасовать колоду</translation>
+    </message>
+    <message>
+        <source>Deal</source>
+        <translation>Разложить карты</translation>
+    </message>
+    <message>
+        <source>Shuffle and Deal</source>
+        <translation>Тасовать и Разложить карты</translation>
+    </message>
+    <message>
+        <source>Enter Cards…</source>
+        <translation>Ввести карты…</translation>
+    </message>
+    <message>
+        <source>Select a Spread</source>
+        <translation>Выберите расклад</translation>
+    </message>
+    <message>
+        <source>Shuffle [%1]</source>
+        <translation>Тасовать колоду [%1]</translation>
+    </message>
+</context>
+<context>
+    <name>sibylon::PreferencesPage</name>
+    <message>
+        <source>Cards Options</source>
+        <comment>sub-page</comment>
+        <translation>Cards Options</translation>
+    </message>
+    <message>
+        <source>Appearance</source>
+        <comment>sub-page</comment>
+        <translation>Appearance</translation>
+    </message>
+    <message>
+        <source>Save Options</source>
+        <comment>sub-page</comment>
+        <translation>Save Options</translation>
+    </message>
+    <message>
+        <source>Windows Settings</source>
+        <comment>sub-page</comment>
+        <translation>Windows Settings</translation>
+    </message>
+    <message>
+        <source>Card Types</source>
+        <translation>Типы карт</translation>
+    </message>
+    <message>
+        <source> - Use only 22 Major Arcans (Trumps)</source>
+        <translation> - Только 22 Старших Аркана (козыри)</translation>
+    </message>
+    <message>
+        <source> - Use only 56 Minor Arcans</source>
+        <translation> - Только 56 Младших Арканов</translation>
+    </message>
+    <message>
+        <source> - Use All 78 Cards</source>
+        <translation> - Все 78 карт</translation>
+    </message>
+    <message>
+        <source> - Use Reversed Cards</source>
+        <translation> - Перевёрнутые карты</translation>
+    </message>
+    <message>
+        <source> - Use Additional Blank Cards:</source>
+        <translation> - Добавить пустые карты:</translation>
+    </message>
+    <message>
+        <source>Repeat Cards (default is OFF)</source>
+        <translation>Повторять карты (по умолчанию ВЫКЛ)</translation>
+    </message>
+    <message>
+        <source>Card Descriptions Type:</source>
+        <translation>Тип описаний карт:</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Общие</translation>
+    </message>
+    <message>
+        <source>Add Name to Spread</source>
+        <translation>Добавить имя в расклад</translation>
+    </message>
+    <message>
+        <source>Add Date and Time to Spread</source>
+        <translation>Добавить дату и время в расклад</translation>
+    </message>
+    <message>
+        <source>Add Question to Spread</source>
+        <translation>Добавить вопрос в расклад</translation>
+    </message>
+    <message>
+        <source>Show Card Positions Numbers above cards</source>
+        <translation>Показывать номера позиций над картами</translation>
+    </message>
+    <message>
+        <source>Show Card Titles under cards</source>
+        <translation>Показывать названия карт под картами</translation>
+    </message>
+    <message>
+        <source>Show Frames around Cards</source>
+        <translation>Показывать рамки вокруг карт</translation>
+    </message>
+    <message>
+        <source>Show Meanings</source>
+        <translation>Показывать значения позиций</translation>
+    </message>
+    <message>
+        <source>Show Reading (Texts)</source>
+        <translation>Показывать толкование (тексты)</translation>
+    </message>
+    <message>
+        <source>Extended</source>
+        <translation>Дополнительно</translation>
+    </message>
+    <message>
+        <source>Blank Card Text:</source>
+        <translation>Текст пустой карты:</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>Включить</translation>
+    </message>
+    <message>
+        <source>Normal Card Text:</source>
+        <translation>Текст прямой карты:</translation>
+    </message>
+    <message>
+        <source>Reversed Card Text:</source>
+        <translation>Текст перевёрнутой карты:</translation>
+    </message>
+    <message>
+        <source>Save Options</source>
+        <translation>Параметры сохранения</translation>
+    </message>
+    <message>
+        <source>Default File Name:</source>
+        <translation>Имя файла по умолчанию:</translation>
+    </message>
+    <message>
+        <source>#N - Name</source>
+        <translation>#N - Имя</translation>
+    </message>
+    <message>
+        <source>#S - Spread</source>
+        <translation>#S - Расклад</translation>
+    </message>
+    <message>
+        <source>#D - Date, Time</source>
+        <translation>#D - Дата</translation>
+    </message>
+    <message>
+        <source>Date and Time Format Template:</source>
+        <translation>Шаблон даты и времени:</translation>
+    </message>
+    <message>
+        <source>Preview:</source>
+        <translation>Просмотр:</translation>
+    </message>
+    <message>
+        <source>Restricted symbols:</source>
+        <translation>Запрещённые символы:</translation>
+    </message>
+    <message>
+        <source>Restore Default</source>
+        <translation>Сбросить</translation>
+    </message>
+    <message>
+        <source>Window settings</source>
+        <translation>Параметры окна</translation>
+    </message>
+    <message>
+        <source>Always Full Screen Mode for Reading Table</source>
+        <translation>Всегда показывать расклад во весь экран</translation>
+    </message>
+    <message>
+        <source>Remember position of the window</source>
+        <translation>Запоминать положение окна</translation>
+    </message>
+    <message>
+        <source>Reset to Default</source>
+        <translation>Вернуть стандартные значения</translation>
+    </message>
+    <message>
+        <source>Interface language:</source>
+        <translation>Язык интерфейса:</translation>
+    </message>
+    <message>
+        <source>Interface language</source>
+        <translation>Язык интерфейса</translation>
+    </message>
+    <message>
+        <source>As built</source>
+        <translation>Как при сборке</translation>
+    </message>
+    <message>
+        <source>Desktop language</source>
+        <translation>Язык системы</translation>
+    </message>
+    <message>
+        <source>A change applies when the program starts again.</source>
+        <translation>Изменение вступит в силу при следующем запуске программы.</translation>
+    </message>
+    <message>
+        <source>Codepage Settings</source>
+        <translation>Кодировка</translation>
+    </message>
+    <message>
+        <source>NOTE:</source>
+        <translation>ПРИМЕЧАНИЕ:</translation>
+    </message>
+    <message>
+        <source>Use UTF-8 as Default CodePage for english Language.
+Use iso-8859-1 if UTF-8 does not work correctly.
+Use windows-1250 if iso-8859-1 does not work too.
+Use windows-1251 as Default CodePage for Russian Language.
+Use koi8-r if windows-1251 does not work correctly.
+
+At this time Program works with two languages (Russian and english),
+and if You work with program under other language
+and the fonts and images do not appear correctly, 
+contact us and we&apos;ll try to help You.</source>
+        <translation>Для английского языка — кодировка UTF-8.
+Если UTF-8 работает неправильно — iso-8859-1.
+Если не помогает и она — windows-1250.
+Для русского языка — кодировка windows-1251.
+Если windows-1251 не работает — koi8-r.
+
+Если на вашем языке шрифты или картинки
+отображаются неправильно, напишите нам,
+и мы постараемся помочь.</translation>
+    </message>
+</context>
+<context>
+    <name>sibylon::ReadingPage</name>
+    <message>
+        <source>Name of the Spread:</source>
+        <translation>Название расклада:</translation>
+    </message>
+    <message>
+        <source>Save HTML</source>
+        <translation>Сохр. HTML</translation>
+    </message>
+    <message>
+        <source>Save to Database</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>New Spread</source>
+        <translation>Новый расклад</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Печать</translation>
+    </message>
+    <message>
+        <source>Save as PDF</source>
+        <translation>В PDF</translation>
+    </message>
+    <message>
+        <source>Save the reading as a PDF document</source>
+        <translation>Сохранить расклад в документ PDF</translation>
+    </message>
+    <message>
+        <source>Export Page</source>
+        <translation>Экспорт</translation>
+    </message>
+    <message>
+        <source>Save the reading as one web page with its pictures inside</source>
+        <translation>Сохранить расклад одной веб-страницей вместе с картинками</translation>
+    </message>
+    <message>
+        <source>Full Screen</source>
+        <translation>Во весь экран</translation>
+    </message>
+    <message>
+        <source>Restore Window</source>
+        <translation>Вернуться в окно</translation>
+    </message>
+    <message>
+        <source>Reading</source>
+        <comment>file name</comment>
+        <translation>Расклад</translation>
+    </message>
+    <message>
+        <source>Save as PDF</source>
+        <comment>file dialog</comment>
+        <translation>Сохранить в PDF</translation>
+    </message>
+    <message>
+        <source>PDF documents (*.pdf)</source>
+        <translation>Документы PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Export Page</source>
+        <comment>file dialog</comment>
+        <translation>Экспорт страницы</translation>
+    </message>
+    <message>
+        <source>Web pages (*.html *.htm)</source>
+        <translation>Веб-страницы (*.html *.htm)</translation>
+    </message>
+</context>
+<context>
+    <name>sibylon::SplashWindow</name>
+    <message>
+        <source>Loading .... Please wait</source>
+        <translation>Загрузка... Пожалуйста, подождите</translation>
+    </message>
+    <message>
+        <source>CLOSE</source>
+        <translation>ЗАКРЫТЬ</translation>
+    </message>
+</context>
+<context>
+    <name>sibylon::SpreadEditorPage</name>
+    <message>
+        <source>Spread Title:</source>
+        <translation>Название расклада:</translation>
+    </message>
+    <message>
+        <source>Spread Description:</source>
+        <translation>Описание расклада:</translation>
+    </message>
+    <message>
+        <source>Comments:</source>
+        <translation>Комментарии:</translation>
+    </message>
+    <message>
+        <source>Set Number of Cards</source>
+        <translation>Число карт</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Новый</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>Spreads List:</source>
+        <translation>Список раскладов:</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation>Загрузить</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>#</source>
+        <translation>№</translation>
+    </message>
+    <message>
+        <source>Meaning of the card in the Spread</source>
+        <translation>Значение карты в раскладе</translation>
+    </message>
+    <message>
+        <source>Spread with same name already exists.
+Overwrite existing spread with new one?</source>
+        <translation>Расклад с таким названием уже существует.
+Заменить существующий расклад новым?</translation>
+    </message>
+</context>
+<context>
+    <name>sibylon::TitlesEditorPage</name>
+    <message>
+        <source>Major Arcans (Trumps)</source>
+        <translation>Старшие Арканы (козыри)</translation>
+    </message>
+    <message>
+        <source>Empty Card</source>
+        <translation>Пустая карта</translation>
+    </message>
+    <message>
+        <source>Minor Arcans</source>
+        <translation>Младшие Арканы</translation>
+    </message>
+    <message>
+        <source>Ace (1)</source>
+        <translation>Туз</translation>
+    </message>
+    <message>
+        <source>Fire</source>
+        <translation>Огонь</translation>
+    </message>
+    <message>
+        <source>Water</source>
+        <translation>Вода</translation>
+    </message>
+    <message>
+        <source>Air</source>
+        <translation>Воздух</translation>
+    </message>
+    <message>
+        <source>Earth</source>
+        <translation>Земля</translation>
+    </message>
+    <message>
+        <source>Use special divider</source>
+        <translation>Добавить разделитель</translation>
+    </message>
+    <message>
+        <source>Save New Settings</source>
+        <translation>Сохранить новые настройки</translation>
+    </message>
+    <message>
+        <source>Save Current Set as Custom</source>
+        <translation>Сохранить названия</translation>
+    </message>
+    <message>
+        <source>Default Card Titles</source>
+        <translation>Стандартные названия карт</translation>
+    </message>
+    <message>
+        <source>Custom Card Titles</source>
+        <translation>Свои названия карт</translation>
+    </message>
+</context>
+</TS>
