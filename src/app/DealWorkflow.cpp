@@ -173,8 +173,7 @@ void MainWindow::ButtonEnterCardsClick() {
         if (!name.empty()) entry.more[static_cast<std::size_t>(card)].push_back(name);
       }
     }
-    const CardNames shown =
-        CardNamesFor(names, {ToBytes(InterfaceLanguage())});
+    const CardNames shown = CardNamesFor(names, {ToBytes(InterfaceLanguage())});
     entry.deck_names.assign(shown.begin(), shown.end());
   }
   for (const auto& [language, titles] : ShippedTitles()) {
