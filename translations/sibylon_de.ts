@@ -32,6 +32,14 @@
         <translation>%1: %2</translation>
     </message>
     <message>
+        <source>The page is too large or too deeply nested to be read</source>
+        <translation>Die Seite ist zu groß oder zu tief verschachtelt, um sie zu lesen</translation>
+    </message>
+    <message>
+        <source>The page&apos;s pictures are too large to be put into one page</source>
+        <translation>Die Bilder der Seite sind zu groß für eine einzige Seite</translation>
+    </message>
+    <message>
         <source>The file &quot;%1&quot; is too large to read (%2; at most %3)</source>
         <translation>Die Datei „%1“ ist zu groß zum Lesen (%2; höchstens %3)</translation>
     </message>
@@ -146,6 +154,10 @@
 <context>
     <name>DeckPictures</name>
     <message>
+        <source>The JPEG picture is damaged.</source>
+        <translation>Das JPEG-Bild ist beschädigt.</translation>
+    </message>
+    <message>
         <source>The picture is %1 × %2 pixels, larger than any card picture (at most %3 pixels a side and %4 million pixels).</source>
         <translation>Das Bild hat %1 × %2 Pixel, mehr als jedes Kartenbild (höchstens %3 Pixel je Seite und %4 Millionen Pixel).</translation>
     </message>
@@ -164,10 +176,6 @@
     <message>
         <source>The SVG picture cannot be read: %1 (line %2).</source>
         <translation>Das SVG-Bild kann nicht gelesen werden: %1 (Zeile %2).</translation>
-    </message>
-    <message>
-        <source>The JPEG picture is damaged.</source>
-        <translation>Das JPEG-Bild ist beschädigt.</translation>
     </message>
     <message>
         <source>The picture&apos;s format is not known.</source>
@@ -1049,6 +1057,10 @@ Soll sie durch die neue ersetzt werden?</translation>
     <message>
         <source>About Program</source>
         <translation>Über Sibylon</translation>
+    </message>
+    <message>
+        <source>The spread &quot;%1&quot; has %2 positions now, and %3 cards were entered; nothing was dealt. Cancel, and enter the cards again</source>
+        <translation>Das Legesystem „%1“ hat jetzt %2 Positionen, eingegeben wurden %3 Karten; es wurde nichts gelegt. Brechen Sie ab und geben Sie die Karten neu ein</translation>
     </message>
     <message>
         <source>Export Deck</source>

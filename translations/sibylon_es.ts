@@ -32,6 +32,14 @@
         <translation>%1: %2</translation>
     </message>
     <message>
+        <source>The page is too large or too deeply nested to be read</source>
+        <translation>La página es demasiado grande o está anidada a demasiada profundidad para leerla</translation>
+    </message>
+    <message>
+        <source>The page&apos;s pictures are too large to be put into one page</source>
+        <translation>Las imágenes de la página son demasiado grandes para caber en una sola página</translation>
+    </message>
+    <message>
         <source>The file &quot;%1&quot; is too large to read (%2; at most %3)</source>
         <translation>El archivo «%1» es demasiado grande para leerlo (%2; como máximo %3)</translation>
     </message>
@@ -146,6 +154,10 @@
 <context>
     <name>DeckPictures</name>
     <message>
+        <source>The JPEG picture is damaged.</source>
+        <translation>La imagen JPEG está dañada.</translation>
+    </message>
+    <message>
         <source>The picture is %1 × %2 pixels, larger than any card picture (at most %3 pixels a side and %4 million pixels).</source>
         <translation>La imagen mide %1 × %2 píxeles, más que cualquier imagen de carta (como máximo %3 píxeles por lado y %4 millones de píxeles).</translation>
     </message>
@@ -164,10 +176,6 @@
     <message>
         <source>The SVG picture cannot be read: %1 (line %2).</source>
         <translation>No se puede leer la imagen SVG: %1 (línea %2).</translation>
-    </message>
-    <message>
-        <source>The JPEG picture is damaged.</source>
-        <translation>La imagen JPEG está dañada.</translation>
     </message>
     <message>
         <source>The picture&apos;s format is not known.</source>
@@ -1049,6 +1057,10 @@ Overwrite existing spread with new one?</source>
     <message>
         <source>About Program</source>
         <translation>Acerca de</translation>
+    </message>
+    <message>
+        <source>The spread &quot;%1&quot; has %2 positions now, and %3 cards were entered; nothing was dealt. Cancel, and enter the cards again</source>
+        <translation>La tirada «%1» tiene ahora %2 posiciones y se introdujeron %3 cartas; no se ha echado nada. Cancele y vuelva a introducir las cartas</translation>
     </message>
     <message>
         <source>Export Deck</source>

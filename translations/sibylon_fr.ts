@@ -32,6 +32,14 @@
         <translation>%1 : %2</translation>
     </message>
     <message>
+        <source>The page is too large or too deeply nested to be read</source>
+        <translation>La page est trop grande ou trop profondément imbriquée pour être lue</translation>
+    </message>
+    <message>
+        <source>The page&apos;s pictures are too large to be put into one page</source>
+        <translation>Les images de la page sont trop grandes pour tenir dans une seule page</translation>
+    </message>
+    <message>
         <source>The file &quot;%1&quot; is too large to read (%2; at most %3)</source>
         <translation>Le fichier « %1 » est trop volumineux pour être lu (%2 ; au plus %3)</translation>
     </message>
@@ -146,6 +154,10 @@
 <context>
     <name>DeckPictures</name>
     <message>
+        <source>The JPEG picture is damaged.</source>
+        <translation>L’image JPEG est endommagée.</translation>
+    </message>
+    <message>
         <source>The picture is %1 × %2 pixels, larger than any card picture (at most %3 pixels a side and %4 million pixels).</source>
         <translation>L’image fait %1 × %2 pixels, plus qu’aucune image de carte (au plus %3 pixels de côté et %4 millions de pixels).</translation>
     </message>
@@ -164,10 +176,6 @@
     <message>
         <source>The SVG picture cannot be read: %1 (line %2).</source>
         <translation>Impossible de lire l’image SVG : %1 (ligne %2).</translation>
-    </message>
-    <message>
-        <source>The JPEG picture is damaged.</source>
-        <translation>L’image JPEG est endommagée.</translation>
     </message>
     <message>
         <source>The picture&apos;s format is not known.</source>
@@ -1049,6 +1057,10 @@ Le remplacer par le nouveau ?</translation>
     <message>
         <source>About Program</source>
         <translation>À propos</translation>
+    </message>
+    <message>
+        <source>The spread &quot;%1&quot; has %2 positions now, and %3 cards were entered; nothing was dealt. Cancel, and enter the cards again</source>
+        <translation>Le tirage « %1 » a maintenant %2 positions, et %3 cartes ont été saisies ; rien n&apos;a été tiré. Annulez, puis saisissez à nouveau les cartes</translation>
     </message>
     <message>
         <source>Export Deck</source>

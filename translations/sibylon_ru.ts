@@ -32,6 +32,14 @@
         <translation>%1: %2</translation>
     </message>
     <message>
+        <source>The page is too large or too deeply nested to be read</source>
+        <translation>Страница слишком велика или слишком глубоко вложена, чтобы её прочитать</translation>
+    </message>
+    <message>
+        <source>The page&apos;s pictures are too large to be put into one page</source>
+        <translation>Картинки страницы слишком велики, чтобы поместить их в одну страницу</translation>
+    </message>
+    <message>
         <source>The file &quot;%1&quot; is too large to read (%2; at most %3)</source>
         <translation>Файл &quot;%1&quot; слишком велик для чтения (%2; не больше %3)</translation>
     </message>
@@ -146,6 +154,10 @@
 <context>
     <name>DeckPictures</name>
     <message>
+        <source>The JPEG picture is damaged.</source>
+        <translation>Картинка JPEG повреждена.</translation>
+    </message>
+    <message>
         <source>The picture is %1 × %2 pixels, larger than any card picture (at most %3 pixels a side and %4 million pixels).</source>
         <translation>Картинка размером %1 × %2 пикселей больше любой картинки карты (не больше %3 пикселей по стороне и %4 млн пикселей).</translation>
     </message>
@@ -164,10 +176,6 @@
     <message>
         <source>The SVG picture cannot be read: %1 (line %2).</source>
         <translation>Картинку SVG не удаётся прочитать: %1 (строка %2).</translation>
-    </message>
-    <message>
-        <source>The JPEG picture is damaged.</source>
-        <translation>Картинка JPEG повреждена.</translation>
     </message>
     <message>
         <source>The picture&apos;s format is not known.</source>
@@ -1049,6 +1057,10 @@ Overwrite existing spread with new one?</source>
     <message>
         <source>About Program</source>
         <translation>О программе</translation>
+    </message>
+    <message>
+        <source>The spread &quot;%1&quot; has %2 positions now, and %3 cards were entered; nothing was dealt. Cancel, and enter the cards again</source>
+        <translation>В раскладе «%1» теперь %2 позиций, а введено карт: %3; ничего не разложено. Нажмите «Отмена» и введите карты заново</translation>
     </message>
     <message>
         <source>Export Deck</source>
