@@ -266,6 +266,16 @@ long MaxResidentMegabytes() {
   return usage.ru_maxrss / 1024;
 }
 
+long ResidentMegabytes() {
+  long pages = 0;
+  long resident = 0;
+  if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
+    if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2) resident = 0;
+    std::fclose(statm);
+  }
+  return resident * (sysconf(_SC_PAGESIZE) / 1024) / 1024;
+}
+
 QString PreviewFile(DeckImportDialog& dialog, int card) {
   return Find<QTableWidget>(dialog, "DeckImportPreview")->item(card, 4)->text();
 }
@@ -675,8 +685,10 @@ class DeckImportTest : public QObject {
     test::TestAppFolder app;
     auto dialog = std::make_unique<DeckImportDialog>(app.App().Path(kCardsFolder), Titles());
     dialog->show();
+    const long resident_before = ResidentMegabytes();
     ReadFolder(*dialog, source.path());
-    QVERIFY(MaxResidentMegabytes() < 1500);
+    // The peak while the folder was read: no decoder took the gigabytes the headers claim.
+    QVERIFY(MaxResidentMegabytes() - resident_before < 1000);
     const QString summary = Find<QLabel>(*dialog, "DeckImportSummary")->text();
     QVERIFY2(summary.contains("Cannot be read: 3, 4, 5, 7, 10."), qPrintable(summary));
     QVERIFY2(PreviewFile(*dialog, 3).contains("65500 × 65500 pixels, larger than any card picture"),
