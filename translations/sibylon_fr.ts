@@ -28,12 +28,100 @@
         <translation>ce n’est pas un tirage enregistré : il ne nomme aucune carte</translation>
     </message>
     <message>
-        <source>%1: cannot be read</source>
-        <translation>%1 : illisible</translation>
-    </message>
-    <message>
         <source>%1: %2</source>
         <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>The page is too large or too deeply nested to be read</source>
+        <translation>La page est trop grande ou trop profondément imbriquée pour être lue</translation>
+    </message>
+    <message>
+        <source>The page&apos;s pictures are too large to be put into one page</source>
+        <translation>Les images de la page sont trop grandes pour tenir dans une seule page</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is too large to read (%2; at most %3)</source>
+        <translation>Le fichier « %1 » est trop volumineux pour être lu (%2 ; au plus %3)</translation>
+    </message>
+    <message>
+        <source>Cannot unpack &quot;%1&quot;: an entry has no name</source>
+        <translation>Impossible de décompresser « %1 » : une entrée n’a pas de nom</translation>
+    </message>
+    <message>
+        <source>Cannot unpack &quot;%1&quot;: the entry &quot;%2&quot; has a control character in its name</source>
+        <translation>Impossible de décompresser « %1 » : le nom de l’entrée « %2 » contient un caractère de contrôle</translation>
+    </message>
+    <message>
+        <source>Cannot unpack &quot;%1&quot;: the entry &quot;%2&quot; has an absolute path</source>
+        <translation>Impossible de décompresser « %1 » : l’entrée « %2 » a un chemin absolu</translation>
+    </message>
+    <message>
+        <source>Cannot unpack &quot;%1&quot;: the entry &quot;%2&quot; uses &quot;\&quot; between its parts</source>
+        <translation>Impossible de décompresser « %1 » : l’entrée « %2 » sépare ses parties par « \ »</translation>
+    </message>
+    <message>
+        <source>Cannot unpack &quot;%1&quot;: the entry &quot;%2&quot; names a drive</source>
+        <translation>Impossible de décompresser « %1 » : l’entrée « %2 » désigne un lecteur</translation>
+    </message>
+    <message>
+        <source>Cannot unpack &quot;%1&quot;: the entry &quot;%2&quot; goes up out of its folder</source>
+        <translation>Impossible de décompresser « %1 » : l’entrée « %2 » sort de son dossier</translation>
+    </message>
+    <message>
+        <source>Cannot unpack &quot;%1&quot;: the entry &quot;%2&quot; has an empty or &quot;.&quot; part</source>
+        <translation>Impossible de décompresser « %1 » : l’entrée « %2 » a une partie vide ou « . »</translation>
+    </message>
+    <message>
+        <source>Cannot unpack &quot;%1&quot;: it is no zip archive that can be read (%2)</source>
+        <translation>Impossible de décompresser « %1 » : ce n’est pas une archive zip lisible (%2)</translation>
+    </message>
+    <message>
+        <source>Cannot unpack &quot;%1&quot;: it is damaged (%2)</source>
+        <translation>Impossible de décompresser « %1 » : elle est endommagée (%2)</translation>
+    </message>
+    <message>
+        <source>Cannot unpack &quot;%1&quot;: it holds more than %2 entries</source>
+        <translation>Impossible de décompresser « %1 » : elle contient plus de %2 entrées</translation>
+    </message>
+    <message>
+        <source>Cannot unpack &quot;%1&quot;: the entry &quot;%2&quot; is a link</source>
+        <translation>Impossible de décompresser « %1 » : l’entrée « %2 » est un lien</translation>
+    </message>
+    <message>
+        <source>Cannot unpack &quot;%1&quot;: the entry &quot;%2&quot; is neither a file nor a folder</source>
+        <translation>Impossible de décompresser « %1 » : l’entrée « %2 » n’est ni un fichier ni un dossier</translation>
+    </message>
+    <message>
+        <source>Cannot unpack &quot;%1&quot;: the entry &quot;%2&quot; is encrypted</source>
+        <translation>Impossible de décompresser « %1 » : l’entrée « %2 » est chiffrée</translation>
+    </message>
+    <message>
+        <source>Cannot unpack &quot;%1&quot;: two entries are named &quot;%2&quot;</source>
+        <translation>Impossible de décompresser « %1 » : deux entrées s’appellent « %2 »</translation>
+    </message>
+    <message>
+        <source>Cannot unpack &quot;%1&quot;: the entry &quot;%2&quot; lies in the file &quot;%3&quot;</source>
+        <translation>Impossible de décompresser « %1 » : l’entrée « %2 » se trouve dans le fichier « %3 »</translation>
+    </message>
+    <message>
+        <source>Cannot unpack &quot;%1&quot;: the entry &quot;%2&quot; is damaged (%3)</source>
+        <translation>Impossible de décompresser « %1 » : l’entrée « %2 » est endommagée (%3)</translation>
+    </message>
+    <message>
+        <source>Cannot unpack &quot;%1&quot;: it unpacks to more than %2</source>
+        <translation>Impossible de décompresser « %1 » : décompressée, elle dépasse %2</translation>
+    </message>
+    <message>
+        <source>Cannot unpack &quot;%1&quot;: it unpacks to more than %2 times its own size</source>
+        <translation>Impossible de décompresser « %1 » : décompressée, elle dépasse %2 fois sa propre taille</translation>
+    </message>
+    <message>
+        <source>A zip archive holds at most 65,535 entries</source>
+        <translation>Une archive zip contient au plus 65 535 entrées</translation>
+    </message>
+    <message>
+        <source>A zip archive holds at most 4 GB</source>
+        <translation>Une archive zip contient au plus 4 Go</translation>
     </message>
 </context>
 <context>
@@ -69,6 +157,30 @@
         <source>The JPEG picture is damaged.</source>
         <translation>L’image JPEG est endommagée.</translation>
     </message>
+    <message>
+        <source>The picture is %1 × %2 pixels, larger than any card picture (at most %3 pixels a side and %4 million pixels).</source>
+        <translation>L’image fait %1 × %2 pixels, plus qu’aucune image de carte (au plus %3 pixels de côté et %4 millions de pixels).</translation>
+    </message>
+    <message>
+        <source>Compressed SVG pictures are not read; save it as plain SVG.</source>
+        <translation>Les images SVG compressées ne sont pas lues ; enregistrez-la en SVG simple.</translation>
+    </message>
+    <message>
+        <source>The SVG picture refers to &quot;%1&quot; outside itself, so it is not drawn.</source>
+        <translation>L’image SVG renvoie à « %1 » hors d’elle-même ; elle n’est donc pas dessinée.</translation>
+    </message>
+    <message>
+        <source>The SVG picture declares entities, so it is not drawn.</source>
+        <translation>L’image SVG déclare des entités ; elle n’est donc pas dessinée.</translation>
+    </message>
+    <message>
+        <source>The SVG picture cannot be read: %1 (line %2).</source>
+        <translation>Impossible de lire l’image SVG : %1 (ligne %2).</translation>
+    </message>
+    <message>
+        <source>The picture&apos;s format is not known.</source>
+        <translation>Le format de l’image est inconnu.</translation>
+    </message>
 </context>
 <context>
     <name>DeckViewPage</name>
@@ -91,6 +203,17 @@
     <message>
         <source>Earth Suit</source>
         <translation>Suite de la Terre</translation>
+    </message>
+</context>
+<context>
+    <name>FileDialog</name>
+    <message>
+        <source>Folder…</source>
+        <translation>Dossier…</translation>
+    </message>
+    <message>
+        <source>Deck File…</source>
+        <translation>Fichier de jeu…</translation>
     </message>
 </context>
 <context>
@@ -142,6 +265,25 @@
     <message>
         <source>Did not</source>
         <translation>Non réalisé</translation>
+    </message>
+</context>
+<context>
+    <name>JpegImage</name>
+    <message>
+        <source>The JPEG picture is empty.</source>
+        <translation>L’image JPEG est vide.</translation>
+    </message>
+    <message>
+        <source>The JPEG picture is damaged.</source>
+        <translation>L’image JPEG est endommagée.</translation>
+    </message>
+    <message>
+        <source>The JPEG picture is too large to decode.</source>
+        <translation>L’image JPEG est trop grande pour être décodée.</translation>
+    </message>
+    <message>
+        <source>The JPEG picture is cut short: its file ends before the picture does.</source>
+        <translation>L’image JPEG est tronquée : son fichier s’arrête avant l’image.</translation>
     </message>
 </context>
 <context>
@@ -300,6 +442,14 @@
         <source>Cannot remove the deck &quot;%1&quot;. %2</source>
         <translation>Impossible de supprimer le jeu « %1 ». %2</translation>
     </message>
+    <message>
+        <source>Export Deck…</source>
+        <translation>Exporter le jeu…</translation>
+    </message>
+    <message>
+        <source>Saves the selected deck as one deck file that other tarot programs open</source>
+        <translation>Enregistre le jeu choisi dans un seul fichier de jeu que d’autres programmes de tarot ouvrent</translation>
+    </message>
 </context>
 <context>
     <name>sibylon::DatabasePage</name>
@@ -365,10 +515,6 @@
     <message>
         <source>Deck folder</source>
         <translation>Dossier du jeu</translation>
-    </message>
-    <message>
-        <source>A folder of card pictures: type it and press Enter, or choose it</source>
-        <translation>Un dossier d’images de cartes : saisissez-le et appuyez sur Entrée, ou choisissez-le</translation>
     </message>
     <message>
         <source>Browse…</source>
@@ -522,12 +668,84 @@ Le remplacer par le jeu importé ?</translation>
         <source>The import was cancelled; nothing was written.</source>
         <translation>L’import a été annulé ; rien n’a été écrit.</translation>
     </message>
+    <message>
+        <source>The folder cannot be read.</source>
+        <translation>Impossible de lire le dossier.</translation>
+    </message>
+    <message>
+        <source>A folder of card pictures or a deck file: type it and press Enter, or choose it</source>
+        <translation>Un dossier d’images de cartes ou un fichier de jeu : tapez-le et appuyez sur Entrée, ou choisissez-le</translation>
+    </message>
+    <message>
+        <source>Installed decks:</source>
+        <translation>Jeux installés :</translation>
+    </message>
+    <message>
+        <source>Installed decks</source>
+        <translation>Jeux installés</translation>
+    </message>
+    <message>
+        <source>Decks installed for every tarot program on this computer</source>
+        <translation>Jeux installés sur cet ordinateur pour tous les programmes de tarot</translation>
+    </message>
+    <message>
+        <source>Looking for installed decks…</source>
+        <translation>Recherche des jeux installés…</translation>
+    </message>
+    <message>
+        <source>Deck files (*%1 *.zip)</source>
+        <translation>Fichiers de jeu (*%1 *.zip)</translation>
+    </message>
+    <message>
+        <source>The picture cannot be read.</source>
+        <translation>Impossible de lire l’image.</translation>
+    </message>
+    <message>
+        <source>No decks are installed for every program</source>
+        <translation>Aucun jeu n’est installé pour tous les programmes</translation>
+    </message>
+    <message>
+        <source>Choose a deck (%1 installed)</source>
+        <translation>Choisissez un jeu (%1 installés)</translation>
+    </message>
+    <message>
+        <source> - its deck.toml cannot be read</source>
+        <translation> – son deck.toml est illisible</translation>
+    </message>
+    <message>
+        <source>no picture: the deck leaves this card out</source>
+        <translation>pas d’image : le jeu omet cette carte</translation>
+    </message>
+    <message>
+        <source>Reading %1…</source>
+        <translation>Lecture de %1…</translation>
+    </message>
+    <message>
+        <source>%1, in the deck file %2</source>
+        <translation>%1, dans le fichier de jeu %2</translation>
+    </message>
+    <message>
+        <source>The deck leaves out: %1.</source>
+        <translation>Le jeu omet : %1.</translation>
+    </message>
+    <message>
+        <source>The folder holds more than %1 files or %2 folders; the folder&apos;s own files and those nearest to it were read, the rest was not.</source>
+        <translation>Le dossier contient plus de %1 fichiers ou %2 dossiers ; ses propres fichiers et les plus proches ont été lus, pas le reste.</translation>
+    </message>
 </context>
 <context>
     <name>sibylon::DeckImportJob</name>
     <message>
         <source>Card %1 has no picture that can be read.</source>
         <translation>La carte %1 n’a pas d’image lisible.</translation>
+    </message>
+    <message>
+        <source>The card %1 could not be written.</source>
+        <translation>La carte %1 n’a pas pu être écrite.</translation>
+    </message>
+    <message>
+        <source>The deck could not be written.</source>
+        <translation>Le jeu n’a pas pu être écrit.</translation>
     </message>
 </context>
 <context>
@@ -845,7 +1063,7 @@ Le remplacer par le jeu importé ?</translation>
     </message>
     <message>
         <source>The readings shown, as data for other programs</source>
-        <translation>Les tirages affichés, en données pour d&apos;autres programmes</translation>
+        <translation>Les tirages affichés, en données pour d'autres programmes</translation>
     </message>
     <message>
         <source>Tag</source>
@@ -905,7 +1123,7 @@ Le remplacer par le jeu importé ?</translation>
     </message>
     <message>
         <source> Came true: %1 of %2 with an outcome (partly: %3).</source>
-        <translation> Réalisés : %1 sur %2 dont l&apos;issue est connue (en partie : %3).</translation>
+        <translation> Réalisés : %1 sur %2 dont l'issue est connue (en partie : %3).</translation>
     </message>
     <message>
         <source>Outcome: %1</source>
@@ -957,7 +1175,7 @@ Le remplacer par le jeu importé ?</translation>
     </message>
     <message>
         <source>Came true when tagged %1</source>
-        <translation>Réalisé avec l&apos;étiquette %1</translation>
+        <translation>Réalisé avec l'étiquette %1</translation>
     </message>
     <message>
         <source>Tag: %1</source>
@@ -991,12 +1209,16 @@ Le remplacer par le jeu importé ?</translation>
         <translation>Retirer la note</translation>
     </message>
     <message>
+        <source>Ne&amp;w note:</source>
+        <translation>&amp;Nouvelle note :</translation>
+    </message>
+    <message>
         <source>New note</source>
         <translation>Nouvelle note</translation>
     </message>
     <message>
         <source>What you read in it, or how it unfolded (Ctrl+Enter adds)</source>
-        <translation>Ce que vous y avez lu, ou comment cela s&apos;est passé (Ctrl+Entrée ajoute)</translation>
+        <translation>Ce que vous y avez lu, ou comment cela s'est passé (Ctrl+Entrée ajoute)</translation>
     </message>
     <message>
         <source>Add Note</source>
@@ -1100,7 +1322,7 @@ Le remplacer par le jeu importé ?</translation>
     </message>
     <message>
         <source>Set Outcome</source>
-        <translation>Fixer l&apos;issue</translation>
+        <translation>Fixer l'issue</translation>
     </message>
     <message>
         <source>Outcome</source>
@@ -1128,11 +1350,11 @@ Le remplacer par le jeu importé ?</translation>
     </message>
     <message>
         <source>The reading is no longer in the database.</source>
-        <translation>Le tirage n&apos;est plus dans la base.</translation>
+        <translation>Le tirage n'est plus dans la base.</translation>
     </message>
     <message>
         <source>This file is no reading: nothing can be kept with it.</source>
-        <translation>Ce fichier n&apos;est pas un tirage : rien ne peut y être gardé.</translation>
+        <translation>Ce fichier n'est pas un tirage : rien ne peut y être gardé.</translation>
     </message>
     <message>
         <source>%1 (cannot be shown)</source>
@@ -1152,11 +1374,11 @@ Le remplacer par le jeu importé ?</translation>
     </message>
     <message>
         <source>This was changed elsewhere meanwhile, so it is kept.</source>
-        <translation>Cela a été modifié ailleurs entre-temps, donc c&apos;est gardé.</translation>
+        <translation>Cela a été modifié ailleurs entre-temps, donc c'est gardé.</translation>
     </message>
     <message>
         <source>This was also set elsewhere at the same time: yours is set, the other value is kept in a note.</source>
-        <translation>Cela a aussi été fixé ailleurs en même temps : votre valeur est retenue, l&apos;autre est gardée dans une note.</translation>
+        <translation>Cela a aussi été fixé ailleurs en même temps : votre valeur est retenue, l'autre est gardée dans une note.</translation>
     </message>
     <message>
         <source>The reading had been changed elsewhere meanwhile; both changes are kept.</source>
@@ -1180,7 +1402,7 @@ Le remplacer par le jeu importé ?</translation>
     </message>
     <message>
         <source>Set Mood</source>
-        <translation>Fixer l&apos;humeur</translation>
+        <translation>Fixer l'humeur</translation>
     </message>
     <message>
         <source>Mood</source>
@@ -1213,10 +1435,6 @@ Le remplacer par le jeu importé ?</translation>
     <message>
         <source>Add Card</source>
         <translation>Ajouter une carte</translation>
-    </message>
-    <message>
-        <source>Ne&amp;w note:</source>
-        <translation>&amp;Nouvelle note :</translation>
     </message>
 </context>
 <context>
@@ -1311,6 +1529,34 @@ Le remplacer par le nouveau ?</translation>
         <translation>À propos</translation>
     </message>
     <message>
+        <source>The spread &quot;%1&quot; has %2 positions now, and %3 cards were entered; nothing was dealt. Cancel, and enter the cards again</source>
+        <translation>Le tirage « %1 » a maintenant %2 positions, et %3 cartes ont été saisies ; rien n&apos;a été tiré. Annulez, puis saisissez à nouveau les cartes</translation>
+    </message>
+    <message>
+        <source>Export Deck</source>
+        <translation>Exporter le jeu</translation>
+    </message>
+    <message>
+        <source>Deck files (*%1)</source>
+        <translation>Fichiers de jeu (*%1)</translation>
+    </message>
+    <message>
+        <source>The deck &quot;%1&quot; is saved in %2.</source>
+        <translation>Le jeu « %1 » est enregistré dans %2.</translation>
+    </message>
+    <message>
+        <source>No deck was chosen; the deck &quot;%1&quot; is used.</source>
+        <translation>Aucun jeu n’était choisi ; le jeu « %1 » est utilisé.</translation>
+    </message>
+    <message>
+        <source>The deck &quot;%1&quot; is gone; the deck &quot;%2&quot; is used instead.</source>
+        <translation>Le jeu « %1 » n’existe plus ; le jeu « %2 » est utilisé à sa place.</translation>
+    </message>
+    <message>
+        <source>Move every reading of the database (%1), with its photos, to the desktop&apos;s trash?</source>
+        <translation>Mettre tous les tirages de la base (%1), avec leurs photos, à la corbeille ?</translation>
+    </message>
+    <message>
         <source>Export JSON</source>
         <translation>Exporter en JSON</translation>
     </message>
@@ -1337,10 +1583,6 @@ Le remplacer par le nouveau ?</translation>
     <message>
         <source>Extra cards</source>
         <translation>Cartes en plus</translation>
-    </message>
-    <message>
-        <source>Move every reading of the database (%1), with its photos, to the desktop&apos;s trash?</source>
-        <translation>Mettre tous les tirages de la base (%1), avec leurs photos, à la corbeille ?</translation>
     </message>
 </context>
 <context>
@@ -1390,7 +1632,7 @@ Le remplacer par le nouveau ?</translation>
     <name>sibylon::PhotoView</name>
     <message>
         <source>The photo cannot be shown: %1</source>
-        <translation>Impossible d&apos;afficher la photo : %1</translation>
+        <translation>Impossible d'afficher la photo : %1</translation>
     </message>
     <message>
         <source>Close</source>
@@ -1622,7 +1864,7 @@ ne s’affichent pas correctement,
     <message>
         <source>The desktop has no trash for these readings: %1.
 Delete them for good? This cannot be undone.</source>
-        <translation>Le bureau n&apos;a pas de corbeille pour ces tirages : %1.
+        <translation>Le bureau n'a pas de corbeille pour ces tirages : %1.
 Les supprimer définitivement ? Cela ne peut pas être annulé.</translation>
     </message>
     <message>

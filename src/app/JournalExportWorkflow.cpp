@@ -9,6 +9,7 @@
 
 #include "app/MainWindow.h"
 #include "base/AppError.h"
+#include "base/CodePage.h"
 #include "base/FileBytes.h"
 #include "database/JournalExport.h"
 #include "database/ReadingPhotos.h"
@@ -187,8 +188,7 @@ void MainWindow::ExportJournalPdf(const std::vector<std::string>& files) {
 
   // The contents' links give the PDF a destination per reading, which its outline leads to.
   const std::string document = JournalDocumentPath();
-  WriteLinesFile(document,
-                 JoinReadingPages(pages, ToBytes(tr("Journal")), ToBytes(tr("Contents"))));
+  WritePageFile(document, JoinReadingPages(pages, ToBytes(tr("Journal")), ToBytes(tr("Contents"))));
   const auto remove = qScopeGuard([&document] { QFile::remove(ToQString(document)); });
   HtmlView view;
   QObject::connect(&progress, &QProgressDialog::canceled, &view, &HtmlView::Abort);

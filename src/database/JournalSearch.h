@@ -16,10 +16,10 @@ struct JournalQuery {
   // found in the person, question, spread, comments, card titles, notes, tags, mood, or the extra
   // cards' labels and titles
   std::string text;
-  std::string person;                    // the person, equal after folding
-  std::string spread;                    // the spread, equal after folding
-  std::optional<int> card;               // a card that fell in the reading
-  std::string orientation;               // with this orientation word, if not empty
+  std::string person;       // the person, equal after folding
+  std::string spread;       // the spread, equal after folding
+  std::optional<int> card;  // a card that fell in the reading
+  std::string orientation;  // with this orientation word, if not empty (any card without `card`)
   std::optional<std::int64_t> from, to;  // minute stamps, both ends included
   std::string tag;                       // one of the reading's tags, equal after folding
   std::optional<Outcome> outcome;        // the reading's outcome (kOpen: none set)

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "base/AppError.h"
+#include "base/CodePage.h"
 #include "base/FileBytes.h"
 #include "srml/SectionWriter.h"
 
@@ -43,7 +44,7 @@ Lines ReadingSession::PageOf(const StoredReading& reading, const std::string& de
 void ReadingSession::Show(StoredReading reading, std::string deck_folder,
                           const PageSettings& page) {
   Lines shown = PageOf(reading, deck_folder, page);
-  WriteLinesFile(page_path_, shown);
+  WritePageFile(page_path_, shown);
   held_ = std::move(reading);
   deck_folder_ = std::move(deck_folder);
   shown_page_ = std::move(shown);
@@ -76,7 +77,7 @@ bool ReadingSession::FileChanged(const StoredReading& now, const PageSettings& p
     held_ = now;
     return false;
   }
-  WriteLinesFile(page_path_, shown);
+  WritePageFile(page_path_, shown);
   held_ = now;
   shown_page_ = std::move(shown);
   return true;

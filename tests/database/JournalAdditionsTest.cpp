@@ -192,8 +192,9 @@ TEST(JournalAxisTest, TicksStandAtWholeNumbers) {
     EXPECT_EQ(axis.top % (axis.ticks - 1), 0) << c.highest;
     EXPECT_GE(static_cast<double>(axis.top), c.highest);
   }
-  EXPECT_EQ(WeekdayOf(ParseReadingDate("2024-06-09")), 6);  // a Sunday
-  EXPECT_EQ(WeekdayOf(ParseReadingDate("1969-12-31")), 2);  // a Wednesday, before the stamps' 0
+  EXPECT_EQ(WeekdayOf(ParseReadingDate("2024-06-09").value()), 6);  // a Sunday
+  // A Wednesday, before the stamps' 0.
+  EXPECT_EQ(WeekdayOf(ParseReadingDate("1969-12-31").value()), 2);
 }
 
 TEST_F(JournalAdditionsTest, CsvAndJsonHoldEveryReadingWithItsCardsAndAdditions) {

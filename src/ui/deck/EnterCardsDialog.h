@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "deck/CardEntry.h"
+#include "deck/CardSearch.h"
 #include "deck/CardTitles.h"
 #include "srml/SpreadDefinition.h"
 
@@ -32,10 +33,16 @@ struct CardEntrySpread {
   // One card with a label of the user's, added to a stored reading ("Add Card…"): the dialog asks
   // for the label instead of showing the positions.
   bool labelled = false;
+  // How the faces of the deck of the reading are numbered, and what else its cards are called
+  // (the deck's own names, the titles of the program's other languages).
+  DeckNumbering numbering = DeckNumbering::kProgram;
+  CardSearch::PerCard more;
+  std::vector<std::string> deck_names;  // per card, the deck's own name in the language shown
 };
 
 // "Enter Cards": the cards of a reading laid with a deck of the user's own, position by position.
-// A card is found by typing part of its title, its number or its suit; the arrows choose among the
+// A card is found by typing part of its title (or of another name it goes by, the deck's own name
+// among them), the number printed on it or its suit (CardSearch); the arrows choose among the
 // cards found and Enter lays the chosen one and goes on to the next position. Reversed is offered
 // only where the deck has reversed cards; a card already laid is offered again only where cards
 // repeat. OK is enabled once every position holds a card, and hands the cards to `deal`; a deal
@@ -76,7 +83,7 @@ class EnterCardsDialog : public QDialog {
   Deal deal_;
   std::vector<LaidCard> laid_;
   int current_ = 0;
-  std::vector<QString> haystacks_;  // per card: its title and group, folded for the search
+  std::optional<CardSearch> search_;
 
   QTableWidget* positions_ = nullptr;  // EnterCardsPositions
   CardTableSketch* sketch_ = nullptr;  // EnterCardsTable
