@@ -33,6 +33,9 @@ class DeckImportDialog : public QDialog {
   DeckImportDialog(std::string cards_folder, CardTitleList titles, QWidget* parent = nullptr);
   ~DeckImportDialog() override;
 
+  // Reads the deck at `path` (a folder of pictures, or a deck file) as if the user had chosen it.
+  void OpenSource(const QString& path);
+
   // Whether every picture of the preview has been read.
   bool PreviewReady() const;
   bool Importing() const;
