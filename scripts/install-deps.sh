@@ -13,8 +13,9 @@ packages=(
   qt6-image-formats-plugins libqt6svg6 libtomlplusplus-dev
   libjpeg-dev libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core fonts-liberation xvfb xauth imagemagick openbox wmctrl xdotool x11-utils
-  # tests only: the menu entry and the metadata are validated as the desktop would
-  desktop-file-utils appstream
+  # tests only: the menu entry and the metadata are validated as the desktop would, and the kinds
+  # of file it opens are read into a MIME database
+  desktop-file-utils appstream shared-mime-info
   # tests only: the PDFs the program writes are read back with Poppler's pdftotext and pdfimages
   poppler-utils
   # the system's messages (the reason in an error box) in each interface language; the suite

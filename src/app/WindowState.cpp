@@ -28,8 +28,12 @@ constexpr char kSizeKey[] = "Window/Size";
 constexpr char kMaximizedKey[] = "Window/Maximized";
 constexpr char kPageKey[] = "Window/Page";
 constexpr char kJournalColumnsKey[] = "Journal/Columns";
-constexpr char kJournalFiltersKey[] = "Journal/Filters";
+constexpr char kJournalFiltersGroup[] = "JournalFilters/";
 constexpr char kSplitterGroup[] = "Splitters/";
+
+constexpr const char* kJournalFilterNames[] = {
+    "JournalSearch", "JournalPerson", "JournalSpread", "JournalCard",
+    "JournalOrientation", "JournalDates", "JournalFrom", "JournalTo"};
 
 QString Key(const char* key) { return QString::fromLatin1(key); }
 
@@ -111,7 +115,11 @@ void MainWindow::RestoreLastPage() {
     page_control_->setCurrentIndex(page);
   }
   // The journal fills its choices when it is first shown; its filters are set once they exist.
-  const QVariantMap filters = state.Value(Key(kJournalFiltersKey)).toMap();
+  QVariantMap filters;
+  for (const char* name : kJournalFilterNames) {
+    const QVariant value = state.Value(Key(kJournalFiltersGroup) + QString::fromLatin1(name));
+    if (value.isValid()) filters[QString::fromLatin1(name)] = value;
+  }
   if (filters.isEmpty()) return;
   auto restore = std::make_shared<QMetaObject::Connection>();
   auto apply = [this, filters, restore] {
@@ -143,7 +151,10 @@ void MainWindow::SaveWindowState() {
   // The filters of a journal not shown in this run are those of the run before.
   auto* person = journal_page_->findChild<QComboBox*>(QStringLiteral("JournalPerson"));
   if (person != nullptr && person->count() > 0) {
-    values.append({Key(kJournalFiltersKey), JournalFilters(journal_page_)});
+    const QVariantMap filters = JournalFilters(journal_page_);
+    for (auto it = filters.begin(); it != filters.end(); ++it) {
+      values.append({Key(kJournalFiltersGroup) + it.key(), it.value()});
+    }
   }
   for (QSplitter* splitter : findChildren<QSplitter*>()) {
     if (splitter->objectName().isEmpty()) continue;

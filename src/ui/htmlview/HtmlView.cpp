@@ -221,6 +221,7 @@ constexpr char kDarkStyleScript[] = R"(
       ' .des, .deckview, .que { background-color: #2c2c31; }' +
       ' .des1, .des0 { background-color: #37373c; }' +
       ' .ic { border-color: #9a9a9a; } .border { border-color: #8a8a8a; } hr { color: #8a8a8a; }' +
+      ' #C { background-color: #2c2c31; }' +
       ' a { color: #8ab4f8; } a .v { color: #b0b0b0; }' +
       ' a:hover, a:hover .v { color: #9fd05a; }';
     (document.head || document.documentElement).appendChild(style);
