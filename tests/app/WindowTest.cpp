@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,6 +16,7 @@
 #include <QSettings>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QSignalSpy>
 #include <QWebEnginePage>
 #include <QWebEngineScript>
 #include <QWheelEvent>
@@ -49,9 +51,11 @@ QVariant Ask(HtmlView* view, const QString& script) {
   return answer;
 }
 
-void WaitForLoad(HtmlView* view) {
-  // The page has loaded once the script world sees its card table (or its body) complete.
-  QTRY_VERIFY_WITH_TIMEOUT(Ask(view, QStringLiteral("document.readyState")) == "complete", 10000);
+// Clicks `button` of `window` and waits until `view` has loaded the page it was told to show.
+bool ClickAndWaitForPage(QWidget& window, const char* button, HtmlView* view) {
+  QSignalSpy loaded(view, &QWebEngineView::loadFinished);
+  Click(window, button);
+  return loaded.count() > 0 || loaded.wait(10000);
 }
 
 }  // namespace
@@ -184,9 +188,8 @@ class WindowTest : public QObject {
     pages_->setCurrentIndex(MainWindow::kNewSpread);
     auto* spreads = Find<QListWidget>(*window_, "ListBox3");
     spreads->setCurrentItem(spreads->findItems("Full Table", Qt::MatchExactly).first());
-    Click(*window_, "Button2");
     auto* view = Find<HtmlView>(*window_, "CppWebBrowser1");
-    WaitForLoad(view);
+    QVERIFY(ClickAndWaitForPage(*window_, "Button2", view));
     auto* zoom = Find<QLabel>(*window_, "StatusZoom");
     view->SetZoom(1.0);
     QCOMPARE(zoom->text(), QStringLiteral("100%"));
@@ -228,8 +231,7 @@ class WindowTest : public QObject {
     Ask(view, QStringLiteral("window.scrollTo(0, 600); window.scrollY"));
     QTRY_VERIFY(Ask(view, QStringLiteral("window.scrollY")).toDouble() > 0);
     pages_->setCurrentIndex(MainWindow::kNewSpread);
-    Click(*window_, "Button2");
-    WaitForLoad(view);
+    QVERIFY(ClickAndWaitForPage(*window_, "Button2", view));
     QTRY_COMPARE(Ask(view, QStringLiteral("window.scrollY")).toDouble(), 0.0);
   }
 
@@ -237,9 +239,8 @@ class WindowTest : public QObject {
   // back to light, both go. The choice is kept beside the window's state.
   void TheThemeDarkensTheWindowAndThePages() {
     pages_->setCurrentIndex(MainWindow::kNewSpread);
-    Click(*window_, "Button2");
     auto* view = Find<HtmlView>(*window_, "CppWebBrowser1");
-    WaitForLoad(view);
+    QVERIFY(ClickAndWaitForPage(*window_, "Button2", view));
     const QByteArray page = app_->Read("xfiles/newSpread-0001.html");
     auto* theme = Find<QComboBox>(*window_, "ComboTheme");
     QCOMPARE(theme->accessibleName(), QStringLiteral("Theme"));
@@ -257,8 +258,7 @@ class WindowTest : public QObject {
     QCOMPARE(Ask(view, ground).toString(), QStringLiteral("rgb(35, 35, 38)"));
     // A page shown later is dark from the start.
     Click(*window_, "ButtonFSV");
-    Click(*window_, "ButtonNSV");
-    WaitForLoad(view);
+    QVERIFY(ClickAndWaitForPage(*window_, "ButtonNSV", view));
     QTRY_COMPARE(Ask(view, dark_style).toBool(), true);
     QCOMPARE(app_->Read("xfiles/newSpread-0001.html"), page);
     QSettings kept(app_->Path("xfiles/sibylon.ini"), QSettings::IniFormat);
@@ -308,7 +308,7 @@ class WindowTest : public QObject {
       if (edit->text() == app_->Path("cards/TestDeck")) folder = edit;
     }
     QVERIFY2(folder, "the dialog reads the folder it was given");
-    dialog->reject();
+    static_cast<QDialog*>(dialog)->reject();
     QTRY_VERIFY(!window_->findChild<DeckImportDialog*>());
   }
 

@@ -268,11 +268,6 @@ HtmlView::HtmlView(QWidget* parent) : QWebEngineView(parent) {
     if (load_wait_) load_wait_->quit();
     // The engine may take the zoom of the address it shows: the view's zoom stays.
     if (!qFuzzyCompare(zoomFactor(), zoom_)) setZoomFactor(zoom_);
-    if (to_top_) {
-      to_top_ = false;
-      page()->runJavaScript(QStringLiteral("window.scrollTo(0, 0)"),
-                            QWebEngineScript::ApplicationWorld);
-    }
   });
 }
 
@@ -386,7 +381,14 @@ void HtmlView::Navigate(const std::string& path) {
   shown_file_ = path;
   aborted_ = false;
   loading_ = true;  // from now on: the load starts a moment later
-  load(PageUrl(path));
+  QUrl url = PageUrl(path);
+  if (to_top_) {
+    // The engine takes a load of the address it shows for a reload, and a reload keeps the
+    // scrolled place: a page of its own is a new address (the file ignores the query).
+    to_top_ = false;
+    url.setQuery(QStringLiteral("page=%1").arg(++new_pages_));
+  }
+  load(url);
 }
 
 void HtmlView::WaitUntilLoaded() {

@@ -92,6 +92,7 @@ class HtmlView : public QWebEngineView {
   double zoom_ = 1.0;
   int wheel_delta_ = 0;
   bool to_top_ = false;
+  int new_pages_ = 0;  // pages opened at their top so far
   bool loading_ = false;
   bool aborted_ = false;
   QEventLoop* waiting_ = nullptr;    // the loop that waits for the engine, while one does
