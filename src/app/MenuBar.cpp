@@ -33,6 +33,14 @@ QAction* Command(QMenu* menu, const char* name, const QString& text,
   return action;
 }
 
+// The desktop's keys for a standard command, with the key the users expect first where
+// the desktop's list lacks it (a plain X11 desktop has no F11 for full screen).
+QList<QKeySequence> Keys(QKeySequence::StandardKey command, const QKeySequence& usual) {
+  QList<QKeySequence> keys = QKeySequence::keyBindings(command);
+  if (!keys.contains(usual)) keys.prepend(usual);
+  return keys;
+}
+
 }  // namespace
 
 void MainWindow::BuildMenuBar() {
@@ -63,16 +71,16 @@ void MainWindow::BuildMenuBar() {
   QMenu* file = bar->addMenu(tr("&File"));
   file->setObjectName(QStringLiteral("MenuFile"));
   for_button(file, "ActionSaveToDatabase", tr("&Save to Database"), "Button4",
-             QKeySequence::keyBindings(QKeySequence::Save));
+             Keys(QKeySequence::Save, QKeySequence(Qt::CTRL | Qt::Key_S)));
   for_button(file, "ActionSavePdf", tr("Save as P&DF…"), "ButtonSavePdf");
   for_button(file, "ActionExportPage", tr("&Export Page…"), "ButtonExportPage");
   file->addSeparator();
   for_button(file, "ActionPrint", tr("&Print…"), "Button5",
-             QKeySequence::keyBindings(QKeySequence::Print));
+             Keys(QKeySequence::Print, QKeySequence(Qt::CTRL | Qt::Key_P)));
   // Backing up and restoring the user's data come here, between printing and quitting.
   file->addSeparator()->setObjectName(QStringLiteral("MenuFileBackupPlace"));
   QAction* quit =
-      Command(file, "ActionQuit", tr("&Quit"), QKeySequence::keyBindings(QKeySequence::Quit));
+      Command(file, "ActionQuit", tr("&Quit"), Keys(QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q)));
   quit->setMenuRole(QAction::QuitRole);
   connect(quit, &QAction::triggered, this, &QWidget::close);
 
@@ -81,31 +89,31 @@ void MainWindow::BuildMenuBar() {
   undo_group_ = new QUndoGroup(this);
   QAction* undo = undo_group_->createUndoAction(this, tr("&Undo"));
   undo->setObjectName(QStringLiteral("ActionUndo"));
-  undo->setShortcuts(QKeySequence::Undo);
+  undo->setShortcuts(Keys(QKeySequence::Undo, QKeySequence(Qt::CTRL | Qt::Key_Z)));
   edit->addAction(undo);
   QAction* redo = undo_group_->createRedoAction(this, tr("&Redo"));
   redo->setObjectName(QStringLiteral("ActionRedo"));
-  redo->setShortcuts(QKeySequence::Redo);
+  redo->setShortcuts(Keys(QKeySequence::Redo, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)));
   edit->addAction(redo);
   edit->addSeparator();
   QAction* find = Command(edit, "ActionFindInJournal", tr("&Find in Journal"),
-                          QKeySequence::keyBindings(QKeySequence::Find));
+                          Keys(QKeySequence::Find, QKeySequence(Qt::CTRL | Qt::Key_F)));
   OnUserAction(find, &QAction::triggered, this, &MainWindow::FindInJournal);
 
   QMenu* view = bar->addMenu(tr("&View"));
   view->setObjectName(QStringLiteral("MenuView"));
   full_screen_action_ = Command(view, "ActionFullScreen", tr("&Full Screen"),
-                                QKeySequence::keyBindings(QKeySequence::FullScreen));
+                                Keys(QKeySequence::FullScreen, QKeySequence(Qt::Key_F11)));
   full_screen_action_->setCheckable(true);
   OnUserAction(full_screen_action_, &QAction::triggered, this, &MainWindow::ToggleFullScreen);
   view->addSeparator();
   HtmlView* reading_view = reading_page_->View();
-  QList<QKeySequence> zoom_in_keys = QKeySequence::keyBindings(QKeySequence::ZoomIn);
+  QList<QKeySequence> zoom_in_keys = Keys(QKeySequence::ZoomIn, QKeySequence(Qt::CTRL | Qt::Key_Plus));
   zoom_in_keys << QKeySequence(Qt::CTRL | Qt::Key_Equal);  // the key of "+" without Shift
   QAction* zoom_in = Command(view, "ActionZoomIn", tr("Zoom &In"), zoom_in_keys);
   OnUserAction(zoom_in, &QAction::triggered, reading_view, &HtmlView::ZoomIn);
   QAction* zoom_out = Command(view, "ActionZoomOut", tr("Zoom &Out"),
-                              QKeySequence::keyBindings(QKeySequence::ZoomOut));
+                              Keys(QKeySequence::ZoomOut, QKeySequence(Qt::CTRL | Qt::Key_Minus)));
   OnUserAction(zoom_out, &QAction::triggered, reading_view, &HtmlView::ZoomOut);
   QAction* zoom_reset =
       Command(view, "ActionZoomReset", tr("&Reset Zoom"), {QKeySequence(Qt::CTRL | Qt::Key_0)});
@@ -147,7 +155,7 @@ void MainWindow::BuildMenuBar() {
   QMenu* help = bar->addMenu(tr("&Help"));
   help->setObjectName(QStringLiteral("MenuHelp"));
   QAction* guide = Command(help, "ActionUserGuide", tr("User &Guide"),
-                           QKeySequence::keyBindings(QKeySequence::HelpContents));
+                           Keys(QKeySequence::HelpContents, QKeySequence(Qt::Key_F1)));
   OnUserAction(guide, &QAction::triggered, this, &MainWindow::OpenUserGuide);
   QAction* about = for_button(help, "ActionAbout", tr("&About"), "ButtonAbout");
   about->setMenuRole(QAction::AboutRole);

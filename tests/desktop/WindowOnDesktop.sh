@@ -44,10 +44,15 @@ start() {
   window="$(MainWindowId)" || { fail "no main window"; cat "$work/app.log"; exit 1; }
   sleep 1
 }
+# Keys typed into the main window, as the user types them (the window in front, focused).
+keys() {
+  xdotool windowactivate --sync "$window" 2> /dev/null || true
+  sleep 0.3
+  xdotool key "$@"
+}
 # Ends the program as the user does, with its shortcut; waits until it has gone.
 quit() {
-  xdotool windowactivate --sync "$window" 2> /dev/null || true
-  xdotool key --window "$window" ctrl+q
+  keys ctrl+q
   for _ in $(seq 100); do kill -0 "$app_pid" 2> /dev/null || break; sleep 0.1; done
   check "Ctrl+Q did not end the program" bash -c "! kill -0 $app_pid 2> /dev/null"
   app_pid=""
@@ -63,10 +68,11 @@ darker_than() { awk -v a="$1" -v b="$2" 'BEGIN { exit !(a < b) }'; }
 start
 size="$(WindowSize "$window")"
 check "the window does not open at its designed width ($size)" [ "${size%x*}" = 789 ]
-xdotool windowsize --sync "$window" 950 700 2> /dev/null || true
+# Through the window manager, as a user's drag of the frame is.
+wmctrl -i -r "$window" -e 0,-1,-1,950,700
 sleep 0.5
 check "the window does not resize ($(WindowSize "$window"))" [ "$(WindowSize "$window")" = "950x700" ]
-xdotool windowsize --sync "$window" 300 200 2> /dev/null || true
+wmctrl -i -r "$window" -e 0,-1,-1,300,200
 sleep 0.5
 size="$(WindowSize "$window")"
 check "the window gets smaller than designed ($size)" IsMainWindowSize "$size"
@@ -89,17 +95,20 @@ check "the window does not follow the desktop to dark ($light -> $dark)" \
 
 # --- F11: full screen and back ----------------------------------------------------------------
 # Only once a reading exists: Shuffle and Deal from the menu (Alt+R, A).
-xdotool windowactivate --sync "$window" 2> /dev/null || true
-xdotool key --window "$window" alt+r
+keys alt+r
 sleep 0.4
-xdotool key --window "$window" a
+xdotool key a
 sleep 2
-xdotool key --window "$window" F11
+keys F11
 sleep 1.5
-check "F11 does not show the reading full screen ($(WindowSize "$window"))" \
-  [ "$(WindowSize "$window")" = "1024x768" ]
-xdotool key --window "$window" F11
+# A change of the window's frame gives it a new native window.
+full="$(xdotool search --onlyvisible --name '^SIBYLON$' | tail -1)"
+check "F11 does not show the reading full screen ($(WindowSize "$full"))" \
+  [ "$(WindowSize "$full")" = "1024x768" ]
+window="$full"
+keys F11
 sleep 1.5
+window="$(MainWindowId)"
 size="$(WindowSize "$window")"
 check "F11 does not return to the window ($size)" \
   bash -c "[ '$size' != 1024x768 ] && [ ${size%x*} -ge 1000 ]"
