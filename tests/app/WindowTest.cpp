@@ -4,6 +4,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QChart>
+#include <QChartView>
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
@@ -263,6 +265,10 @@ class WindowTest : public QObject {
     QCOMPARE(app_->Read("xfiles/newSpread-0001.html"), page);
     QSettings kept(app_->Path("xfiles/sibylon.ini"), QSettings::IniFormat);
     QCOMPARE(kept.value("Interface/Theme").toString(), QStringLiteral("dark"));
+    // The journal's charts take the dark chart theme.
+    pages_->setCurrentIndex(MainWindow::kJournal);
+    auto* chart = Find<QChartView>(*window_, "JournalTopCardsChart");
+    QTRY_COMPARE(chart->chart()->theme(), QChart::ChartThemeDark);
 
     theme->setCurrentIndex(theme->findData("light"));
     emit theme->activated(theme->currentIndex());
@@ -270,6 +276,7 @@ class WindowTest : public QObject {
     QVERIFY(QApplication::palette().color(QPalette::Window).lightness() > 150);
     QTRY_COMPARE(Ask(view, dark_style).toBool(), false);
     QCOMPARE(app_->Read("xfiles/newSpread-0001.html"), page);
+    QTRY_COMPARE(chart->chart()->theme(), QChart::ChartThemeLight);
   }
 
   // A stored reading given to the window is shown without entering the database; a deck folder
