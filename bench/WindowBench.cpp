@@ -9,8 +9,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QDir>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QListWidget>
 #include <QPushButton>
@@ -106,7 +106,8 @@ void BM_ResizeWithThirtyCardReading(benchmark::State& state) {
   MainWindow window(AppFolder(app->path().toStdString()));
   window.show();
   auto* spreads = window.findChild<QListWidget*>(QStringLiteral("ListBox3"));
-  const auto thirty = spreads->findItems(QStringLiteral("Thirty Card Life Reading"), Qt::MatchExactly);
+  const auto thirty =
+      spreads->findItems(QStringLiteral("Thirty Card Life Reading"), Qt::MatchExactly);
   if (thirty.isEmpty()) {
     state.SkipWithError("no thirty-card spread");
     return;

@@ -1,10 +1,10 @@
 #pragma once
 
 #include <QMainWindow>
-#include <utility>
 #include <chrono>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/AppFolder.h"
@@ -236,10 +236,10 @@ class MainWindow : public QMainWindow, private SettingsTarget {
   QLabel* status_zoom_ = nullptr;         // the reading's zoom, beside the status panel
   QUndoGroup* undo_group_ = nullptr;
   QAction* full_screen_action_ = nullptr;
-  ButtonCommands* button_commands_ = nullptr;  // the menu commands that stand for buttons
+  ButtonCommands* button_commands_ = nullptr;     // the menu commands that stand for buttons
   DesktopColorScheme* desktop_scheme_ = nullptr;  // the desktop's light or dark
-  std::vector<QAction*> zoom_commands_;  // usable while a reading is shown
-  QLabel* status_text_ = nullptr;         // the single panel of StatusBar1
+  std::vector<QAction*> zoom_commands_;           // usable while a reading is shown
+  QLabel* status_text_ = nullptr;                 // the single panel of StatusBar1
   NewSpreadPage* new_spread_ = nullptr;
   ReadingPage* reading_page_ = nullptr;
   DatabasePage* database_page_ = nullptr;

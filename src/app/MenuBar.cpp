@@ -79,8 +79,8 @@ void MainWindow::BuildMenuBar() {
              Keys(QKeySequence::Print, QKeySequence(Qt::CTRL | Qt::Key_P)));
   // Backing up and restoring the user's data come here, between printing and quitting.
   file->addSeparator()->setObjectName(QStringLiteral("MenuFileBackupPlace"));
-  QAction* quit =
-      Command(file, "ActionQuit", tr("&Quit"), Keys(QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q)));
+  QAction* quit = Command(file, "ActionQuit", tr("&Quit"),
+                          Keys(QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q)));
   quit->setMenuRole(QAction::QuitRole);
   connect(quit, &QAction::triggered, this, &QWidget::close);
 
@@ -108,7 +108,8 @@ void MainWindow::BuildMenuBar() {
   OnUserAction(full_screen_action_, &QAction::triggered, this, &MainWindow::ToggleFullScreen);
   view->addSeparator();
   HtmlView* reading_view = reading_page_->View();
-  QList<QKeySequence> zoom_in_keys = Keys(QKeySequence::ZoomIn, QKeySequence(Qt::CTRL | Qt::Key_Plus));
+  QList<QKeySequence> zoom_in_keys =
+      Keys(QKeySequence::ZoomIn, QKeySequence(Qt::CTRL | Qt::Key_Plus));
   zoom_in_keys << QKeySequence(Qt::CTRL | Qt::Key_Equal);  // the key of "+" without Shift
   QAction* zoom_in = Command(view, "ActionZoomIn", tr("Zoom &In"), zoom_in_keys);
   OnUserAction(zoom_in, &QAction::triggered, reading_view, &HtmlView::ZoomIn);
@@ -117,9 +118,8 @@ void MainWindow::BuildMenuBar() {
   OnUserAction(zoom_out, &QAction::triggered, reading_view, &HtmlView::ZoomOut);
   QAction* zoom_reset =
       Command(view, "ActionZoomReset", tr("&Reset Zoom"), {QKeySequence(Qt::CTRL | Qt::Key_0)});
-  OnUserAction(zoom_reset, &QAction::triggered, reading_view, [reading_view] {
-    reading_view->SetZoom(1.0);
-  });
+  OnUserAction(zoom_reset, &QAction::triggered, reading_view,
+               [reading_view] { reading_view->SetZoom(1.0); });
   // The button stands over the reading itself: the command is there while the reading is.
   QAction* fit = Command(view, "ActionFitReading", tr("Fi&t to Window"));
   connect(fit, &QAction::triggered, button("ButtonFitReading"), &QAbstractButton::click);
@@ -172,9 +172,9 @@ void MainWindow::BuildMenuBar() {
 void MainWindow::UpdateCommands() {
   if (button_commands_ == nullptr) return;
   button_commands_->Update();
-  const bool reading_shown = !full_screen_frame_->isHidden() ||
-                             (page_control_->currentIndex() == kReading &&
-                              page_control_->isTabVisible(kReading));
+  const bool reading_shown =
+      !full_screen_frame_->isHidden() ||
+      (page_control_->currentIndex() == kReading && page_control_->isTabVisible(kReading));
   for (QAction* command : zoom_commands_) command->setEnabled(reading_shown);
   full_screen_action_->setEnabled(page_control_->isTabVisible(kReading));
   full_screen_action_->setChecked(!full_screen_frame_->isHidden());

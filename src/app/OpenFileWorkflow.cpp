@@ -32,7 +32,8 @@ bool IsStoredReading(const QString& path) {
 }
 
 bool IsDeck(const QFileInfo& file) {
-  return file.isDir() || file.suffix().compare(QLatin1String("tarotdeck"), Qt::CaseInsensitive) == 0;
+  return file.isDir() ||
+         file.suffix().compare(QLatin1String("tarotdeck"), Qt::CaseInsensitive) == 0;
 }
 
 QStringList LocalFiles(const QMimeData* data) {

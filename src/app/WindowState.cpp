@@ -32,8 +32,8 @@ constexpr char kJournalFiltersGroup[] = "JournalFilters/";
 constexpr char kSplitterGroup[] = "Splitters/";
 
 constexpr const char* kJournalFilterNames[] = {
-    "JournalSearch", "JournalPerson", "JournalSpread", "JournalCard",
-    "JournalOrientation", "JournalDates", "JournalFrom", "JournalTo"};
+    "JournalSearch",      "JournalPerson", "JournalSpread", "JournalCard",
+    "JournalOrientation", "JournalDates",  "JournalFrom",   "JournalTo"};
 
 QString Key(const char* key) { return QString::fromLatin1(key); }
 
@@ -96,7 +96,8 @@ void MainWindow::RestoreWindowState() {
   if (state.Value(Key(kMaximizedKey)).toBool()) setWindowState(windowState() | Qt::WindowMaximized);
 
   if (auto* list = journal_page_->findChild<QTableView*>(QStringLiteral("JournalList"))) {
-    if (list->horizontalHeader()->restoreState(state.Value(Key(kJournalColumnsKey)).toByteArray())) {
+    if (list->horizontalHeader()->restoreState(
+            state.Value(Key(kJournalColumnsKey)).toByteArray())) {
       list->sortByColumn(list->horizontalHeader()->sortIndicatorSection(),
                          list->horizontalHeader()->sortIndicatorOrder());
     }
@@ -124,7 +125,8 @@ void MainWindow::RestoreLastPage() {
   auto restore = std::make_shared<QMetaObject::Connection>();
   auto apply = [this, filters, restore] {
     QObject::disconnect(*restore);
-    QTimer::singleShot(0, journal_page_, [this, filters] { ApplyJournalFilters(journal_page_, filters); });
+    QTimer::singleShot(0, journal_page_,
+                       [this, filters] { ApplyJournalFilters(journal_page_, filters); });
   };
   if (page_control_->currentIndex() == kJournal) {
     apply();

@@ -16,9 +16,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QTabWidget>
 #include <QTableWidget>
-#include <QSignalSpy>
 #include <QWebEnginePage>
 #include <QWebEngineScript>
 #include <QWheelEvent>
@@ -85,9 +85,9 @@ class WindowTest : public QObject {
   // content takes the room and the rest keeps to its edge; back at the designed size, all is as
   // designed again.
   void WhatHoldsContentGrowsWithTheWindow() {
-    const char* const controls[] = {"ListBox4",   "GroupBox13", "Memo6",    "GroupBox14",
-                                    "Memo8",      "Image2",     "Button10", "StaticText1",
-                                    "PanelCardTable", "sg",     "Panel6",   "Panel5"};
+    const char* const controls[] = {"ListBox4",       "GroupBox13", "Memo6",    "GroupBox14",
+                                    "Memo8",          "Image2",     "Button10", "StaticText1",
+                                    "PanelCardTable", "sg",         "Panel6",   "Panel5"};
     auto* editors = Find<QTabWidget>(*window_, "PageControl2");
     pages_->setCurrentIndex(MainWindow::kEditors);
     QMap<QString, QRect> designed;
@@ -255,8 +255,7 @@ class WindowTest : public QObject {
     QVERIFY(QApplication::palette().color(QPalette::Window).lightness() < 80);
     const QString dark_style = QStringLiteral("!!document.getElementById('sibylon-dark')");
     QTRY_COMPARE(Ask(view, dark_style).toBool(), true);
-    const QString ground =
-        QStringLiteral("getComputedStyle(document.body).backgroundColor");
+    const QString ground = QStringLiteral("getComputedStyle(document.body).backgroundColor");
     QCOMPARE(Ask(view, ground).toString(), QStringLiteral("rgb(35, 35, 38)"));
     // A page shown later is dark from the start.
     Click(*window_, "ButtonFSV");
@@ -297,7 +296,8 @@ class WindowTest : public QObject {
     QCOMPARE(QDir(app_->Path("database")).entryList(QDir::Files), stored);
 
     // A spread is no reading, nor is a file that is not there.
-    for (const QString& refused : {app_->Path("spreads/One Card.srml"), app_->Path("nothing.srml")}) {
+    for (const QString& refused :
+         {app_->Path("spreads/One Card.srml"), app_->Path("nothing.srml")}) {
       QVERIFY(!Guarded(window_.get(), [&] { window_->OpenFile(refused); }));
       const QStringList errors = MessageBox::TakeShownErrors();
       QCOMPARE(errors.size(), 1);

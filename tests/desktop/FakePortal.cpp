@@ -3,6 +3,8 @@
 // line "dark" or "light" on its standard input, changes the value and sends SettingChanged, as a
 // desktop does when the user switches. Usage: fake_portal light|dark
 
+#include <unistd.h>
+
 #include <QCoreApplication>
 #include <QDBusAbstractAdaptor>
 #include <QDBusConnection>
@@ -11,7 +13,6 @@
 #include <QSocketNotifier>
 #include <QTextStream>
 #include <cstdio>
-#include <unistd.h>
 
 namespace {
 
@@ -29,9 +30,9 @@ class Settings : public QDBusAbstractAdaptor {
 
   void Set(uint scheme) {
     scheme_ = scheme;
-    QDBusMessage changed = QDBusMessage::createSignal(QString::fromLatin1(kPath),
-                                                      QString::fromLatin1(kInterface),
-                                                      QStringLiteral("SettingChanged"));
+    QDBusMessage changed =
+        QDBusMessage::createSignal(QString::fromLatin1(kPath), QString::fromLatin1(kInterface),
+                                   QStringLiteral("SettingChanged"));
     changed << QStringLiteral("org.freedesktop.appearance") << QStringLiteral("color-scheme")
             << QVariant::fromValue(QDBusVariant(scheme_));
     QDBusConnection::sessionBus().send(changed);

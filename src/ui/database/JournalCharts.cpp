@@ -2,11 +2,11 @@
 
 #include <QApplication>
 #include <QBarCategoryAxis>
-#include <QEvent>
 #include <QBarSeries>
 #include <QBarSet>
 #include <QChart>
 #include <QChartView>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QHorizontalBarSeries>
 #include <QValueAxis>

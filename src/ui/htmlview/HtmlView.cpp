@@ -2,7 +2,6 @@
 
 #include <QChildEvent>
 #include <QEventLoop>
-#include <QWheelEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
@@ -22,6 +21,7 @@
 #include <QWebEngineUrlRequestJob>
 #include <QWebEngineUrlScheme>
 #include <QWebEngineUrlSchemeHandler>
+#include <QWheelEvent>
 #include <algorithm>
 #include <array>
 #include <cerrno>
@@ -175,8 +175,8 @@ constexpr char kPrintLayoutScript[] = R"(
 constexpr int kLoadTimeoutMs = 60000;
 
 // The zoom steps of a browser.
-constexpr std::array<double, 17> kZoomSteps = {0.25, 0.33, 0.5, 0.67, 0.75, 0.8, 0.9, 1.0, 1.1,
-                                               1.25, 1.5, 1.75, 2.0, 2.5, 3.0, 4.0, 5.0};
+constexpr std::array<double, 17> kZoomSteps = {0.25, 0.33, 0.5,  0.67, 0.75, 0.8, 0.9, 1.0, 1.1,
+                                               1.25, 1.5,  1.75, 2.0,  2.5,  3.0, 4.0, 5.0};
 
 // The right and bottom edges of the page's card table, cards included, in the page's pixels from
 // the page's top left; without a table the page's width and no bottom. Runs in the program's own
@@ -292,26 +292,27 @@ void HtmlView::ZoomOut() {
 void HtmlView::FitCardTable() {
   WaitUntilLoaded();
   QPointer<HtmlView> self(this);
-  page()->runJavaScript(
-      QString::fromLatin1(kCardTableExtentScript), QWebEngineScript::ApplicationWorld,
-      [self](const QVariant& result) {
-        if (!self) return;
-        const QVariantList extent = result.toList();
-        if (extent.size() != 2) return;
-        // The page's pixels do not change with the zoom: the table's extent at zoom 1.
-        const double right = extent[0].toDouble();
-        const double bottom = extent[1].toDouble();
-        // Room for a scroll bar and a small margin.
-        const double room_x = self->width() - 24;
-        const double room_y = self->height() - 16;
-        if (right <= 0 || room_x <= 0 || room_y <= 0) return;
-        double fit = room_x / right;
-        if (bottom > 0) fit = std::min(fit, room_y / bottom);
-        // Whole percents, as the zoom is shown; no larger than twice the pictures' size.
-        self->SetZoom(std::floor(std::min(fit, 2.0) * 100) / 100);
-        self->page()->runJavaScript(QStringLiteral("window.scrollTo(0, 0)"),
-                                    QWebEngineScript::ApplicationWorld);
-      });
+  page()->runJavaScript(QString::fromLatin1(kCardTableExtentScript),
+                        QWebEngineScript::ApplicationWorld, [self](const QVariant& result) {
+                          if (!self) return;
+                          const QVariantList extent = result.toList();
+                          if (extent.size() != 2) return;
+                          // The page's pixels do not change with the zoom: the table's extent at
+                          // zoom 1.
+                          const double right = extent[0].toDouble();
+                          const double bottom = extent[1].toDouble();
+                          // Room for a scroll bar and a small margin.
+                          const double room_x = self->width() - 24;
+                          const double room_y = self->height() - 16;
+                          if (right <= 0 || room_x <= 0 || room_y <= 0) return;
+                          double fit = room_x / right;
+                          if (bottom > 0) fit = std::min(fit, room_y / bottom);
+                          // Whole percents, as the zoom is shown; no larger than twice the
+                          // pictures' size.
+                          self->SetZoom(std::floor(std::min(fit, 2.0) * 100) / 100);
+                          self->page()->runJavaScript(QStringLiteral("window.scrollTo(0, 0)"),
+                                                      QWebEngineScript::ApplicationWorld);
+                        });
 }
 
 void HtmlView::childEvent(QChildEvent* event) {
@@ -353,8 +354,8 @@ void HtmlView::SetDarkPages(bool dark) {
     scripts.remove(script);
   }
   if (dark) scripts.insert(DarkStyleScript());
-  const QString now =
-      QString::fromLatin1(kDarkStyleScript).arg(dark ? QStringLiteral("true") : QStringLiteral("false"));
+  const QString now = QString::fromLatin1(kDarkStyleScript)
+                          .arg(dark ? QStringLiteral("true") : QStringLiteral("false"));
   for (HtmlView* view : LiveViews()) {
     // The page's ground before it has drawn, so that a dark window does not flash white.
     view->page()->setBackgroundColor(dark ? QColor(0x23, 0x23, 0x26) : QColor(Qt::white));

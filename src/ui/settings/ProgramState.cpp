@@ -47,8 +47,9 @@ QString ProgramState::ThemeChoice() const {
 
 void ProgramState::SetThemeChoice(const QString& choice) {
   if (!Write({{QString::fromLatin1(kThemeKey), choice}})) {
-    throw AppError(ToBytes(
-        QCoreApplication::translate("ProgramState", "Cannot keep the theme in \"%1\".").arg(path_)));
+    throw AppError(
+        ToBytes(QCoreApplication::translate("ProgramState", "Cannot keep the theme in \"%1\".")
+                    .arg(path_)));
   }
 }
 

@@ -53,8 +53,8 @@ QPalette DarkPalette() {
   dark.setColor(QPalette::HighlightedText, Qt::white);
   dark.setColor(QPalette::Link, QColor(0x8a, 0xb4, 0xf8));
   dark.setColor(QPalette::LinkVisited, QColor(0xc5, 0x8a, 0xf9));
-  for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText,
-                          QPalette::HighlightedText}) {
+  for (const auto role :
+       {QPalette::WindowText, QPalette::Text, QPalette::ButtonText, QPalette::HighlightedText}) {
     dark.setColor(QPalette::Disabled, role, disabled);
   }
   dark.setColor(QPalette::Disabled, QPalette::Base, window);
