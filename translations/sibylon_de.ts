@@ -35,6 +35,14 @@
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>The page is too large or too deeply nested to be read</source>
+        <translation>Die Seite ist zu groß oder zu tief verschachtelt, um sie zu lesen</translation>
+    </message>
+    <message>
+        <source>The page&apos;s pictures are too large to be put into one page</source>
+        <translation>Die Bilder der Seite sind zu groß für eine einzige Seite</translation>
+    </message>
 </context>
 <context>
     <name>CardGroupName</name>
@@ -972,6 +980,10 @@ Soll sie durch die neue ersetzt werden?</translation>
     <message>
         <source>&quot;%1&quot; is not a stored reading of this program.</source>
         <translation>„%1“ ist keine gespeicherte Legung dieses Programms.</translation>
+    </message>
+    <message>
+        <source>The spread &quot;%1&quot; has %2 positions now, and %3 cards were entered; nothing was dealt. Cancel, and enter the cards again</source>
+        <translation>Das Legesystem „%1“ hat jetzt %2 Positionen, eingegeben wurden %3 Karten; es wurde nichts gelegt. Brechen Sie ab und geben Sie die Karten neu ein</translation>
     </message>
 </context>
 <context>

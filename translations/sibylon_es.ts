@@ -35,6 +35,14 @@
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>The page is too large or too deeply nested to be read</source>
+        <translation>La página es demasiado grande o está anidada a demasiada profundidad para leerla</translation>
+    </message>
+    <message>
+        <source>The page&apos;s pictures are too large to be put into one page</source>
+        <translation>Las imágenes de la página son demasiado grandes para caber en una sola página</translation>
+    </message>
 </context>
 <context>
     <name>CardGroupName</name>
@@ -972,6 +980,10 @@ Overwrite existing spread with new one?</source>
     <message>
         <source>&quot;%1&quot; is not a stored reading of this program.</source>
         <translation>«%1» no es una tirada guardada por este programa.</translation>
+    </message>
+    <message>
+        <source>The spread &quot;%1&quot; has %2 positions now, and %3 cards were entered; nothing was dealt. Cancel, and enter the cards again</source>
+        <translation>La tirada «%1» tiene ahora %2 posiciones y se introdujeron %3 cartas; no se ha echado nada. Cancele y vuelva a introducir las cartas</translation>
     </message>
 </context>
 <context>

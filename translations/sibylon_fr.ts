@@ -35,6 +35,14 @@
         <source>%1: %2</source>
         <translation>%1 : %2</translation>
     </message>
+    <message>
+        <source>The page is too large or too deeply nested to be read</source>
+        <translation>La page est trop grande ou trop profondément imbriquée pour être lue</translation>
+    </message>
+    <message>
+        <source>The page&apos;s pictures are too large to be put into one page</source>
+        <translation>Les images de la page sont trop grandes pour tenir dans une seule page</translation>
+    </message>
 </context>
 <context>
     <name>CardGroupName</name>
@@ -972,6 +980,10 @@ Le remplacer par le nouveau ?</translation>
     <message>
         <source>&quot;%1&quot; is not a stored reading of this program.</source>
         <translation>« %1 » n’est pas un tirage enregistré par ce programme.</translation>
+    </message>
+    <message>
+        <source>The spread &quot;%1&quot; has %2 positions now, and %3 cards were entered; nothing was dealt. Cancel, and enter the cards again</source>
+        <translation>Le tirage « %1 » a maintenant %2 positions, et %3 cartes ont été saisies ; rien n&apos;a été tiré. Annulez, puis saisissez à nouveau les cartes</translation>
     </message>
 </context>
 <context>

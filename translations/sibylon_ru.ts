@@ -35,6 +35,14 @@
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>The page is too large or too deeply nested to be read</source>
+        <translation>Страница слишком велика или слишком глубоко вложена, чтобы её прочитать</translation>
+    </message>
+    <message>
+        <source>The page&apos;s pictures are too large to be put into one page</source>
+        <translation>Картинки страницы слишком велики, чтобы поместить их в одну страницу</translation>
+    </message>
 </context>
 <context>
     <name>CardGroupName</name>
@@ -972,6 +980,10 @@ Overwrite existing spread with new one?</source>
     <message>
         <source>&quot;%1&quot; is not a stored reading of this program.</source>
         <translation>«%1» — не сохранённый расклад этой программы.</translation>
+    </message>
+    <message>
+        <source>The spread &quot;%1&quot; has %2 positions now, and %3 cards were entered; nothing was dealt. Cancel, and enter the cards again</source>
+        <translation>В раскладе «%1» теперь %2 позиций, а введено карт: %3; ничего не разложено. Нажмите «Отмена» и введите карты заново</translation>
     </message>
 </context>
 <context>

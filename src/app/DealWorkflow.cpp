@@ -2,10 +2,12 @@
 // shuffle and the deal, from the click to the composed reading.
 
 #include <QPushButton>
+#include <algorithm>
 #include <ctime>
 
 #include "app/MainWindow.h"
 #include "base/AppError.h"
+#include "base/CodePage.h"
 #include "base/FolderListing.h"
 #include "base/StrToInt.h"
 #include "base/TextReplace.h"
@@ -39,8 +41,7 @@ void MainWindow::ConnectHandlers() {
                &MainWindow::ButtonEnterCardsClick);
   OnUserAction(findChild<QPushButton*>(QStringLiteral("Button7")), &QPushButton::clicked, this,
                &MainWindow::Button7Click);
-  OnUserAction(spread_editor_, &SpreadEditorPage::SpreadsChanged, this,
-               &MainWindow::RefreshSpreadList);
+  OnUserAction(spread_editor_, &SpreadEditorPage::SpreadsChanged, this, &MainWindow::SpreadsEdited);
   OnUserAction(titles_editor_, &TitlesEditorPage::SaveCustomClicked, this,
                &MainWindow::Button3Click);
   OnUserAction(titles_editor_, &TitlesEditorPage::SetChosen, this, &MainWindow::TitleChoiceClicked);
@@ -64,6 +65,25 @@ void MainWindow::RefreshSpreadList() {
   new_spread_->SetSpreads(names);
 }
 
+void MainWindow::SpreadsEdited() {
+  const std::optional<std::string> chosen = new_spread_->SelectedSpread();
+  const int chosen_row = new_spread_->SelectedRow();
+  RefreshSpreadList();
+  const std::optional<std::string>& saved = spread_editor_->SavedSpread();
+  const bool selected =
+      (saved && new_spread_->SelectSpread(RemoveAll(*saved + ".srml", ".srml"))) ||
+      (chosen && new_spread_->SelectSpread(*chosen));
+  if (!selected && chosen_row >= 0) {
+    new_spread_->SelectRow(std::min(chosen_row, new_spread_->SpreadCount() - 1));
+  }
+  // As a click on the spread would: its preview, the deal buttons, the deck choice.
+  if (new_spread_->SelectedSpread()) {
+    ListBox3Click();
+  } else {
+    new_spread_->UpdateDealButtons();
+  }
+}
+
 void MainWindow::FillDeckList() {
   card_decks_->SetDecks(DeckListFromFolders(ListSubfolders(app_.Path(kCardsFolder))));
 }
@@ -79,7 +99,7 @@ void MainWindow::ActionLSDExecute() {
   if (!spread) return;
   const Lines description = SectionReader(Sources(), "CSS", "DESCRIPTION");
   const std::string path = app_.Path(kXFilesFolder) + "tmp0.srml";
-  WriteLinesFile(path, SpreadPreviewPage(*spread, description, preferences_->CodePage()));
+  WritePageFile(path, SpreadPreviewPage(*spread, description, preferences_->CodePage()));
   new_spread_->ShowPreview(path);
 }
 
@@ -155,9 +175,25 @@ void MainWindow::ButtonEnterCardsClick() {
   entry.meanings = std::move(positions.meanings);
   entry.places = std::move(positions.places);
   entry.titles = ComposeCardTitleList(titles_editor_->Texts());
-  // The cards are dealt as a shuffle's would be, from the spread as it is when OK is pressed.
+  // The cards are dealt as a shuffle's would be, from the spread as it is when OK is pressed. If
+  // its file changed meanwhile to another number of positions, a deal would drop cards the user
+  // entered (or miss some): it says so instead, and the dialog keeps the cards.
+  const int entered = static_cast<int>(entry.places.size());
   auto* dialog = new EnterCardsDialog(
-      std::move(entry), [this](const ShuffleResult& laid) { DealCards(laid); }, this);
+      std::move(entry),
+      [this, entered, name = *spread](const ShuffleResult& laid) {
+        const int now = SpreadCardCount(SourceLines(Sources(), "CSS"));
+        if (now != entered) {
+          throw AppError(ToBytes(tr("The spread \"%1\" has %2 positions now, and %3 cards were "
+                                    "entered; nothing was dealt. Cancel, and enter the cards "
+                                    "again")
+                                     .arg(ToQString(name))
+                                     .arg(now)
+                                     .arg(entered)));
+        }
+        DealCards(laid);
+      },
+      this);
   dialog->setAttribute(Qt::WA_DeleteOnClose);
   dialog->open();
 }

@@ -109,7 +109,7 @@ void MainWindow::BuildPages() {
 
   new_spread_ = new NewSpreadPage;
   page_control_->addTab(new_spread_, ImageListIcon(41), tr("New Spread"));
-  reading_page_ = new ReadingPage;
+  reading_page_ = new ReadingPage(app_.Path(kCardsFolder));
   page_control_->addTab(reading_page_, ImageListIcon(8), tr("Reading"));
   database_page_ = new DatabasePage;
   page_control_->addTab(database_page_, ImageListIcon(26), tr("Database"));

@@ -184,6 +184,9 @@ class MainWindow : public QMainWindow, private SettingsTarget {
   // composed into the held reading and shown.
   void DealCards(const ShuffleResult& cards);
   void RefreshSpreadList();
+  // The spread editor saved or deleted a spread: the list is read again and a spread stays chosen,
+  // the one just saved, else the one chosen before, else the one that took its place.
+  void SpreadsEdited();
   void FillDeckList();
   void ConnectDeckHandlers();
   // What the selected deck's deck-info file says, under the deck list.

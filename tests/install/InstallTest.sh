@@ -68,7 +68,8 @@ close_program() {
 user_files() {
   (cd "$1" && find . -type f ! -path ./sibylon ! -path './guide/*' ! -path ./LICENSE \
      ! -path './languages/*' ! -path './cards/Celestine/*' ! -path './cards/preview.srml' \
-     ! -path './xfiles/*.html' ! -path './xfiles/tmp0.srml' -print0 | sort -z | xargs -0 sha256sum)
+     ! -path './xfiles/*.html' ! -path './xfiles/tmp0.srml' ! -path './xfiles/lay-out.*' -print0 |
+     sort -z | xargs -0 sha256sum)
 }
 
 make_user_files() {

@@ -354,6 +354,7 @@ void SpreadEditorPage::Load() {
 }
 
 void SpreadEditorPage::Save() {
+  saved_spread_.reset();
   const QString file = title_->text() + QStringLiteral(".srml");
   if (!files_->findItems(file, Qt::MatchExactly | Qt::MatchCaseSensitive).isEmpty()) {
     const auto answer = MessageBox::Ask(this, tr("Spread with same name already exists.\n"
@@ -378,11 +379,13 @@ void SpreadEditorPage::Save() {
     emit SpreadsChanged();  // the New Spread list is read again all the same
     throw;
   }
+  saved_spread_ = spread.title;
   ReadSpreadFiles();
   emit SpreadsChanged();
 }
 
 void SpreadEditorPage::Delete() {
+  saved_spread_.reset();
   const int row = files_->currentRow();
   const std::string file = SelectedSpreadFile();
   if (file.empty()) return;

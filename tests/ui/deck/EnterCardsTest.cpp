@@ -201,6 +201,36 @@ class EnterCardsTest : public QObject {
     dialog->reject();
   }
 
+  // The spread's file changed to fewer positions while the cards were entered: OK deals nothing
+  // (a deal would drop the cards of the positions that went), says why, and keeps the cards.
+  void ASpreadThatShrankMeanwhileDropsNoCard() {
+    test::TestAppFolder app("basic");
+    MainWindow window(app.App());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    SelectSpread(window, "Three Cards");
+    Click(window, "Button2");
+    const Lines before = window.HeldReading();
+    Find<QTabWidget>(window, "PageControl1")->setCurrentIndex(MainWindow::kNewSpread);
+    EnterCardsDialog* dialog = OpenDialog(window);
+    QVERIFY(dialog);
+    for (const char* card : {"5", "6", "7"}) EnterCard(dialog, card, "normal");
+    const QByteArray spread = app.Read("spreads/Three Cards.srml");
+    QByteArray shrunk = spread;
+    shrunk.replace("[CARDS]\n3\n", "[CARDS]\n2\n").replace("[CARDS]\r\n3\r\n", "[CARDS]\r\n2\r\n");
+    QVERIFY(shrunk != spread);
+    app.Write("spreads/Three Cards.srml", shrunk);
+    Click(*dialog, "EnterCardsOk");
+    QCOMPARE(MessageBox::TakeShownErrors(),
+             QStringList("The spread \"Three Cards\" has 2 positions now, and 3 cards were "
+                         "entered; nothing was dealt. Cancel, and enter the cards again."));
+    QCOMPARE(window.findChild<EnterCardsDialog*>(), dialog);
+    QCOMPARE(dialog->Laid().size(), std::size_t{3});
+    QCOMPARE(dialog->Laid()[2].card, 7);
+    QCOMPARE(window.HeldReading(), before);
+    dialog->reject();
+  }
+
   void ABadBlankCountOpensNoDialog() {
     test::TestAppFolder app("basic");
     MainWindow window(app.App());
