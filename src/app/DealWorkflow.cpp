@@ -14,6 +14,8 @@
 #include "deck/CardCatalogue.h"
 #include "deck/CardEntry.h"
 #include "deck/ShuffleCards.h"
+#include "deckimport/DeckInfo.h"
+#include "deckimport/DeckNames.h"
 #include "reading/DeckList.h"
 #include "reading/SpreadPreview.h"
 #include "srml/DateTimeFormat.h"
@@ -26,8 +28,10 @@
 #include "ui/editors/TitlesEditorPage.h"
 #include "ui/htmlview/HtmlView.h"
 #include "ui/reading/CardDecksPage.h"
+#include "ui/settings/InterfaceLanguage.h"
 #include "ui/settings/PreferencesPage.h"
 #include "ui/widgets/Guard.h"
+#include "ui/widgets/LanguageInUse.h"
 #include "ui/widgets/TextCodec.h"
 
 namespace sibylon {
@@ -144,6 +148,7 @@ void MainWindow::Deal() {
 
 void MainWindow::DealCards(const ShuffleResult& cards) {
   Action2Execute();
+  if (EnsureDeckSelected()) Action3CardDeckExecute();
   std::string deck_folder = SelectedDeckFolder("/");
 
   const auto spread = new_spread_->SelectedSpread();
@@ -175,6 +180,28 @@ void MainWindow::ButtonEnterCardsClick() {
   entry.meanings = std::move(positions.meanings);
   entry.places = std::move(positions.places);
   entry.titles = ComposeCardTitleList(titles_editor_->Texts());
+  // The deck of the reading speaks for itself: the numbers on its faces, its own card names; the
+  // program's titles in its other languages find the cards too.
+  EnsureDeckSelected();
+  if (const auto deck = card_decks_->SelectedDeck()) {
+    const std::string folder = app_.Path(kCardsFolder) + *deck + "/";
+    entry.numbering = NumberingOf(ReadDeckInfo(folder));
+    const std::map<std::string, CardNames> names = ReadDeckCardNames(folder);
+    for (const auto& [language, cards] : names) {
+      for (int card = 1; card < kCardCount; ++card) {
+        const std::string& name = cards[static_cast<std::size_t>(card)];
+        if (!name.empty()) entry.more[static_cast<std::size_t>(card)].push_back(name);
+      }
+    }
+    const CardNames shown = CardNamesFor(names, {ToBytes(InterfaceLanguage())});
+    entry.deck_names.assign(shown.begin(), shown.end());
+  }
+  for (const auto& [language, titles] : ShippedTitles()) {
+    const CardTitleList other = ComposeCardTitleList(titles);
+    for (int card = 0; card < kCardCount; ++card) {
+      entry.more[static_cast<std::size_t>(card)].push_back(other[static_cast<std::size_t>(card)]);
+    }
+  }
   // The cards are dealt as a shuffle's would be, from the spread as it is when OK is pressed. If
   // its file changed meanwhile to another number of positions, a deal would drop cards the user
   // entered (or miss some): it says so instead, and the dialog keeps the cards.

@@ -184,8 +184,10 @@ void MainWindow::RemoveSaveLeftovers() {
                                         kTitlesFolder, kXFilesFolder, kCardsFolder}) {
     RemoveTempFileLeftovers(app_.Path(folder), started_);
   }
-  // Deck imports that did not finish, and replaced or removed decks whose files did not all go.
+  // Deck imports that did not finish, and replaced or removed decks whose files did not all go;
+  // deck files an import dialog unpacked and could not remove.
   RemoveTempFolderLeftovers(app_.Path(kCardsFolder), started_);
+  RemoveTempFolderLeftovers(app_.Path(kXFilesFolder), started_);
 }
 
 std::vector<Step> MainWindow::StartupSteps() {

@@ -2,6 +2,7 @@
 
 #include <QMainWindow>
 #include <chrono>
+#include <map>
 #include <optional>
 #include <string>
 #include <utility>
@@ -27,6 +28,7 @@ class ButtonCommands;
 class DesktopColorScheme;
 class CardDecksPage;
 class DatabasePage;
+class DeckImportDialog;
 class JournalPage;
 class DescriptionsEditorPage;
 class NewSpreadPage;
@@ -137,6 +139,8 @@ class MainWindow : public QMainWindow, private SettingsTarget {
   // Card Decks page: writes and shows the view of the selected deck.
   void Action3CardDeckExecute();
   void ButtonImportDeckClick();  // "Import Deck...": the import dialog
+  DeckImportDialog* OpenDeckImportDialog();
+  void ButtonExportDeckClick();  // "Export Deck...": the selected deck as a deck file
   void ButtonRemoveDeckClick();  // "Remove Deck", after a question; never the last deck
   // An import has put the deck `name` in place: the list is read again, the deck selected and
   // viewed.
@@ -191,6 +195,14 @@ class MainWindow : public QMainWindow, private SettingsTarget {
   void ConnectDeckHandlers();
   // What the selected deck's deck-info file says, under the deck list.
   void ShowDeckInfo(const std::string& deck);
+  // A deck the settings remember, or one selected, whose folder has gone (removed by hand) never
+  // stops a start or a deal: the list is read again and the first deck there is taken, which the
+  // status bar says once. Nothing happens while there is no deck at all.
+  // Returns whether it took another deck.
+  bool EnsureDeckSelected();
+  // The default titles of every language the program ships: English from titles/default.txt, the
+  // others from languages/<tag>/titles/default.txt.
+  std::map<std::string, TitleSet> ShippedTitles() const;
   void ActionLSDExecute();
   void AdjustDeckChoice();
   void TitleChoiceClicked();
@@ -230,6 +242,8 @@ class MainWindow : public QMainWindow, private SettingsTarget {
   // Temporary files older than this window are saves that an earlier run did not finish.
   const std::chrono::system_clock::time_point started_ = std::chrono::system_clock::now();
   std::optional<StepFailure> startup_failure_;
+  std::string remembered_deck_;      // the deck the settings named at start-up
+  bool deck_fallback_said_ = false;  // the status bar has said once that a deck was gone
 
   QTabWidget* page_control_ = nullptr;    // PageControl1
   QWidget* full_screen_frame_ = nullptr;  // holds Panel2 in the full-screen layout

@@ -75,6 +75,19 @@ void MainWindow::BuildMenuBar() {
   for_button(file, "ActionSavePdf", tr("Save as P&DF…"), "ButtonSavePdf");
   for_button(file, "ActionExportPage", tr("&Export Page…"), "ButtonExportPage");
   file->addSeparator();
+  // The deck commands act on the deck chosen on the Card Decks page: they show it first.
+  auto for_deck_button = [this](QMenu* menu, const char* name, const QString& text,
+                                const char* button_name) {
+    QAction* action = Command(menu, name, text);
+    connect(action, &QAction::triggered, this, [this] {
+      if (page_control_->isTabVisible(kCardDecks)) page_control_->setCurrentIndex(kCardDecks);
+    });
+    button_commands_->Add(action, findChild<QAbstractButton*>(QString::fromLatin1(button_name)));
+    return action;
+  };
+  for_deck_button(file, "ActionImportDeck", tr("&Import Deck…"), "ButtonImportDeck");
+  for_deck_button(file, "ActionExportDeck", tr("Export De&ck…"), "ButtonExportDeck");
+  file->addSeparator();
   for_button(file, "ActionPrint", tr("&Print…"), "Button5",
              Keys(QKeySequence::Print, QKeySequence(Qt::CTRL | Qt::Key_P)));
   // Backing up and restoring the user's data come here, between printing and quitting.

@@ -54,11 +54,7 @@ void MainWindow::OpenFile(const QString& path) {
   if (IsDeck(file)) {
     if (!full_screen_frame_->isHidden()) ButtonNSVClick();
     page_control_->setCurrentIndex(kCardDecks);
-    auto* dialog = new DeckImportDialog(app_.Path(kCardsFolder), session_.Titles(), this);
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    OnUserAction(dialog, &DeckImportDialog::DeckImported, this, &MainWindow::ShowImportedDeck);
-    dialog->open();
-    dialog->OpenSource(file.absoluteFilePath());
+    OpenDeckImportDialog()->OpenSource(file.absoluteFilePath());
     return;
   }
   if (!IsStoredReading(file.absoluteFilePath())) {

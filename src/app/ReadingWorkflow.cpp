@@ -137,6 +137,7 @@ void MainWindow::ButtonReturnNSClick() {
 }
 
 void MainWindow::Action3CardDeckExecute() {
+  EnsureDeckSelected();
   const auto deck = card_decks_->SelectedDeck();
   if (!deck) throw ListIndexOutOfBounds(-1);
   Action2Execute();

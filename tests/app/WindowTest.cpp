@@ -317,6 +317,25 @@ class WindowTest : public QObject {
     QVERIFY2(folder, "the dialog reads the folder it was given");
     static_cast<QDialog*>(dialog)->reject();
     QTRY_VERIFY(!window_->findChild<DeckImportDialog*>());
+
+    // File > Import Deck… shows the Card Decks page and opens the dialog as the page's button does;
+    // Export Deck… is there exactly while its button is usable.
+    pages_->setCurrentIndex(MainWindow::kReading);
+    Find<QAction>(*window_, "ActionImportDeck")->trigger();
+    QCOMPARE(pages_->currentIndex(), int(MainWindow::kCardDecks));
+    dialog = window_->findChild<DeckImportDialog*>();
+    QVERIFY(dialog);
+    QVERIFY(dialog->isVisible());
+    static_cast<QDialog*>(dialog)->reject();
+    QTRY_VERIFY(!window_->findChild<DeckImportDialog*>());
+    auto* export_deck = Find<QAction>(*window_, "ActionExportDeck");
+    auto* export_button = Find<QPushButton>(*window_, "ButtonExportDeck");
+    QVERIFY(export_button->isEnabled());
+    QVERIFY(export_deck->isEnabled());
+    export_button->setEnabled(false);
+    QVERIFY(!export_deck->isEnabled());
+    export_button->setEnabled(true);
+    QVERIFY(export_deck->isEnabled());
   }
 
  private:

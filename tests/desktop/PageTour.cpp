@@ -2,8 +2,8 @@
 // with a window manager) it builds the window in one language over the shipped data, deals a
 // reading, and saves a picture of the screen for every page, full screen, the dialogs and the
 // message boxes.
-// Usage: page_tour LANGUAGE FOLDER [dark]   (e.g. tests/desktop/OnDesktop.sh build/tests/page_tour
-// de /tmp dark)
+// Usage: page_tour LANGUAGE FOLDER [dark] [maximised]   (e.g. tests/desktop/OnDesktop.sh
+// build/tests/page_tour de /tmp dark)
 
 #include <QApplication>
 #include <QDialog>
@@ -59,19 +59,29 @@ void ShootNextModal(const QString& what) {
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
-  if (argc < 3) qFatal("usage: page_tour LANGUAGE FOLDER");
+  if (argc < 3) qFatal("usage: page_tour LANGUAGE FOLDER [dark] [maximised]");
   UseInterfaceLanguage(QString::fromLocal8Bit(argv[1]));
   out_folder = QString::fromLocal8Bit(argv[2]);
   QDir().mkpath(out_folder);
 
   test::TestAppFolder folder(QStringLiteral(SIBYLON_DATA));
-  const bool dark = argc > 3 && qstrcmp(argv[3], "dark") == 0;
+  bool dark = false;
+  bool maximised = false;
+  for (int arg = 3; arg < argc; ++arg) {
+    dark = dark || qstrcmp(argv[arg], "dark") == 0;
+    maximised = maximised || qstrcmp(argv[arg], "maximised") == 0;
+  }
   if (dark) {
     ProgramState(folder.App()).SetThemeChoice(QStringLiteral("dark"));
     theme_suffix = QStringLiteral("-dark");
   }
   MainWindow window(folder.App());
-  window.show();
+  if (maximised) {
+    theme_suffix += QStringLiteral("-max");
+    window.showMaximized();
+  } else {
+    window.show();
+  }
   if (!QTest::qWaitForWindowExposed(&window)) qFatal("the window does not show");
   Shoot(QStringLiteral("start"));
   for (const char* name : {"MenuFile", "MenuView", "MenuReading"}) {
