@@ -1,6 +1,5 @@
 #include "ui/database/DatabasePage.h"
 
-#include <QAction>
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QListWidget>
@@ -54,11 +53,6 @@ DatabasePage::DatabasePage(QWidget* parent) : QWidget(parent) {
   connect(readings_, &QListWidget::itemSelectionChanged, this,
           &DatabasePage::UpdateLoadDeleteButtons);
   connect(undo_, &QPushButton::clicked, this, &DatabasePage::UndoClicked);
-  auto* undo = new QAction(tr("Undo"), this);
-  undo->setShortcut(QKeySequence::Undo);
-  undo->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-  addAction(undo);
-  connect(undo, &QAction::triggered, this, &DatabasePage::UndoClicked);
 }
 
 void DatabasePage::SetUndoStack(QUndoStack* stack) {

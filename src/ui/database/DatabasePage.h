@@ -53,7 +53,7 @@ class DatabasePage : public QWidget {
   void LoadClicked();       // Button8, or a double click on an entry
   void DeleteClicked();     // Button9
   void RemoveAllClicked();  // Button11
-  void UndoClicked();       // DatabaseUndo, or Ctrl+Z on the list
+  void UndoClicked();       // DatabaseUndo (Ctrl+Z is Edit > Undo)
 
  protected:
   void showEvent(QShowEvent* event) override;

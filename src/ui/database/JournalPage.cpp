@@ -1,6 +1,5 @@
 #include "ui/database/JournalPage.h"
 
-#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -243,11 +242,6 @@ JournalPage::JournalPage(std::string folder, std::function<std::vector<std::stri
                [this] { emit ExportJsonClicked(ShownReadings()); });
   OnUserAction(delete_, &QPushButton::clicked, this, &JournalPage::DeleteClick);
   OnUserAction(undo_, &QPushButton::clicked, this, [this] { edits_->Undo(); });
-  auto* undo = new QAction(tr("Undo"), this);
-  undo->setShortcut(QKeySequence::Undo);
-  undo->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-  list_->addAction(undo);
-  OnUserAction(undo, &QAction::triggered, this, [this] { edits_->Undo(); });
   connect(list_->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
     Guarded(this, [this] {
       pane_->ShowFile(SelectedFile());

@@ -1,6 +1,5 @@
 #include "ui/database/JournalPane.h"
 
-#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCompleter>
@@ -227,13 +226,8 @@ JournalPane::JournalPane(ReadingEdits* edits, Offers offers, QWidget* parent)
   layout->addWidget(notice_);
   layout->addStretch(1);
 
-  // Undo here takes back the latest change to the stored readings; a text field keeps Ctrl+Z for
-  // its own typing while it has the focus.
-  auto* undo = new QAction(tr("Undo"), this);
-  undo->setShortcut(QKeySequence::Undo);
-  undo->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-  addAction(undo);
-  OnUserAction(undo, &QAction::triggered, this, [this] { edits_->Undo(); });
+  // Ctrl+Z is the window's Edit > Undo, on the same stack of changes to the stored readings; a
+  // text field keeps it for its own typing while it has the focus.
 
   OnUserAction(add_note_, &QPushButton::clicked, this, &JournalPane::AddNoteClick);
   OnUserAction(edit_note_, &QPushButton::clicked, this, &JournalPane::EditNoteClick);

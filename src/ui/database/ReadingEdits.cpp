@@ -247,6 +247,10 @@ void ReadingEdits::Undo() {
   if (failure_) throw AppError(*std::exchange(failure_, std::nullopt));
 }
 
+void ReadingEdits::ThrowFailure() {
+  if (failure_) throw AppError(*std::exchange(failure_, std::nullopt));
+}
+
 void ReadingEdits::Redo() {
   failure_.reset();
   stack_->redo();

@@ -48,6 +48,9 @@ class ReadingEdits : public QObject {
   // Undo and Redo of the stack, failing with the reason where the step could not be done.
   void Undo();
   void Redo();
+  // After the stack was undone or redone from elsewhere (Edit > Undo): fails with the reason where
+  // that step could not be done.
+  void ThrowFailure();
 
  signals:
   // The file `file` of the folder was written (an edit, its undo or redo).

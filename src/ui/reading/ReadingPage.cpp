@@ -73,6 +73,11 @@ ReadingPage::ReadingPage(std::string pictures_folder, QWidget* parent)
   view_->setObjectName(QStringLiteral("CppWebBrowser1"));
   NameAfter(view_, {this});
   view_and_notes_->addWidget(view_);
+  // Over the view's top right corner, so that no control of the bar moves for it.
+  fit_reading_ = NamedButton("ButtonFitReading", tr("Fit to Window"), panel_);
+  fit_reading_->setToolTip(tr("Zoom the reading so that the whole card table is in view"));
+  fit_reading_->setFocusPolicy(Qt::TabFocus);
+  fit_reading_->setCursor(Qt::ArrowCursor);
   auto* panel_layout = new QVBoxLayout(panel_);
   panel_layout->setContentsMargins(0, 0, 0, 0);
   panel_layout->setSpacing(0);
@@ -96,6 +101,8 @@ ReadingPage::ReadingPage(std::string pictures_folder, QWidget* parent)
   OnUserAction(save_html_, &QPushButton::clicked, this, [this] { view_->SaveAs(); });
   OnUserAction(save_pdf_, &QPushButton::clicked, this, &ReadingPage::SavePdfClick);
   OnUserAction(export_page_, &QPushButton::clicked, this, &ReadingPage::ExportPageClick);
+  OnUserAction(fit_reading_, &QPushButton::clicked, this, &ReadingPage::FitReadingClick);
+  connect(view_, &HtmlView::ZoomChanged, this, &ReadingPage::ZoomChanged);
   connect(save_to_database_, &QPushButton::clicked, this, &ReadingPage::SaveToDatabaseClicked);
   connect(full_screen_, &QPushButton::clicked, this, &ReadingPage::FullScreenClicked);
   connect(restore_window_, &QPushButton::clicked, this, &ReadingPage::RestoreWindowClicked);
@@ -129,6 +136,7 @@ void ReadingPage::SetNotesPane(QWidget* pane) {
   pane->hide();
   notes_button_->show();
   notes_button_->raise();
+  PlaceFitButton();
   PlaceNotesButton();
   connect(notes_button_, &QToolButton::toggled, this, &ReadingPage::ShowNotes);
 }
@@ -146,19 +154,37 @@ void ReadingPage::ShowNotes(bool shown) {
     const int pane = std::min(300, total / 2);
     view_and_notes_->setSizes({total - pane, pane});
   }
+  PlaceFitButton();
   PlaceNotesButton();
 }
 
 bool ReadingPage::NotesShown() const { return notes_ && notes_->isVisible(); }
 
 void ReadingPage::PlaceNotesButton() {
+  // Left of the Fit to Window button, on the same line.
   const QSize size = notes_button_->sizeHint();
-  const QPoint corner = view_->mapTo(panel_, QPoint(view_->width(), 0));
-  // Clear of the page's scroll bar.
-  const int scroll_bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 4;
-  notes_button_->setGeometry(corner.x() - size.width() - scroll_bar, corner.y() + 4, size.width(),
+  notes_button_->setGeometry(fit_reading_->x() - 6 - size.width(), fit_reading_->y(), size.width(),
                              size.height());
   notes_button_->raise();
+}
+
+void ReadingPage::ShowNewPage(const std::string& path) {
+  view_->OpenNextAtTop();
+  view_->Navigate(path);
+}
+
+void ReadingPage::FitReadingClick() {
+  if (view_->ShownFile().empty()) return;
+  view_->FitCardTable();
+}
+
+void ReadingPage::PlaceFitButton() {
+  fit_reading_->adjustSize();
+  const int scroll_bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+  // The view sits in the splitter beside the notes; the button is the panel's.
+  const QPoint corner = view_->mapTo(panel_, QPoint(view_->width(), 0));
+  fit_reading_->move(corner.x() - scroll_bar - 6 - fit_reading_->width(), corner.y() + 6);
+  fit_reading_->raise();
 }
 
 QString ReadingPage::SuggestedFile(const QString& extension) const {
@@ -213,7 +239,9 @@ void ReadingPage::PlaceFullScreenButtons() {
 }
 
 bool ReadingPage::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == view_ && (event->type() == QEvent::Resize || event->type() == QEvent::Move)) {
+  if (watched == view_ && (event->type() == QEvent::Resize || event->type() == QEvent::Move ||
+                           event->type() == QEvent::Show)) {
+    PlaceFitButton();
     PlaceNotesButton();
   }
   // The bar widens when the window goes full screen; the buttons keep to its right edge.

@@ -39,6 +39,13 @@ class ReadingPage : public QWidget {
 
   // Shows the page file `path` in the view.
   void ShowPage(const std::string& path);
+  // Shows a reading just dealt, entered or loaded: at its top.
+  void ShowNewPage(const std::string& path);
+
+  // The view's zoom: "Fit to Window" (ButtonFitReading) makes the whole card table visible;
+  // Ctrl+wheel and the zoom commands step as a browser does.
+  HtmlView* View() const { return view_; }
+  void FitReadingClick();
 
   // The pane of what the user keeps with the reading shown, beside the view. It stays hidden,
   // and the view as it is, until the "Notes" button over the view's corner opens it.
@@ -58,11 +65,14 @@ class ReadingPage : public QWidget {
   void FullScreenClicked();       // ButtonFSV
   void RestoreWindowClicked();    // ButtonNSV
   void ReturnNewSpreadClicked();  // ButtonReturnNS
+  void ZoomChanged(double zoom);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // Keeps "Fit to Window" in the top right corner of the view, clear of its scroll bar.
+  void PlaceFitButton();
   // Places "Restore Window" at the bar's right edge and "New Spread" directly to its left.
   void PlaceFullScreenButtons();
   // Keeps "Notes" in the top right corner of the view, clear of its scroll bar.
@@ -80,6 +90,7 @@ class ReadingPage : public QWidget {
   QPushButton* export_page_ = nullptr;        // ButtonExportPage
   QPushButton* full_screen_ = nullptr;        // ButtonFSV
   QPushButton* restore_window_ = nullptr;     // ButtonNSV
+  QPushButton* fit_reading_ = nullptr;        // ButtonFitReading, over the view's corner
   HtmlView* view_ = nullptr;                  // CppWebBrowser1
   QWidget* panel_ = nullptr;                  // Panel2
   QWidget* bar_ = nullptr;                    // Panel1
