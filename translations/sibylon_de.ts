@@ -1321,10 +1321,6 @@ Durch das importierte Deck ersetzen?</translation>
         <translation>Frage:</translation>
     </message>
     <message>
-        <source>Undo</source>
-        <translation>Rückgängig</translation>
-    </message>
-    <message>
         <source>Set Outcome</source>
         <translation>Ausgang setzen</translation>
     </message>

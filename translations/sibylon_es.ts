@@ -1321,10 +1321,6 @@ Replace it with the imported deck?</source>
         <translation>Pregunta:</translation>
     </message>
     <message>
-        <source>Undo</source>
-        <translation>Deshacer</translation>
-    </message>
-    <message>
         <source>Set Outcome</source>
         <translation>Fijar desenlace</translation>
     </message>

@@ -1067,7 +1067,7 @@ Le remplacer par le jeu importé ?</translation>
     </message>
     <message>
         <source>The readings shown, as data for other programs</source>
-        <translation>Les tirages affichés, en données pour d'autres programmes</translation>
+        <translation>Les tirages affichés, en données pour d&apos;autres programmes</translation>
     </message>
     <message>
         <source>Tag</source>
@@ -1127,7 +1127,7 @@ Le remplacer par le jeu importé ?</translation>
     </message>
     <message>
         <source> Came true: %1 of %2 with an outcome (partly: %3).</source>
-        <translation> Réalisés : %1 sur %2 dont l'issue est connue (en partie : %3).</translation>
+        <translation> Réalisés : %1 sur %2 dont l&apos;issue est connue (en partie : %3).</translation>
     </message>
     <message>
         <source>Outcome: %1</source>
@@ -1179,7 +1179,7 @@ Le remplacer par le jeu importé ?</translation>
     </message>
     <message>
         <source>Came true when tagged %1</source>
-        <translation>Réalisé avec l'étiquette %1</translation>
+        <translation>Réalisé avec l&apos;étiquette %1</translation>
     </message>
     <message>
         <source>Tag: %1</source>
@@ -1222,7 +1222,7 @@ Le remplacer par le jeu importé ?</translation>
     </message>
     <message>
         <source>What you read in it, or how it unfolded (Ctrl+Enter adds)</source>
-        <translation>Ce que vous y avez lu, ou comment cela s'est passé (Ctrl+Entrée ajoute)</translation>
+        <translation>Ce que vous y avez lu, ou comment cela s&apos;est passé (Ctrl+Entrée ajoute)</translation>
     </message>
     <message>
         <source>Add Note</source>
@@ -1321,12 +1321,8 @@ Le remplacer par le jeu importé ?</translation>
         <translation>Question :</translation>
     </message>
     <message>
-        <source>Undo</source>
-        <translation>Défaire</translation>
-    </message>
-    <message>
         <source>Set Outcome</source>
-        <translation>Fixer l'issue</translation>
+        <translation>Fixer l&apos;issue</translation>
     </message>
     <message>
         <source>Outcome</source>
@@ -1354,11 +1350,11 @@ Le remplacer par le jeu importé ?</translation>
     </message>
     <message>
         <source>The reading is no longer in the database.</source>
-        <translation>Le tirage n'est plus dans la base.</translation>
+        <translation>Le tirage n&apos;est plus dans la base.</translation>
     </message>
     <message>
         <source>This file is no reading: nothing can be kept with it.</source>
-        <translation>Ce fichier n'est pas un tirage : rien ne peut y être gardé.</translation>
+        <translation>Ce fichier n&apos;est pas un tirage : rien ne peut y être gardé.</translation>
     </message>
     <message>
         <source>%1 (cannot be shown)</source>
@@ -1378,11 +1374,11 @@ Le remplacer par le jeu importé ?</translation>
     </message>
     <message>
         <source>This was changed elsewhere meanwhile, so it is kept.</source>
-        <translation>Cela a été modifié ailleurs entre-temps, donc c'est gardé.</translation>
+        <translation>Cela a été modifié ailleurs entre-temps, donc c&apos;est gardé.</translation>
     </message>
     <message>
         <source>This was also set elsewhere at the same time: yours is set, the other value is kept in a note.</source>
-        <translation>Cela a aussi été fixé ailleurs en même temps : votre valeur est retenue, l'autre est gardée dans une note.</translation>
+        <translation>Cela a aussi été fixé ailleurs en même temps : votre valeur est retenue, l&apos;autre est gardée dans une note.</translation>
     </message>
     <message>
         <source>The reading had been changed elsewhere meanwhile; both changes are kept.</source>
@@ -1406,7 +1402,7 @@ Le remplacer par le jeu importé ?</translation>
     </message>
     <message>
         <source>Set Mood</source>
-        <translation>Fixer l'humeur</translation>
+        <translation>Fixer l&apos;humeur</translation>
     </message>
     <message>
         <source>Mood</source>
@@ -1773,7 +1769,7 @@ Le remplacer par le nouveau ?</translation>
     <name>sibylon::PhotoView</name>
     <message>
         <source>The photo cannot be shown: %1</source>
-        <translation>Impossible d'afficher la photo : %1</translation>
+        <translation>Impossible d&apos;afficher la photo : %1</translation>
     </message>
     <message>
         <source>Close</source>
@@ -2025,7 +2021,7 @@ ne s’affichent pas correctement,
     <message>
         <source>The desktop has no trash for these readings: %1.
 Delete them for good? This cannot be undone.</source>
-        <translation>Le bureau n'a pas de corbeille pour ces tirages : %1.
+        <translation>Le bureau n&apos;a pas de corbeille pour ces tirages : %1.
 Les supprimer définitivement ? Cela ne peut pas être annulé.</translation>
     </message>
     <message>

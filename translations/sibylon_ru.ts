@@ -1321,10 +1321,6 @@ Replace it with the imported deck?</source>
         <translation>Вопрос:</translation>
     </message>
     <message>
-        <source>Undo</source>
-        <translation>Отменить</translation>
-    </message>
-    <message>
         <source>Set Outcome</source>
         <translation>Задать исход</translation>
     </message>
