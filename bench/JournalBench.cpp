@@ -5,7 +5,11 @@
 // The databases are written once per size into a temporary folder and removed at the end.
 
 #include <benchmark/benchmark.h>
+#include <dirent.h>
+#include <fcntl.h>
 #include <stdlib.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -83,6 +87,99 @@ std::vector<std::string> Titles() {
   titles[37] = "Ace of Cups";
   return titles;
 }
+
+// The floors, measured in the same run on the same folder: reading every file once (one listing,
+// each file opened and read whole), and asking every file's state once (one listing, one stat).
+template <typename PerFile>
+std::size_t EveryFile(const std::string& folder, PerFile per_file) {
+  DIR* dir = ::opendir(folder.c_str());
+  if (dir == nullptr) throw std::runtime_error("opendir failed");
+  std::size_t files = 0;
+  while (const dirent* entry = ::readdir(dir)) {
+    if (entry->d_name[0] == '.') continue;
+    per_file(::dirfd(dir), entry->d_name);
+    ++files;
+  }
+  ::closedir(dir);
+  return files;
+}
+
+void BM_FloorReadEveryFile(benchmark::State& state) {
+  const std::string& folder = DatabaseOf(static_cast<int>(state.range(0))).folder;
+  std::vector<char> buffer(1 << 20);
+  std::size_t bytes = 0;
+  for (auto _ : state) {
+    bytes = 0;
+    EveryFile(folder, [&](int dir, const char* name) {
+      const int fd = ::openat(dir, name, O_RDONLY | O_CLOEXEC);
+      if (fd < 0) return;
+      for (ssize_t got; (got = ::read(fd, buffer.data(), buffer.size())) > 0;) {
+        bytes += static_cast<std::size_t>(got);
+      }
+      ::close(fd);
+    });
+  }
+  state.counters["MB"] = static_cast<double>(bytes) / 1e6;
+}
+BENCHMARK(BM_FloorReadEveryFile)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(3);
+
+void BM_FloorStatEveryFile(benchmark::State& state) {
+  const std::string& folder = DatabaseOf(static_cast<int>(state.range(0))).folder;
+  for (auto _ : state) {
+    EveryFile(folder, [](int dir, const char* name) {
+      struct stat info {};
+      benchmark::DoNotOptimize(::fstatat(dir, name, &info, 0));
+    });
+  }
+}
+BENCHMARK(BM_FloorStatEveryFile)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Iterations(5)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(3);
+
+// The resident memory of the process, in bytes.
+double ResidentBytes() {
+  long pages = 0, resident = 0;
+  if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
+    if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2) resident = 0;
+    std::fclose(statm);
+  }
+  return static_cast<double>(resident) * static_cast<double>(::sysconf(_SC_PAGESIZE));
+}
+
+// What a journal of the folder adds to the resident memory once read, and what a second showing
+// (nothing changed) adds to that; beside the files' own bytes.
+void BM_Memory(benchmark::State& state) {
+  const std::string& folder = DatabaseOf(static_cast<int>(state.range(0))).folder;
+  double added = 0, again = 0;
+  std::size_t bytes = 0;
+  EveryFile(folder, [&](int dir, const char* name) {
+    struct stat info {};
+    if (::fstatat(dir, name, &info, 0) == 0) bytes += static_cast<std::size_t>(info.st_size);
+  });
+  for (auto _ : state) {
+    const double before = ResidentBytes();
+    Journal journal(folder);
+    journal.Refresh();
+    const double read = ResidentBytes();
+    journal.Refresh();
+    added = read - before;
+    again = ResidentBytes() - read;
+  }
+  state.counters["added_MB"] = added / 1e6;
+  state.counters["again_MB"] = again / 1e6;
+  state.counters["files_MB"] = static_cast<double>(bytes) / 1e6;
+}
+BENCHMARK(BM_Memory)->Arg(100000)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The first showing: a journal that has read nothing yet (the files in the OS cache).
 void BM_FirstShowing(benchmark::State& state) {

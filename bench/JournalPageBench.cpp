@@ -12,13 +12,17 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableView>
+#include <QHeaderView>
+#include <QTabWidget>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
 
 #include "RealisticReadings.h"
 #include "deck/CardCatalogue.h"
 #include "ui/database/JournalPage.h"
+#include "ui/database/JournalModel.h"
 #include "ui/database/JournalPane.h"
 #include "ui/database/ReadingEdits.h"
 
@@ -105,6 +109,104 @@ void BM_NoteAddedAndFoundOnThePage(benchmark::State& state) {
 BENCHMARK(BM_NoteAddedAndFoundOnThePage)
     ->Arg(10000)
     ->Iterations(10)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(3);
+
+// One folder per size (with notes, tags, moods, outcomes), written once for the benchmarks below.
+const Folder& FolderOf(int readings) {
+  static std::map<int, std::unique_ptr<Folder>> folders;
+  auto& folder = folders[readings];
+  if (!folder) folder = std::make_unique<Folder>(readings);
+  return *folder;
+}
+
+// The page first shown at 10,000 and 100,000 readings: the folder read, the list filled.
+void BM_PageFirstShown(benchmark::State& state) {
+  const Folder& folder = FolderOf(static_cast<int>(state.range(0)));
+  ReadingEdits edits(folder.path);
+  for (auto _ : state) {
+    auto page = NewPage(folder, edits);
+    page->show();
+    state.PauseTiming();
+    page.reset();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_PageFirstShown)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(3);
+
+// The page shown again with nothing changed in the folder.
+void BM_PageShownAgain(benchmark::State& state) {
+  const Folder& folder = FolderOf(static_cast<int>(state.range(0)));
+  ReadingEdits edits(folder.path);
+  auto page = NewPage(folder, edits);
+  page->show();
+  for (auto _ : state) {
+    state.PauseTiming();
+    page->hide();
+    state.ResumeTiming();
+    page->show();
+  }
+}
+BENCHMARK(BM_PageShownAgain)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Iterations(5)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(3);
+
+// One keystroke in the search on the list's tab: "t", "to", "tow", and back again with BackSpace.
+void BM_PageKeystroke(benchmark::State& state) {
+  const Folder& folder = FolderOf(static_cast<int>(state.range(0)));
+  ReadingEdits edits(folder.path);
+  auto page = NewPage(folder, edits);
+  page->show();
+  auto* search = page->findChild<QLineEdit*>(QStringLiteral("JournalSearch"));
+  auto* list = page->findChild<QTableView*>(QStringLiteral("JournalList"));
+  const QString typed[] = {QStringLiteral("t"), QStringLiteral("to"), QStringLiteral("tow"),
+                           QStringLiteral("to"), QStringLiteral("t"), QString()};
+  std::size_t n = 0;
+  int shown = 0;
+  for (auto _ : state) {
+    search->setText(typed[n++ % std::size(typed)]);
+    shown = list->model()->rowCount();
+  }
+  state.counters["shown"] = shown;
+}
+BENCHMARK(BM_PageKeystroke)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Iterations(12)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(3);
+
+// Sorting the list by a column (a click on its heading), every row shown: Person, Cards, Question.
+void BM_PageSortColumn(benchmark::State& state) {
+  const Folder& folder = FolderOf(static_cast<int>(state.range(0)));
+  ReadingEdits edits(folder.path);
+  auto page = NewPage(folder, edits);
+  page->show();
+  auto* list = page->findChild<QTableView*>(QStringLiteral("JournalList"));
+  const int columns[] = {JournalModel::kPerson, JournalModel::kCards, JournalModel::kQuestion};
+  std::size_t n = 0;
+  for (auto _ : state) {
+    list->sortByColumn(columns[n % std::size(columns)],
+                       n % 2 ? Qt::DescendingOrder : Qt::AscendingOrder);
+    ++n;
+  }
+}
+BENCHMARK(BM_PageSortColumn)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Iterations(3)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Repetitions(3);
