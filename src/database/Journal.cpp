@@ -1,9 +1,8 @@
 #include "database/Journal.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
+#include <algorithm>
 #include <optional>
 #include <utility>
 
@@ -17,24 +16,28 @@ Journal::Journal(std::string folder) : folder_(std::move(folder)) {
 }
 
 bool Journal::Refresh(const std::function<void(std::size_t, std::size_t)>& progress) {
-  std::unordered_map<std::string, JournalEntry*> known;
-  for (JournalEntry& entry : entries_) known.emplace(entry.file, &entry);
+  // One listing of the folder, one state per file.
+  const std::vector<DatabaseFile> files = DatabaseFileStates(folder_);
+  const auto as_read = [](const JournalEntry& entry, const DatabaseFile& file) {
+    return entry.file_size == file.size && entry.file_time_ns == file.time_ns;
+  };
+  // Nothing changed (the same files, each as it was read): nothing is moved or made again.
+  if (files.size() == entries_.size() &&
+      std::equal(files.begin(), files.end(), entries_.begin(),
+                 [&](const DatabaseFile& file, const JournalEntry& entry) {
+                   return entry.file == file.name && as_read(entry, file);
+                 })) {
+    return false;
+  }
   std::vector<JournalEntry> fresh;
-  bool changed = false;
-  const std::vector<std::string> files = DatabaseFiles(folder_);
   fresh.reserve(files.size());
-  // Each file's state is asked relative to the open folder: no path to resolve again per file.
-  const int dir = ::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  bool changed = files.size() != entries_.size();
   for (std::size_t done = 0; done < files.size(); ++done) {
-    const std::string& file = files[done];
+    const DatabaseFile& file = files[done];
     if (progress && done % 256 == 0) progress(done, files.size());
-    struct stat info {};
-    const auto found = known.find(file);
-    if (found != known.end() && dir >= 0 && ::fstatat(dir, file.c_str(), &info, 0) == 0 &&
-        found->second->file_size == static_cast<std::int64_t>(info.st_size) &&
-        found->second->file_time_ns ==
-            static_cast<std::int64_t>(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec) {
-      fresh.push_back(std::move(*found->second));
+    const auto found = index_.find(file.name);
+    if (found != index_.end() && as_read(entries_[found->second], file)) {
+      fresh.push_back(std::move(entries_[found->second]));
       continue;
     }
     // A file removed since the folder was listed is gone from the journal at once.
@@ -43,10 +46,10 @@ bool Journal::Refresh(const std::function<void(std::size_t, std::size_t)>& progr
     }
     changed = true;
   }
-  if (dir >= 0) ::close(dir);
   if (fresh.size() != entries_.size()) changed = true;
   entries_ = std::move(fresh);
   index_.clear();
+  index_.reserve(entries_.size());
   for (std::size_t i = 0; i < entries_.size(); ++i) index_.emplace(entries_[i].file, i);
   if (changed) haystacks_stale_ = true;
   return changed;

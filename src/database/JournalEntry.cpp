@@ -206,12 +206,15 @@ JournalEntry JournalEntryOf(const std::string& file, const Lines& lines, std::in
   return JournalEntryOf(file, views, file_minute);
 }
 
-std::optional<JournalEntry> ReadJournalEntry(const std::string& folder, const std::string& file) {
+namespace {
+
+// Reads `file` of `folder`, whose state (when `known`) is its size, its time of change in seconds
+// and nanoseconds.
+std::optional<JournalEntry> ReadEntry(const std::string& folder, const std::string& file,
+                                      bool known, std::int64_t size, std::int64_t time_s,
+                                      std::int64_t time_ns) {
   const std::string path = folder + file;
-  struct stat info {};
-  const bool known = ::stat(path.c_str(), &info) == 0;
-  if (!known && errno == ENOENT) return std::nullopt;
-  const std::int64_t file_minute = known ? LocalMinute(info.st_mtim.tv_sec) : 0;
+  const std::int64_t file_minute = known ? LocalMinute(static_cast<std::time_t>(time_s)) : 0;
   JournalEntry entry;
   try {
     const std::string bytes = ReadFileBytes(path);
@@ -226,11 +229,26 @@ std::optional<JournalEntry> ReadJournalEntry(const std::string& folder, const st
     entry.minute_from_file = true;
   }
   if (known) {
-    entry.file_time_ns =
-        static_cast<std::int64_t>(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec;
-    entry.file_size = static_cast<std::int64_t>(info.st_size);
+    entry.file_time_ns = time_ns;
+    entry.file_size = size;
   }
   return entry;
+}
+
+}  // namespace
+
+std::optional<JournalEntry> ReadJournalEntry(const std::string& folder, const std::string& file) {
+  struct stat info {};
+  const bool known = ::stat((folder + file).c_str(), &info) == 0;
+  if (!known && errno == ENOENT) return std::nullopt;
+  return ReadEntry(
+      folder, file, known, static_cast<std::int64_t>(info.st_size),
+      static_cast<std::int64_t>(info.st_mtim.tv_sec),
+      static_cast<std::int64_t>(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec);
+}
+
+std::optional<JournalEntry> ReadJournalEntry(const std::string& folder, const DatabaseFile& file) {
+  return ReadEntry(folder, file.name, true, file.size, file.time_s, file.time_ns);
 }
 
 }  // namespace sibylon

@@ -83,5 +83,8 @@ JournalEntry JournalEntryOf(const std::string& file, const Lines& lines, std::in
 // Reads the file `file` of `folder` into its entry; a file that cannot be read is an unreadable
 // entry with the reason, and a file that is gone (removed since the folder was listed) none.
 std::optional<JournalEntry> ReadJournalEntry(const std::string& folder, const std::string& file);
+// The same for a file whose state the folder's listing has just asked: it is not asked again.
+struct DatabaseFile;
+std::optional<JournalEntry> ReadJournalEntry(const std::string& folder, const DatabaseFile& file);
 
 }  // namespace sibylon

@@ -133,6 +133,38 @@ int WeekdayOf(std::int64_t minute) {
   return static_cast<int>(((day + 3) % 7 + 7) % 7);
 }
 
+JournalSummary SummarizeJournal(const std::vector<JournalEntry>& entries,
+                                const std::vector<std::size_t>& shown) {
+  JournalSummary summary;
+  int oriented = 0, reversed = 0;
+  std::int64_t first = 0, last = 0;
+  for (const std::size_t index : shown) {
+    const JournalEntry& entry = entries[index];
+    if (!entry.readable) {
+      ++summary.skipped;
+      continue;
+    }
+    if (summary.readings == 0 || entry.minute < first) first = entry.minute;
+    if (summary.readings == 0 || entry.minute > last) last = entry.minute;
+    ++summary.readings;
+    ++summary.outcomes[static_cast<std::size_t>(entry.outcome)];
+    for (const FallenCard& fallen : entry.cards) {
+      if (fallen.card == 0) {
+        ++summary.blanks;
+        continue;
+      }
+      ++oriented;
+      if (fallen.orientation == "reversed") ++reversed;
+    }
+  }
+  summary.reversed_share = oriented > 0 ? static_cast<double>(reversed) / oriented : 0;
+  if (summary.readings > 0) {
+    summary.first_month = MonthOf(first);
+    summary.last_month = MonthOf(last);
+  }
+  return summary;
+}
+
 JournalStatistics ComputeJournalStatistics(const std::vector<JournalEntry>& entries,
                                            const std::vector<std::size_t>& shown) {
   JournalStatistics stats;

@@ -62,6 +62,17 @@ struct JournalStatistics {
   std::vector<std::pair<std::string, int>> tags, moods;
 };
 
+// What the summary line tells of the entries let through, counted in one pass without the tables of
+// JournalStatistics (and the same as those tell): for a keystroke while the statistics are hidden.
+struct JournalSummary {
+  int readings = 0, skipped = 0, blanks = 0;
+  double reversed_share = 0;
+  std::array<int, 4> outcomes{};
+  std::string first_month, last_month;  // "yyyy-mm" of the earliest and latest reading, or empty
+};
+JournalSummary SummarizeJournal(const std::vector<JournalEntry>& entries,
+                                const std::vector<std::size_t>& shown);
+
 // The tags and moods of all the entries, the most used first (as in JournalStatistics), for the
 // fields that offer them again.
 struct UsedTagsAndMoods {

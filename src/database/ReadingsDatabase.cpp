@@ -1,24 +1,57 @@
 #include "database/ReadingsDatabase.h"
 
+#include <dirent.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 
+#include "base/AppError.h"
 #include "base/FolderListing.h"
 #include "base/FolderTree.h"
+#include "base/TempFileName.h"
 #include "base/TextReplace.h"
 #include "database/ReadingPhotos.h"
 
 namespace sibylon {
 
-std::vector<std::string> DatabaseFiles(const std::string& folder) {
-  std::vector<std::pair<std::string, std::string>> files;  // entry name, file name
-  for (std::string& file : ListFiles(folder, "")) files.emplace_back(EntryName(file), file);
-  std::stable_sort(files.begin(), files.end(),
-                   [](const auto& a, const auto& b) { return LessWithoutCase(a.first, b.first); });
-  std::vector<std::string> ordered;
-  for (auto& file : files) ordered.push_back(std::move(file.second));
+std::vector<DatabaseFile> DatabaseFileStates(const std::string& folder) {
+  DIR* dir = ::opendir(folder.c_str());
+  if (dir == nullptr) throw CannotOpenFile(folder, errno);
+  std::vector<DatabaseFile> files;
+  while (const dirent* entry = ::readdir(dir)) {
+    const std::string_view name = entry->d_name;
+    // An unfinished save's temporary file is no reading of the folder.
+    if (name == "." || name == ".." || IsTempFileName(name)) continue;
+    // Asked relative to the open folder (links followed), as ListFiles does.
+    struct stat info {};
+    if (::fstatat(::dirfd(dir), entry->d_name, &info, 0) != 0 || !S_ISREG(info.st_mode)) continue;
+    files.push_back({std::string(name), static_cast<std::int64_t>(info.st_size),
+                     static_cast<std::int64_t>(info.st_mtim.tv_sec),
+                     static_cast<std::int64_t>(info.st_mtim.tv_sec) * 1000000000 +
+                         info.st_mtim.tv_nsec});
+  }
+  ::closedir(dir);
+  // By entry name without regard to case; names equal so in byte order (as ListFiles sorts).
+  std::vector<std::pair<std::string, std::size_t>> keys;  // entry name, file
+  keys.reserve(files.size());
+  for (std::size_t i = 0; i < files.size(); ++i) keys.emplace_back(EntryName(files[i].name), i);
+  std::sort(keys.begin(), keys.end(), [&](const auto& a, const auto& b) {
+    if (LessWithoutCase(a.first, b.first)) return true;
+    if (LessWithoutCase(b.first, a.first)) return false;
+    return files[a.second].name < files[b.second].name;
+  });
+  std::vector<DatabaseFile> ordered;
+  ordered.reserve(files.size());
+  for (const auto& key : keys) ordered.push_back(std::move(files[key.second]));
   return ordered;
+}
+
+std::vector<std::string> DatabaseFiles(const std::string& folder) {
+  std::vector<std::string> names;
+  for (DatabaseFile& file : DatabaseFileStates(folder)) names.push_back(std::move(file.name));
+  return names;
 }
 
 std::string EntryName(const std::string& file) { return RemoveAll(file, ".srml"); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,17 @@ namespace sibylon {
 // Every file of the folder (any extension), in the order of the list: by entry name, without
 // regard to letter case.
 std::vector<std::string> DatabaseFiles(const std::string& folder);
+
+// A file of the folder with its state as the listing found it.
+struct DatabaseFile {
+  std::string name;
+  std::int64_t size = 0;
+  std::int64_t time_s = 0;   // time of change, seconds since the epoch
+  std::int64_t time_ns = 0;  // the same with its nanoseconds
+};
+
+// DatabaseFiles with each file's state: one listing of the folder, one state asked per file.
+std::vector<DatabaseFile> DatabaseFileStates(const std::string& folder);
 
 // The list entry of a file: its name with every ".srml" removed.
 std::string EntryName(const std::string& file);

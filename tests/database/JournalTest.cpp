@@ -300,6 +300,45 @@ TEST(JournalStatisticsTest, CountsAgainstWhatChanceWouldDeal) {
   EXPECT_EQ(only_c.upright[16], 0);
 }
 
+// The summary line's counts, made in one pass while the statistics are hidden, are those of the
+// whole statistics for any rows let through.
+TEST(JournalStatisticsTest, TheSummaryTellsWhatTheStatisticsTell) {
+  auto with_outcome = [](Lines lines, const std::string& outcome) {
+    lines.insert(lines.end() - 1, {"[OUTCOME]", outcome, "[/OUTCOME]"});
+    return lines;
+  };
+  const std::vector<JournalEntry> entries = {
+      JournalEntryOf("a", Reading("", "", "2008-06-05", {{16, "reversed"}, {0, "blank"}}), 0),
+      JournalEntryOf(
+          "b", with_outcome(Reading("", "", "2010-01-31, 23-59", {{3, "normal"}}), "came true"), 0),
+      JournalEntryOf("bad", {"no reading"}, 0),
+      JournalEntryOf("c", with_outcome(Reading("", "", "05-03-2007", {{40, "reversed"}}), "partly"),
+                     0),
+      JournalEntryOf("d", Reading("", "", "no date", {{2, "normal"}}), CalendarMinute(2009, 2, 1, 0, 0)),
+  };
+  const std::vector<std::vector<std::size_t>> subsets = {
+      {0, 1, 2, 3, 4}, {4, 3, 2, 1, 0}, {1}, {2}, {}, {3, 0}, {0, 4}};
+  for (const std::vector<std::size_t>& shown : subsets) {
+    const JournalStatistics stats = ComputeJournalStatistics(entries, shown);
+    const JournalSummary summary = SummarizeJournal(entries, shown);
+    SCOPED_TRACE(shown.size());
+    EXPECT_EQ(summary.readings, stats.readings);
+    EXPECT_EQ(summary.skipped, stats.skipped);
+    EXPECT_EQ(summary.blanks, stats.blanks);
+    EXPECT_EQ(summary.reversed_share, stats.reversed_share);
+    EXPECT_EQ(summary.outcomes, stats.outcomes);
+    EXPECT_EQ(summary.first_month,
+              stats.readings_per_month.empty() ? "" : stats.readings_per_month.front().first);
+    EXPECT_EQ(summary.last_month,
+              stats.readings_per_month.empty() ? "" : stats.readings_per_month.back().first);
+  }
+  const JournalSummary all = SummarizeJournal(entries, subsets[0]);
+  EXPECT_EQ(all.first_month, "2007-03");
+  EXPECT_EQ(all.last_month, "2010-01");
+  EXPECT_EQ(all.outcomes[static_cast<std::size_t>(Outcome::kCameTrue)], 1);
+  EXPECT_EQ(all.outcomes[static_cast<std::size_t>(Outcome::kPartly)], 1);
+}
+
 // A search typed with other letters than the stored ones: decomposed, entities, other scripts.
 TEST(JournalSearchTest, TheSearchFindsWhatAReaderTypes) {
   const std::vector<JournalEntry> entries = {

@@ -10,18 +10,26 @@ namespace sibylon {
 JournalModel::JournalModel(QObject* parent) : QAbstractTableModel(parent) {}
 
 void JournalModel::Show(const std::vector<JournalEntry>* entries, std::vector<std::string> titles,
-                        std::vector<std::size_t> shown) {
+                        const std::vector<std::size_t>& shown) {
   beginResetModel();
-  entries_ = entries;
-  titles_ = std::move(titles);
-  shown_ = std::move(shown);
-  SortShown();
+  if (entries != entries_ || titles != titles_ || order_.size() != entries->size()) {
+    entries_ = entries;
+    titles_ = std::move(titles);
+    order_.clear();
+  }
+  let_through_.assign(entries_->size(), 0);
+  for (const std::size_t index : shown) let_through_[index] = 1;
+  // The entries are sorted once for a column (and again when they change); a filter picks its
+  // rows from that order.
+  if (order_.empty()) SortEntries();
+  ShowInOrder();
   endResetModel();
 }
 
 const JournalEntry* JournalModel::EntryAt(int row) const {
   if (!entries_ || row < 0 || row >= static_cast<int>(shown_.size())) return nullptr;
-  return &(*entries_)[shown_[static_cast<std::size_t>(row)]];
+  const std::size_t index = shown_[static_cast<std::size_t>(row)];
+  return index < entries_->size() ? &(*entries_)[index] : nullptr;
 }
 
 int JournalModel::rowCount(const QModelIndex& parent) const {
@@ -91,25 +99,41 @@ void JournalModel::sort(int column, Qt::SortOrder order) {
   beginResetModel();
   sort_column_ = column;
   sort_order_ = order;
-  SortShown();
+  SortEntries();
+  ShowInOrder();
   endResetModel();
 }
 
-void JournalModel::SortShown() {
+void JournalModel::SortEntries() {
+  order_.clear();
   if (!entries_) return;
   const auto& entries = *entries_;
+  order_.resize(entries.size());
+  for (std::size_t i = 0; i < order_.size(); ++i) order_[i] = i;
+  // Each cell's text made once, not twice per comparison.
+  std::vector<QString> keys;
+  if (sort_column_ != kDate) {
+    keys.reserve(entries.size());
+    for (const JournalEntry& entry : entries) keys.push_back(CellText(entry, sort_column_));
+  }
   const int column = sort_column_;
   auto less = [&](std::size_t a, std::size_t b) {
-    const JournalEntry& x = entries[a];
-    const JournalEntry& y = entries[b];
-    if (column == kDate) return x.minute < y.minute;  // a date whichever pattern wrote it
-    return CellText(x, column).compare(CellText(y, column), Qt::CaseInsensitive) < 0;
+    if (column == kDate) return entries[a].minute < entries[b].minute;  // whichever pattern
+    return keys[a].compare(keys[b], Qt::CaseInsensitive) < 0;
   };
   if (sort_order_ == Qt::AscendingOrder) {
-    std::stable_sort(shown_.begin(), shown_.end(), less);
+    std::stable_sort(order_.begin(), order_.end(), less);
   } else {
-    std::stable_sort(shown_.begin(), shown_.end(),
+    std::stable_sort(order_.begin(), order_.end(),
                      [&](std::size_t a, std::size_t b) { return less(b, a); });
+  }
+}
+
+void JournalModel::ShowInOrder() {
+  shown_.clear();
+  if (let_through_.size() != order_.size()) return;
+  for (const std::size_t index : order_) {
+    if (let_through_[index]) shown_.push_back(index);
   }
 }
 

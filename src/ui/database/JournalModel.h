@@ -21,7 +21,9 @@ class JournalModel : public QAbstractTableModel {
   // The entries (owned by the journal, alive while shown), the card titles for the Cards column,
   // and the indexes of the entries shown.
   void Show(const std::vector<JournalEntry>* entries, std::vector<std::string> titles,
-            std::vector<std::size_t> shown);
+            const std::vector<std::size_t>& shown);
+  // The entries were read again (added, changed or gone): the next Show sorts them anew.
+  void EntriesChanged() { order_.clear(); }
   // The entry of a row.
   const JournalEntry* EntryAt(int row) const;
 
@@ -33,11 +35,14 @@ class JournalModel : public QAbstractTableModel {
 
  private:
   QString CellText(const JournalEntry& entry, int column) const;
-  void SortShown();
+  void SortEntries();
+  void ShowInOrder();
 
   const std::vector<JournalEntry>* entries_ = nullptr;
   std::vector<std::string> titles_;
-  std::vector<std::size_t> shown_;
+  std::vector<std::size_t> order_;  // every entry, in the order of the column sorted by
+  std::vector<char> let_through_;   // by entry: whether the filters let it through
+  std::vector<std::size_t> shown_;  // the entries let through, in that order
   int sort_column_ = kDate;
   Qt::SortOrder sort_order_ = Qt::DescendingOrder;
 };

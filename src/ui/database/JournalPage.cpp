@@ -211,9 +211,7 @@ JournalPage::JournalPage(std::string folder, std::function<std::vector<std::stri
   views_->addTab(statistics, tr("Statistics"));
   statistics_page_ = statistics;
   OnUserAction(views_, &QTabWidget::currentChanged, this, [this] {
-    if (views_->currentWidget() == statistics_page_ && statistics_stale_) {
-      ShowStatistics(shown_, titles_());
-    }
+    if (views_->currentWidget() == statistics_page_ && statistics_stale_) ShowStatistics(titles_());
   });
   layout->addWidget(views_, 1);
 
@@ -286,6 +284,7 @@ void JournalPage::SelectFile(const std::string& file) {
 void JournalPage::FileEdited(const std::string& file) {
   // Only the file written is read again: its row, its haystack, the statistics.
   if (!journal_.RefreshFile(file)) return;
+  model_->EntriesChanged();
   const std::string selected = SelectedFile();
   FillFilterChoices();  // a new tag is offered at once
   Apply();
@@ -343,6 +342,7 @@ void JournalPage::Refresh() {
     progress.setValue(static_cast<int>(done));
   });
   progress.reset();
+  if (changed) model_->EntriesChanged();
   // The card choice names the cards by the title list in use, which the titles editor may change.
   if (changed || person_->count() == 0 || titles_() != filter_titles_) FillFilterChoices();
   Apply();
@@ -412,17 +412,18 @@ void JournalPage::Apply() {
     button->setEnabled(model_->rowCount() > 0);
   }
   shown_ = shown;
-  ShowStatistics(shown_, titles);
+  ShowSummary();
+  // The charts and the table are made when they are looked at, once per filter: a keystroke or a
+  // note on the list's tab pays only for the summary's counting.
+  statistics_stale_ = true;
+  if (views_->currentWidget() == statistics_page_) ShowStatistics(titles);
 }
 
-void JournalPage::ShowStatistics(const std::vector<std::size_t>& shown,
-                                 const std::vector<std::string>& titles) {
-  const JournalStatistics stats = ComputeJournalStatistics(journal_.Entries(), shown);
+void JournalPage::ShowSummary() {
+  const JournalSummary stats = SummarizeJournal(journal_.Entries(), shown_);
   QString summary = tr("Readings: %1").arg(stats.readings);
-  if (!stats.readings_per_month.empty()) {
-    summary += tr(" (%1 to %2)")
-                   .arg(ToQString(stats.readings_per_month.front().first),
-                        ToQString(stats.readings_per_month.back().first));
+  if (stats.readings > 0) {
+    summary += tr(" (%1 to %2)").arg(ToQString(stats.first_month), ToQString(stats.last_month));
   }
   summary +=
       tr(". Cards fallen reversed: %1%.").arg(QString::number(stats.reversed_share * 100, 'f', 0));
@@ -438,10 +439,11 @@ void JournalPage::ShowStatistics(const std::vector<std::size_t>& shown,
     summary += tr(" Files that are no readings, skipped: %1.").arg(stats.skipped);
   }
   summary_->setText(summary);
-  // The charts and the table are drawn when they are looked at: a keystroke or a note on the
-  // list's tab pays only for the counting.
-  statistics_stale_ = views_->currentWidget() != statistics_page_;
-  if (statistics_stale_) return;
+}
+
+void JournalPage::ShowStatistics(const std::vector<std::string>& titles) {
+  const JournalStatistics stats = ComputeJournalStatistics(journal_.Entries(), shown_);
+  statistics_stale_ = false;
   charts_->Show(stats, titles);
 
   statistics_->setRowCount(0);

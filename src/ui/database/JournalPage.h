@@ -72,8 +72,8 @@ class JournalPage : public QWidget {
   void Clear();
   void ChooseRow(int row);
   std::vector<std::string> ShownReadings() const;
-  void ShowStatistics(const std::vector<std::size_t>& shown,
-                      const std::vector<std::string>& titles);
+  void ShowSummary();
+  void ShowStatistics(const std::vector<std::string>& titles);
   void FileEdited(const std::string& file);
   void UpdateUndo();
 
