@@ -7,6 +7,7 @@
 #include <benchmark/benchmark.h>
 #include <dirent.h>
 #include <fcntl.h>
+#include <malloc.h>
 #include <stdlib.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -156,27 +157,35 @@ double ResidentBytes() {
   return static_cast<double>(resident) * static_cast<double>(::sysconf(_SC_PAGESIZE));
 }
 
-// What a journal of the folder adds to the resident memory once read, and what a second showing
-// (nothing changed) adds to that; beside the files' own bytes.
+// The bytes the allocator has handed out and not had back.
+double HeapInUse() { return static_cast<double>(::mallinfo2().uordblks); }
+
+// What a journal of the folder adds to the memory once read, and what a second showing (nothing
+// changed) adds to that, beside the files' own bytes: as the heap in use (what is kept) and as
+// the resident memory (what the process holds, the listing's passing peak included).
 void BM_Memory(benchmark::State& state) {
   const std::string& folder = DatabaseOf(static_cast<int>(state.range(0))).folder;
-  double added = 0, again = 0;
+  double added = 0, again = 0, resident = 0, resident_again = 0;
   std::size_t bytes = 0;
   EveryFile(folder, [&](int dir, const char* name) {
     struct stat info {};
     if (::fstatat(dir, name, &info, 0) == 0) bytes += static_cast<std::size_t>(info.st_size);
   });
   for (auto _ : state) {
-    const double before = ResidentBytes();
+    const double before = HeapInUse(), resident_before = ResidentBytes();
     Journal journal(folder);
     journal.Refresh();
-    const double read = ResidentBytes();
+    const double read = HeapInUse(), resident_read = ResidentBytes();
     journal.Refresh();
     added = read - before;
-    again = ResidentBytes() - read;
+    again = HeapInUse() - read;
+    resident = resident_read - resident_before;
+    resident_again = ResidentBytes() - resident_read;
   }
-  state.counters["added_MB"] = added / 1e6;
-  state.counters["again_MB"] = again / 1e6;
+  state.counters["heap_MB"] = added / 1e6;
+  state.counters["heap_again_MB"] = again / 1e6;
+  state.counters["rss_MB"] = resident / 1e6;
+  state.counters["rss_again_MB"] = resident_again / 1e6;
   state.counters["files_MB"] = static_cast<double>(bytes) / 1e6;
 }
 BENCHMARK(BM_Memory)->Arg(100000)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -8,12 +8,12 @@
 #include <stdlib.h>
 
 #include <QAbstractItemModel>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTableView>
-#include <QHeaderView>
 #include <QTabWidget>
+#include <QTableView>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -21,8 +21,8 @@
 
 #include "RealisticReadings.h"
 #include "deck/CardCatalogue.h"
-#include "ui/database/JournalPage.h"
 #include "ui/database/JournalModel.h"
+#include "ui/database/JournalPage.h"
 #include "ui/database/JournalPane.h"
 #include "ui/database/ReadingEdits.h"
 
@@ -170,8 +170,8 @@ void BM_PageKeystroke(benchmark::State& state) {
   page->show();
   auto* search = page->findChild<QLineEdit*>(QStringLiteral("JournalSearch"));
   auto* list = page->findChild<QTableView*>(QStringLiteral("JournalList"));
-  const QString typed[] = {QStringLiteral("t"), QStringLiteral("to"), QStringLiteral("tow"),
-                           QStringLiteral("to"), QStringLiteral("t"), QString()};
+  const QString typed[] = {QStringLiteral("t"),  QStringLiteral("to"), QStringLiteral("tow"),
+                           QStringLiteral("to"), QStringLiteral("t"),  QString()};
   std::size_t n = 0;
   int shown = 0;
   for (auto _ : state) {

@@ -27,19 +27,26 @@ std::vector<DatabaseFile> DatabaseFileStates(const std::string& folder) {
     // Asked relative to the open folder (links followed), as ListFiles does.
     struct stat info {};
     if (::fstatat(::dirfd(dir), entry->d_name, &info, 0) != 0 || !S_ISREG(info.st_mode)) continue;
-    files.push_back({std::string(name), static_cast<std::int64_t>(info.st_size),
-                     static_cast<std::int64_t>(info.st_mtim.tv_sec),
-                     static_cast<std::int64_t>(info.st_mtim.tv_sec) * 1000000000 +
-                         info.st_mtim.tv_nsec});
+    files.push_back(
+        {std::string(name), static_cast<std::int64_t>(info.st_size),
+         static_cast<std::int64_t>(info.st_mtim.tv_sec),
+         static_cast<std::int64_t>(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec});
   }
   ::closedir(dir);
-  // By entry name without regard to case; names equal so in byte order (as ListFiles sorts).
-  std::vector<std::pair<std::string, std::size_t>> keys;  // entry name, file
+  // By entry name without regard to case (LessWithoutCase: the ASCII letters lowered, every byte
+  // compared unsigned, as std::string compares), names equal so in byte order (as ListFiles
+  // sorts). Each key is made once, not per comparison.
+  std::vector<std::pair<std::string, std::size_t>> keys;  // entry name lowered, file
   keys.reserve(files.size());
-  for (std::size_t i = 0; i < files.size(); ++i) keys.emplace_back(EntryName(files[i].name), i);
+  for (std::size_t i = 0; i < files.size(); ++i) {
+    std::string key = EntryName(files[i].name);
+    for (char& c : key) {
+      if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
+    }
+    keys.emplace_back(std::move(key), i);
+  }
   std::sort(keys.begin(), keys.end(), [&](const auto& a, const auto& b) {
-    if (LessWithoutCase(a.first, b.first)) return true;
-    if (LessWithoutCase(b.first, a.first)) return false;
+    if (const int order = a.first.compare(b.first); order != 0) return order < 0;
     return files[a.second].name < files[b.second].name;
   });
   std::vector<DatabaseFile> ordered;

@@ -314,7 +314,8 @@ TEST(JournalStatisticsTest, TheSummaryTellsWhatTheStatisticsTell) {
       JournalEntryOf("bad", {"no reading"}, 0),
       JournalEntryOf("c", with_outcome(Reading("", "", "05-03-2007", {{40, "reversed"}}), "partly"),
                      0),
-      JournalEntryOf("d", Reading("", "", "no date", {{2, "normal"}}), CalendarMinute(2009, 2, 1, 0, 0)),
+      JournalEntryOf("d", Reading("", "", "no date", {{2, "normal"}}),
+                     CalendarMinute(2009, 2, 1, 0, 0)),
   };
   const std::vector<std::vector<std::size_t>> subsets = {
       {0, 1, 2, 3, 4}, {4, 3, 2, 1, 0}, {1}, {2}, {}, {3, 0}, {0, 4}};

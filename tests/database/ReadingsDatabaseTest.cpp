@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <algorithm>
 #include <set>
 
+#include "base/FolderListing.h"
 #include "database/ReadingsDatabase.h"
 #include "support/TempFolder.h"
 
@@ -26,6 +29,33 @@ TEST(ReadingsDatabaseTest, FilesComeInTheOrderOfTheirEntries) {
   // Equal but for case: in the folder's own order.
   EXPECT_EQ((std::set<std::string>{entries[0], entries[1]}), (std::set<std::string>{"A", "a"}));
   EXPECT_EQ(entries[2], "a b");
+}
+
+// The one listing with the files' states keeps the list's order (the byte order sorted again by
+// entry without regard to case) for names of every kind, and gives each file's own state.
+TEST(ReadingsDatabaseTest, TheListingWithStatesKeepsTheOrderAndTellsEachState) {
+  test::TempFolder folder;
+  const char* const names[] = {"Zoë.srml", "zoe.srml",   "Élodie.srml", "_x.srml", "[x].srml",
+                               "a.srml",   "A.srml",     "ab.srml",     "AB",      "a_b.srml",
+                               "a b",      "Ольга.srml", "ольга.srml",  "1.srml",  "~.srml"};
+  std::string bytes;
+  for (const char* name : names) folder.Write(name, bytes += "x");
+  std::vector<std::string> expected = ListFiles(folder.Root(), "");
+  std::stable_sort(expected.begin(), expected.end(), [](const auto& a, const auto& b) {
+    return LessWithoutCase(EntryName(a), EntryName(b));
+  });
+  const std::vector<DatabaseFile> listed = DatabaseFileStates(folder.Root());
+  std::vector<std::string> order;
+  for (const DatabaseFile& file : listed) {
+    order.push_back(file.name);
+    struct stat info {};
+    ASSERT_EQ(::stat(folder.Path(file.name).c_str(), &info), 0);
+    EXPECT_EQ(file.size, info.st_size) << file.name;
+    EXPECT_EQ(file.time_s, info.st_mtim.tv_sec) << file.name;
+    EXPECT_EQ(file.time_ns, info.st_mtim.tv_sec * 1000000000LL + info.st_mtim.tv_nsec);
+  }
+  EXPECT_EQ(order, expected);
+  EXPECT_EQ(DatabaseFiles(folder.Root()), expected);
 }
 
 }  // namespace
