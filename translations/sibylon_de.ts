@@ -64,6 +64,17 @@
     </message>
 </context>
 <context>
+    <name>ContentStart</name>
+    <message>
+        <source>The spreads and card texts also come in English.
+
+Add them beside yours? Nothing of yours is replaced or removed. The default card titles and the names on the cards of the Celestine deck become English.</source>
+        <translation>Die Legesysteme und Kartendeutungen gibt es auch auf Deutsch.
+
+Sollen sie neben Ihren eigenen hinzugefügt werden? Nichts von Ihnen wird ersetzt oder entfernt. Die Standard-Kartennamen und die Namen auf den Karten des Celestine-Decks werden deutsch.</translation>
+    </message>
+</context>
+<context>
     <name>DeckPictures</name>
     <message>
         <source>The JPEG picture is damaged.</source>
@@ -162,6 +173,10 @@
     <message>
         <source>Cannot keep the interface language in &quot;%1&quot;.</source>
         <translation>Die Oberflächensprache kann nicht in „%1“ gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Cannot keep your answer in &quot;%1&quot;.</source>
+        <translation>Ihre Antwort kann nicht in „%1“ gespeichert werden.</translation>
     </message>
 </context>
 <context>

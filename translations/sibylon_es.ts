@@ -64,6 +64,17 @@
     </message>
 </context>
 <context>
+    <name>ContentStart</name>
+    <message>
+        <source>The spreads and card texts also come in English.
+
+Add them beside yours? Nothing of yours is replaced or removed. The default card titles and the names on the cards of the Celestine deck become English.</source>
+        <translation>Las tiradas y los significados de las cartas también están en español.
+
+¿Desea añadirlos junto a los suyos? No se sustituye ni se elimina nada suyo. Los nombres predeterminados de las cartas y los que aparecen en las cartas de la baraja Celestine pasarán al español.</translation>
+    </message>
+</context>
+<context>
     <name>DeckPictures</name>
     <message>
         <source>The JPEG picture is damaged.</source>
@@ -162,6 +173,10 @@
     <message>
         <source>Cannot keep the interface language in &quot;%1&quot;.</source>
         <translation>No se puede guardar el idioma de la interfaz en «%1».</translation>
+    </message>
+    <message>
+        <source>Cannot keep your answer in &quot;%1&quot;.</source>
+        <translation>No se puede guardar su respuesta en «%1».</translation>
     </message>
 </context>
 <context>

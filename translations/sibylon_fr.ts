@@ -64,6 +64,17 @@
     </message>
 </context>
 <context>
+    <name>ContentStart</name>
+    <message>
+        <source>The spreads and card texts also come in English.
+
+Add them beside yours? Nothing of yours is replaced or removed. The default card titles and the names on the cards of the Celestine deck become English.</source>
+        <translation>Les tirages et les significations des cartes existent aussi en français.
+
+Les ajouter à côté des vôtres ? Rien de ce qui vous appartient n’est remplacé ni supprimé. Les noms des cartes par défaut et ceux inscrits sur les cartes du jeu Celestine passeront en français.</translation>
+    </message>
+</context>
+<context>
     <name>DeckPictures</name>
     <message>
         <source>The JPEG picture is damaged.</source>
@@ -162,6 +173,10 @@
     <message>
         <source>Cannot keep the interface language in &quot;%1&quot;.</source>
         <translation>Impossible d’enregistrer la langue de l’interface dans « %1 ».</translation>
+    </message>
+    <message>
+        <source>Cannot keep your answer in &quot;%1&quot;.</source>
+        <translation>Impossible d’enregistrer votre réponse dans « %1 ».</translation>
     </message>
 </context>
 <context>

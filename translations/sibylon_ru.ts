@@ -64,6 +64,17 @@
     </message>
 </context>
 <context>
+    <name>ContentStart</name>
+    <message>
+        <source>The spreads and card texts also come in English.
+
+Add them beside yours? Nothing of yours is replaced or removed. The default card titles and the names on the cards of the Celestine deck become English.</source>
+        <translation>Расклады и значения карт есть и на русском языке.
+
+Добавить их рядом с вашими? Ничего вашего не будет заменено или удалено. Стандартные названия карт и надписи на картах колоды Celestine станут русскими.</translation>
+    </message>
+</context>
+<context>
     <name>DeckPictures</name>
     <message>
         <source>The JPEG picture is damaged.</source>
@@ -162,6 +173,10 @@
     <message>
         <source>Cannot keep the interface language in &quot;%1&quot;.</source>
         <translation>Не удаётся сохранить язык интерфейса в «%1».</translation>
+    </message>
+    <message>
+        <source>Cannot keep your answer in &quot;%1&quot;.</source>
+        <translation>Не удаётся сохранить ваш ответ в «%1».</translation>
     </message>
 </context>
 <context>

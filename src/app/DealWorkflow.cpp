@@ -8,7 +8,6 @@
 #include "base/AppError.h"
 #include "base/FolderListing.h"
 #include "base/StrToInt.h"
-#include "base/TextReplace.h"
 #include "deck/CardCatalogue.h"
 #include "deck/CardEntry.h"
 #include "deck/ShuffleCards.h"
@@ -56,12 +55,7 @@ SectionSources MainWindow::Sources() const {
 }
 
 void MainWindow::RefreshSpreadList() {
-  std::vector<std::string> names;
-  for (const std::string& file : ListFiles(app_.Path(kSpreadsFolder), ".srml")) {
-    names.push_back(RemoveAll(file, ".srml"));
-  }
-  SortWithoutCase(names);
-  new_spread_->SetSpreads(names);
+  new_spread_->SetSpreads(SpreadNames(app_.Path(kSpreadsFolder)));
 }
 
 void MainWindow::FillDeckList() {

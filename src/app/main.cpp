@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "app/BuiltLanguage.h"
+#include "app/ContentStart.h"
 #include "app/LanguageStart.h"
 #include "app/MainWindow.h"
 #include "app/ProgramIcon.h"
@@ -23,7 +24,8 @@ int main(int argc, char* argv[]) {
   try {
     const AppFolder app = AppFolder::OfExecutable();
     // Every window is built in the run's language, the splash and an error box included.
-    StartInterfaceLanguage(app, QString::fromLatin1(BuiltInterfaceLanguage()));
+    const QString language =
+        StartInterfaceLanguage(app, QString::fromLatin1(BuiltInterfaceLanguage()));
     SingleInstance instance(ToQString(app.Root()));
     if (instance.HandOverToRunning()) return 0;
     instance.Listen();
@@ -31,6 +33,9 @@ int main(int argc, char* argv[]) {
     SplashWindow splash;
     splash.show();
     application.processEvents();
+    // The data folders in that language, before anything reads them (the splash steps aside for
+    // a question or an error box).
+    StartContentLanguage(app, language);
 
     QApplication::setApplicationName(QString::fromLatin1(kWindowCaption));
     MainWindow window(app);

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <set>
 
 #include "base/AppError.h"
 #include "base/FolderTree.h"
@@ -43,9 +44,14 @@ mode_t ModeForNewFile() {
   return 0666 & ~mask;
 }
 
-}  // namespace
+std::string FolderOf(const std::string& path) {
+  const std::string::size_type slash = path.rfind('/');
+  return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
 
-void SaveToFile(const std::string& path, std::string_view bytes) {
+// Writes `bytes` to a new temporary file beside `path` (TempFileTemplate) with the mode that the
+// target has, or a new file's; flushed to the disk when `flush`. Returns the temporary file's path.
+std::string WriteTempFile(const std::string& path, std::string_view bytes, bool flush) {
   struct stat existing;
   mode_t mode = ModeForNewFile();
   if (::stat(path.c_str(), &existing) == 0) {
@@ -53,8 +59,6 @@ void SaveToFile(const std::string& path, std::string_view bytes) {
     if ((existing.st_mode & S_IWUSR) == 0) throw CannotCreateFile(path, EACCES);
     mode = existing.st_mode & 07777;
   }
-  std::string::size_type slash = path.rfind('/');
-  std::string folder = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
   std::string temp = TempFileTemplate(path);
   int fd = ::mkstemp(temp.data());
   if (fd < 0) throw CannotCreateFile(path, errno);
@@ -72,18 +76,55 @@ void SaveToFile(const std::string& path, std::string_view bytes) {
     }
     written += static_cast<std::size_t>(put);
   }
-  if (::fchmod(fd, mode) != 0 || ::fsync(fd) != 0) throw fail(errno);
+  if (::fchmod(fd, mode) != 0 || (flush && ::fsync(fd) != 0)) throw fail(errno);
   if (::close(fd) != 0) {
     int error = errno;
     ::unlink(temp.c_str());
     throw CannotCreateFile(path, error);
   }
+  return temp;
+}
+
+void RenameOver(const std::string& temp, const std::string& path) {
   if (::rename(temp.c_str(), path.c_str()) != 0) {
     int error = errno;
     ::unlink(temp.c_str());
     throw CannotCreateFile(path, error);
   }
-  SyncFolder(folder);
+}
+
+}  // namespace
+
+void SaveToFile(const std::string& path, std::string_view bytes) {
+  RenameOver(WriteTempFile(path, bytes, true), path);
+  SyncFolder(FolderOf(path));
+}
+
+void SaveFilesTogether(const std::vector<std::pair<std::string, std::string>>& files) {
+  if (files.empty()) return;
+  std::vector<std::string> temps;
+  const auto remove_temps_from = [&temps](std::size_t first) {
+    for (std::size_t i = first; i < temps.size(); ++i) ::unlink(temps[i].c_str());
+  };
+  try {
+    for (const auto& [path, bytes] : files) temps.push_back(WriteTempFile(path, bytes, false));
+  } catch (...) {
+    remove_temps_from(0);
+    throw;
+  }
+  // One flush for all the new files, so that no name below reaches the disk before its content.
+  SyncFileSystem(FolderOf(files.front().first));
+  for (std::size_t i = 0; i < files.size(); ++i) {
+    try {
+      RenameOver(temps[i], files[i].first);
+    } catch (...) {
+      remove_temps_from(i + 1);
+      throw;
+    }
+  }
+  std::set<std::string> folders;
+  for (const auto& file : files) folders.insert(FolderOf(file.first));
+  for (const std::string& folder : folders) SyncFolder(folder);
 }
 
 }  // namespace sibylon

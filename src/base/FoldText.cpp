@@ -27,6 +27,16 @@ char LatinBase(char32_t c) {
   return 0;
 }
 
+// Whether a Latin letter of U+00C0..U+017F is a capital. Latin Extended-A pairs capital and small
+// letter, the capital first, except where the three letters without a pair shift the rhythm.
+bool IsLatinCapital(char32_t c) {
+  if (c >= 0xC0 && c <= 0xDE) return true;
+  if (c < 0x100 || c > 0x17F || c == 0x138 || c == 0x149 || c == 0x17F) return false;
+  if (c == 0x178) return true;
+  if ((c >= 0x139 && c <= 0x148) || (c >= 0x179 && c <= 0x17E)) return c % 2 == 1;
+  return c % 2 == 0;
+}
+
 void AppendUtf8(std::string& out, char32_t c) {
   if (c < 0x80) {
     out += static_cast<char>(c);
@@ -40,7 +50,41 @@ void AppendUtf8(std::string& out, char32_t c) {
   }
 }
 
+// The code point of the two-byte UTF-8 sequence at text[i], or 0 when there is none.
+char32_t TwoByteCharacter(std::string_view text, std::size_t i) {
+  const auto byte = static_cast<unsigned char>(text[i]);
+  if ((byte & 0xE0) != 0xC0 || i + 1 >= text.size() ||
+      (static_cast<unsigned char>(text[i + 1]) & 0xC0) != 0x80) {
+    return 0;
+  }
+  return (static_cast<char32_t>(byte & 0x1F) << 6) |
+         (static_cast<unsigned char>(text[i + 1]) & 0x3F);
+}
+
 }  // namespace
+
+std::string NameSortKey(std::string_view text) {
+  std::string key;
+  key.reserve(text.size());
+  for (std::size_t i = 0; i < text.size();) {
+    const char32_t c = TwoByteCharacter(text, i);
+    if (c == 0) {
+      key += text[i++];
+      continue;
+    }
+    if (c == 0xDF) {  // ß
+      key += "ss";
+    } else if (const char base = LatinBase(c)) {
+      key += IsLatinCapital(c) ? static_cast<char>(base - 32) : base;
+    } else if (c == 0x401 || c == 0x451) {  // Ё, ё
+      AppendUtf8(key, c == 0x401 ? 0x415 : 0x435);
+    } else {
+      key.append(text.substr(i, 2));
+    }
+    i += 2;
+  }
+  return key;
+}
 
 std::string FoldForSearch(std::string_view text) {
   std::string folded;

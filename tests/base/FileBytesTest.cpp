@@ -44,5 +44,34 @@ TEST(FileBytesTest, FailuresNameTheFileAndKeepTheOldContent) {
             "Cannot open file \"" + folder.Root() + "\". Is a directory");
 }
 
+// Many files with one flush of the disk: all replaced, or, when one cannot be written, none and no
+// temporary file left behind.
+TEST(FileBytesTest, FilesSavedTogetherAreAllReplacedOrNone) {
+  test::TempFolder folder;
+  folder.Write("a.txt", "old a");
+  folder.Write("sub/b.txt", "old b");
+  SaveFilesTogether({{folder.Path("a.txt"), "new a"},
+                     {folder.Path("sub/b.txt"), "new b"},
+                     {folder.Path("sub/c.txt"), "new c"}});
+  EXPECT_EQ(folder.Read("a.txt"), "new a");
+  EXPECT_EQ(folder.Read("sub/b.txt"), "new b");
+  EXPECT_EQ(folder.Read("sub/c.txt"), "new c");
+
+  ::chmod(folder.Path("sub/c.txt").c_str(), 0444);
+  EXPECT_EQ(ErrorOf([&] {
+              SaveFilesTogether({{folder.Path("a.txt"), "lost"},
+                                 {folder.Path("sub/c.txt"), "lost"},
+                                 {folder.Path("sub/d.txt"), "lost"}});
+            }),
+            "Cannot create file \"" + folder.Path("sub/c.txt") + "\". Permission denied");
+  EXPECT_EQ(folder.Read("a.txt"), "new a");
+  EXPECT_EQ(folder.Read("sub/c.txt"), "new c");
+  int entries = 0;
+  for (auto& entry : std::filesystem::recursive_directory_iterator(folder.Root())) {
+    ++entries, (void)entry;
+  }
+  EXPECT_EQ(entries, 4);  // a.txt, sub/, sub/b.txt, sub/c.txt
+}
+
 }  // namespace
 }  // namespace sibylon

@@ -13,6 +13,20 @@ namespace sibylon {
 namespace {
 
 constexpr char kLanguageKey[] = "Interface/Language";
+constexpr char kOfferedKey[] = "Content/Offered";
+
+// QSettings on the file, a damaged one removed first: it is the program's own and holds nothing
+// else worth keeping.
+void RemoveIfDamaged(const QString& path) {
+  const QSettings existing(path, QSettings::IniFormat);
+  if (existing.status() == QSettings::FormatError) QFile::remove(path);
+}
+
+// Writes the file; throws AppError with `failure` (its %1 the file's path) when it cannot.
+void Keep(QSettings& state, const QString& failure) {
+  state.sync();
+  if (state.status() != QSettings::NoError) throw AppError(ToBytes(failure.arg(state.fileName())));
+}
 
 }  // namespace
 
@@ -30,24 +44,31 @@ QString ProgramState::InterfaceLanguageChoice() const {
 }
 
 void ProgramState::SetInterfaceLanguageChoice(const QString& choice) {
-  {
-    // A damaged file is the program's own and holds nothing else worth keeping: it starts anew.
-    const QSettings existing(path_, QSettings::IniFormat);
-    if (existing.status() == QSettings::FormatError) QFile::remove(path_);
-  }
+  RemoveIfDamaged(path_);
   QSettings state(path_, QSettings::IniFormat);
   if (choice.isEmpty()) {
     state.remove(QString::fromLatin1(kLanguageKey));
   } else {
     state.setValue(QString::fromLatin1(kLanguageKey), choice);
   }
-  state.sync();
-  if (state.status() != QSettings::NoError) {
-    throw AppError(ToBytes(QCoreApplication::translate("ProgramState",
-                                                       "Cannot keep the interface language in "
-                                                       "\"%1\".")
-                               .arg(path_)));
-  }
+  Keep(state, QCoreApplication::translate("ProgramState",
+                                          "Cannot keep the interface language in \"%1\"."));
+}
+
+bool ProgramState::ContentOffered(const QString& language) const {
+  const QSettings state(path_, QSettings::IniFormat);
+  if (state.status() != QSettings::NoError) return false;
+  return state.value(QString::fromLatin1(kOfferedKey)).toStringList().contains(language);
+}
+
+void ProgramState::SetContentOffered(const QString& language) {
+  RemoveIfDamaged(path_);
+  QSettings state(path_, QSettings::IniFormat);
+  QStringList offered = state.value(QString::fromLatin1(kOfferedKey)).toStringList();
+  if (offered.contains(language)) return;
+  offered << language;
+  state.setValue(QString::fromLatin1(kOfferedKey), offered);
+  Keep(state, QCoreApplication::translate("ProgramState", "Cannot keep your answer in \"%1\"."));
 }
 
 }  // namespace sibylon
