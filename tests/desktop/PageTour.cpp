@@ -2,8 +2,8 @@
 // with a window manager) it builds the window in one language over a fresh installation in that
 // language (the content laid out as at a first start), deals and stores a few readings, and saves
 // a picture of the screen for every page, full screen, the dialogs, the export and print dialogs,
-// the question that offers a language's content and the message boxes; and a picture of the
-// window with a reading, as the user guide shows it (LANGUAGE-reading.png).
+// the question that offers a language's content and the message boxes; and pictures of the window
+// as the user guide shows them (LANGUAGE-reading.png, -new-spread, -titles-editor, -card-decks).
 // Usage: page_tour LANGUAGE FOLDER   (e.g. tests/desktop/OnDesktop.sh build/tests/page_tour de
 // /tmp)
 
@@ -11,9 +11,12 @@
 #include <QDialog>
 #include <QDir>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QScreen>
 #include <QTimer>
 #include <QtTest>
+#include <map>
+#include <string>
 
 #include "app/ContentStart.h"
 #include "app/MainWindow.h"
@@ -79,9 +82,28 @@ int main(int argc, char* argv[]) {
     test::Click(window, "Button4");
     test::ShowPage(test::Find<QWidget>(window, "TabSheet2"));
   }
+  // The guide's pictures: a reading with a name and a question, and three pages.
+  const auto guide_picture = [&window](const QString& what) {
+    QTest::qWait(1500);
+    window.grab().save(QStringLiteral("%1/%2-%3.png").arg(out_folder, InterfaceLanguage(), what));
+  };
+  for (const char* page : {"TabSheet2", "TabSheet7", "TabSheet9"}) {
+    test::ShowPage(test::Find<QWidget>(window, page));
+    guide_picture(QString::fromLatin1(page == std::string("TabSheet2")   ? "new-spread"
+                                      : page == std::string("TabSheet7") ? "titles-editor"
+                                                                         : "card-decks"));
+  }
+  test::ShowPage(test::Find<QWidget>(window, "TabSheet2"));
+  const std::map<QString, const char*> questions = {{"en", "Where is my new work taking me?"},
+                                                    {"ru", "Куда ведёт меня новая работа?"},
+                                                    {"de", "Wohin führt mich die neue Arbeit?"},
+                                                    {"fr", "Où me mène mon nouveau travail ?"},
+                                                    {"es", "¿Adónde me lleva el nuevo trabajo?"}};
+  test::Find<QLineEdit>(window, "LabeledEdit1")->setText(QStringLiteral("Anna"));
+  test::Find<QPlainTextEdit>(window, "Memo3")
+      ->setPlainText(QString::fromUtf8(questions.at(InterfaceLanguage())));
   test::Click(window, "Button2");
-  QTest::qWait(1500);
-  window.grab().save(QStringLiteral("%1/%2-reading.png").arg(out_folder, InterfaceLanguage()));
+  guide_picture(QStringLiteral("reading"));
   for (QWidget* page : test::ReachablePages(window)) {
     test::ShowPage(page);
     Shoot(test::PagePath(page));
