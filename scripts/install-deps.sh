@@ -10,13 +10,17 @@ packages=(
   # the interface languages: lupdate and lrelease with their CMake functions (qt_add_translations),
   # and Qt's own translations (qtbase_<lang>.qm) for the standard buttons and dialogs
   qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
-  qt6-image-formats-plugins libqt6svg6 libtomlplusplus-dev
+  qt6-image-formats-plugins libqt6svg6 libtomlplusplus-dev libarchive-dev zlib1g-dev
   libjpeg-dev libgtest-dev libgmock-dev libbenchmark-dev
+  # code pages of generated pages and the folding of search texts; reading HTML as browsers do
+  libicu-dev libgumbo-dev
   fonts-dejavu-core fonts-liberation xvfb xauth imagemagick openbox wmctrl xdotool x11-utils
   # tests only: the menu entry and the metadata are validated as the desktop would
   desktop-file-utils appstream
   # tests only: the PDFs the program writes are read back with Poppler's pdftotext and pdfimages
   poppler-utils
+  # CI only: the fuzz targets are built with clang and its libFuzzer (scripts/fuzz.sh)
+  clang libclang-rt-14-dev
   # the system's messages (the reason in an error box) in each interface language; the suite
   # runs under LANG=ru_RU.UTF-8 too
   locales

@@ -39,7 +39,8 @@ if [ -n "$purge" ]; then
   rm -rf "$appfolder"
   echo "Removed Sibylon and the data in $appfolder"
 elif [ "$mode" = "user" ]; then
-  rm -rf "$appfolder/sibylon" "$appfolder/guide" "$appfolder/languages" "$appfolder/LICENSE"
+  rm -rf "$appfolder/sibylon" "$appfolder/guide" "$appfolder/languages" "$appfolder/LICENSE" \
+         "$appfolder/xfiles/lay-out.manifest" "$appfolder/xfiles/lay-out.lock"
   echo "Removed Sibylon; your data stay in $appfolder (uninstall.sh --purge removes them)"
 else
   echo "Removed Sibylon; every user's data stay in ~/.local/share/sibylon"

@@ -28,12 +28,100 @@
         <translation>keine gespeicherte Legung: sie nennt keine Karten</translation>
     </message>
     <message>
-        <source>%1: cannot be read</source>
-        <translation>%1: nicht lesbar</translation>
-    </message>
-    <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>The page is too large or too deeply nested to be read</source>
+        <translation>Die Seite ist zu groß oder zu tief verschachtelt, um sie zu lesen</translation>
+    </message>
+    <message>
+        <source>The page&apos;s pictures are too large to be put into one page</source>
+        <translation>Die Bilder der Seite sind zu groß für eine einzige Seite</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is too large to read (%2; at most %3)</source>
+        <translation>Die Datei „%1“ ist zu groß zum Lesen (%2; höchstens %3)</translation>
+    </message>
+    <message>
+        <source>Cannot unpack &quot;%1&quot;: an entry has no name</source>
+        <translation>„%1“ kann nicht entpackt werden: ein Eintrag hat keinen Namen</translation>
+    </message>
+    <message>
+        <source>Cannot unpack &quot;%1&quot;: the entry &quot;%2&quot; has a control character in its name</source>
+        <translation>„%1“ kann nicht entpackt werden: der Name des Eintrags „%2“ enthält ein Steuerzeichen</translation>
+    </message>
+    <message>
+        <source>Cannot unpack &quot;%1&quot;: the entry &quot;%2&quot; has an absolute path</source>
+        <translation>„%1“ kann nicht entpackt werden: der Eintrag „%2“ hat einen absoluten Pfad</translation>
+    </message>
+    <message>
+        <source>Cannot unpack &quot;%1&quot;: the entry &quot;%2&quot; uses &quot;\&quot; between its parts</source>
+        <translation>„%1“ kann nicht entpackt werden: der Eintrag „%2“ trennt seine Teile mit „\“</translation>
+    </message>
+    <message>
+        <source>Cannot unpack &quot;%1&quot;: the entry &quot;%2&quot; names a drive</source>
+        <translation>„%1“ kann nicht entpackt werden: der Eintrag „%2“ nennt ein Laufwerk</translation>
+    </message>
+    <message>
+        <source>Cannot unpack &quot;%1&quot;: the entry &quot;%2&quot; goes up out of its folder</source>
+        <translation>„%1“ kann nicht entpackt werden: der Eintrag „%2“ führt aus seinem Ordner hinaus</translation>
+    </message>
+    <message>
+        <source>Cannot unpack &quot;%1&quot;: the entry &quot;%2&quot; has an empty or &quot;.&quot; part</source>
+        <translation>„%1“ kann nicht entpackt werden: der Eintrag „%2“ hat einen leeren Teil oder „.“</translation>
+    </message>
+    <message>
+        <source>Cannot unpack &quot;%1&quot;: it is no zip archive that can be read (%2)</source>
+        <translation>„%1“ kann nicht entpackt werden: es ist kein lesbares Zip-Archiv (%2)</translation>
+    </message>
+    <message>
+        <source>Cannot unpack &quot;%1&quot;: it is damaged (%2)</source>
+        <translation>„%1“ kann nicht entpackt werden: es ist beschädigt (%2)</translation>
+    </message>
+    <message>
+        <source>Cannot unpack &quot;%1&quot;: it holds more than %2 entries</source>
+        <translation>„%1“ kann nicht entpackt werden: es enthält mehr als %2 Einträge</translation>
+    </message>
+    <message>
+        <source>Cannot unpack &quot;%1&quot;: the entry &quot;%2&quot; is a link</source>
+        <translation>„%1“ kann nicht entpackt werden: der Eintrag „%2“ ist eine Verknüpfung</translation>
+    </message>
+    <message>
+        <source>Cannot unpack &quot;%1&quot;: the entry &quot;%2&quot; is neither a file nor a folder</source>
+        <translation>„%1“ kann nicht entpackt werden: der Eintrag „%2“ ist weder eine Datei noch ein Ordner</translation>
+    </message>
+    <message>
+        <source>Cannot unpack &quot;%1&quot;: the entry &quot;%2&quot; is encrypted</source>
+        <translation>„%1“ kann nicht entpackt werden: der Eintrag „%2“ ist verschlüsselt</translation>
+    </message>
+    <message>
+        <source>Cannot unpack &quot;%1&quot;: two entries are named &quot;%2&quot;</source>
+        <translation>„%1“ kann nicht entpackt werden: zwei Einträge heißen „%2“</translation>
+    </message>
+    <message>
+        <source>Cannot unpack &quot;%1&quot;: the entry &quot;%2&quot; lies in the file &quot;%3&quot;</source>
+        <translation>„%1“ kann nicht entpackt werden: der Eintrag „%2“ liegt in der Datei „%3“</translation>
+    </message>
+    <message>
+        <source>Cannot unpack &quot;%1&quot;: the entry &quot;%2&quot; is damaged (%3)</source>
+        <translation>„%1“ kann nicht entpackt werden: der Eintrag „%2“ ist beschädigt (%3)</translation>
+    </message>
+    <message>
+        <source>Cannot unpack &quot;%1&quot;: it unpacks to more than %2</source>
+        <translation>„%1“ kann nicht entpackt werden: entpackt ist es größer als %2</translation>
+    </message>
+    <message>
+        <source>Cannot unpack &quot;%1&quot;: it unpacks to more than %2 times its own size</source>
+        <translation>„%1“ kann nicht entpackt werden: entpackt ist es mehr als %2-mal so groß wie selbst</translation>
+    </message>
+    <message>
+        <source>A zip archive holds at most 65,535 entries</source>
+        <translation>Ein Zip-Archiv fasst höchstens 65.535 Einträge</translation>
+    </message>
+    <message>
+        <source>A zip archive holds at most 4 GB</source>
+        <translation>Ein Zip-Archiv fasst höchstens 4 GB</translation>
     </message>
 </context>
 <context>
@@ -80,6 +168,30 @@ Sollen sie neben Ihren eigenen hinzugefügt werden? Nichts von Ihnen wird ersetz
         <source>The JPEG picture is damaged.</source>
         <translation>Das JPEG-Bild ist beschädigt.</translation>
     </message>
+    <message>
+        <source>The picture is %1 × %2 pixels, larger than any card picture (at most %3 pixels a side and %4 million pixels).</source>
+        <translation>Das Bild hat %1 × %2 Pixel, mehr als jedes Kartenbild (höchstens %3 Pixel je Seite und %4 Millionen Pixel).</translation>
+    </message>
+    <message>
+        <source>Compressed SVG pictures are not read; save it as plain SVG.</source>
+        <translation>Komprimierte SVG-Bilder werden nicht gelesen; speichern Sie es als einfaches SVG.</translation>
+    </message>
+    <message>
+        <source>The SVG picture refers to &quot;%1&quot; outside itself, so it is not drawn.</source>
+        <translation>Das SVG-Bild verweist auf „%1“ außerhalb seiner selbst und wird daher nicht gezeichnet.</translation>
+    </message>
+    <message>
+        <source>The SVG picture declares entities, so it is not drawn.</source>
+        <translation>Das SVG-Bild deklariert Entitäten und wird daher nicht gezeichnet.</translation>
+    </message>
+    <message>
+        <source>The SVG picture cannot be read: %1 (line %2).</source>
+        <translation>Das SVG-Bild kann nicht gelesen werden: %1 (Zeile %2).</translation>
+    </message>
+    <message>
+        <source>The picture&apos;s format is not known.</source>
+        <translation>Das Format des Bildes ist unbekannt.</translation>
+    </message>
 </context>
 <context>
     <name>DeckViewPage</name>
@@ -102,6 +214,36 @@ Sollen sie neben Ihren eigenen hinzugefügt werden? Nichts von Ihnen wird ersetz
     <message>
         <source>Earth Suit</source>
         <translation>Farbe Erde</translation>
+    </message>
+</context>
+<context>
+    <name>FileDialog</name>
+    <message>
+        <source>Folder…</source>
+        <translation>Ordner…</translation>
+    </message>
+    <message>
+        <source>Deck File…</source>
+        <translation>Deck-Datei…</translation>
+    </message>
+</context>
+<context>
+    <name>JpegImage</name>
+    <message>
+        <source>The JPEG picture is empty.</source>
+        <translation>Das JPEG-Bild ist leer.</translation>
+    </message>
+    <message>
+        <source>The JPEG picture is damaged.</source>
+        <translation>Das JPEG-Bild ist beschädigt.</translation>
+    </message>
+    <message>
+        <source>The JPEG picture is too large to decode.</source>
+        <translation>Das JPEG-Bild ist zu groß zum Dekodieren.</translation>
+    </message>
+    <message>
+        <source>The JPEG picture is cut short: its file ends before the picture does.</source>
+        <translation>Das JPEG-Bild ist abgeschnitten: Die Datei endet vor dem Bild.</translation>
     </message>
 </context>
 <context>
@@ -607,6 +749,14 @@ Sollen sie neben Ihren eigenen hinzugefügt werden? Nichts von Ihnen wird ersetz
         <source>Cannot remove the deck &quot;%1&quot;. %2</source>
         <translation>Das Deck „%1“ kann nicht entfernt werden. %2</translation>
     </message>
+    <message>
+        <source>Export Deck…</source>
+        <translation>Deck exportieren…</translation>
+    </message>
+    <message>
+        <source>Saves the selected deck as one deck file that other tarot programs open</source>
+        <translation>Speichert das gewählte Deck als eine Deck-Datei, die andere Tarotprogramme öffnen</translation>
+    </message>
 </context>
 <context>
     <name>sibylon::DatabasePage</name>
@@ -664,10 +814,6 @@ Sollen sie neben Ihren eigenen hinzugefügt werden? Nichts von Ihnen wird ersetz
     <message>
         <source>Deck folder</source>
         <translation>Deck-Ordner</translation>
-    </message>
-    <message>
-        <source>A folder of card pictures: type it and press Enter, or choose it</source>
-        <translation>Ein Ordner mit Kartenbildern: eintippen und Enter drücken oder auswählen</translation>
     </message>
     <message>
         <source>Browse…</source>
@@ -821,12 +967,84 @@ Durch das importierte Deck ersetzen?</translation>
         <source>The import was cancelled; nothing was written.</source>
         <translation>Der Import wurde abgebrochen; nichts wurde geschrieben.</translation>
     </message>
+    <message>
+        <source>The folder cannot be read.</source>
+        <translation>Der Ordner kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>A folder of card pictures or a deck file: type it and press Enter, or choose it</source>
+        <translation>Ein Ordner mit Kartenbildern oder eine Deck-Datei: eingeben und Enter drücken oder auswählen</translation>
+    </message>
+    <message>
+        <source>Installed decks:</source>
+        <translation>Installierte Decks:</translation>
+    </message>
+    <message>
+        <source>Installed decks</source>
+        <translation>Installierte Decks</translation>
+    </message>
+    <message>
+        <source>Decks installed for every tarot program on this computer</source>
+        <translation>Auf diesem Computer für alle Tarotprogramme installierte Decks</translation>
+    </message>
+    <message>
+        <source>Looking for installed decks…</source>
+        <translation>Installierte Decks werden gesucht…</translation>
+    </message>
+    <message>
+        <source>Deck files (*%1 *.zip)</source>
+        <translation>Deck-Dateien (*%1 *.zip)</translation>
+    </message>
+    <message>
+        <source>The picture cannot be read.</source>
+        <translation>Das Bild kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>No decks are installed for every program</source>
+        <translation>Für alle Programme ist kein Deck installiert</translation>
+    </message>
+    <message>
+        <source>Choose a deck (%1 installed)</source>
+        <translation>Deck auswählen (%1 installiert)</translation>
+    </message>
+    <message>
+        <source> - its deck.toml cannot be read</source>
+        <translation> – seine deck.toml ist nicht lesbar</translation>
+    </message>
+    <message>
+        <source>no picture: the deck leaves this card out</source>
+        <translation>kein Bild: das Deck lässt diese Karte aus</translation>
+    </message>
+    <message>
+        <source>Reading %1…</source>
+        <translation>%1 wird gelesen…</translation>
+    </message>
+    <message>
+        <source>%1, in the deck file %2</source>
+        <translation>%1, in der Deck-Datei %2</translation>
+    </message>
+    <message>
+        <source>The deck leaves out: %1.</source>
+        <translation>Das Deck lässt aus: %1.</translation>
+    </message>
+    <message>
+        <source>The folder holds more than %1 files or %2 folders; the folder&apos;s own files and those nearest to it were read, the rest was not.</source>
+        <translation>Der Ordner enthält mehr als %1 Dateien oder %2 Ordner; gelesen wurden seine eigenen Dateien und die nächstgelegenen, der Rest nicht.</translation>
+    </message>
 </context>
 <context>
     <name>sibylon::DeckImportJob</name>
     <message>
         <source>Card %1 has no picture that can be read.</source>
         <translation>Karte %1 hat kein lesbares Bild.</translation>
+    </message>
+    <message>
+        <source>The card %1 could not be written.</source>
+        <translation>Die Karte %1 konnte nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>The deck could not be written.</source>
+        <translation>Das Deck konnte nicht geschrieben werden.</translation>
     </message>
 </context>
 <context>
@@ -1197,6 +1415,30 @@ Soll sie durch die neue ersetzt werden?</translation>
     <message>
         <source>About Program</source>
         <translation>Über Sibylon</translation>
+    </message>
+    <message>
+        <source>The spread &quot;%1&quot; has %2 positions now, and %3 cards were entered; nothing was dealt. Cancel, and enter the cards again</source>
+        <translation>Das Legesystem „%1“ hat jetzt %2 Positionen, eingegeben wurden %3 Karten; es wurde nichts gelegt. Brechen Sie ab und geben Sie die Karten neu ein</translation>
+    </message>
+    <message>
+        <source>Export Deck</source>
+        <translation>Deck exportieren</translation>
+    </message>
+    <message>
+        <source>Deck files (*%1)</source>
+        <translation>Deck-Dateien (*%1)</translation>
+    </message>
+    <message>
+        <source>The deck &quot;%1&quot; is saved in %2.</source>
+        <translation>Das Deck „%1“ ist in %2 gespeichert.</translation>
+    </message>
+    <message>
+        <source>No deck was chosen; the deck &quot;%1&quot; is used.</source>
+        <translation>Es war kein Deck gewählt; das Deck „%1“ wird verwendet.</translation>
+    </message>
+    <message>
+        <source>The deck &quot;%1&quot; is gone; the deck &quot;%2&quot; is used instead.</source>
+        <translation>Das Deck „%1“ ist nicht mehr da; stattdessen wird das Deck „%2“ verwendet.</translation>
     </message>
 </context>
 <context>

@@ -28,12 +28,100 @@
         <translation>no es una tirada guardada: no nombra ninguna carta</translation>
     </message>
     <message>
-        <source>%1: cannot be read</source>
-        <translation>%1: no se puede leer</translation>
-    </message>
-    <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>The page is too large or too deeply nested to be read</source>
+        <translation>La página es demasiado grande o está anidada a demasiada profundidad para leerla</translation>
+    </message>
+    <message>
+        <source>The page&apos;s pictures are too large to be put into one page</source>
+        <translation>Las imágenes de la página son demasiado grandes para caber en una sola página</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is too large to read (%2; at most %3)</source>
+        <translation>El archivo «%1» es demasiado grande para leerlo (%2; como máximo %3)</translation>
+    </message>
+    <message>
+        <source>Cannot unpack &quot;%1&quot;: an entry has no name</source>
+        <translation>No se puede descomprimir «%1»: una entrada no tiene nombre</translation>
+    </message>
+    <message>
+        <source>Cannot unpack &quot;%1&quot;: the entry &quot;%2&quot; has a control character in its name</source>
+        <translation>No se puede descomprimir «%1»: el nombre de la entrada «%2» contiene un carácter de control</translation>
+    </message>
+    <message>
+        <source>Cannot unpack &quot;%1&quot;: the entry &quot;%2&quot; has an absolute path</source>
+        <translation>No se puede descomprimir «%1»: la entrada «%2» tiene una ruta absoluta</translation>
+    </message>
+    <message>
+        <source>Cannot unpack &quot;%1&quot;: the entry &quot;%2&quot; uses &quot;\&quot; between its parts</source>
+        <translation>No se puede descomprimir «%1»: la entrada «%2» separa sus partes con «\»</translation>
+    </message>
+    <message>
+        <source>Cannot unpack &quot;%1&quot;: the entry &quot;%2&quot; names a drive</source>
+        <translation>No se puede descomprimir «%1»: la entrada «%2» indica una unidad</translation>
+    </message>
+    <message>
+        <source>Cannot unpack &quot;%1&quot;: the entry &quot;%2&quot; goes up out of its folder</source>
+        <translation>No se puede descomprimir «%1»: la entrada «%2» sale de su carpeta</translation>
+    </message>
+    <message>
+        <source>Cannot unpack &quot;%1&quot;: the entry &quot;%2&quot; has an empty or &quot;.&quot; part</source>
+        <translation>No se puede descomprimir «%1»: la entrada «%2» tiene una parte vacía o «.»</translation>
+    </message>
+    <message>
+        <source>Cannot unpack &quot;%1&quot;: it is no zip archive that can be read (%2)</source>
+        <translation>No se puede descomprimir «%1»: no es un archivo zip legible (%2)</translation>
+    </message>
+    <message>
+        <source>Cannot unpack &quot;%1&quot;: it is damaged (%2)</source>
+        <translation>No se puede descomprimir «%1»: está dañado (%2)</translation>
+    </message>
+    <message>
+        <source>Cannot unpack &quot;%1&quot;: it holds more than %2 entries</source>
+        <translation>No se puede descomprimir «%1»: contiene más de %2 entradas</translation>
+    </message>
+    <message>
+        <source>Cannot unpack &quot;%1&quot;: the entry &quot;%2&quot; is a link</source>
+        <translation>No se puede descomprimir «%1»: la entrada «%2» es un enlace</translation>
+    </message>
+    <message>
+        <source>Cannot unpack &quot;%1&quot;: the entry &quot;%2&quot; is neither a file nor a folder</source>
+        <translation>No se puede descomprimir «%1»: la entrada «%2» no es ni un archivo ni una carpeta</translation>
+    </message>
+    <message>
+        <source>Cannot unpack &quot;%1&quot;: the entry &quot;%2&quot; is encrypted</source>
+        <translation>No se puede descomprimir «%1»: la entrada «%2» está cifrada</translation>
+    </message>
+    <message>
+        <source>Cannot unpack &quot;%1&quot;: two entries are named &quot;%2&quot;</source>
+        <translation>No se puede descomprimir «%1»: dos entradas se llaman «%2»</translation>
+    </message>
+    <message>
+        <source>Cannot unpack &quot;%1&quot;: the entry &quot;%2&quot; lies in the file &quot;%3&quot;</source>
+        <translation>No se puede descomprimir «%1»: la entrada «%2» está dentro del archivo «%3»</translation>
+    </message>
+    <message>
+        <source>Cannot unpack &quot;%1&quot;: the entry &quot;%2&quot; is damaged (%3)</source>
+        <translation>No se puede descomprimir «%1»: la entrada «%2» está dañada (%3)</translation>
+    </message>
+    <message>
+        <source>Cannot unpack &quot;%1&quot;: it unpacks to more than %2</source>
+        <translation>No se puede descomprimir «%1»: descomprimido ocupa más de %2</translation>
+    </message>
+    <message>
+        <source>Cannot unpack &quot;%1&quot;: it unpacks to more than %2 times its own size</source>
+        <translation>No se puede descomprimir «%1»: descomprimido ocupa más de %2 veces su propio tamaño</translation>
+    </message>
+    <message>
+        <source>A zip archive holds at most 65,535 entries</source>
+        <translation>Un archivo zip contiene como máximo 65.535 entradas</translation>
+    </message>
+    <message>
+        <source>A zip archive holds at most 4 GB</source>
+        <translation>Un archivo zip contiene como máximo 4 GB</translation>
     </message>
 </context>
 <context>
@@ -80,6 +168,30 @@ Add them beside yours? Nothing of yours is replaced or removed. The default card
         <source>The JPEG picture is damaged.</source>
         <translation>La imagen JPEG está dañada.</translation>
     </message>
+    <message>
+        <source>The picture is %1 × %2 pixels, larger than any card picture (at most %3 pixels a side and %4 million pixels).</source>
+        <translation>La imagen mide %1 × %2 píxeles, más que cualquier imagen de carta (como máximo %3 píxeles por lado y %4 millones de píxeles).</translation>
+    </message>
+    <message>
+        <source>Compressed SVG pictures are not read; save it as plain SVG.</source>
+        <translation>Las imágenes SVG comprimidas no se leen; guárdela como SVG normal.</translation>
+    </message>
+    <message>
+        <source>The SVG picture refers to &quot;%1&quot; outside itself, so it is not drawn.</source>
+        <translation>La imagen SVG remite a «%1» fuera de sí misma, así que no se dibuja.</translation>
+    </message>
+    <message>
+        <source>The SVG picture declares entities, so it is not drawn.</source>
+        <translation>La imagen SVG declara entidades, así que no se dibuja.</translation>
+    </message>
+    <message>
+        <source>The SVG picture cannot be read: %1 (line %2).</source>
+        <translation>No se puede leer la imagen SVG: %1 (línea %2).</translation>
+    </message>
+    <message>
+        <source>The picture&apos;s format is not known.</source>
+        <translation>El formato de la imagen es desconocido.</translation>
+    </message>
 </context>
 <context>
     <name>DeckViewPage</name>
@@ -102,6 +214,36 @@ Add them beside yours? Nothing of yours is replaced or removed. The default card
     <message>
         <source>Earth Suit</source>
         <translation>Palo de Tierra</translation>
+    </message>
+</context>
+<context>
+    <name>FileDialog</name>
+    <message>
+        <source>Folder…</source>
+        <translation>Carpeta…</translation>
+    </message>
+    <message>
+        <source>Deck File…</source>
+        <translation>Archivo de baraja…</translation>
+    </message>
+</context>
+<context>
+    <name>JpegImage</name>
+    <message>
+        <source>The JPEG picture is empty.</source>
+        <translation>La imagen JPEG está vacía.</translation>
+    </message>
+    <message>
+        <source>The JPEG picture is damaged.</source>
+        <translation>La imagen JPEG está dañada.</translation>
+    </message>
+    <message>
+        <source>The JPEG picture is too large to decode.</source>
+        <translation>La imagen JPEG es demasiado grande para decodificarla.</translation>
+    </message>
+    <message>
+        <source>The JPEG picture is cut short: its file ends before the picture does.</source>
+        <translation>La imagen JPEG está cortada: su archivo termina antes que la imagen.</translation>
     </message>
 </context>
 <context>
@@ -607,6 +749,14 @@ Add them beside yours? Nothing of yours is replaced or removed. The default card
         <source>Cannot remove the deck &quot;%1&quot;. %2</source>
         <translation>No se puede quitar la baraja «%1». %2</translation>
     </message>
+    <message>
+        <source>Export Deck…</source>
+        <translation>Exportar baraja…</translation>
+    </message>
+    <message>
+        <source>Saves the selected deck as one deck file that other tarot programs open</source>
+        <translation>Guarda la baraja elegida en un solo archivo de baraja que otros programas de tarot abren</translation>
+    </message>
 </context>
 <context>
     <name>sibylon::DatabasePage</name>
@@ -664,10 +814,6 @@ Add them beside yours? Nothing of yours is replaced or removed. The default card
     <message>
         <source>Deck folder</source>
         <translation>Carpeta de la baraja</translation>
-    </message>
-    <message>
-        <source>A folder of card pictures: type it and press Enter, or choose it</source>
-        <translation>Una carpeta con imágenes de cartas: escríbala y pulse Intro, o elíjala</translation>
     </message>
     <message>
         <source>Browse…</source>
@@ -821,12 +967,84 @@ Replace it with the imported deck?</source>
         <source>The import was cancelled; nothing was written.</source>
         <translation>La importación se canceló; no se escribió nada.</translation>
     </message>
+    <message>
+        <source>The folder cannot be read.</source>
+        <translation>No se puede leer la carpeta.</translation>
+    </message>
+    <message>
+        <source>A folder of card pictures or a deck file: type it and press Enter, or choose it</source>
+        <translation>Una carpeta de imágenes de cartas o un archivo de baraja: escríbalo y pulse Intro, o elíjalo</translation>
+    </message>
+    <message>
+        <source>Installed decks:</source>
+        <translation>Barajas instaladas:</translation>
+    </message>
+    <message>
+        <source>Installed decks</source>
+        <translation>Barajas instaladas</translation>
+    </message>
+    <message>
+        <source>Decks installed for every tarot program on this computer</source>
+        <translation>Barajas instaladas en este ordenador para todos los programas de tarot</translation>
+    </message>
+    <message>
+        <source>Looking for installed decks…</source>
+        <translation>Buscando barajas instaladas…</translation>
+    </message>
+    <message>
+        <source>Deck files (*%1 *.zip)</source>
+        <translation>Archivos de baraja (*%1 *.zip)</translation>
+    </message>
+    <message>
+        <source>The picture cannot be read.</source>
+        <translation>No se puede leer la imagen.</translation>
+    </message>
+    <message>
+        <source>No decks are installed for every program</source>
+        <translation>No hay barajas instaladas para todos los programas</translation>
+    </message>
+    <message>
+        <source>Choose a deck (%1 installed)</source>
+        <translation>Elija una baraja (%1 instaladas)</translation>
+    </message>
+    <message>
+        <source> - its deck.toml cannot be read</source>
+        <translation> – su deck.toml no se puede leer</translation>
+    </message>
+    <message>
+        <source>no picture: the deck leaves this card out</source>
+        <translation>sin imagen: la baraja omite esta carta</translation>
+    </message>
+    <message>
+        <source>Reading %1…</source>
+        <translation>Leyendo %1…</translation>
+    </message>
+    <message>
+        <source>%1, in the deck file %2</source>
+        <translation>%1, en el archivo de baraja %2</translation>
+    </message>
+    <message>
+        <source>The deck leaves out: %1.</source>
+        <translation>La baraja omite: %1.</translation>
+    </message>
+    <message>
+        <source>The folder holds more than %1 files or %2 folders; the folder&apos;s own files and those nearest to it were read, the rest was not.</source>
+        <translation>La carpeta contiene más de %1 archivos o %2 carpetas; se leyeron sus propios archivos y los más cercanos, el resto no.</translation>
+    </message>
 </context>
 <context>
     <name>sibylon::DeckImportJob</name>
     <message>
         <source>Card %1 has no picture that can be read.</source>
         <translation>La carta %1 no tiene una imagen legible.</translation>
+    </message>
+    <message>
+        <source>The card %1 could not be written.</source>
+        <translation>No se pudo escribir la carta %1.</translation>
+    </message>
+    <message>
+        <source>The deck could not be written.</source>
+        <translation>No se pudo escribir la baraja.</translation>
     </message>
 </context>
 <context>
@@ -1197,6 +1415,30 @@ Overwrite existing spread with new one?</source>
     <message>
         <source>About Program</source>
         <translation>Acerca de</translation>
+    </message>
+    <message>
+        <source>The spread &quot;%1&quot; has %2 positions now, and %3 cards were entered; nothing was dealt. Cancel, and enter the cards again</source>
+        <translation>La tirada «%1» tiene ahora %2 posiciones y se introdujeron %3 cartas; no se ha echado nada. Cancele y vuelva a introducir las cartas</translation>
+    </message>
+    <message>
+        <source>Export Deck</source>
+        <translation>Exportar baraja</translation>
+    </message>
+    <message>
+        <source>Deck files (*%1)</source>
+        <translation>Archivos de baraja (*%1)</translation>
+    </message>
+    <message>
+        <source>The deck &quot;%1&quot; is saved in %2.</source>
+        <translation>La baraja «%1» se ha guardado en %2.</translation>
+    </message>
+    <message>
+        <source>No deck was chosen; the deck &quot;%1&quot; is used.</source>
+        <translation>No había ninguna baraja elegida; se usa la baraja «%1».</translation>
+    </message>
+    <message>
+        <source>The deck &quot;%1&quot; is gone; the deck &quot;%2&quot; is used instead.</source>
+        <translation>La baraja «%1» ya no existe; se usa en su lugar la baraja «%2».</translation>
     </message>
 </context>
 <context>

@@ -28,12 +28,100 @@
         <translation>ce n’est pas un tirage enregistré : il ne nomme aucune carte</translation>
     </message>
     <message>
-        <source>%1: cannot be read</source>
-        <translation>%1 : illisible</translation>
-    </message>
-    <message>
         <source>%1: %2</source>
         <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>The page is too large or too deeply nested to be read</source>
+        <translation>La page est trop grande ou trop profondément imbriquée pour être lue</translation>
+    </message>
+    <message>
+        <source>The page&apos;s pictures are too large to be put into one page</source>
+        <translation>Les images de la page sont trop grandes pour tenir dans une seule page</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is too large to read (%2; at most %3)</source>
+        <translation>Le fichier « %1 » est trop volumineux pour être lu (%2 ; au plus %3)</translation>
+    </message>
+    <message>
+        <source>Cannot unpack &quot;%1&quot;: an entry has no name</source>
+        <translation>Impossible de décompresser « %1 » : une entrée n’a pas de nom</translation>
+    </message>
+    <message>
+        <source>Cannot unpack &quot;%1&quot;: the entry &quot;%2&quot; has a control character in its name</source>
+        <translation>Impossible de décompresser « %1 » : le nom de l’entrée « %2 » contient un caractère de contrôle</translation>
+    </message>
+    <message>
+        <source>Cannot unpack &quot;%1&quot;: the entry &quot;%2&quot; has an absolute path</source>
+        <translation>Impossible de décompresser « %1 » : l’entrée « %2 » a un chemin absolu</translation>
+    </message>
+    <message>
+        <source>Cannot unpack &quot;%1&quot;: the entry &quot;%2&quot; uses &quot;\&quot; between its parts</source>
+        <translation>Impossible de décompresser « %1 » : l’entrée « %2 » sépare ses parties par « \ »</translation>
+    </message>
+    <message>
+        <source>Cannot unpack &quot;%1&quot;: the entry &quot;%2&quot; names a drive</source>
+        <translation>Impossible de décompresser « %1 » : l’entrée « %2 » désigne un lecteur</translation>
+    </message>
+    <message>
+        <source>Cannot unpack &quot;%1&quot;: the entry &quot;%2&quot; goes up out of its folder</source>
+        <translation>Impossible de décompresser « %1 » : l’entrée « %2 » sort de son dossier</translation>
+    </message>
+    <message>
+        <source>Cannot unpack &quot;%1&quot;: the entry &quot;%2&quot; has an empty or &quot;.&quot; part</source>
+        <translation>Impossible de décompresser « %1 » : l’entrée « %2 » a une partie vide ou « . »</translation>
+    </message>
+    <message>
+        <source>Cannot unpack &quot;%1&quot;: it is no zip archive that can be read (%2)</source>
+        <translation>Impossible de décompresser « %1 » : ce n’est pas une archive zip lisible (%2)</translation>
+    </message>
+    <message>
+        <source>Cannot unpack &quot;%1&quot;: it is damaged (%2)</source>
+        <translation>Impossible de décompresser « %1 » : elle est endommagée (%2)</translation>
+    </message>
+    <message>
+        <source>Cannot unpack &quot;%1&quot;: it holds more than %2 entries</source>
+        <translation>Impossible de décompresser « %1 » : elle contient plus de %2 entrées</translation>
+    </message>
+    <message>
+        <source>Cannot unpack &quot;%1&quot;: the entry &quot;%2&quot; is a link</source>
+        <translation>Impossible de décompresser « %1 » : l’entrée « %2 » est un lien</translation>
+    </message>
+    <message>
+        <source>Cannot unpack &quot;%1&quot;: the entry &quot;%2&quot; is neither a file nor a folder</source>
+        <translation>Impossible de décompresser « %1 » : l’entrée « %2 » n’est ni un fichier ni un dossier</translation>
+    </message>
+    <message>
+        <source>Cannot unpack &quot;%1&quot;: the entry &quot;%2&quot; is encrypted</source>
+        <translation>Impossible de décompresser « %1 » : l’entrée « %2 » est chiffrée</translation>
+    </message>
+    <message>
+        <source>Cannot unpack &quot;%1&quot;: two entries are named &quot;%2&quot;</source>
+        <translation>Impossible de décompresser « %1 » : deux entrées s’appellent « %2 »</translation>
+    </message>
+    <message>
+        <source>Cannot unpack &quot;%1&quot;: the entry &quot;%2&quot; lies in the file &quot;%3&quot;</source>
+        <translation>Impossible de décompresser « %1 » : l’entrée « %2 » se trouve dans le fichier « %3 »</translation>
+    </message>
+    <message>
+        <source>Cannot unpack &quot;%1&quot;: the entry &quot;%2&quot; is damaged (%3)</source>
+        <translation>Impossible de décompresser « %1 » : l’entrée « %2 » est endommagée (%3)</translation>
+    </message>
+    <message>
+        <source>Cannot unpack &quot;%1&quot;: it unpacks to more than %2</source>
+        <translation>Impossible de décompresser « %1 » : décompressée, elle dépasse %2</translation>
+    </message>
+    <message>
+        <source>Cannot unpack &quot;%1&quot;: it unpacks to more than %2 times its own size</source>
+        <translation>Impossible de décompresser « %1 » : décompressée, elle dépasse %2 fois sa propre taille</translation>
+    </message>
+    <message>
+        <source>A zip archive holds at most 65,535 entries</source>
+        <translation>Une archive zip contient au plus 65 535 entrées</translation>
+    </message>
+    <message>
+        <source>A zip archive holds at most 4 GB</source>
+        <translation>Une archive zip contient au plus 4 Go</translation>
     </message>
 </context>
 <context>
@@ -80,6 +168,30 @@ Les ajouter à côté des vôtres ? Rien de ce qui vous appartient n’est rempl
         <source>The JPEG picture is damaged.</source>
         <translation>L’image JPEG est endommagée.</translation>
     </message>
+    <message>
+        <source>The picture is %1 × %2 pixels, larger than any card picture (at most %3 pixels a side and %4 million pixels).</source>
+        <translation>L’image fait %1 × %2 pixels, plus qu’aucune image de carte (au plus %3 pixels de côté et %4 millions de pixels).</translation>
+    </message>
+    <message>
+        <source>Compressed SVG pictures are not read; save it as plain SVG.</source>
+        <translation>Les images SVG compressées ne sont pas lues ; enregistrez-la en SVG simple.</translation>
+    </message>
+    <message>
+        <source>The SVG picture refers to &quot;%1&quot; outside itself, so it is not drawn.</source>
+        <translation>L’image SVG renvoie à « %1 » hors d’elle-même ; elle n’est donc pas dessinée.</translation>
+    </message>
+    <message>
+        <source>The SVG picture declares entities, so it is not drawn.</source>
+        <translation>L’image SVG déclare des entités ; elle n’est donc pas dessinée.</translation>
+    </message>
+    <message>
+        <source>The SVG picture cannot be read: %1 (line %2).</source>
+        <translation>Impossible de lire l’image SVG : %1 (ligne %2).</translation>
+    </message>
+    <message>
+        <source>The picture&apos;s format is not known.</source>
+        <translation>Le format de l’image est inconnu.</translation>
+    </message>
 </context>
 <context>
     <name>DeckViewPage</name>
@@ -102,6 +214,36 @@ Les ajouter à côté des vôtres ? Rien de ce qui vous appartient n’est rempl
     <message>
         <source>Earth Suit</source>
         <translation>Suite de la Terre</translation>
+    </message>
+</context>
+<context>
+    <name>FileDialog</name>
+    <message>
+        <source>Folder…</source>
+        <translation>Dossier…</translation>
+    </message>
+    <message>
+        <source>Deck File…</source>
+        <translation>Fichier de jeu…</translation>
+    </message>
+</context>
+<context>
+    <name>JpegImage</name>
+    <message>
+        <source>The JPEG picture is empty.</source>
+        <translation>L’image JPEG est vide.</translation>
+    </message>
+    <message>
+        <source>The JPEG picture is damaged.</source>
+        <translation>L’image JPEG est endommagée.</translation>
+    </message>
+    <message>
+        <source>The JPEG picture is too large to decode.</source>
+        <translation>L’image JPEG est trop grande pour être décodée.</translation>
+    </message>
+    <message>
+        <source>The JPEG picture is cut short: its file ends before the picture does.</source>
+        <translation>L’image JPEG est tronquée : son fichier s’arrête avant l’image.</translation>
     </message>
 </context>
 <context>
@@ -607,6 +749,14 @@ Les ajouter à côté des vôtres ? Rien de ce qui vous appartient n’est rempl
         <source>Cannot remove the deck &quot;%1&quot;. %2</source>
         <translation>Impossible de supprimer le jeu « %1 ». %2</translation>
     </message>
+    <message>
+        <source>Export Deck…</source>
+        <translation>Exporter le jeu…</translation>
+    </message>
+    <message>
+        <source>Saves the selected deck as one deck file that other tarot programs open</source>
+        <translation>Enregistre le jeu choisi dans un seul fichier de jeu que d’autres programmes de tarot ouvrent</translation>
+    </message>
 </context>
 <context>
     <name>sibylon::DatabasePage</name>
@@ -664,10 +814,6 @@ Les ajouter à côté des vôtres ? Rien de ce qui vous appartient n’est rempl
     <message>
         <source>Deck folder</source>
         <translation>Dossier du jeu</translation>
-    </message>
-    <message>
-        <source>A folder of card pictures: type it and press Enter, or choose it</source>
-        <translation>Un dossier d’images de cartes : saisissez-le et appuyez sur Entrée, ou choisissez-le</translation>
     </message>
     <message>
         <source>Browse…</source>
@@ -821,12 +967,84 @@ Le remplacer par le jeu importé ?</translation>
         <source>The import was cancelled; nothing was written.</source>
         <translation>L’import a été annulé ; rien n’a été écrit.</translation>
     </message>
+    <message>
+        <source>The folder cannot be read.</source>
+        <translation>Impossible de lire le dossier.</translation>
+    </message>
+    <message>
+        <source>A folder of card pictures or a deck file: type it and press Enter, or choose it</source>
+        <translation>Un dossier d’images de cartes ou un fichier de jeu : tapez-le et appuyez sur Entrée, ou choisissez-le</translation>
+    </message>
+    <message>
+        <source>Installed decks:</source>
+        <translation>Jeux installés :</translation>
+    </message>
+    <message>
+        <source>Installed decks</source>
+        <translation>Jeux installés</translation>
+    </message>
+    <message>
+        <source>Decks installed for every tarot program on this computer</source>
+        <translation>Jeux installés sur cet ordinateur pour tous les programmes de tarot</translation>
+    </message>
+    <message>
+        <source>Looking for installed decks…</source>
+        <translation>Recherche des jeux installés…</translation>
+    </message>
+    <message>
+        <source>Deck files (*%1 *.zip)</source>
+        <translation>Fichiers de jeu (*%1 *.zip)</translation>
+    </message>
+    <message>
+        <source>The picture cannot be read.</source>
+        <translation>Impossible de lire l’image.</translation>
+    </message>
+    <message>
+        <source>No decks are installed for every program</source>
+        <translation>Aucun jeu n’est installé pour tous les programmes</translation>
+    </message>
+    <message>
+        <source>Choose a deck (%1 installed)</source>
+        <translation>Choisissez un jeu (%1 installés)</translation>
+    </message>
+    <message>
+        <source> - its deck.toml cannot be read</source>
+        <translation> – son deck.toml est illisible</translation>
+    </message>
+    <message>
+        <source>no picture: the deck leaves this card out</source>
+        <translation>pas d’image : le jeu omet cette carte</translation>
+    </message>
+    <message>
+        <source>Reading %1…</source>
+        <translation>Lecture de %1…</translation>
+    </message>
+    <message>
+        <source>%1, in the deck file %2</source>
+        <translation>%1, dans le fichier de jeu %2</translation>
+    </message>
+    <message>
+        <source>The deck leaves out: %1.</source>
+        <translation>Le jeu omet : %1.</translation>
+    </message>
+    <message>
+        <source>The folder holds more than %1 files or %2 folders; the folder&apos;s own files and those nearest to it were read, the rest was not.</source>
+        <translation>Le dossier contient plus de %1 fichiers ou %2 dossiers ; ses propres fichiers et les plus proches ont été lus, pas le reste.</translation>
+    </message>
 </context>
 <context>
     <name>sibylon::DeckImportJob</name>
     <message>
         <source>Card %1 has no picture that can be read.</source>
         <translation>La carte %1 n’a pas d’image lisible.</translation>
+    </message>
+    <message>
+        <source>The card %1 could not be written.</source>
+        <translation>La carte %1 n’a pas pu être écrite.</translation>
+    </message>
+    <message>
+        <source>The deck could not be written.</source>
+        <translation>Le jeu n’a pas pu être écrit.</translation>
     </message>
 </context>
 <context>
@@ -1197,6 +1415,30 @@ Le remplacer par le nouveau ?</translation>
     <message>
         <source>About Program</source>
         <translation>À propos</translation>
+    </message>
+    <message>
+        <source>The spread &quot;%1&quot; has %2 positions now, and %3 cards were entered; nothing was dealt. Cancel, and enter the cards again</source>
+        <translation>Le tirage « %1 » a maintenant %2 positions, et %3 cartes ont été saisies ; rien n&apos;a été tiré. Annulez, puis saisissez à nouveau les cartes</translation>
+    </message>
+    <message>
+        <source>Export Deck</source>
+        <translation>Exporter le jeu</translation>
+    </message>
+    <message>
+        <source>Deck files (*%1)</source>
+        <translation>Fichiers de jeu (*%1)</translation>
+    </message>
+    <message>
+        <source>The deck &quot;%1&quot; is saved in %2.</source>
+        <translation>Le jeu « %1 » est enregistré dans %2.</translation>
+    </message>
+    <message>
+        <source>No deck was chosen; the deck &quot;%1&quot; is used.</source>
+        <translation>Aucun jeu n’était choisi ; le jeu « %1 » est utilisé.</translation>
+    </message>
+    <message>
+        <source>The deck &quot;%1&quot; is gone; the deck &quot;%2&quot; is used instead.</source>
+        <translation>Le jeu « %1 » n’existe plus ; le jeu « %2 » est utilisé à sa place.</translation>
     </message>
 </context>
 <context>

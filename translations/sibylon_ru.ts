@@ -28,12 +28,100 @@
         <translation>это не сохранённый расклад: в нём не названы карты</translation>
     </message>
     <message>
-        <source>%1: cannot be read</source>
-        <translation>%1: не читается</translation>
-    </message>
-    <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>The page is too large or too deeply nested to be read</source>
+        <translation>Страница слишком велика или слишком глубоко вложена, чтобы её прочитать</translation>
+    </message>
+    <message>
+        <source>The page&apos;s pictures are too large to be put into one page</source>
+        <translation>Картинки страницы слишком велики, чтобы поместить их в одну страницу</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is too large to read (%2; at most %3)</source>
+        <translation>Файл &quot;%1&quot; слишком велик для чтения (%2; не больше %3)</translation>
+    </message>
+    <message>
+        <source>Cannot unpack &quot;%1&quot;: an entry has no name</source>
+        <translation>Не удаётся распаковать &quot;%1&quot;: у одного из элементов нет имени</translation>
+    </message>
+    <message>
+        <source>Cannot unpack &quot;%1&quot;: the entry &quot;%2&quot; has a control character in its name</source>
+        <translation>Не удаётся распаковать &quot;%1&quot;: в имени элемента &quot;%2&quot; есть управляющий символ</translation>
+    </message>
+    <message>
+        <source>Cannot unpack &quot;%1&quot;: the entry &quot;%2&quot; has an absolute path</source>
+        <translation>Не удаётся распаковать &quot;%1&quot;: у элемента &quot;%2&quot; абсолютный путь</translation>
+    </message>
+    <message>
+        <source>Cannot unpack &quot;%1&quot;: the entry &quot;%2&quot; uses &quot;\&quot; between its parts</source>
+        <translation>Не удаётся распаковать &quot;%1&quot;: элемент &quot;%2&quot; разделяет части пути знаком &quot;\&quot;</translation>
+    </message>
+    <message>
+        <source>Cannot unpack &quot;%1&quot;: the entry &quot;%2&quot; names a drive</source>
+        <translation>Не удаётся распаковать &quot;%1&quot;: элемент &quot;%2&quot; указывает диск</translation>
+    </message>
+    <message>
+        <source>Cannot unpack &quot;%1&quot;: the entry &quot;%2&quot; goes up out of its folder</source>
+        <translation>Не удаётся распаковать &quot;%1&quot;: элемент &quot;%2&quot; выходит за пределы своей папки</translation>
+    </message>
+    <message>
+        <source>Cannot unpack &quot;%1&quot;: the entry &quot;%2&quot; has an empty or &quot;.&quot; part</source>
+        <translation>Не удаётся распаковать &quot;%1&quot;: в пути элемента &quot;%2&quot; есть пустая часть или &quot;.&quot;</translation>
+    </message>
+    <message>
+        <source>Cannot unpack &quot;%1&quot;: it is no zip archive that can be read (%2)</source>
+        <translation>Не удаётся распаковать &quot;%1&quot;: это не читаемый архив zip (%2)</translation>
+    </message>
+    <message>
+        <source>Cannot unpack &quot;%1&quot;: it is damaged (%2)</source>
+        <translation>Не удаётся распаковать &quot;%1&quot;: архив повреждён (%2)</translation>
+    </message>
+    <message>
+        <source>Cannot unpack &quot;%1&quot;: it holds more than %2 entries</source>
+        <translation>Не удаётся распаковать &quot;%1&quot;: в нём больше %2 элементов</translation>
+    </message>
+    <message>
+        <source>Cannot unpack &quot;%1&quot;: the entry &quot;%2&quot; is a link</source>
+        <translation>Не удаётся распаковать &quot;%1&quot;: элемент &quot;%2&quot; — ссылка</translation>
+    </message>
+    <message>
+        <source>Cannot unpack &quot;%1&quot;: the entry &quot;%2&quot; is neither a file nor a folder</source>
+        <translation>Не удаётся распаковать &quot;%1&quot;: элемент &quot;%2&quot; не файл и не папка</translation>
+    </message>
+    <message>
+        <source>Cannot unpack &quot;%1&quot;: the entry &quot;%2&quot; is encrypted</source>
+        <translation>Не удаётся распаковать &quot;%1&quot;: элемент &quot;%2&quot; зашифрован</translation>
+    </message>
+    <message>
+        <source>Cannot unpack &quot;%1&quot;: two entries are named &quot;%2&quot;</source>
+        <translation>Не удаётся распаковать &quot;%1&quot;: два элемента называются &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>Cannot unpack &quot;%1&quot;: the entry &quot;%2&quot; lies in the file &quot;%3&quot;</source>
+        <translation>Не удаётся распаковать &quot;%1&quot;: элемент &quot;%2&quot; лежит внутри файла &quot;%3&quot;</translation>
+    </message>
+    <message>
+        <source>Cannot unpack &quot;%1&quot;: the entry &quot;%2&quot; is damaged (%3)</source>
+        <translation>Не удаётся распаковать &quot;%1&quot;: элемент &quot;%2&quot; повреждён (%3)</translation>
+    </message>
+    <message>
+        <source>Cannot unpack &quot;%1&quot;: it unpacks to more than %2</source>
+        <translation>Не удаётся распаковать &quot;%1&quot;: в распакованном виде он больше %2</translation>
+    </message>
+    <message>
+        <source>Cannot unpack &quot;%1&quot;: it unpacks to more than %2 times its own size</source>
+        <translation>Не удаётся распаковать &quot;%1&quot;: в распакованном виде он больше своего размера в %2 раз</translation>
+    </message>
+    <message>
+        <source>A zip archive holds at most 65,535 entries</source>
+        <translation>Архив zip вмещает не больше 65 535 элементов</translation>
+    </message>
+    <message>
+        <source>A zip archive holds at most 4 GB</source>
+        <translation>Архив zip вмещает не больше 4 ГБ</translation>
     </message>
 </context>
 <context>
@@ -80,6 +168,30 @@ Add them beside yours? Nothing of yours is replaced or removed. The default card
         <source>The JPEG picture is damaged.</source>
         <translation>Картинка JPEG повреждена.</translation>
     </message>
+    <message>
+        <source>The picture is %1 × %2 pixels, larger than any card picture (at most %3 pixels a side and %4 million pixels).</source>
+        <translation>Картинка размером %1 × %2 пикселей больше любой картинки карты (не больше %3 пикселей по стороне и %4 млн пикселей).</translation>
+    </message>
+    <message>
+        <source>Compressed SVG pictures are not read; save it as plain SVG.</source>
+        <translation>Сжатые картинки SVG не читаются; сохраните её как обычный SVG.</translation>
+    </message>
+    <message>
+        <source>The SVG picture refers to &quot;%1&quot; outside itself, so it is not drawn.</source>
+        <translation>Картинка SVG ссылается на &quot;%1&quot; вне себя, поэтому она не рисуется.</translation>
+    </message>
+    <message>
+        <source>The SVG picture declares entities, so it is not drawn.</source>
+        <translation>Картинка SVG объявляет сущности, поэтому она не рисуется.</translation>
+    </message>
+    <message>
+        <source>The SVG picture cannot be read: %1 (line %2).</source>
+        <translation>Картинку SVG не удаётся прочитать: %1 (строка %2).</translation>
+    </message>
+    <message>
+        <source>The picture&apos;s format is not known.</source>
+        <translation>Формат картинки неизвестен.</translation>
+    </message>
 </context>
 <context>
     <name>DeckViewPage</name>
@@ -102,6 +214,36 @@ Add them beside yours? Nothing of yours is replaced or removed. The default card
     <message>
         <source>Earth Suit</source>
         <translation>Масть Земли</translation>
+    </message>
+</context>
+<context>
+    <name>FileDialog</name>
+    <message>
+        <source>Folder…</source>
+        <translation>Папка…</translation>
+    </message>
+    <message>
+        <source>Deck File…</source>
+        <translation>Файл колоды…</translation>
+    </message>
+</context>
+<context>
+    <name>JpegImage</name>
+    <message>
+        <source>The JPEG picture is empty.</source>
+        <translation>Картинка JPEG пуста.</translation>
+    </message>
+    <message>
+        <source>The JPEG picture is damaged.</source>
+        <translation>Картинка JPEG повреждена.</translation>
+    </message>
+    <message>
+        <source>The JPEG picture is too large to decode.</source>
+        <translation>Картинка JPEG слишком велика для декодирования.</translation>
+    </message>
+    <message>
+        <source>The JPEG picture is cut short: its file ends before the picture does.</source>
+        <translation>Картинка JPEG обрезана: файл кончается раньше картинки.</translation>
     </message>
 </context>
 <context>
@@ -607,6 +749,14 @@ Add them beside yours? Nothing of yours is replaced or removed. The default card
         <source>Cannot remove the deck &quot;%1&quot;. %2</source>
         <translation>Не удаётся удалить колоду &quot;%1&quot;. %2</translation>
     </message>
+    <message>
+        <source>Export Deck…</source>
+        <translation>Экспорт колоды…</translation>
+    </message>
+    <message>
+        <source>Saves the selected deck as one deck file that other tarot programs open</source>
+        <translation>Сохраняет выбранную колоду одним файлом колоды, который открывают другие программы таро</translation>
+    </message>
 </context>
 <context>
     <name>sibylon::DatabasePage</name>
@@ -664,10 +814,6 @@ Add them beside yours? Nothing of yours is replaced or removed. The default card
     <message>
         <source>Deck folder</source>
         <translation>Папка колоды</translation>
-    </message>
-    <message>
-        <source>A folder of card pictures: type it and press Enter, or choose it</source>
-        <translation>Папка с картинками карт: введите путь и нажмите Enter или выберите её</translation>
     </message>
     <message>
         <source>Browse…</source>
@@ -821,12 +967,84 @@ Replace it with the imported deck?</source>
         <source>The import was cancelled; nothing was written.</source>
         <translation>Импорт отменён; ничего не записано.</translation>
     </message>
+    <message>
+        <source>The folder cannot be read.</source>
+        <translation>Папку не удаётся прочитать.</translation>
+    </message>
+    <message>
+        <source>A folder of card pictures or a deck file: type it and press Enter, or choose it</source>
+        <translation>Папка с картинками карт или файл колоды: введите путь и нажмите Enter или выберите</translation>
+    </message>
+    <message>
+        <source>Installed decks:</source>
+        <translation>Установленные колоды:</translation>
+    </message>
+    <message>
+        <source>Installed decks</source>
+        <translation>Установленные колоды</translation>
+    </message>
+    <message>
+        <source>Decks installed for every tarot program on this computer</source>
+        <translation>Колоды, установленные на этом компьютере для всех программ таро</translation>
+    </message>
+    <message>
+        <source>Looking for installed decks…</source>
+        <translation>Ищу установленные колоды…</translation>
+    </message>
+    <message>
+        <source>Deck files (*%1 *.zip)</source>
+        <translation>Файлы колод (*%1 *.zip)</translation>
+    </message>
+    <message>
+        <source>The picture cannot be read.</source>
+        <translation>Картинку не удаётся прочитать.</translation>
+    </message>
+    <message>
+        <source>No decks are installed for every program</source>
+        <translation>Для всех программ не установлено ни одной колоды</translation>
+    </message>
+    <message>
+        <source>Choose a deck (%1 installed)</source>
+        <translation>Выберите колоду (установлено: %1)</translation>
+    </message>
+    <message>
+        <source> - its deck.toml cannot be read</source>
+        <translation> — её deck.toml не читается</translation>
+    </message>
+    <message>
+        <source>no picture: the deck leaves this card out</source>
+        <translation>нет картинки: в колоде этой карты нет намеренно</translation>
+    </message>
+    <message>
+        <source>Reading %1…</source>
+        <translation>Читаю %1…</translation>
+    </message>
+    <message>
+        <source>%1, in the deck file %2</source>
+        <translation>%1, в файле колоды %2</translation>
+    </message>
+    <message>
+        <source>The deck leaves out: %1.</source>
+        <translation>Колода намеренно пропускает: %1.</translation>
+    </message>
+    <message>
+        <source>The folder holds more than %1 files or %2 folders; the folder&apos;s own files and those nearest to it were read, the rest was not.</source>
+        <translation>В папке больше %1 файлов или %2 папок; прочитаны файлы самой папки и ближайшие к ней, остальные нет.</translation>
+    </message>
 </context>
 <context>
     <name>sibylon::DeckImportJob</name>
     <message>
         <source>Card %1 has no picture that can be read.</source>
         <translation>У карты %1 нет картинки, которую можно прочитать.</translation>
+    </message>
+    <message>
+        <source>The card %1 could not be written.</source>
+        <translation>Карту %1 не удалось записать.</translation>
+    </message>
+    <message>
+        <source>The deck could not be written.</source>
+        <translation>Колоду не удалось записать.</translation>
     </message>
 </context>
 <context>
@@ -1197,6 +1415,30 @@ Overwrite existing spread with new one?</source>
     <message>
         <source>About Program</source>
         <translation>О программе</translation>
+    </message>
+    <message>
+        <source>The spread &quot;%1&quot; has %2 positions now, and %3 cards were entered; nothing was dealt. Cancel, and enter the cards again</source>
+        <translation>В раскладе «%1» теперь %2 позиций, а введено карт: %3; ничего не разложено. Нажмите «Отмена» и введите карты заново</translation>
+    </message>
+    <message>
+        <source>Export Deck</source>
+        <translation>Экспорт колоды</translation>
+    </message>
+    <message>
+        <source>Deck files (*%1)</source>
+        <translation>Файлы колод (*%1)</translation>
+    </message>
+    <message>
+        <source>The deck &quot;%1&quot; is saved in %2.</source>
+        <translation>Колода &quot;%1&quot; сохранена в %2.</translation>
+    </message>
+    <message>
+        <source>No deck was chosen; the deck &quot;%1&quot; is used.</source>
+        <translation>Колода не была выбрана; используется колода &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>The deck &quot;%1&quot; is gone; the deck &quot;%2&quot; is used instead.</source>
+        <translation>Колоды &quot;%1&quot; больше нет; вместо неё используется колода &quot;%2&quot;.</translation>
     </message>
 </context>
 <context>

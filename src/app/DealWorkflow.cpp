@@ -2,15 +2,20 @@
 // shuffle and the deal, from the click to the composed reading.
 
 #include <QPushButton>
+#include <algorithm>
 #include <ctime>
 
 #include "app/MainWindow.h"
 #include "base/AppError.h"
+#include "base/CodePage.h"
 #include "base/FolderListing.h"
 #include "base/StrToInt.h"
+#include "base/TextReplace.h"
 #include "deck/CardCatalogue.h"
 #include "deck/CardEntry.h"
 #include "deck/ShuffleCards.h"
+#include "deckimport/DeckInfo.h"
+#include "deckimport/DeckNames.h"
 #include "reading/DeckList.h"
 #include "reading/SpreadPreview.h"
 #include "srml/DateTimeFormat.h"
@@ -23,8 +28,10 @@
 #include "ui/editors/TitlesEditorPage.h"
 #include "ui/htmlview/HtmlView.h"
 #include "ui/reading/CardDecksPage.h"
+#include "ui/settings/InterfaceLanguage.h"
 #include "ui/settings/PreferencesPage.h"
 #include "ui/widgets/Guard.h"
+#include "ui/widgets/LanguageInUse.h"
 #include "ui/widgets/TextCodec.h"
 
 namespace sibylon {
@@ -38,8 +45,7 @@ void MainWindow::ConnectHandlers() {
                &MainWindow::ButtonEnterCardsClick);
   OnUserAction(findChild<QPushButton*>(QStringLiteral("Button7")), &QPushButton::clicked, this,
                &MainWindow::Button7Click);
-  OnUserAction(spread_editor_, &SpreadEditorPage::SpreadsChanged, this,
-               &MainWindow::RefreshSpreadList);
+  OnUserAction(spread_editor_, &SpreadEditorPage::SpreadsChanged, this, &MainWindow::SpreadsEdited);
   OnUserAction(titles_editor_, &TitlesEditorPage::SaveCustomClicked, this,
                &MainWindow::Button3Click);
   OnUserAction(titles_editor_, &TitlesEditorPage::SetChosen, this, &MainWindow::TitleChoiceClicked);
@@ -58,6 +64,25 @@ void MainWindow::RefreshSpreadList() {
   new_spread_->SetSpreads(SpreadNames(app_.Path(kSpreadsFolder)));
 }
 
+void MainWindow::SpreadsEdited() {
+  const std::optional<std::string> chosen = new_spread_->SelectedSpread();
+  const int chosen_row = new_spread_->SelectedRow();
+  RefreshSpreadList();
+  const std::optional<std::string>& saved = spread_editor_->SavedSpread();
+  const bool selected =
+      (saved && new_spread_->SelectSpread(RemoveAll(*saved + ".srml", ".srml"))) ||
+      (chosen && new_spread_->SelectSpread(*chosen));
+  if (!selected && chosen_row >= 0) {
+    new_spread_->SelectRow(std::min(chosen_row, new_spread_->SpreadCount() - 1));
+  }
+  // As a click on the spread would: its preview, the deal buttons, the deck choice.
+  if (new_spread_->SelectedSpread()) {
+    ListBox3Click();
+  } else {
+    new_spread_->UpdateDealButtons();
+  }
+}
+
 void MainWindow::FillDeckList() {
   card_decks_->SetDecks(DeckListFromFolders(ListSubfolders(app_.Path(kCardsFolder))));
 }
@@ -73,7 +98,7 @@ void MainWindow::ActionLSDExecute() {
   if (!spread) return;
   const Lines description = SectionReader(Sources(), "CSS", "DESCRIPTION");
   const std::string path = app_.Path(kXFilesFolder) + "tmp0.srml";
-  WriteLinesFile(path, SpreadPreviewPage(*spread, description, preferences_->CodePage()));
+  WritePageFile(path, SpreadPreviewPage(*spread, description, preferences_->CodePage()));
   new_spread_->ShowPreview(path);
 }
 
@@ -118,6 +143,7 @@ void MainWindow::Deal() {
 
 void MainWindow::DealCards(const ShuffleResult& cards) {
   Action2Execute();
+  if (EnsureDeckSelected()) Action3CardDeckExecute();
   std::string deck_folder = SelectedDeckFolder("/");
 
   const auto spread = new_spread_->SelectedSpread();
@@ -149,9 +175,47 @@ void MainWindow::ButtonEnterCardsClick() {
   entry.meanings = std::move(positions.meanings);
   entry.places = std::move(positions.places);
   entry.titles = ComposeCardTitleList(titles_editor_->Texts());
-  // The cards are dealt as a shuffle's would be, from the spread as it is when OK is pressed.
+  // The deck of the reading speaks for itself: the numbers on its faces, its own card names; the
+  // program's titles in its other languages find the cards too.
+  EnsureDeckSelected();
+  if (const auto deck = card_decks_->SelectedDeck()) {
+    const std::string folder = app_.Path(kCardsFolder) + *deck + "/";
+    entry.numbering = NumberingOf(ReadDeckInfo(folder));
+    const std::map<std::string, CardNames> names = ReadDeckCardNames(folder);
+    for (const auto& [language, cards] : names) {
+      for (int card = 1; card < kCardCount; ++card) {
+        const std::string& name = cards[static_cast<std::size_t>(card)];
+        if (!name.empty()) entry.more[static_cast<std::size_t>(card)].push_back(name);
+      }
+    }
+    const CardNames shown = CardNamesFor(names, {ToBytes(InterfaceLanguage())});
+    entry.deck_names.assign(shown.begin(), shown.end());
+  }
+  for (const auto& [language, titles] : ShippedTitles()) {
+    const CardTitleList other = ComposeCardTitleList(titles);
+    for (int card = 0; card < kCardCount; ++card) {
+      entry.more[static_cast<std::size_t>(card)].push_back(other[static_cast<std::size_t>(card)]);
+    }
+  }
+  // The cards are dealt as a shuffle's would be, from the spread as it is when OK is pressed. If
+  // its file changed meanwhile to another number of positions, a deal would drop cards the user
+  // entered (or miss some): it says so instead, and the dialog keeps the cards.
+  const int entered = static_cast<int>(entry.places.size());
   auto* dialog = new EnterCardsDialog(
-      std::move(entry), [this](const ShuffleResult& laid) { DealCards(laid); }, this);
+      std::move(entry),
+      [this, entered, name = *spread](const ShuffleResult& laid) {
+        const int now = SpreadCardCount(SourceLines(Sources(), "CSS"));
+        if (now != entered) {
+          throw AppError(ToBytes(tr("The spread \"%1\" has %2 positions now, and %3 cards were "
+                                    "entered; nothing was dealt. Cancel, and enter the cards "
+                                    "again")
+                                     .arg(ToQString(name))
+                                     .arg(now)
+                                     .arg(entered)));
+        }
+        DealCards(laid);
+      },
+      this);
   dialog->setAttribute(Qt::WA_DeleteOnClose);
   dialog->open();
 }

@@ -1,27 +1,71 @@
-// The main window's part of the decks: importing a deck, removing one, and what a deck says about
-// itself under the deck list.
+// The main window's part of the decks: importing a deck, exporting one, removing one, what a deck
+// says about itself under the deck list, and the deck that stands in for one removed by hand.
+
+#include <sys/stat.h>
+
+#include <QApplication>
+#include <QImageReader>
+#include <QStatusBar>
+#include <map>
 
 #include "app/MainWindow.h"
 #include "base/AppError.h"
+#include "base/FileBytes.h"
+#include "base/FolderListing.h"
+#include "deck/CardCatalogue.h"
+#include "deckimport/DeckExport.h"
 #include "deckimport/DeckFolders.h"
 #include "deckimport/DeckInfo.h"
+#include "deckimport/DeckNames.h"
 #include "ui/reading/CardDecksPage.h"
 #include "ui/reading/DeckImportDialog.h"
+#include "ui/widgets/FileDialog.h"
 #include "ui/widgets/Guard.h"
 #include "ui/widgets/MessageBox.h"
 #include "ui/widgets/TextCodec.h"
 
 namespace sibylon {
+namespace {
+
+// The height most of a deck's upright pictures have (read from their headers).
+int MostCommonHeight(const std::string& deck_folder) {
+  std::map<int, int> counts;
+  for (int card = 1; card < kCardCount; ++card) {
+    const QImageReader reader(
+        ToQString(CardPicturePath(deck_folder, "normal", CardNumberText(card))));
+    const QSize size = reader.size();
+    if (size.isValid()) ++counts[size.height()];
+  }
+  int height = 0;
+  int most = 0;
+  for (const auto& [candidate, count] : counts) {
+    if (count > most) {
+      most = count;
+      height = candidate;
+    }
+  }
+  return height;
+}
+
+bool IsFolder(const std::string& path) {
+  struct stat info;
+  return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+}  // namespace
 
 void MainWindow::ConnectDeckHandlers() {
   OnUserAction(card_decks_, &CardDecksPage::ImportDeckClicked, this,
                &MainWindow::ButtonImportDeckClick);
+  OnUserAction(card_decks_, &CardDecksPage::ExportDeckClicked, this,
+               &MainWindow::ButtonExportDeckClick);
   OnUserAction(card_decks_, &CardDecksPage::RemoveDeckClicked, this,
                &MainWindow::ButtonRemoveDeckClick);
 }
 
 void MainWindow::ButtonImportDeckClick() {
-  auto* dialog = new DeckImportDialog(app_.Path(kCardsFolder), session_.Titles(), this);
+  auto* dialog = new DeckImportDialog(app_.Path(kCardsFolder), session_.Titles(), this,
+                                      app_.Path(kXFilesFolder));
   dialog->setAttribute(Qt::WA_DeleteOnClose);
   OnUserAction(dialog, &DeckImportDialog::DeckImported, this, &MainWindow::ShowImportedDeck);
   dialog->open();
@@ -31,6 +75,35 @@ void MainWindow::ShowImportedDeck(const QString& name) {
   FillDeckList();
   card_decks_->SelectDeck(ToBytes(name));
   Action3CardDeckExecute();
+}
+
+void MainWindow::ButtonExportDeckClick() {
+  EnsureDeckSelected();
+  const auto deck = card_decks_->SelectedDeck();
+  if (!deck) throw ListIndexOutOfBounds(-1);
+  const QString path = FileDialog::SaveFileName(
+      this, tr("Export Deck"), FileDialog::InDocuments(ToQString(*deck) + kDeckFileExtension),
+      tr("Deck files (*%1)").arg(QLatin1String(kDeckFileExtension)),
+      QString::fromLatin1(kDeckFileExtension + 1));
+  if (path.isEmpty()) return;
+  DeckExport exported;
+  exported.deck_folder = app_.Path(kCardsFolder) + *deck + "/";
+  exported.deck_name = *deck;
+  exported.info = ReadDeckInfo(exported.deck_folder);
+  exported.numbering = NumberingOf(exported.info);
+  exported.titles = ShippedTitles();
+  exported.deck_names = ReadDeckCardNames(exported.deck_folder);
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  try {
+    exported.picture_height = MostCommonHeight(exported.deck_folder);
+    SaveToFile(ToBytes(path), DeckFileBytes(exported));
+  } catch (...) {
+    QApplication::restoreOverrideCursor();
+    throw;
+  }
+  QApplication::restoreOverrideCursor();
+  statusBar()->showMessage(tr("The deck \"%1\" is saved in %2.").arg(ToQString(*deck), path),
+                           10000);
 }
 
 void MainWindow::ButtonRemoveDeckClick() {
@@ -58,6 +131,54 @@ void MainWindow::ButtonRemoveDeckClick() {
 
 void MainWindow::ShowDeckInfo(const std::string& deck) {
   card_decks_->ShowDeckInfo(deck, ReadDeckInfo(app_.Path(kCardsFolder) + deck + "/"));
+}
+
+bool MainWindow::EnsureDeckSelected() {
+  std::string gone;
+  if (const auto selected = card_decks_->SelectedDeck()) {
+    if (IsFolder(app_.Path(kCardsFolder) + *selected)) return false;
+    gone = *selected;
+    FillDeckList();  // it was removed by hand while the program ran
+  } else {
+    gone = remembered_deck_;
+  }
+  if (card_decks_->DeckCount() == 0) return false;  // no deck at all: a deal says so as ever
+  card_decks_->SelectRow(0);
+  const auto taken = card_decks_->SelectedDeck();
+  if (!deck_fallback_said_ && taken) {
+    deck_fallback_said_ = true;
+    const QString text =
+        gone.empty() ? tr("No deck was chosen; the deck \"%1\" is used.").arg(ToQString(*taken))
+                     : tr("The deck \"%1\" is gone; the deck \"%2\" is used instead.")
+                           .arg(ToQString(gone), ToQString(*taken));
+    statusBar()->showMessage(text, 30000);
+  }
+  return true;
+}
+
+std::map<std::string, TitleSet> MainWindow::ShippedTitles() const {
+  // English is the program's first language, in titles/; every further one has its folder in
+  // languages/.
+  std::map<std::string, TitleSet> titles;
+  auto load = [&titles](const std::string& tag, const std::string& path) {
+    TitleSet set = InitialTitleSet();
+    try {
+      LoadTitleSet(path, set);
+      titles[tag] = set;
+    } catch (const AppError&) {
+    }
+  };
+  load("en", app_.Path(kTitlesFolder) + "default.txt");
+  const std::string languages = app_.Root() + "languages/";
+  std::vector<std::string> tags;
+  try {
+    tags = ListSubfolders(languages);
+  } catch (const AppError&) {
+  }
+  for (const std::string& tag : tags) {
+    if (IsLanguageTag(tag)) load(tag, languages + tag + "/titles/default.txt");
+  }
+  return titles;
 }
 
 }  // namespace sibylon

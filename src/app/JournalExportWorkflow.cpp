@@ -7,6 +7,7 @@
 
 #include "app/MainWindow.h"
 #include "base/AppError.h"
+#include "base/CodePage.h"
 #include "base/FileBytes.h"
 #include "reading/JoinReadingPages.h"
 #include "ui/database/JournalPage.h"
@@ -71,7 +72,7 @@ void MainWindow::ExportJournalPdf(const std::vector<std::string>& files) {
   if (pages.empty()) throw AppError(ToBytes(tr("None of the readings could be read.")));
 
   const std::string document = JournalDocumentPath();
-  WriteLinesFile(document, JoinReadingPages(pages, ToBytes(tr("Journal"))));
+  WritePageFile(document, JoinReadingPages(pages, ToBytes(tr("Journal"))));
   const auto remove = qScopeGuard([&document] { QFile::remove(ToQString(document)); });
   HtmlView view;
   QObject::connect(&progress, &QProgressDialog::canceled, &view, &HtmlView::Abort);

@@ -95,7 +95,7 @@ void MainWindow::BuildPages() {
 
   new_spread_ = new NewSpreadPage;
   page_control_->addTab(new_spread_, ImageListIcon(41), tr("New Spread"));
-  reading_page_ = new ReadingPage;
+  reading_page_ = new ReadingPage(app_.Path(kCardsFolder));
   page_control_->addTab(reading_page_, ImageListIcon(8), tr("Reading"));
   database_page_ = new DatabasePage;
   page_control_->addTab(database_page_, ImageListIcon(26), tr("Database"));
@@ -159,8 +159,10 @@ void MainWindow::RemoveSaveLeftovers() {
                                         kTitlesFolder, kXFilesFolder, kCardsFolder}) {
     RemoveTempFileLeftovers(app_.Path(folder), started_);
   }
-  // Deck imports that did not finish, and replaced or removed decks whose files did not all go.
+  // Deck imports that did not finish, and replaced or removed decks whose files did not all go;
+  // deck files an import dialog unpacked and could not remove.
   RemoveTempFolderLeftovers(app_.Path(kCardsFolder), started_);
+  RemoveTempFolderLeftovers(app_.Path(kXFilesFolder), started_);
 }
 
 std::vector<Step> MainWindow::StartupSteps() {

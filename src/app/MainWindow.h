@@ -2,6 +2,7 @@
 
 #include <QMainWindow>
 #include <chrono>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -118,6 +119,7 @@ class MainWindow : public QMainWindow, private SettingsTarget {
   // Card Decks page: writes and shows the view of the selected deck.
   void Action3CardDeckExecute();
   void ButtonImportDeckClick();  // "Import Deck...": the import dialog
+  void ButtonExportDeckClick();  // "Export Deck...": the selected deck as a deck file
   void ButtonRemoveDeckClick();  // "Remove Deck", after a question; never the last deck
   // An import has put the deck `name` in place: the list is read again, the deck selected and
   // viewed.
@@ -145,10 +147,21 @@ class MainWindow : public QMainWindow, private SettingsTarget {
   // composed into the held reading and shown.
   void DealCards(const ShuffleResult& cards);
   void RefreshSpreadList();
+  // The spread editor saved or deleted a spread: the list is read again and a spread stays chosen,
+  // the one just saved, else the one chosen before, else the one that took its place.
+  void SpreadsEdited();
   void FillDeckList();
   void ConnectDeckHandlers();
   // What the selected deck's deck-info file says, under the deck list.
   void ShowDeckInfo(const std::string& deck);
+  // A deck the settings remember, or one selected, whose folder has gone (removed by hand) never
+  // stops a start or a deal: the list is read again and the first deck there is taken, which the
+  // status bar says once. Nothing happens while there is no deck at all.
+  // Returns whether it took another deck.
+  bool EnsureDeckSelected();
+  // The default titles of every language the program ships: English from titles/default.txt, the
+  // others from languages/<tag>/titles/default.txt.
+  std::map<std::string, TitleSet> ShippedTitles() const;
   void ActionLSDExecute();
   void AdjustDeckChoice();
   void TitleChoiceClicked();
@@ -188,6 +201,8 @@ class MainWindow : public QMainWindow, private SettingsTarget {
   // Temporary files older than this window are saves that an earlier run did not finish.
   const std::chrono::system_clock::time_point started_ = std::chrono::system_clock::now();
   std::optional<StepFailure> startup_failure_;
+  std::string remembered_deck_;      // the deck the settings named at start-up
+  bool deck_fallback_said_ = false;  // the status bar has said once that a deck was gone
 
   QTabWidget* page_control_ = nullptr;    // PageControl1
   QWidget* full_screen_frame_ = nullptr;  // holds Panel2 in the full-screen layout

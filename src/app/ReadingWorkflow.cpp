@@ -11,6 +11,7 @@
 
 #include "app/MainWindow.h"
 #include "base/AppError.h"
+#include "base/CodePage.h"
 #include "database/ReadingFileName.h"
 #include "reading/DeckViewPage.h"
 #include "reading/RenderReading.h"
@@ -122,12 +123,13 @@ void MainWindow::ButtonReturnNSClick() {
 }
 
 void MainWindow::Action3CardDeckExecute() {
+  EnsureDeckSelected();
   const auto deck = card_decks_->SelectedDeck();
   if (!deck) throw ListIndexOutOfBounds(-1);
   Action2Execute();
   const std::string path = app_.Path(kCardsFolder) + "preview.srml";
-  WriteLinesFile(path, DeckViewPage(*deck, session_.Titles(), preferences_->CodePage(),
-                                    preferences_->ShowFrames(), InterfaceDeckViewHeadings()));
+  WritePageFile(path, DeckViewPage(*deck, session_.Titles(), preferences_->CodePage(),
+                                   preferences_->ShowFrames(), InterfaceDeckViewHeadings()));
   card_decks_->ShowDeckView(path);
   ShowDeckInfo(*deck);
 }

@@ -36,6 +36,7 @@ void MainWindow::SetFlag(SettingsLine line, bool on) {
 
 void MainWindow::SelectByName(SettingsLine line, const std::string& name) {
   if (line == kDeckLine) {
+    remembered_deck_ = name;
     card_decks_->SelectDeck(name);
   } else {
     preferences_->SelectDescriptionSet(name);

@@ -4,12 +4,16 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdio>
+#include <iterator>
 #include <set>
 
 #include "base/AppError.h"
 #include "base/FolderTree.h"
 #include "base/TempFileName.h"
+#include "base/UserText.h"
 
 namespace sibylon {
 
@@ -34,6 +38,86 @@ std::string ReadFileBytes(const std::string& path) {
   }
   ::close(fd);
   return bytes;
+}
+
+namespace {
+
+// Reads a regular file, at most `max_bytes` of it; with `whole`, a longer file is refused before
+// anything is read.
+std::string ReadRegularFile(const std::string& path, std::uint64_t max_bytes, bool whole) {
+  // O_NONBLOCK: opening a FIFO for reading would wait for a writer.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+  if (fd < 0) throw CannotOpenFile(path, errno);
+  struct stat info;
+  if (::fstat(fd, &info) != 0) {
+    const int error = errno;
+    ::close(fd);
+    throw CannotOpenFile(path, error);
+  }
+  if (!S_ISREG(info.st_mode)) {
+    ::close(fd);
+    throw CannotOpenFile(path, S_ISDIR(info.st_mode) ? EISDIR : EINVAL);
+  }
+  const auto size = static_cast<std::uint64_t>(info.st_size);
+  if (whole && size > max_bytes) {
+    ::close(fd);
+    throw TooLargeToRead(path, size, max_bytes);
+  }
+  std::string bytes(static_cast<std::size_t>(std::min(size, max_bytes)), '\0');
+  std::size_t got_total = 0;
+  for (;;) {
+    // A file that grows while it is read stops at the bound all the same.
+    if (got_total == bytes.size()) {
+      if (bytes.size() >= max_bytes) break;
+      bytes.resize(
+          static_cast<std::size_t>(std::min<std::uint64_t>(max_bytes, bytes.size() + (1 << 16))));
+    }
+    const ssize_t got = ::read(fd, bytes.data() + got_total, bytes.size() - got_total);
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      const int error = errno;
+      ::close(fd);
+      throw CannotOpenFile(path, error);
+    }
+    if (got == 0) break;
+    got_total += static_cast<std::size_t>(got);
+  }
+  ::close(fd);
+  bytes.resize(got_total);
+  return bytes;
+}
+
+}  // namespace
+
+std::string ReadFileBytesAtMost(const std::string& path, std::uint64_t max_bytes) {
+  return ReadRegularFile(path, max_bytes, true);
+}
+
+std::string ReadFileStart(const std::string& path, std::uint64_t max_bytes) {
+  return ReadRegularFile(path, max_bytes, false);
+}
+
+AppError TooLargeToRead(const std::string& path, std::uint64_t size, std::uint64_t max_bytes) {
+  return AppError(USER_TEXT("AppError", "The file \"%1\" is too large to read (%2; at most %3)"),
+                  {path, ByteSizeText(size), ByteSizeText(max_bytes)});
+}
+
+std::string ByteSizeText(std::uint64_t bytes) {
+  static constexpr const char* kUnits[] = {"KB", "MB", "GB", "TB"};
+  if (bytes < 1024) return std::to_string(bytes) + " bytes";
+  double value = static_cast<double>(bytes) / 1024;
+  std::size_t unit = 0;
+  while (value >= 1024 && unit + 1 < std::size(kUnits)) {
+    value /= 1024;
+    ++unit;
+  }
+  // One decimal below ten, none above: "1.5 MB", "64 KB", "50 GB".
+  char text[32];
+  std::snprintf(text, sizeof text, value < 9.95 ? "%.1f %s" : "%.0f %s", value, kUnits[unit]);
+  std::string result = text;
+  const std::size_t zero = result.find(".0 ");
+  if (zero != std::string::npos) result.erase(zero, 2);
+  return result;
 }
 
 namespace {

@@ -1,14 +1,33 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "base/AppError.h"
+
 namespace sibylon {
 
 // Reads a whole file; fails with "Cannot open file".
 std::string ReadFileBytes(const std::string& path);
+
+// Reads a whole file that comes from outside the program (a deck to import, an archive) and may
+// be anything: only a regular file is read (a FIFO or a device is never opened for reading, so
+// nothing blocks or streams for ever), and only when it is at most `max_bytes` long, which is
+// checked before anything is read. Fails with "Cannot open file", or with TooLargeToRead.
+std::string ReadFileBytesAtMost(const std::string& path, std::uint64_t max_bytes);
+
+// The first `max_bytes` bytes of a regular file (the whole file when it is shorter), with the
+// safeguards of ReadFileBytesAtMost. Fails with "Cannot open file".
+std::string ReadFileStart(const std::string& path, std::uint64_t max_bytes);
+
+// "The file "%s" is too large to read (%s; at most %s)."
+AppError TooLargeToRead(const std::string& path, std::uint64_t size, std::uint64_t max_bytes);
+
+// A size in bytes as people read it: "512 bytes", "64 KB", "1.5 MB", "50 GB".
+std::string ByteSizeText(std::uint64_t bytes);
 
 // Replaces the file's content atomically: the bytes go to a temporary file in the same folder
 // (named by TempFileTemplate), which is flushed to disk and renamed over the target, and the

@@ -1,122 +1,109 @@
 #include "base/FoldText.h"
 
+#include <unicode/normalizer2.h>
+#include <unicode/translit.h>
+#include <unicode/uchar.h>
+#include <unicode/unistr.h>
+#include <unicode/uscript.h>
+
+#include <memory>
+#include <unordered_map>
+
 namespace sibylon {
 namespace {
 
-// The base letter of a Latin letter with a diacritic (U+00C0..U+017F), in lower case, or 0.
-char LatinBase(char32_t c) {
-  static constexpr char kLatin1[] =  // U+00C0..U+00FF
-      "aaaaaaaceeeeiiii"
-      "dnooooo*ouuuuyts"
-      "aaaaaaaceeeeiiii"
-      "dnooooo/ouuuuyty";
-  static constexpr char kExtendedA[] =  // U+0100..U+017F
-      "aaaaaaccccccccdd"
-      "ddeeeeeeeeeegggg"
-      "gggghhhhiiiiiiii"
-      "iiiijjkkklllllll"
-      "lllnnnnnnnnnoooo"
-      "oooorrrrrrssssss"
-      "ssttttttuuuuuuuu"
-      "uuuuwwyyyzzzzzzs";
-  if (c >= 0xC0 && c <= 0xFF) {
-    const char base = kLatin1[c - 0xC0];
-    return base == '*' || base == '/' ? 0 : base;
-  }
-  if (c >= 0x100 && c <= 0x17F) return kExtendedA[c - 0x100];
-  return 0;
+// Marks that make a letter of its own in the Cyrillic alphabets rather than an accent: й and ў
+// (a breve on и and у) and ї (a diaeresis on і). "ё" stays folded to "е", as readers of Russian
+// type it.
+bool LetterOfItsOwn(UChar32 base, UChar32 mark) {
+  return (mark == 0x306 && (base == 0x438 || base == 0x443)) || (mark == 0x308 && base == 0x456);
 }
 
-// Whether a Latin letter of U+00C0..U+017F is a capital. Latin Extended-A pairs capital and small
-// letter, the capital first, except where the three letters without a pair shift the rhythm.
-bool IsLatinCapital(char32_t c) {
-  if (c >= 0xC0 && c <= 0xDE) return true;
-  if (c < 0x100 || c > 0x17F || c == 0x138 || c == 0x149 || c == 0x17F) return false;
-  if (c == 0x178) return true;
-  if ((c >= 0x139 && c <= 0x148) || (c >= 0x179 && c <= 0x17E)) return c % 2 == 1;
-  return c % 2 == 0;
+// A Latin letter that no decomposition takes to a base letter (ł, ø, æ, ß, đ, þ, ...), as ICU's
+// Latin-ASCII transliteration writes it; remembered per letter, since the transliterator is slow.
+const icu::UnicodeString& LatinInAscii(UChar32 letter) {
+  thread_local std::unordered_map<UChar32, icu::UnicodeString> known;
+  const auto found = known.find(letter);
+  if (found != known.end()) return found->second;
+  thread_local std::unique_ptr<icu::Transliterator> to_ascii = [] {
+    UErrorCode status = U_ZERO_ERROR;
+    std::unique_ptr<icu::Transliterator> made(
+        icu::Transliterator::createInstance("[:Latin:] Latin-ASCII", UTRANS_FORWARD, status));
+    return U_SUCCESS(status) ? std::move(made) : nullptr;
+  }();
+  icu::UnicodeString text(letter);
+  if (to_ascii) to_ascii->transliterate(text);
+  text.foldCase(U_FOLD_CASE_DEFAULT);
+  return known.emplace(letter, text).first->second;
 }
 
-void AppendUtf8(std::string& out, char32_t c) {
-  if (c < 0x80) {
-    out += static_cast<char>(c);
-  } else if (c < 0x800) {
-    out += static_cast<char>(0xC0 | (c >> 6));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    out += static_cast<char>(0xE0 | (c >> 12));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
+// A run of non-ASCII text folded by ICU: compatibility forms to their plain letters (ﬁ, ²,
+// full-width letters) and the letters apart from their marks; case folding (ß to ss, final ς to σ)
+// may bring composed letters back, so the text is decomposed once more after it.
+std::string FoldRun(std::string_view run) {
+  UErrorCode status = U_ZERO_ERROR;
+  const icu::Normalizer2* decompose = icu::Normalizer2::getNFKDInstance(status);
+  const icu::Normalizer2* compose = icu::Normalizer2::getNFCInstance(status);
+  if (U_FAILURE(status)) return std::string(run);
+  icu::UnicodeString unicode = icu::UnicodeString::fromUTF8(
+      icu::StringPiece(run.data(), static_cast<std::int32_t>(run.size())));
+  unicode = decompose->normalize(unicode, status);
+  unicode.foldCase(U_FOLD_CASE_DEFAULT);
+  unicode = decompose->normalize(unicode, status);
+  if (U_FAILURE(status)) return std::string(run);
+  icu::UnicodeString plain;
+  UChar32 base = 0;
+  for (std::int32_t i = 0; i < unicode.length();) {
+    const UChar32 c = unicode.char32At(i);
+    i += U16_LENGTH(c);
+    if (u_charType(c) == U_NON_SPACING_MARK) {
+      if (LetterOfItsOwn(base, c)) plain.append(c);
+      continue;
+    }
+    base = c;
+    UErrorCode script_status = U_ZERO_ERROR;
+    if (c >= 0x80 && u_isalpha(c) && uscript_getScript(c, &script_status) == USCRIPT_LATIN) {
+      plain.append(LatinInAscii(c));
+    } else {
+      plain.append(c);
+    }
   }
-}
-
-// The code point of the two-byte UTF-8 sequence at text[i], or 0 when there is none.
-char32_t TwoByteCharacter(std::string_view text, std::size_t i) {
-  const auto byte = static_cast<unsigned char>(text[i]);
-  if ((byte & 0xE0) != 0xC0 || i + 1 >= text.size() ||
-      (static_cast<unsigned char>(text[i + 1]) & 0xC0) != 0x80) {
-    return 0;
-  }
-  return (static_cast<char32_t>(byte & 0x1F) << 6) |
-         (static_cast<unsigned char>(text[i + 1]) & 0x3F);
+  plain = compose->normalize(plain, status);
+  std::string folded;
+  plain.toUTF8String(folded);
+  return folded;
 }
 
 }  // namespace
 
-std::string NameSortKey(std::string_view text) {
-  std::string key;
-  key.reserve(text.size());
-  for (std::size_t i = 0; i < text.size();) {
-    const char32_t c = TwoByteCharacter(text, i);
-    if (c == 0) {
-      key += text[i++];
-      continue;
-    }
-    if (c == 0xDF) {  // ß
-      key += "ss";
-    } else if (const char base = LatinBase(c)) {
-      key += IsLatinCapital(c) ? static_cast<char>(base - 32) : base;
-    } else if (c == 0x401 || c == 0x451) {  // Ё, ё
-      AppendUtf8(key, c == 0x401 ? 0x415 : 0x435);
-    } else {
-      key.append(text.substr(i, 2));
-    }
-    i += 2;
-  }
-  return key;
-}
-
 std::string FoldForSearch(std::string_view text) {
+  // ASCII folds by itself; the runs of other characters go to ICU, each run once: the same names
+  // and words come back in a journal again and again.
+  thread_local std::unordered_map<std::string, std::string> known_runs;
   std::string folded;
   folded.reserve(text.size());
   for (std::size_t i = 0; i < text.size();) {
-    const auto byte = static_cast<unsigned char>(text[i]);
-    if (byte < 0x80) {
-      folded += static_cast<char>(byte >= 'A' && byte <= 'Z' ? byte + 32 : byte);
-      ++i;
-      continue;
-    }
-    // Two-byte sequences hold every letter folded here; longer ones are copied.
-    if ((byte & 0xE0) == 0xC0 && i + 1 < text.size() &&
-        (static_cast<unsigned char>(text[i + 1]) & 0xC0) == 0x80) {
-      const char32_t c = (static_cast<char32_t>(byte & 0x1F) << 6) |
-                         (static_cast<unsigned char>(text[i + 1]) & 0x3F);
-      if (const char base = LatinBase(c)) {
-        folded += base;
-      } else if (c >= 0x410 && c <= 0x42F) {  // А..Я
-        AppendUtf8(folded, c + 0x20);
-      } else if (c == 0x401 || c == 0x451) {  // Ё, ё
-        AppendUtf8(folded, 0x435);
-      } else if (c >= 0x400 && c <= 0x40F) {  // Ѐ..Џ
-        AppendUtf8(folded, c + 0x50);
-      } else {
-        folded.append(text.substr(i, 2));
+    if (static_cast<unsigned char>(text[i]) < 0x80) {
+      std::size_t end = i;
+      while (end < text.size() && static_cast<unsigned char>(text[end]) < 0x80) ++end;
+      const std::size_t start = folded.size();
+      folded.append(text.substr(i, end - i));
+      for (std::size_t k = start; k < folded.size(); ++k) {
+        if (folded[k] >= 'A' && folded[k] <= 'Z') folded[k] = static_cast<char>(folded[k] + 32);
       }
-      i += 2;
+      i = end;
       continue;
     }
-    folded += text[i];
-    ++i;
+    std::size_t end = i;
+    while (end < text.size() && static_cast<unsigned char>(text[end]) >= 0x80) ++end;
+    const std::string run(text.substr(i, end - i));
+    auto found = known_runs.find(run);
+    if (found == known_runs.end()) {
+      if (known_runs.size() >= 16384) known_runs.clear();
+      found = known_runs.emplace(run, FoldRun(run)).first;
+    }
+    folded += found->second;
+    i = end;
   }
   return folded;
 }

@@ -6,15 +6,11 @@
 namespace sibylon {
 
 // Text as the program's searches compare it (the journal, the card chooser): UTF-8 letters in
-// lower case and without their diacritics (Latin letters of Latin-1 and Latin Extended-A to their
-// base letter, Cyrillic to lower case with "ё" as "е"); every other byte as it is.
+// lower case (full case folding: "ß" as "ss", "ς" as "σ") and without their diacritics, whether
+// typed composed or as a letter followed by combining marks ("Café" either way is "cafe"). Latin
+// letters become their base letters ("ł" "l", "æ" "ae"), compatibility forms their plain ones
+// ("ﬁ" "fi"); Cyrillic "ё" is "е", while "й", "ї" and "ў" stay letters of their own. Other
+// characters stay as they are; bytes that are not UTF-8 read as U+FFFD. Made with ICU.
 std::string FoldForSearch(std::string_view text);
-
-// The key by which the program's lists order names (compared byte by byte): the name itself, but
-// a Latin letter with a diacritic (Latin-1 and Latin Extended-A) as its base letter in the same
-// case, "ß" as "ss", and "Ё", "ё" as "Е", "е". So "Árbol" sorts with the A's and "Ёлка" with the
-// Е's, while a name of ASCII characters only is its own key: lists of such names keep the plain
-// byte order they always had.
-std::string NameSortKey(std::string_view text);
 
 }  // namespace sibylon

@@ -59,14 +59,12 @@ bool IsAscii(std::string_view text) {
 
 // Sorts by keys made once per name: the lists may hold many thousand saved readings.
 template <typename MakeKey>
-void SortByKey(std::vector<std::string>& names, MakeKey make_key, bool by_bytes_on_ties) {
+void SortByKey(std::vector<std::string>& names, MakeKey make_key) {
   std::vector<std::pair<std::string, std::size_t>> keys;
   keys.reserve(names.size());
   for (std::size_t i = 0; i < names.size(); ++i) keys.emplace_back(make_key(names[i]), i);
-  std::stable_sort(keys.begin(), keys.end(), [&](const auto& a, const auto& b) {
-    if (a.first != b.first) return a.first < b.first;
-    return by_bytes_on_ties && names[a.second] < names[b.second];
-  });
+  std::stable_sort(keys.begin(), keys.end(),
+                   [&](const auto& a, const auto& b) { return a.first < b.first; });
   std::vector<std::string> sorted;
   sorted.reserve(names.size());
   for (const auto& key : keys) sorted.push_back(std::move(names[key.second]));
@@ -86,19 +84,7 @@ bool LessWithoutCase(std::string_view a, std::string_view b) {
 }
 
 void SortWithoutCase(std::vector<std::string>& names) {
-  SortByKey(
-      names, [](const std::string& name) { return FoldForSearch(name); }, false);
-}
-
-bool LessByName(std::string_view a, std::string_view b) {
-  if (IsAscii(a) && IsAscii(b)) return a < b;
-  const std::string key_a = NameSortKey(a), key_b = NameSortKey(b);
-  return key_a != key_b ? key_a < key_b : a < b;
-}
-
-void SortByName(std::vector<std::string>& names) {
-  SortByKey(
-      names, [](const std::string& name) { return NameSortKey(name); }, true);
+  SortByKey(names, [](const std::string& name) { return FoldForSearch(name); });
 }
 
 }  // namespace sibylon

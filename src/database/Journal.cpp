@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <optional>
 #include <utility>
 
 #include "database/JournalSearch.h"
@@ -24,8 +25,9 @@ bool Journal::Refresh(const std::function<void(std::size_t, std::size_t)>& progr
   fresh.reserve(files.size());
   // Each file's state is asked relative to the open folder: no path to resolve again per file.
   const int dir = ::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  for (const std::string& file : files) {
-    if (progress && fresh.size() % 256 == 0) progress(fresh.size(), files.size());
+  for (std::size_t done = 0; done < files.size(); ++done) {
+    const std::string& file = files[done];
+    if (progress && done % 256 == 0) progress(done, files.size());
     struct stat info {};
     const auto found = known.find(file);
     if (found != known.end() && dir >= 0 && ::fstatat(dir, file.c_str(), &info, 0) == 0 &&
@@ -35,7 +37,10 @@ bool Journal::Refresh(const std::function<void(std::size_t, std::size_t)>& progr
       fresh.push_back(std::move(*found->second));
       continue;
     }
-    fresh.push_back(ReadJournalEntry(folder_, file));
+    // A file removed since the folder was listed is gone from the journal at once.
+    if (std::optional<JournalEntry> entry = ReadJournalEntry(folder_, file)) {
+      fresh.push_back(std::move(*entry));
+    }
     changed = true;
   }
   if (dir >= 0) ::close(dir);

@@ -1,6 +1,7 @@
 #include "database/JournalEntry.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
@@ -10,6 +11,7 @@
 #include "base/StrToInt.h"
 #include "database/ReadingsDatabase.h"
 #include "deck/CardCatalogue.h"
+#include "reading/MarkupText.h"
 #include "srml/SectionReader.h"
 
 namespace sibylon {
@@ -25,9 +27,15 @@ bool Digits(const std::string& text, std::size_t at, std::size_t count, int& val
   return true;
 }
 
+int DaysInMonth(int year, int month) {
+  static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+  return month == 2 && leap ? 29 : kDays[month - 1];
+}
+
 bool ValidDate(int year, int month, int day, int hour, int minute) {
-  return year > 0 && month >= 1 && month <= 12 && day >= 1 && day <= 31 && hour >= 0 &&
-         hour <= 23 && minute >= 0 && minute <= 59;
+  return year > 0 && month >= 1 && month <= 12 && day >= 1 && day <= DaysInMonth(year, month) &&
+         hour >= 0 && hour <= 23 && minute >= 0 && minute <= 59;
 }
 
 // Days from 1970-01-01 of a civil date (proleptic Gregorian calendar).
@@ -86,7 +94,7 @@ std::string MinuteText(std::int64_t minute) {
   return text;
 }
 
-std::int64_t ParseReadingDate(const std::string& text) {
+std::optional<std::int64_t> ParseReadingDate(const std::string& text) {
   int year = 0, month = 0, day = 0, hour = 0, minute = 0;
   // "yyyy-mm-dd, hh-nn" and "yyyy-mm-dd"
   if (Digits(text, 0, 4, year) && text.size() >= 10 && text[4] == '-' && text[7] == '-' &&
@@ -98,47 +106,29 @@ std::int64_t ParseReadingDate(const std::string& text) {
         return CalendarMinute(year, month, day, hour, minute);
       }
     }
-    return -1;
+    return std::nullopt;
   }
   // "dd-mm-yyyy"
   if (text.size() == 10 && text[2] == '-' && text[5] == '-' && Digits(text, 0, 2, day) &&
       Digits(text, 3, 2, month) && Digits(text, 6, 4, year) && ValidDate(year, month, day, 0, 0)) {
     return CalendarMinute(year, month, day, 0, 0);
   }
-  return -1;
+  return std::nullopt;
 }
 
 std::string WithoutMarkup(const std::string& text) {
-  static const std::pair<const char*, const char*> kEntities[] = {{"&amp;", "&"}, {"&lt;", "<"},
-                                                                  {"&gt;", ">"},  {"&quot;", "\""},
-                                                                  {"&#39;", "'"}, {"&nbsp;", " "}};
   std::string plain;
   bool in_tag = false;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const char c = text[i];
+  for (const char c : text) {
     if (in_tag) {
-      if (c == '>') in_tag = false;
-      continue;
-    }
-    if (c == '<') {
+      in_tag = c != '>';
+    } else if (c == '<') {
       in_tag = true;
-      continue;
+    } else {
+      plain += c;
     }
-    if (c == '&') {
-      bool replaced = false;
-      for (const auto& [entity, character] : kEntities) {
-        if (text.compare(i, std::strlen(entity), entity) == 0) {
-          plain += character;
-          i += std::strlen(entity) - 1;
-          replaced = true;
-          break;
-        }
-      }
-      if (replaced) continue;
-    }
-    plain += c;
   }
-  return plain;
+  return DecodeCharacterReferences(plain);
 }
 
 JournalEntry JournalEntryOf(const std::string& file, const Lines& lines, std::int64_t file_minute) {
@@ -149,14 +139,12 @@ JournalEntry JournalEntryOf(const std::string& file, const Lines& lines, std::in
   entry.spread = FirstLine(SectionReader(lines, "SPREAD"));
   entry.date_text = FirstLine(SectionReader(lines, "DATETIME"));
   const Lines question = SectionReader(lines, "QUESTION");
-  entry.question = WithoutMarkup(FirstLine(question));
+  entry.question = WithoutMarkup(Joined(question, "\n"));
   entry.text =
       WithoutMarkup(Joined(question, "\n") + "\n" + Joined(SectionReader(lines, "COMMENTS"), "\n"));
-  entry.minute = ParseReadingDate(entry.date_text);
-  if (entry.minute < 0) {
-    entry.minute = file_minute;
-    entry.minute_from_file = true;
-  }
+  const std::optional<std::int64_t> minute = ParseReadingDate(entry.date_text);
+  entry.minute = minute.value_or(file_minute);
+  entry.minute_from_file = !minute;
   try {
     const Lines count_line = SectionReader(lines, "CARDS");
     if (count_line.empty())
@@ -185,15 +173,17 @@ JournalEntry JournalEntryOf(const std::string& file, const Lines& lines, std::in
   return entry;
 }
 
-JournalEntry ReadJournalEntry(const std::string& folder, const std::string& file) {
+std::optional<JournalEntry> ReadJournalEntry(const std::string& folder, const std::string& file) {
   const std::string path = folder + file;
   struct stat info {};
   const bool known = ::stat(path.c_str(), &info) == 0;
+  if (!known && errno == ENOENT) return std::nullopt;
   const std::int64_t file_minute = known ? LocalMinute(info.st_mtim.tv_sec) : 0;
   JournalEntry entry;
   try {
     entry = JournalEntryOf(file, ReadLinesFile(path), file_minute);
   } catch (const AppError& error) {
+    if (::access(path.c_str(), F_OK) != 0 && errno == ENOENT) return std::nullopt;
     entry.file = file;
     entry.entry = EntryName(file);
     entry.readable = false;

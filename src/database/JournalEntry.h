@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,7 +29,7 @@ struct JournalEntry {
   ErrorMessage problem;  // why the file is no reading, when it is not
 
   std::string person, spread, date_text;
-  std::string question;  // the first line of the question, markup removed
+  std::string question;  // the whole question, markup removed, its lines joined by "\n"
   std::string text;      // the whole question and the spread's comments, markup removed
   std::vector<FallenCard> cards;
   DeckPart deck_part = DeckPart::kAll;
@@ -49,18 +50,19 @@ std::int64_t CalendarMinute(int year, int month, int day, int hour, int minute);
 std::string MonthOf(std::int64_t minute);
 std::string MinuteText(std::int64_t minute);
 
-// The minute stamp of a DATETIME text written by any of the date patterns, or -1.
-std::int64_t ParseReadingDate(const std::string& text);
+// The minute stamp of a DATETIME text written by any of the date patterns (any year from 1 on,
+// before 1970 too), or nothing for a text that names no date of the calendar ("2008-02-31").
+std::optional<std::int64_t> ParseReadingDate(const std::string& text);
 
-// `text` without its markup: tags removed, the common entities (&amp; &lt; &gt; &quot; &#39;
-// &nbsp;) read as their characters.
+// `text` without its markup: tags removed, and character references (&amp; &eacute; &#233;) read
+// as their characters, as a browser shows them.
 std::string WithoutMarkup(const std::string& text);
 
 // The journal entry of a stored reading's lines. `file_minute` stands in for an unreadable date.
 JournalEntry JournalEntryOf(const std::string& file, const Lines& lines, std::int64_t file_minute);
 
 // Reads the file `file` of `folder` into its entry; a file that cannot be read is an unreadable
-// entry with the reason.
-JournalEntry ReadJournalEntry(const std::string& folder, const std::string& file);
+// entry with the reason, and a file that is gone (removed since the folder was listed) none.
+std::optional<JournalEntry> ReadJournalEntry(const std::string& folder, const std::string& file);
 
 }  // namespace sibylon

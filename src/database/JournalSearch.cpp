@@ -35,17 +35,17 @@ JournalQuery Folded(JournalQuery query) {
 bool MatchesFolded(const JournalEntry& entry, const std::string& haystack,
                    const JournalQuery& query) {
   if (!Contains(haystack, query.text)) return false;
-  const bool filtered =
-      !query.person.empty() || !query.spread.empty() || query.card || query.from || query.to;
+  const bool filtered = !query.person.empty() || !query.spread.empty() || query.card ||
+                        !query.orientation.empty() || query.from || query.to;
   if (!entry.readable) return !filtered;
   if (!query.person.empty() && FoldForSearch(entry.person) != query.person) return false;
   if (!query.spread.empty() && FoldForSearch(entry.spread) != query.spread) return false;
   if (query.from && entry.minute < *query.from) return false;
   if (query.to && entry.minute > *query.to) return false;
-  if (query.card) {
+  if (query.card || !query.orientation.empty()) {
     bool fell = false;
     for (const FallenCard& card : entry.cards) {
-      if (card.card == *query.card &&
+      if ((!query.card || card.card == *query.card) &&
           (query.orientation.empty() || card.orientation == query.orientation)) {
         fell = true;
         break;

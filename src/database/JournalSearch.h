@@ -17,7 +17,7 @@ struct JournalQuery {
   std::string person;       // the person, equal after folding
   std::string spread;       // the spread, equal after folding
   std::optional<int> card;  // a card that fell in the reading
-  std::string orientation;  // with this orientation word, if not empty
+  std::string orientation;  // with this orientation word, if not empty (any card without `card`)
   std::optional<std::int64_t> from, to;  // minute stamps, both ends included
 };
 

@@ -67,7 +67,9 @@ int SuitOfCode(std::string_view code) {
   return found == codes.end() ? -1 : static_cast<int>(found - codes.begin());
 }
 
-int RankOfCourtCode(std::string_view code) {
+// The scan names' letter ranks: "ac" for the Ace (beside wa02 .. wa10), and the court cards.
+int RankOfLetterCode(std::string_view code) {
+  if (code == "ac") return 1;
   static constexpr std::array<std::string_view, 4> codes = {"pa", "kn", "qu", "ki"};
   const auto found = std::find(codes.begin(), codes.end(), code);
   return found == codes.end() ? -1 : 11 + static_cast<int>(found - codes.begin());
@@ -91,13 +93,13 @@ SourceCard ScanName(const std::vector<std::string>& words) {
     const int suit = SuitOfCode(words[0]);
     if (suit < 0) return {};
     int rank = SmallNumber(words[1]);
-    if (rank < 0) rank = RankOfCourtCode(words[1]);
+    if (rank < 0) rank = RankOfLetterCode(words[1]);
     return MinorCard(suit, rank);
   }
-  // "SWQU" in capitals is one word.
+  // "SWQU" in capitals, and "waac", are one word.
   if (words.size() == 1 && words[0].size() == 4) {
     const int suit = SuitOfCode(std::string_view(words[0]).substr(0, 2));
-    const int rank = RankOfCourtCode(std::string_view(words[0]).substr(2));
+    const int rank = RankOfLetterCode(std::string_view(words[0]).substr(2));
     if (suit >= 0 && rank > 0) return MinorCard(suit, rank);
   }
   return {};
@@ -158,17 +160,6 @@ SourceCard WordsName(const std::vector<std::string>& all, bool whole) {
 }
 
 }  // namespace
-
-int CardOfTrump(int trump, TrumpOrder order) {
-  if (trump < 0 || trump >= kTrumpCount) return -1;
-  if (trump == 0) return 21;   // the Fool
-  if (trump == 21) return 22;  // the World
-  if (order == TrumpOrder::kStrengthEight) {
-    if (trump == 8) return 11;
-    if (trump == 11) return 8;
-  }
-  return trump;
-}
 
 int PlaceCard(SourceCard source, TrumpOrder order) {
   if (source.card > 0) return source.card;

@@ -4,12 +4,9 @@
 #include <string_view>
 #include <vector>
 
-namespace sibylon {
+#include "deck/TrumpOrder.h"
 
-// Decks number their trumps in the traditional order: the Fool 0 up to the World 21, with
-// Strength VIII and Justice XI in most decks of today and the other way round in older ones. This
-// program's card 8 is always Justice and card 11 always Force (Strength).
-enum class TrumpOrder { kStrengthEight, kJusticeEight };
+namespace sibylon {
 
 // A card as a deck's file names it, before the trump order places it: either the name fixes the
 // program's card number (the_fool.jpg, justice.png, ace_of_cups.jpg), or it gives a traditional
@@ -21,9 +18,6 @@ struct SourceCard {
   bool Known() const { return card > 0 || trump >= 0; }
   bool operator==(const SourceCard&) const = default;
 };
-
-// The program's card of a traditional trump number 0..21 (-1 outside).
-int CardOfTrump(int trump, TrumpOrder order);
 
 // The program's card number of a source card (-1 when unknown).
 int PlaceCard(SourceCard source, TrumpOrder order);
@@ -44,7 +38,8 @@ std::vector<std::string> NameWords(std::string_view stem);
 // The card a file name (without extension) names, case-insensitively, or an unknown card:
 // trump names with or without "the" (the_fool, Wheel-of-Fortune, hanged_man, strength, justice),
 // "<rank> of <suit>" in any order of the words (ace_of_cups, queen-of-swords, cups_02, Wands10),
-// and the scan names: ar00 .. ar21, and wa/cu/sw/pe with 01 .. 14 or PA, KN, QU, KI. Leading
+// and the scan names: ar00 .. ar21, and wa/cu/sw/pe with 01 .. 14, or AC (the Ace), PA, KN, QU,
+// KI. Leading
 // words that name nothing are passed over ("RWS_Tarot_08_Strength" names Strength). Numbers
 // beside a trump's name are not read: the name decides.
 SourceCard CardOfName(std::string_view stem);

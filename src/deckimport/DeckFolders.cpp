@@ -74,15 +74,16 @@ std::string MakeImportFolder(const std::string& cards, const std::string& name) 
     if (::mkdir((folder + part).c_str(), 0777) != 0) {
       const int error = errno;
       RemoveFolderTree(folder);
-      throw CannotCreateFile(folder + part, error);
+      throw CannotCreateFile(cards + name, error);
     }
   }
   return folder;
 }
 
-void WriteNewFile(const std::string& path, std::string_view bytes) {
+void WriteNewFile(const std::string& path, std::string_view bytes, const std::string& shown_as) {
+  const std::string& shown = shown_as.empty() ? path : shown_as;
   const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-  if (fd < 0) throw CannotCreateFile(path, errno);
+  if (fd < 0) throw CannotCreateFile(shown, errno);
   std::size_t written = 0;
   while (written < bytes.size()) {
     const ssize_t put = ::write(fd, bytes.data() + written, bytes.size() - written);
@@ -91,14 +92,14 @@ void WriteNewFile(const std::string& path, std::string_view bytes) {
       const int error = errno;
       ::close(fd);
       ::unlink(path.c_str());
-      throw CannotCreateFile(path, error);
+      throw CannotCreateFile(shown, error);
     }
     written += static_cast<std::size_t>(put);
   }
   if (::close(fd) != 0) {
     const int error = errno;
     ::unlink(path.c_str());
-    throw CannotCreateFile(path, error);
+    throw CannotCreateFile(shown, error);
   }
 }
 

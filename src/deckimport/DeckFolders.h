@@ -30,12 +30,15 @@ std::string CleanDeckName(std::string_view typed);
 std::optional<std::string> ExistingDeck(const std::string& cards, const std::string& name);
 
 // A new temporary folder in `cards` for the import of `name`, with its normal/, reversed/ and
-// blank/ folders; the path with its trailing separator. Fails with "Cannot create file".
+// blank/ folders; the path with its trailing separator. Fails with "Cannot create file" for the
+// deck `cards` + `name`.
 std::string MakeImportFolder(const std::string& cards, const std::string& name);
 
 // Writes a new file of an import folder, which is synced as a whole before it is put in place.
-// Fails with "Cannot create file"; a file cut short is removed.
-void WriteNewFile(const std::string& path, std::string_view bytes);
+// Fails with "Cannot create file" for `shown_as` (the deck the user named, not the temporary
+// folder no one knows of; `path` itself when empty); a file cut short is removed.
+void WriteNewFile(const std::string& path, std::string_view bytes,
+                  const std::string& shown_as = {});
 
 // Puts the finished import folder in place as the deck `name`; its files must be on the disk
 // already (SyncFileSystem, which can take a while on a busy disk, so the caller runs it off the

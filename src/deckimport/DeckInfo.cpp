@@ -10,26 +10,39 @@
 namespace sibylon {
 namespace {
 
+// A deck-info file of any sense is a few hundred bytes; an older one may be larger.
+constexpr std::uint64_t kReadAtMost = 64 * 1024;
+
 std::string OneLine(std::string_view value) {
   std::string line(value);
   for (char& c : line) {
     if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = ' ';
   }
-  return Trim(line);
+  return Trim(CutUtf8(Trim(line), kMaxDeckInfoValue));
 }
 
 std::pair<const char*, std::string DeckInfo::*> const kKeys[] = {
-    {"name", &DeckInfo::name},
-    {"author", &DeckInfo::author},
-    {"license", &DeckInfo::license},
-    {"source", &DeckInfo::source},
+    {"name", &DeckInfo::name},           {"author", &DeckInfo::author},
+    {"license", &DeckInfo::license},     {"source", &DeckInfo::source},
+    {"numbering", &DeckInfo::numbering},
 };
 
 }  // namespace
 
+std::string CutUtf8(std::string_view text, std::size_t max_bytes) {
+  if (text.size() <= max_bytes) return std::string(text);
+  std::size_t end = max_bytes;
+  while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+  return std::string(text.substr(0, end));
+}
+
 std::string DeckInfoText(const DeckInfo& info) {
   Lines lines;
-  for (const auto& [key, member] : kKeys) lines.push_back(key + ("=" + OneLine(info.*member)));
+  for (const auto& [key, member] : kKeys) {
+    // A deck of an older version wrote no numbering; it is left out when not known.
+    if (member == &DeckInfo::numbering && info.numbering.empty()) continue;
+    lines.push_back(key + ("=" + OneLine(info.*member)));
+  }
   return JoinLines(lines);
 }
 
@@ -40,7 +53,7 @@ DeckInfo ParseDeckInfo(std::string_view text) {
     if (equals == std::string::npos) continue;
     const std::string key = Trim(std::string_view(line).substr(0, equals));
     for (const auto& [name, member] : kKeys) {
-      if (key == name) info.*member = Trim(std::string_view(line).substr(equals + 1));
+      if (key == name) info.*member = OneLine(std::string_view(line).substr(equals + 1));
     }
   }
   return info;
@@ -48,10 +61,31 @@ DeckInfo ParseDeckInfo(std::string_view text) {
 
 std::optional<DeckInfo> ReadDeckInfo(const std::string& deck_folder) {
   try {
-    return ParseDeckInfo(ReadFileBytes(deck_folder + kDeckInfoFile));
+    return ParseDeckInfo(ReadFileStart(deck_folder + kDeckInfoFile, kReadAtMost));
   } catch (const AppError&) {
     return std::nullopt;
   }
+}
+
+const char* NumberingText(DeckNumbering numbering) {
+  switch (numbering) {
+    case DeckNumbering::kStrengthEight:
+      return "strength-eight";
+    case DeckNumbering::kJusticeEight:
+      return "justice-eight";
+    case DeckNumbering::kProgram:
+      break;
+  }
+  return "program";
+}
+
+DeckNumbering NumberingOf(const std::optional<DeckInfo>& info) {
+  if (!info) return DeckNumbering::kProgram;
+  for (const DeckNumbering numbering :
+       {DeckNumbering::kStrengthEight, DeckNumbering::kJusticeEight}) {
+    if (info->numbering == NumberingText(numbering)) return numbering;
+  }
+  return DeckNumbering::kProgram;
 }
 
 }  // namespace sibylon

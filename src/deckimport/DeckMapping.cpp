@@ -27,7 +27,24 @@ DeckMapping MapDeck(const DeckScan& scan, TrumpOrder order) {
     if (card >= 1 && card < kCardCount)
       mapping.cards[static_cast<std::size_t>(card)].deck_name = name;
   }
+  for (const SourceCard& left_out : scan.excluded) {
+    const int card = PlaceCard(left_out, order);
+    if (card >= 1 && card < kCardCount)
+      mapping.cards[static_cast<std::size_t>(card)].excluded = true;
+  }
   return mapping;
+}
+
+std::map<std::string, CardNames> PlaceCardNames(const DeckScan& scan, TrumpOrder order) {
+  std::map<std::string, CardNames> placed;
+  for (const auto& [language, names] : scan.names_by_language) {
+    CardNames& cards = placed[language];
+    for (const auto& [source_card, name] : names) {
+      const int card = PlaceCard(source_card, order);
+      if (card >= 1 && card < kCardCount) cards[static_cast<std::size_t>(card)] = name;
+    }
+  }
+  return placed;
 }
 
 }  // namespace sibylon

@@ -1,9 +1,12 @@
 #pragma once
 
 #include <array>
+#include <map>
 #include <string>
+#include <vector>
 
 #include "deck/CardCatalogue.h"
+#include "deckimport/DeckNames.h"
 #include "deckimport/DeckScan.h"
 
 namespace sibylon {
@@ -13,6 +16,7 @@ struct CardSource {
   std::string picture;    // relative to the chosen folder; empty when the deck has none
   std::string reversed;   // the deck's own reversed picture; empty: the upright one turned
   std::string deck_name;  // the deck's own name of the card (its name table), if any
+  bool excluded = false;  // the deck leaves the card out on purpose
 };
 
 // The deck's pictures placed on the program's card numbers.
@@ -29,5 +33,8 @@ struct DeckMapping {
 // Places every picture found by the trump order; of two pictures for one card the first is
 // taken.
 DeckMapping MapDeck(const DeckScan& scan, TrumpOrder order);
+
+// The deck's names of every language, placed on the program's cards by the trump order.
+std::map<std::string, CardNames> PlaceCardNames(const DeckScan& scan, TrumpOrder order);
 
 }  // namespace sibylon

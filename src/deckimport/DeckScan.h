@@ -1,6 +1,8 @@
 #pragma once
 
+#include <atomic>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <utility>
@@ -9,6 +11,7 @@
 #include "base/AppError.h"
 #include "deckimport/CardFileNames.h"
 #include "deckimport/DeckInfo.h"
+#include "deckimport/DeckListing.h"
 
 namespace sibylon {
 
@@ -28,6 +31,8 @@ struct FoundPicture {
   std::string reversed;  // the deck's own reversed picture, relative; empty when it has none
 };
 
+using CardNameList = std::vector<std::pair<SourceCard, std::string>>;
+
 // What a chosen folder holds, read without decoding a picture.
 struct DeckScan {
   DeckLayout layout = DeckLayout::kUnknown;
@@ -39,29 +44,42 @@ struct DeckScan {
   std::string back;  // the card back (open deck, flat folders) or blank card (own layout)
   std::vector<std::string> unused;  // picture files that name no card, or one found already
   DeckInfo info;                    // name, author and license of deck.toml
-  std::optional<TrumpOrder> order;  // the trump order deck.toml states (remap_major_arcana)
-  std::string names_file;           // the name table read (names/<language>.toml), if any
-  std::vector<std::pair<SourceCard, std::string>> card_names;  // the deck's own card names
+  std::optional<TrumpOrder> order;  // the trump order the deck states (deck.toml or its names)
+  bool program_numbers = false;     // the faces carry the program's numbers (the Fool XXI)
+  std::string schema_version;       // of deck.toml
+  std::string names_file;           // the name file whose names are shown, if any
+  CardNameList card_names;          // the deck's own card names in the languages wanted
+  // Every language's names ("deck": deck.toml's own words), kept with the deck.
+  std::map<std::string, CardNameList> names_by_language;
+  std::vector<SourceCard> excluded;    // cards the deck leaves out on purpose
   std::vector<ErrorMessage> problems;  // files that describe the deck but cannot be read
+  bool listing_cut = false;            // the folder holds more than a listing reads
 };
 
-// The extensions of pictures an import reads (lower-case, without the dot).
+// How a scan reads a folder.
+struct ScanOptions {
+  std::vector<std::string> languages = {"en"};  // of the name files, best first
+  int target_height = 600;  // the pictures' height wanted: it chooses among an open deck's sizes
+  // The picture extensions that can be decoded (lower-case, without the dot); empty: all that an
+  // import knows (jpg, jpeg, jpe, png, webp, avif, svg).
+  std::vector<std::string> extensions;
+};
+
+// The extensions of pictures an import knows (lower-case, without the dot).
 bool IsPictureFile(std::string_view name);
 
-// The files of `folder` and of its sub-folders down to four levels, as paths relative to it with
-// "/" between the parts, sorted; hidden entries (".DS_Store", "._x.jpg") are passed over, and the
-// listing stops at 20,000 files. A folder that cannot be read fails with "Cannot open file".
-std::vector<std::string> ListDeckFiles(const std::string& folder);
+// A file's text by its relative path; fails with the reason (AppError) when it cannot be read.
+using ReadDeckText = std::function<std::string(const std::string& relative)>;
 
-// A file's text by its relative path; nothing when it cannot be read.
-using ReadDeckText = std::function<std::optional<std::string>(const std::string& relative)>;
+// The largest deck.toml or name file read.
+inline constexpr std::uint64_t kMaxDeckTextBytes = 1024 * 1024;
 
-// Recognises the layout of a listing (ListDeckFiles). `languages` are the preferred languages of
-// the name tables, best first.
+// Recognises the layout of a listing (ListDeckFiles).
 DeckScan RecogniseDeck(const std::vector<std::string>& files, const ReadDeckText& read,
-                       const std::vector<std::string>& languages);
+                       const ScanOptions& options);
 
-// ListDeckFiles + RecogniseDeck on a folder of the disk.
-DeckScan ScanDeckFolder(const std::string& folder, const std::vector<std::string>& languages);
+// ListDeckFiles + RecogniseDeck on a folder of the disk (with its trailing separator).
+DeckScan ScanDeckFolder(const std::string& folder, const ScanOptions& options,
+                        const std::atomic<bool>* cancel = nullptr);
 
 }  // namespace sibylon

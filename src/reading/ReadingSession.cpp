@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "base/CodePage.h"
+
 namespace sibylon {
 
 ReadingSession::ReadingSession(std::string page_path) : page_path_(std::move(page_path)) {}
@@ -33,7 +35,7 @@ Lines ReadingSession::PageOf(const Lines& reading, const std::string& deck_folde
 }
 
 void ReadingSession::Show(Lines reading, std::string deck_folder, const PageSettings& page) {
-  WriteLinesFile(page_path_, PageOf(reading, deck_folder, page));
+  WritePageFile(page_path_, PageOf(reading, deck_folder, page));
   held_reading_ = std::move(reading);
   deck_folder_ = std::move(deck_folder);
 }

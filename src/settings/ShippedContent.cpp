@@ -277,17 +277,26 @@ void LayOut(const AppFolder& app, Record record) {
 }
 
 // A settings file written before the spread list had its present order selects by the index in
-// byte order; the same spread keeps selected.
+// the earlier order: ASCII letters without case, every other byte as it is (so "Árbol" came after
+// "Zodiac"); the same spread keeps selected.
 void CarrySpreadIndexOver(const AppFolder& app) {
   if (!IsFolder(app.Path(kSpreadsFolder))) return;  // the start reports the missing folder
   const std::string path = app.Path(kSettingsFile);
   const Lines settings = ReadLinesFile(path);
-  std::vector<std::string> byte_order;
+  std::vector<std::string> earlier_order;
   for (const std::string& file : ListFiles(app.Path(kSpreadsFolder), ".srml")) {
-    byte_order.push_back(RemoveAll(file, ".srml"));
+    earlier_order.push_back(RemoveAll(file, ".srml"));
   }
-  std::sort(byte_order.begin(), byte_order.end());
-  const std::string spread = SelectedSpread(settings, byte_order);
+  const auto lower = [](char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    return byte >= 'A' && byte <= 'Z' ? byte + 32 : byte;
+  };
+  std::stable_sort(
+      earlier_order.begin(), earlier_order.end(), [&](const std::string& a, const std::string& b) {
+        return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(),
+                                            [&](char x, char y) { return lower(x) < lower(y); });
+      });
+  const std::string spread = SelectedSpread(settings, earlier_order);
   if (!spread.empty()) KeepSelectedSpread(app, path, spread);
 }
 

@@ -45,7 +45,8 @@ struct ContentStart {
 //   English settings select.
 // - an AppFolder used before without a record is recorded with the language of its default title
 //   set (English when none matches), and the spread its settings select keeps selected in the
-//   spread list's present order (SortByName; before, the list was in byte order).
+//   spread list's present order (SortWithoutCase; before, a name that was not all ASCII sorted by
+//   its bytes after the ASCII letters).
 // Fails with the file's error; what was done stays done and the next start goes on from there.
 ContentStart StartContent(const AppFolder& app, std::string_view language);
 

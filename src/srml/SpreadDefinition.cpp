@@ -96,7 +96,7 @@ std::vector<std::string> SpreadNames(const std::string& spreads_folder) {
   for (const std::string& file : ListFiles(spreads_folder, ".srml")) {
     names.push_back(RemoveAll(file, ".srml"));
   }
-  SortByName(names);
+  SortWithoutCase(names);
   return names;
 }
 

@@ -34,7 +34,7 @@ Lines SpreadDefinitionLines(const SpreadDefinition& spread);
 void WriteSpreadDefinition(const std::string& spreads_folder, const SpreadDefinition& spread);
 
 // The spread list: the names of the *.srml files in `spreads_folder`, each with every ".srml"
-// removed, in the list's order (SortByName); the settings file keeps an index into it. Fails with
+// removed, in the list's order (SortWithoutCase); the settings file keeps an index into it. Fails with
 // "Cannot open file" for a folder that cannot be read.
 std::vector<std::string> SpreadNames(const std::string& spreads_folder);
 

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <filesystem>
 
 #include "base/AppError.h"
@@ -71,6 +73,46 @@ TEST(FileBytesTest, FilesSavedTogetherAreAllReplacedOrNone) {
     ++entries, (void)entry;
   }
   EXPECT_EQ(entries, 4);  // a.txt, sub/, sub/b.txt, sub/c.txt
+}
+
+// A file from outside the program is read only when it is a regular file no larger than the
+// bound, checked before anything is read: a FIFO never blocks the reading, a device never
+// streams into memory, a file of gigabytes is refused at once.
+TEST(FileBytesTest, BoundedReadingOfFilesFromOutside) {
+  test::TempFolder folder;
+  folder.Write("small.txt", "twelve bytes");
+  EXPECT_EQ(ReadFileBytesAtMost(folder.Path("small.txt"), 12), "twelve bytes");
+  EXPECT_EQ(ReadFileStart(folder.Path("small.txt"), 6), "twelve");
+  EXPECT_EQ(ErrorOf([&] { ReadFileBytesAtMost(folder.Path("small.txt"), 11); }),
+            TooLargeToRead(folder.Path("small.txt"), 12, 11).what());
+  EXPECT_EQ(std::string(TooLargeToRead("x", 12, 11).what()),
+            "The file \"x\" is too large to read (12 bytes; at most 11 bytes)");
+
+  // A sparse file of 3 GB: refused before a byte of it is read.
+  const std::string huge = folder.Path("huge.jpg");
+  folder.Write("huge.jpg", "");
+  ASSERT_EQ(::truncate(huge.c_str(), 3LL << 30), 0);
+  EXPECT_EQ(ErrorOf([&] { ReadFileBytesAtMost(huge, 64 << 20); }),
+            TooLargeToRead(huge, 3ull << 30, 64 << 20).what());
+  EXPECT_EQ(ReadFileStart(huge, 100), std::string(100, '\0'));
+
+  const std::string fifo = folder.Path("fifo");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  EXPECT_EQ(ErrorOf([&] { ReadFileBytesAtMost(fifo, 100); }), CannotOpenFile(fifo, EINVAL).what());
+  EXPECT_EQ(ErrorOf([&] { ReadFileBytesAtMost("/dev/zero", 100); }),
+            CannotOpenFile("/dev/zero", EINVAL).what());
+  EXPECT_EQ(ErrorOf([&] { ReadFileBytesAtMost(folder.Root(), 100); }),
+            CannotOpenFile(folder.Root(), EISDIR).what());
+}
+
+TEST(FileBytesTest, SizesAsPeopleReadThem) {
+  const struct {
+    std::uint64_t bytes;
+    const char* text;
+  } cases[] = {{0, "0 bytes"},         {1023, "1023 bytes"},        {1024, "1 KB"},
+               {1536, "1.5 KB"},       {64ull << 10, "64 KB"},      {1ull << 20, "1 MB"},
+               {50ull << 30, "50 GB"}, {(3ull << 30) / 2, "1.5 GB"}};
+  for (const auto& c : cases) EXPECT_EQ(ByteSizeText(c.bytes), c.text) << c.bytes;
 }
 
 }  // namespace

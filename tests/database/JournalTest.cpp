@@ -58,17 +58,48 @@ std::vector<std::string> Titles() {
 }
 
 TEST(JournalEntryTest, TheThreeDatePatternsGiveComparableStamps) {
-  const std::int64_t evening = ParseReadingDate("2008-06-05, 14-07");
-  const std::int64_t day = ParseReadingDate("2008-06-05");
+  const std::int64_t evening = ParseReadingDate("2008-06-05, 14-07").value();
+  const std::int64_t day = ParseReadingDate("2008-06-05").value();
   EXPECT_EQ(day, ParseReadingDate("05-06-2008"));
   EXPECT_EQ(evening - day, 14 * 60 + 7);
-  EXPECT_LT(ParseReadingDate("31-12-2007"), day);
+  EXPECT_LT(ParseReadingDate("31-12-2007").value(), day);
   EXPECT_EQ(MonthOf(evening), "2008-06");
   EXPECT_EQ(MinuteText(evening), "2008-06-05, 14-07");
   for (const char* bad : {"", "2008-13-05", "2008-06-05, 24-00", "5-6-2008", "2008-06-05 14-07",
                           "yesterday", "2008-06-05, 14-07x"}) {
-    EXPECT_EQ(ParseReadingDate(bad), -1) << bad;
+    EXPECT_EQ(ParseReadingDate(bad), std::nullopt) << bad;
   }
+}
+
+// Days a month does not have are no dates, and readings from before 1970 keep their own date.
+TEST(JournalEntryTest, OnlyDaysOfTheCalendarAreDates) {
+  for (const char* bad : {"2008-02-31", "2008-02-30", "2007-02-29", "1900-02-29", "2008-04-31",
+                          "31-06-2008", "2008-00-10", "0000-01-01", "2008-01-00"}) {
+    EXPECT_EQ(ParseReadingDate(bad), std::nullopt) << bad;
+  }
+  for (const char* good : {"2008-02-29", "2000-02-29", "2008-01-31", "29-02-2008", "2008-12-31"}) {
+    EXPECT_NE(ParseReadingDate(good), std::nullopt) << good;
+  }
+  const struct {
+    const char* date;
+    const char* minute_text;
+  } old[] = {
+      {"1969-12-31, 23-59", "1969-12-31, 23-59"},
+      {"1955-03-10", "1955-03-10, 00-00"},
+      {"01-01-1900", "1900-01-01, 00-00"},
+      {"0001-01-01, 00-00", "0001-01-01, 00-00"},
+  };
+  for (const auto& c : old) {
+    const JournalEntry entry = JournalEntryOf("a", Reading("", "", c.date, {{1, "normal"}}), 4242);
+    EXPECT_FALSE(entry.minute_from_file) << c.date;
+    EXPECT_EQ(MinuteText(entry.minute), c.minute_text) << c.date;
+  }
+  EXPECT_LT(ParseReadingDate("1969-12-31, 23-59").value(), ParseReadingDate("1970-01-01").value());
+  // "2008-02-31" is not read as 2008-03-02: the file's time stands in, marked as such.
+  const JournalEntry no_day =
+      JournalEntryOf("b", Reading("", "", "2008-02-31", {{1, "normal"}}), 7);
+  EXPECT_TRUE(no_day.minute_from_file);
+  EXPECT_EQ(no_day.minute, 7);
 }
 
 TEST(JournalEntryTest, AReadingGivesItsFieldsCardsAndDeckPart) {
@@ -80,7 +111,7 @@ TEST(JournalEntryTest, AReadingGivesItsFieldsCardsAndDeckPart) {
   EXPECT_TRUE(entry.readable) << entry.problem.Text();
   EXPECT_EQ(entry.entry, "Anna");
   EXPECT_EQ(entry.person, "Anna");
-  EXPECT_EQ(entry.question, "Will it work & when?");
+  EXPECT_EQ(entry.question, "Will it work & when?\nSecond line");
   EXPECT_NE(entry.text.find("Read slowly."), std::string::npos);
   ASSERT_EQ(entry.cards.size(), 3u);
   EXPECT_EQ(entry.cards[1].orientation, "blank");
@@ -120,16 +151,48 @@ TEST(JournalEntryTest, FilesThatAreNoReadingsAreEntriesWithTheirReason) {
     EXPECT_TRUE(entry.cards.empty()) << c.what;
   }
   test::TempFolder folder;
-  const JournalEntry gone = ReadJournalEntry(folder.Root(), "gone.srml");
-  EXPECT_FALSE(gone.readable);
-  EXPECT_STREQ(gone.problem.Format(), "Cannot open file \"%1\". %2") << gone.problem.Text();
+  EXPECT_EQ(ReadJournalEntry(folder.Root(), "gone.srml"), std::nullopt);  // no file, no entry
+  folder.Write("folder.srml/x", "");  // a folder named as a reading cannot be read as one
+  const std::optional<JournalEntry> unreadable = ReadJournalEntry(folder.Root(), "folder.srml");
+  ASSERT_NE(unreadable, std::nullopt);
+  EXPECT_FALSE(unreadable->readable);
+  EXPECT_STREQ(unreadable->problem.Format(), "Cannot open file \"%1\". %2")
+      << unreadable->problem.Text();
+}
+
+// The texts as the journal shows and searches them: markup gone, every character reference read
+// as a browser reads it.
+TEST(JournalEntryTest, MarkupIsRemovedAndReferencesRead) {
+  const struct {
+    const char* stored;
+    const char* plain;
+  } cases[] = {
+      {"Caf&eacute; &amp; cr&egrave;me", "Café & crème"},
+      {"&#233;t&#xE9; &hellip; &laquo;oui&raquo;", "été … «oui»"},
+      {"<b>bold</b> &lt;tag&gt; &nbsp;x", "bold <tag> \xC2\xA0x"},
+      {"AT&T &unknown; & alone", "AT&T &unknown; & alone"},
+      {"&#0; &#x110000;", "\xEF\xBF\xBD \xEF\xBF\xBD"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(WithoutMarkup(c.stored), c.plain) << c.stored;
 }
 
 TEST(JournalSearchTest, FoldingIgnoresCaseAndDiacritics) {
-  EXPECT_EQ(FoldForSearch("Élodie ÅSTRÖM ß"), "elodie astrom s");
-  EXPECT_EQ(FoldForSearch("Łódź Šárka"), "lodz sarka");
-  EXPECT_EQ(FoldForSearch("ВОПРОС Ёлка"), "вопрос елка");
-  EXPECT_EQ(FoldForSearch("a×b ☆"), "a×b ☆");  // no letters: as they are
+  const struct {
+    const char* text;
+    const char* folded;
+  } cases[] = {
+      {"Élodie ÅSTRÖM", "elodie astrom"},
+      {"Łódź Šárka Æsir Øre", "lodz sarka aesir ore"},
+      {"Straße STRASSE ẞ", "strasse strasse ss"},
+      {"Cafe\xCC\x81 CAFE\xCC\x81 Café", "cafe cafe cafe"},  // a combining accent, or none
+      {"ВОПРОС Ёлка", "вопрос елка"},
+      {"ЙОД Йод", "йод йод"},  // й stays a letter of its own
+      {"ҐАНОК Їжак ЄВА Ірина Ўлад", "ґанок їжак єва ірина ўлад"},
+      {"ΣΟΦΊΑ σοφία Άρης", "σοφια σοφια αρησ"},  // final ς as σ
+      {"ﬁne Ｆｕｌｌ", "fine full"},
+      {"a×b ☆ 1/2", "a×b ☆ 1/2"},  // no letters: as they are
+  };
+  for (const auto& c : cases) EXPECT_EQ(FoldForSearch(c.text), c.folded) << c.text;
 }
 
 TEST(JournalSearchTest, TheSearchAndTheFiltersFindWhatTheyShould) {
@@ -179,6 +242,8 @@ TEST(JournalSearchTest, TheSearchAndTheFiltersFindWhatTheyShould) {
          q.orientation = "reversed";
        }),
        {0}},
+      {"any card reversed", query([](JournalQuery& q) { q.orientation = "reversed"; }), {0}},
+      {"any card upright", query([](JournalQuery& q) { q.orientation = "normal"; }), {1, 2}},
       {"the blank card", query([](JournalQuery& q) { q.card = 0; }), {2}},
       {"a date range",
        query([](JournalQuery& q) {
@@ -233,6 +298,54 @@ TEST(JournalStatisticsTest, CountsAgainstWhatChanceWouldDeal) {
   EXPECT_EQ(only_c.readings, 1);
   EXPECT_EQ(only_c.skipped, 0);
   EXPECT_EQ(only_c.upright[16], 0);
+}
+
+// A search typed with other letters than the stored ones: decomposed, entities, other scripts.
+TEST(JournalSearchTest, TheSearchFindsWhatAReaderTypes) {
+  const std::vector<JournalEntry> entries = {
+      JournalEntryOf("1.srml",
+                     Reading("Zoë", "S", "2008-06-05", {{1, "normal"}}, {"Un caf&eacute;?"}), 0),
+      JournalEntryOf("2.srml",
+                     Reading("Jürgen", "S", "2008-06-05", {{1, "normal"}}, {"Die Straße"}), 0),
+      JournalEntryOf("3.srml", Reading("Ґалина", "S", "2008-06-05", {{1, "normal"}}, {"Що далі?"}),
+                     0),
+      JournalEntryOf("4.srml",
+                     Reading("Σοφία", "S", "2008-06-05", {{1, "normal"}}, {"Τι θα γίνει;"}), 0),
+  };
+  std::vector<std::string> haystacks;
+  for (const JournalEntry& entry : entries) haystacks.push_back(SearchHaystack(entry, Titles()));
+  const struct {
+    const char* typed;
+    std::vector<std::size_t> found;
+  } cases[] = {
+      {"CAFE\xCC\x81", {0}},  // typed with a combining accent
+      {"café", {0}},         {"zoe", {0}},     {"strasse", {1}}, {"JURGEN", {1}},
+      {"ґалина", {2}},       {"ЩО ДАЛІ", {2}}, {"ΣΟΦΙΑ", {3}},   {"γινει", {3}},
+  };
+  for (const auto& c : cases) {
+    JournalQuery query;
+    query.text = c.typed;
+    EXPECT_EQ(FilterJournal(entries, haystacks, query), c.found) << c.typed;
+  }
+}
+
+// A file removed while the journal reads the folder is gone from it at once, not shown as a file
+// that is no reading.
+TEST(JournalTest, AFileRemovedDuringTheReadIsGoneAtOnce) {
+  test::TempFolder folder;
+  for (const char* name : {"a", "b", "c"}) {
+    folder.Write(std::string(name) + ".srml",
+                 JoinLines(Reading(name, "S", "2008-06-05", {{1, "normal"}})));
+  }
+  Journal journal(folder.Root());
+  // The progress is told before the first file is read, after the folder was listed.
+  journal.Refresh([&](std::size_t done, std::size_t) {
+    if (done == 0) std::filesystem::remove(folder.Path("b.srml"));
+  });
+  ASSERT_EQ(journal.Entries().size(), 2u);
+  EXPECT_EQ(journal.Entries()[0].file, "a.srml");
+  EXPECT_EQ(journal.Entries()[1].file, "c.srml");
+  EXPECT_TRUE(journal.Entries()[1].readable);
 }
 
 // Files added, changed and removed behind the program's back are seen at the next refresh; an

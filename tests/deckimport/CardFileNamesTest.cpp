@@ -87,6 +87,13 @@ TEST(CardFileNamesTest, NamesOfCards) {
       {"waKI", 36, 36},
       {"peKN", 76, 76},
       {"art", 14, 14},
+      // The aces of the widely copied scans: "ac" beside wa02 .. wa10.
+      {"waac", 23, 23},
+      {"cuac", 37, 37},
+      {"swac", 51, 51},
+      {"peac", 65, 65},
+      {"PEAC", 65, 65},
+      {"sw_ac", 51, 51},
   };
   for (const auto& c : cases) {
     const SourceCard card = CardOfName(c.stem);
@@ -97,8 +104,8 @@ TEST(CardFileNamesTest, NamesOfCards) {
 
 TEST(CardFileNamesTest, NamesOfNoCard) {
   for (const char* stem :
-       {"back", "card_back", "cover_art", "readme", "07", "card_07", "ar22", "cu15", "swXX",
-        "ace_of_cups_and_swords", "two_of_nothing", "ace_of_cups_reversed", ""}) {
+       {"back", "card_back", "cover_art", "readme", "07", "card_07", "ar22", "cu15", "swXX", "arac",
+        "acac", "ace_of_cups_and_swords", "two_of_nothing", "ace_of_cups_reversed", ""}) {
     EXPECT_FALSE(CardOfName(stem).Known()) << stem;
   }
   EXPECT_TRUE(NamesCardBack("back"));

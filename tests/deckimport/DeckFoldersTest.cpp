@@ -118,13 +118,20 @@ TEST(DeckFoldersTest, UnfinishedImportsOfEarlierRunsAreRemoved) {
 }
 
 TEST(DeckFoldersTest, TheDeckInfoFile) {
-  DeckInfo info{"Moon Garden", "A. Painter\nand friends", "CC-BY-SA-4.0", "/home/me/decks/moon"};
+  DeckInfo info{"Moon Garden", "A. Painter\nand friends", "CC-BY-SA-4.0", "/home/me/decks/moon",
+                ""};
   const std::string text = DeckInfoText(info);
   EXPECT_EQ(text,
             "name=Moon Garden\r\nauthor=A. Painter and friends\r\nlicense=CC-BY-SA-4.0\r\n"
             "source=/home/me/decks/moon\r\n");
   info.author = "A. Painter and friends";
   EXPECT_EQ(ParseDeckInfo(text), info);
+  // How the deck's faces are numbered, when it is known.
+  info.numbering = NumberingText(DeckNumbering::kJusticeEight);
+  EXPECT_EQ(DeckInfoText(info).substr(text.size()), "numbering=justice-eight\r\n");
+  EXPECT_EQ(NumberingOf(ParseDeckInfo(DeckInfoText(info))), DeckNumbering::kJusticeEight);
+  EXPECT_EQ(NumberingOf(ParseDeckInfo(text)), DeckNumbering::kProgram);
+  EXPECT_EQ(NumberingOf(std::nullopt), DeckNumbering::kProgram);
   // Values may hold "="; unknown keys and lines without "=" are passed over.
   const DeckInfo read = ParseDeckInfo("version=2\nauthor = A=B \njunk\nlicense=\n");
   EXPECT_EQ(read.author, "A=B");
@@ -135,6 +142,27 @@ TEST(DeckFoldersTest, TheDeckInfoFile) {
   EXPECT_EQ(ReadDeckInfo(deck.Root()), std::nullopt);
   deck.Write(kDeckInfoFile, "name=X\r\n");
   EXPECT_EQ(ReadDeckInfo(deck.Root())->name, "X");
+}
+
+// A deck's description may claim anything: every value is cut to a few hundred bytes (never
+// inside a UTF-8 character) when it is written and when it is read, and a huge file written by
+// an older version is read only as far as its start.
+TEST(DeckFoldersTest, DeckInfoValuesStaySmall) {
+  const std::string huge(2 * 1024 * 1024, 'x');
+  DeckInfo info{huge, "Ж" + huge, "CC0", "/somewhere", ""};
+  const std::string text = DeckInfoText(info);
+  EXPECT_LT(text.size(), 4 * kMaxDeckInfoValue);
+  const DeckInfo read = ParseDeckInfo(text);
+  EXPECT_EQ(read.name, std::string(kMaxDeckInfoValue, 'x'));
+  EXPECT_EQ(read.author, "Ж" + std::string(kMaxDeckInfoValue - 2, 'x'));
+  EXPECT_EQ(CutUtf8("ЖЖ", 3), "Ж");  // the second letter does not fit whole
+
+  test::TempFolder deck;
+  deck.Write(kDeckInfoFile, "name=" + huge + "\r\nauthor=Late\r\n");
+  const std::optional<DeckInfo> old = ReadDeckInfo(deck.Root());
+  ASSERT_TRUE(old.has_value());
+  EXPECT_EQ(old->name.size(), kMaxDeckInfoValue);
+  EXPECT_TRUE(old->author.empty());  // beyond the part read
 }
 
 }  // namespace

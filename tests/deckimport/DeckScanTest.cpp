@@ -16,15 +16,20 @@ constexpr auto kJustice = TrumpOrder::kJusticeEight;
 using Texts = std::map<std::string, std::string>;
 
 DeckScan Recognise(const std::vector<std::string>& files, const Texts& texts = {},
-                   const std::vector<std::string>& languages = {"en"}) {
+                   const std::vector<std::string>& languages = {"en"}, int target_height = 600,
+                   const std::vector<std::string>& extensions = {}) {
+  ScanOptions options;
+  options.languages = languages;
+  options.target_height = target_height;
+  options.extensions = extensions;
   return RecogniseDeck(
       files,
-      [&texts](const std::string& path) -> std::optional<std::string> {
+      [&texts](const std::string& path) -> std::string {
         const auto found = texts.find(path);
-        if (found == texts.end()) return std::nullopt;
+        if (found == texts.end()) throw AppError("cannot be read");
         return found->second;
       },
-      languages);
+      options);
 }
 
 std::string Picture(const DeckMapping& mapping, int card) {
@@ -130,26 +135,34 @@ TEST(DeckScanTest, AFolderNamedByCard) {
   EXPECT_EQ(mapping.MissingCount(), 73);
 }
 
+// The scans' names, with the aces numbered (wa01) or lettered as the most copied scans do (waac,
+// beside wa02 .. wa10, wapa .. waki).
 TEST(DeckScanTest, ScanNamesAreNamedAndTheirTrumpsNumbered) {
-  std::vector<std::string> files;
-  for (int trump = 0; trump < 22; ++trump) {
-    files.push_back("ar" + std::string(trump < 10 ? "0" : "") + std::to_string(trump) + ".jpg");
-  }
-  for (const char* suit : {"wa", "cu", "sw", "pe"}) {
-    for (int rank = 1; rank <= 10; ++rank) {
-      files.push_back(suit + std::string(rank < 10 ? "0" : "") + std::to_string(rank) + ".jpg");
+  for (const std::string ace : {"01", "ac"}) {
+    std::vector<std::string> files;
+    for (int trump = 0; trump < 22; ++trump) {
+      files.push_back("ar" + std::string(trump < 10 ? "0" : "") + std::to_string(trump) + ".jpg");
     }
-    for (const char* court : {"PA", "KN", "QU", "KI"})
-      files.push_back(suit + std::string(court) + ".jpg");
+    for (const char* suit : {"wa", "cu", "sw", "pe"}) {
+      files.push_back(suit + ace + ".jpg");
+      for (int rank = 2; rank <= 10; ++rank) {
+        files.push_back(suit + std::string(rank < 10 ? "0" : "") + std::to_string(rank) + ".jpg");
+      }
+      for (const char* court : {"PA", "kn", "QU", "ki"})
+        files.push_back(suit + std::string(court) + ".jpg");
+    }
+    const DeckScan scan = Recognise(files);
+    EXPECT_EQ(scan.layout, DeckLayout::kNamed) << ace;
+    EXPECT_TRUE(scan.unused.empty()) << ace << ": " << scan.unused.front();
+    const DeckMapping mapping = MapDeck(scan, kStrength);
+    EXPECT_EQ(mapping.MissingCount(), 0) << ace;
+    EXPECT_TRUE(mapping.order_matters);
+    EXPECT_EQ(Picture(mapping, 11), "ar08.jpg");
+    EXPECT_EQ(Picture(mapping, 63), "swQU.jpg");
+    EXPECT_EQ(Picture(mapping, 23), "wa" + ace + ".jpg");
+    EXPECT_EQ(Picture(mapping, 65), "pe" + ace + ".jpg");
+    EXPECT_EQ(Picture(MapDeck(scan, kJustice), 8), "ar08.jpg");
   }
-  const DeckScan scan = Recognise(files);
-  EXPECT_EQ(scan.layout, DeckLayout::kNamed);
-  const DeckMapping mapping = MapDeck(scan, kStrength);
-  EXPECT_EQ(mapping.MissingCount(), 0);
-  EXPECT_TRUE(mapping.order_matters);
-  EXPECT_EQ(Picture(mapping, 11), "ar08.jpg");
-  EXPECT_EQ(Picture(mapping, 63), "swQU.jpg");
-  EXPECT_EQ(Picture(MapDeck(scan, kJustice), 8), "ar08.jpg");
 }
 
 TEST(DeckScanTest, AFlatDeckPackedInASubfolder) {
@@ -159,7 +172,9 @@ TEST(DeckScanTest, AFlatDeckPackedInASubfolder) {
   EXPECT_EQ(Picture(MapDeck(scan, kStrength), 21), "MyDeck/00.jpg");
 }
 
-TEST(DeckScanTest, OpenDeckTakesTheLargestRasterFolderAndFillsFromTheNext) {
+// Of the raster folders, the smallest at least as high as the pictures wanted is taken first, a
+// card it lacks coming from the next best; vector pictures come last.
+TEST(DeckScanTest, OpenDeckTakesTheRasterFolderNearestAboveTheHeightWanted) {
   std::vector<std::string> files = {"deck.toml", "card_backs/alternative.png",
                                     "card_backs/classic.png", "names/en.toml", "names/ru.toml"};
   for (const auto& root : {"h750/", "h1200/"}) {
@@ -168,9 +183,11 @@ TEST(DeckScanTest, OpenDeckTakesTheLargestRasterFolderAndFillsFromTheNext) {
   }
   const auto svg = OpenDeckFiles("scalable/", "svg");
   files.insert(files.end(), svg.begin(), svg.end());
-  // h2400 holds one card only, numbered by rank.
+  // h2400 holds one card only, numbered by rank, that the others lack.
   files.push_back("h2400/minor_arcana/cups/01.webp");
-  std::erase(files, "h1200/major_arcana/05.png");
+  std::erase(files, "h750/minor_arcana/cups/ace.png");
+  std::erase(files, "h1200/minor_arcana/cups/ace.png");
+  std::erase(files, "h750/major_arcana/05.png");
   const Texts texts = {
       {"deck.toml",
        "[deck]\nid = \"x\"\nname = \"Moon \\\"Garden\\\"\"\nauthor = \"A. Painter\"\n"
@@ -182,28 +199,35 @@ TEST(DeckScanTest, OpenDeckTakesTheLargestRasterFolderAndFillsFromTheNext) {
   };
   const DeckScan scan = Recognise(files, texts);
   EXPECT_EQ(scan.layout, DeckLayout::kOpenDeck);
-  EXPECT_EQ(scan.pictures_from, "h1200");  // where most cards come from
+  EXPECT_EQ(scan.pictures_from, "h750");  // where most cards come from
   EXPECT_EQ(scan.back, "card_backs/classic.png");
   EXPECT_EQ(scan.info.name, "Moon \"Garden\"");
   EXPECT_EQ(scan.info.author, "A. Painter");
   EXPECT_EQ(scan.info.license, "CC-BY-SA-4.0");
   EXPECT_EQ(scan.order, kJustice);
   EXPECT_EQ(scan.names_file, "names/en.toml");
-  EXPECT_TRUE(scan.problems.empty());
+  EXPECT_TRUE(scan.problems.empty()) << scan.problems.front().Text();
   EXPECT_TRUE(scan.unused.empty()) << scan.unused.front();
 
   const DeckMapping mapping = MapDeck(scan, kJustice);
   EXPECT_EQ(mapping.MissingCount(), 0);
   EXPECT_EQ(Picture(mapping, 37), "h2400/minor_arcana/cups/01.webp");
-  EXPECT_EQ(Picture(mapping, 38), "h1200/minor_arcana/cups/two.png");
-  EXPECT_EQ(Picture(mapping, 5), "h750/major_arcana/05.png");
-  EXPECT_EQ(Picture(mapping, 8), "h1200/major_arcana/08.png");
-  EXPECT_EQ(Picture(mapping, 22), "h1200/major_arcana/21.png");
+  EXPECT_EQ(Picture(mapping, 38), "h750/minor_arcana/cups/two.png");
+  EXPECT_EQ(Picture(mapping, 5), "h1200/major_arcana/05.png");
+  EXPECT_EQ(Picture(mapping, 8), "h750/major_arcana/08.png");
+  EXPECT_EQ(Picture(mapping, 22), "h750/major_arcana/21.png");
   EXPECT_EQ(mapping.cards[21].deck_name, "The Fool");
   EXPECT_EQ(mapping.cards[8].deck_name, "Justice");
   EXPECT_EQ(mapping.cards[37].deck_name, "Ace of Cups");
   // The name table in the interface's language where the deck has one.
-  EXPECT_EQ(Recognise(files, texts, {"ru", "en"}).names_file, "names/ru.toml");
+  const DeckScan russian = Recognise(files, texts, {"ru", "en"});
+  EXPECT_EQ(russian.names_file, "names/ru.toml");
+  EXPECT_EQ(MapDeck(russian, kJustice).cards[21].deck_name, "Шут");
+  // Larger pictures wanted: the nearest raster folder at least as high, else the nearest below.
+  EXPECT_EQ(Recognise(files, texts, {"en"}, 1000).pictures_from, "h1200");
+  EXPECT_EQ(Recognise(files, texts, {"en"}, 3000).pictures_from, "h1200");
+  EXPECT_EQ(Picture(MapDeck(Recognise(files, texts, {"en"}, 3000), kJustice), 37),
+            "h2400/minor_arcana/cups/01.webp");
 }
 
 TEST(DeckScanTest, OpenDeckOfVectorPicturesOnly) {
@@ -254,10 +278,12 @@ TEST(DeckScanTest, ListingAFolder) {
   folder.Write(".DS_Store", "x");
   folder.Write("h750/minor_arcana/cups/ace.png", "x");
   folder.Write("a/b/c/d/e.jpg", "x");
-  EXPECT_EQ(ListDeckFiles(folder.Root()),
+  const DeckListing listing = ListDeckFiles(folder.Root());
+  EXPECT_EQ(listing.files,
             (std::vector<std::string>{"h750/minor_arcana/cups/ace.png", "the_fool.jpg"}));
+  EXPECT_FALSE(listing.cut);
   EXPECT_THROW(ListDeckFiles(folder.Path("missing/")), AppError);
-  EXPECT_EQ(ScanDeckFolder(folder.Root(), {"en"}).layout, DeckLayout::kOpenDeck);
+  EXPECT_EQ(ScanDeckFolder(folder.Root(), ScanOptions()).layout, DeckLayout::kOpenDeck);
 }
 
 }  // namespace

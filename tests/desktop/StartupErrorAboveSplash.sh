@@ -13,7 +13,17 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
-fail() { echo "FAIL: $*"; exit 1; }
+# On failure, what the program printed and which windows the desktop had, to tell a slow start
+# from a wrong one.
+fail() {
+  echo "FAIL: $*"
+  kill -0 "$app_pid" 2>/dev/null && echo "(the program is running)" || echo "(the program has ended)"
+  sed 's/^/program: /' "$work/log" | head -40
+  for id in $(stacking 2>/dev/null || true); do
+    echo "window $id: $(xprop -id "$id" WM_NAME 2>/dev/null) $(WindowSize "$id")"
+  done
+  exit 1
+}
 
 cp -a "$source" "$work/app"
 rm -f "$work/app/xfiles/sibylon.dll"   # the settings file is missing: a start-up step fails
@@ -28,8 +38,10 @@ viewable() { { xwininfo -id "$1" 2>/dev/null || true; } | grep -q "IsViewable"; 
 # Client windows from bottom to top.
 stacking() { xprop -root _NET_CLIENT_LIST_STACKING | sed 's/.*# //; s/,//g'; }
 
+# The box comes after the splash and the steps before the failing one; a loaded machine (the
+# suite runs two tests at once) may take a while to get there.
 box=""
-for _ in $(seq 200); do
+for _ in $(seq 600); do
   for id in $(stacking 2>/dev/null || true); do
     case "$(xprop -id "$id" WM_NAME 2>/dev/null)" in *'"SIBYLON"'*) ;; *) continue ;; esac
     size="$(size_of "$id")"

@@ -68,7 +68,8 @@ close_program() {
 user_files() {
   (cd "$1" && find . -type f ! -path ./sibylon ! -path './guide/*' ! -path ./LICENSE \
      ! -path './languages/*' ! -path './cards/Celestine/*' ! -path './cards/preview.srml' \
-     ! -path './xfiles/*.html' ! -path './xfiles/tmp0.srml' -print0 | sort -z | xargs -0 sha256sum)
+     ! -path './xfiles/*.html' ! -path './xfiles/tmp0.srml' ! -path './xfiles/lay-out.*' -print0 |
+     sort -z | xargs -0 sha256sum)
 }
 
 # The content in every language laid out as shipped: languages/<code>/ as in data/languages, and

@@ -178,10 +178,12 @@ TEST_F(ShippedContentTest, AFolderUsedBeforeIsRecordedAndKeepsItsSelectedSpread)
     std::string spread_index;
   };
   const Case cases[] = {
-      // Byte order: Alpha, Omega, Árbol; now Alpha, Árbol, Omega. Line 8 "2" meant Árbol.
+      // Before: ASCII without case, then the bytes: Alpha, beta, Omega, Árbol; line 8 "3" meant
+      // Árbol. Now: Alpha, Árbol, beta, Omega.
       {"English, a spread with an accent",
        {{"spreads/Árbol.srml", "mine\r\n"},
-        {"xfiles/sibylon.dll", Settings("English", "2", "Normal")}},
+        {"spreads/beta.srml", "mine\r\n"},
+        {"xfiles/sibylon.dll", Settings("English", "3", "Normal")}},
        "en",
        "1"},
       {"German titles",

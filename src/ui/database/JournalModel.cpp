@@ -43,9 +43,13 @@ QString JournalModel::CellText(const JournalEntry& entry, int column) const {
       return ToQString(entry.person);
     case kSpread:
       return ToQString(entry.spread);
-    case kQuestion:
-      return entry.readable ? ToQString(entry.question)
-                            : tr("unreadable: %1").arg(MessageText(entry.problem));
+    case kQuestion: {
+      if (!entry.readable) return tr("unreadable: %1").arg(MessageText(entry.problem));
+      // The whole question on its one row, its lines apart; the tool tip shows it as typed.
+      QStringList lines = ToQString(entry.question).split(QLatin1Char('\n'));
+      lines.removeAll(QString());
+      return lines.join(QStringLiteral(" / "));
+    }
     case kCards: {
       QStringList cards;
       for (const FallenCard& card : entry.cards) {
@@ -66,6 +70,9 @@ QString JournalModel::CellText(const JournalEntry& entry, int column) const {
 QVariant JournalModel::data(const QModelIndex& index, int role) const {
   const JournalEntry* entry = EntryAt(index.row());
   if (!entry) return {};
+  if (role == Qt::ToolTipRole && index.column() == kQuestion && entry->readable) {
+    return ToQString(entry->question);
+  }
   if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole || role == Qt::ToolTipRole) {
     return CellText(*entry, index.column());
   }

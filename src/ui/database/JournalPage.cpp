@@ -26,6 +26,7 @@
 #include "ui/widgets/LanguageInUse.h"
 #include "ui/widgets/NamedControls.h"
 #include "ui/widgets/TextCodec.h"
+#include "ui/widgets/TypedDateEdit.h"
 
 namespace sibylon {
 namespace {
@@ -83,10 +84,10 @@ JournalPage::JournalPage(std::string folder, std::function<std::vector<std::stri
   filters->addWidget(orientation_, 1, 3);
   auto* dates = new QHBoxLayout;
   dates_ = NamedCheckBox("JournalDates", tr("From"), false, this);
-  from_ = new QDateEdit(QDate::currentDate().addYears(-1), this);
+  from_ = new TypedDateEdit(QDate::currentDate().addYears(-1), this);
   from_->setObjectName(QStringLiteral("JournalFrom"));
   from_->setAccessibleName(tr("From"));
-  to_ = new QDateEdit(QDate::currentDate(), this);
+  to_ = new TypedDateEdit(QDate::currentDate(), this);
   to_->setObjectName(QStringLiteral("JournalTo"));
   to_->setAccessibleName(tr("To"));
   for (QDateEdit* edit : {from_, to_}) {
@@ -243,7 +244,6 @@ void JournalPage::Apply() {
   if (spread_->currentIndex() > 0) query.spread = ToBytes(spread_->currentText());
   if (card_->currentIndex() > 0) query.card = card_->currentData().toInt();
   query.orientation = ToBytes(orientation_->currentData().toString());
-  if (query.orientation.empty() || !query.card) query.orientation.clear();
   if (dates_->isChecked()) {
     query.from = MinuteOf(from_->date(), 0, 0);
     query.to = MinuteOf(to_->date(), 23, 59);

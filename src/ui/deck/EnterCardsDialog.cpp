@@ -12,7 +12,6 @@
 #include <QTableWidget>
 #include <algorithm>
 
-#include "base/FoldText.h"
 #include "deck/CardCatalogue.h"
 #include "ui/deck/CardTableSketch.h"
 #include "ui/widgets/CardGroupName.h"
@@ -23,13 +22,19 @@
 namespace sibylon {
 namespace {
 
-// Text as the chooser compares it: as the journal's search does.
-QString Folded(const QString& text) { return ToQString(FoldForSearch(ToBytes(text))); }
-
-bool IsNumber(const QString& word) {
-  return !word.isEmpty() && std::all_of(word.begin(), word.end(), [](QChar c) {
-    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
-  });
+// The number a deck prints on a trump, as it prints it: the program's own, or the traditional one
+// in Roman numerals; nothing for the other cards.
+QString PrintedNumber(int card, DeckNumbering numbering) {
+  if (card < 1 || card > 22) return {};
+  if (numbering == DeckNumbering::kProgram) return QString::number(card);
+  for (int number = 0; number <= 21; ++number) {
+    if (TrumpCardOfNumber(number, numbering) != card) continue;
+    static const char* const kRoman[] = {
+        "0",  "I",   "II",   "III", "IV", "V",   "VI",   "VII",   "VIII", "IX", "X",
+        "XI", "XII", "XIII", "XIV", "XV", "XVI", "XVII", "XVIII", "XIX",  "XX", "XXI"};
+    return QString::fromLatin1(kRoman[number]);
+  }
+  return {};
 }
 
 }  // namespace
@@ -43,10 +48,12 @@ EnterCardsDialog::EnterCardsDialog(CardEntrySpread spread, Deal deal, QWidget* p
   setWindowTitle(tr("Enter Cards: %1").arg(ToQString(spread_.name)));
   spread_.titles.resize(kCardCount);
   spread_.meanings.resize(spread_.places.size());
+  spread_.deck_names.resize(kCardCount);
+  CardSearch::PerCard more = spread_.more;
   for (int card = 0; card < kCardCount; ++card) {
-    haystacks_.push_back(Folded(ToQString(spread_.titles[static_cast<std::size_t>(card)]) +
-                                QLatin1Char(' ') + GroupName(GroupOf(card))));
+    more[static_cast<std::size_t>(card)].push_back(ToBytes(GroupName(GroupOf(card))));
   }
+  search_.emplace(spread_.titles, spread_.numbering, more);
 
   auto* layout = new QGridLayout(this);
   positions_ = new QTableWidget(static_cast<int>(laid_.size()), 3, this);
@@ -143,30 +150,20 @@ void EnterCardsDialog::SetCurrentPosition(int position) {
 void EnterCardsDialog::FindCards() {
   found_->clear();
   if (laid_.empty()) return;
-  const QStringList words = Folded(card_->text()).split(QLatin1Char(' '), Qt::SkipEmptyParts);
-  std::vector<int> found;
-  for (int card : OfferedCards(spread_.deck, laid_, static_cast<std::size_t>(current_))) {
-    const bool all = std::all_of(words.begin(), words.end(), [&](const QString& word) {
-      if (IsNumber(word)) {
-        // A number is the card's own, or the rank of a suit card ("2 cups").
-        const int number = word.toInt();
-        return number == card || (GroupOf(card) > CardGroup::kMajor && number == RankOf(card));
-      }
-      return haystacks_[static_cast<std::size_t>(card)].contains(word);
-    });
-    if (all) found.push_back(card);
-  }
-  // A number typed alone finds its own card first.
-  if (words.size() == 1 && IsNumber(words.first())) {
-    const auto own = std::find(found.begin(), found.end(), words.first().toInt());
-    if (own != found.end()) std::rotate(found.begin(), own, own + 1);
-  }
+  const std::vector<int> found =
+      search_->Find(ToBytes(card_->text()),
+                    OfferedCards(spread_.deck, laid_, static_cast<std::size_t>(current_)));
   for (int card : found) {
-    auto* item =
-        new QListWidgetItem(QStringLiteral("%1 (%2)")
-                                .arg(ToQString(spread_.titles[static_cast<std::size_t>(card)]))
-                                .arg(card),
-                            found_);
+    QString text = ToQString(spread_.titles[static_cast<std::size_t>(card)]);
+    const QString own = ToQString(spread_.deck_names[static_cast<std::size_t>(card)]);
+    if (!own.isEmpty() && own != text) text += QStringLiteral(" - ") + own;
+    const QString number = PrintedNumber(card, spread_.numbering);
+    if (!number.isEmpty()) {
+      text += QStringLiteral(" (%1)").arg(number);
+    } else if (spread_.numbering == DeckNumbering::kProgram) {
+      text += QStringLiteral(" (%1)").arg(card);
+    }
+    auto* item = new QListWidgetItem(text, found_);
     item->setData(Qt::UserRole, card);
   }
   // The position's own card stays chosen while nothing is typed.

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "deck/CardEntry.h"
+#include "deck/CardSearch.h"
 #include "deck/CardTitles.h"
 #include "srml/SpreadDefinition.h"
 
@@ -29,10 +30,16 @@ struct CardEntrySpread {
   std::vector<std::optional<CardPlace>> places;  // where each lies on the card table, if readable
   EntryDeck deck;
   CardTitleList titles;  // the titles of the title list in use
+  // How the faces of the deck of the reading are numbered, and what else its cards are called
+  // (the deck's own names, the titles of the program's other languages).
+  DeckNumbering numbering = DeckNumbering::kProgram;
+  CardSearch::PerCard more;
+  std::vector<std::string> deck_names;  // per card, the deck's own name in the language shown
 };
 
 // "Enter Cards": the cards of a reading laid with a deck of the user's own, position by position.
-// A card is found by typing part of its title, its number or its suit; the arrows choose among the
+// A card is found by typing part of its title (or of another name it goes by, the deck's own name
+// among them), the number printed on it or its suit (CardSearch); the arrows choose among the
 // cards found and Enter lays the chosen one and goes on to the next position. Reversed is offered
 // only where the deck has reversed cards; a card already laid is offered again only where cards
 // repeat. OK is enabled once every position holds a card, and hands the cards to `deal`; a deal
@@ -68,7 +75,7 @@ class EnterCardsDialog : public QDialog {
   Deal deal_;
   std::vector<LaidCard> laid_;
   int current_ = 0;
-  std::vector<QString> haystacks_;  // per card: its title and group, folded for the search
+  std::optional<CardSearch> search_;
 
   QTableWidget* positions_ = nullptr;  // EnterCardsPositions
   CardTableSketch* sketch_ = nullptr;  // EnterCardsTable

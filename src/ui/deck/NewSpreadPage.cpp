@@ -119,6 +119,16 @@ void NewSpreadPage::SelectRow(int row) {
   spreads_->setCurrentRow(row >= 0 && row < spreads_->count() ? row : -1);
 }
 
+int NewSpreadPage::SpreadCount() const { return spreads_->count(); }
+
+bool NewSpreadPage::SelectSpread(const std::string& name) {
+  const auto found =
+      spreads_->findItems(ToQString(name), Qt::MatchExactly | Qt::MatchCaseSensitive);
+  if (found.isEmpty()) return false;
+  SelectRow(spreads_->row(found.first()));
+  return true;
+}
+
 void NewSpreadPage::UpdateDealButtons() {
   const bool selected = SelectedSpread().has_value();
   shuffle_and_deal_->setEnabled(selected);

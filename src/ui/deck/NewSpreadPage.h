@@ -40,6 +40,9 @@ class NewSpreadPage : public QWidget {
   void SetSpreads(const std::vector<std::string>& names);
   int SelectedRow() const;
   void SelectRow(int row);
+  // Selects the entry `name` without a click; false when the list has none of that name.
+  bool SelectSpread(const std::string& name);
+  int SpreadCount() const;
 
   // Shuffle, the two deal buttons and "Enter Cards" can be used only with a spread selected.
   void UpdateDealButtons();

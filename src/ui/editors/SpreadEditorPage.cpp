@@ -215,7 +215,7 @@ void SpreadEditorPage::ReadSpreadFiles() {
   const QSignalBlocker quiet(files_);
   files_->clear();
   std::vector<std::string> files = ListFiles(app_.Path(kSpreadsFolder), ".srml");
-  SortByName(files);  // as the spread list orders them
+  SortWithoutCase(files);  // as the spread list orders them
   for (const std::string& file : files) files_->addItem(ToQString(file));
   UpdateSpreadButtons();
 }
@@ -344,6 +344,7 @@ void SpreadEditorPage::Load() {
 }
 
 void SpreadEditorPage::Save() {
+  saved_spread_.reset();
   const QString file = title_->text() + QStringLiteral(".srml");
   if (!files_->findItems(file, Qt::MatchExactly | Qt::MatchCaseSensitive).isEmpty()) {
     const auto answer = MessageBox::Ask(this, tr("Spread with same name already exists.\n"
@@ -368,11 +369,13 @@ void SpreadEditorPage::Save() {
     emit SpreadsChanged();  // the New Spread list is read again all the same
     throw;
   }
+  saved_spread_ = spread.title;
   ReadSpreadFiles();
   emit SpreadsChanged();
 }
 
 void SpreadEditorPage::Delete() {
+  saved_spread_.reset();
   const int row = files_->currentRow();
   const std::string file = SelectedSpreadFile();
   if (file.empty()) return;

@@ -3,6 +3,7 @@
 #include <QFrame>
 #include <QWidget>
 #include <array>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -67,6 +68,9 @@ class SpreadEditorPage : public QWidget {
   CardPanel* Card(int position) const { return cards_[static_cast<std::size_t>(position - 1)]; }
   // Where the card released last snapped to, exactly: left, top.
   std::pair<long long, long long> LastSnap() const { return last_snap_; }
+  // The title of the spread the latest Save wrote; nothing after a Save that wrote nothing, a
+  // Delete or before any Save.
+  const std::optional<std::string>& SavedSpread() const { return saved_spread_; }
 
  signals:
   // The spreads folder changed: the New Spread list is to be read again.
@@ -98,6 +102,7 @@ class SpreadEditorPage : public QWidget {
   QListWidget* files_ = nullptr;               // FLBSpreads
   QPushButton* load_ = nullptr;                // BLoadCSpread
   QPushButton* delete_ = nullptr;              // BDeleteCSpread
+  std::optional<std::string> saved_spread_;
 };
 
 }  // namespace sibylon

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <algorithm>
+#include <cstring>
 
 #include "ui/htmlview/HtmlView.h"
 #include "ui/widgets/ListSelection.h"
@@ -41,6 +42,11 @@ CardDecksPage::CardDecksPage(QWidget* parent) : QWidget(parent) {
   import_ = NamedButton("ButtonImportDeck", tr("Import Deck…"), group);
   import_->setFixedWidth(150);
   column->addWidget(import_);
+  export_ = NamedButton("ButtonExportDeck", tr("Export Deck…"), group);
+  export_->setFixedWidth(150);
+  export_->setToolTip(
+      tr("Saves the selected deck as one deck file that other tarot programs open"));
+  column->addWidget(export_);
   remove_ = NamedButton("ButtonRemoveDeck", tr("Remove Deck"), group);
   remove_->setFixedWidth(150);
   column->addWidget(remove_);
@@ -52,6 +58,7 @@ CardDecksPage::CardDecksPage(QWidget* parent) : QWidget(parent) {
 
   connect(decks_, &QListWidget::itemClicked, this, &CardDecksPage::DeckClicked);
   connect(import_, &QPushButton::clicked, this, &CardDecksPage::ImportDeckClicked);
+  connect(export_, &QPushButton::clicked, this, &CardDecksPage::ExportDeckClicked);
   connect(remove_, &QPushButton::clicked, this, &CardDecksPage::RemoveDeckClicked);
   connect(decks_, &QListWidget::currentRowChanged, this, [this](int row) {
     if (row >= 0 && decks_->hasFocus() && QGuiApplication::mouseButtons() == Qt::NoButton) {
@@ -65,6 +72,7 @@ void CardDecksPage::SetDecks(const std::vector<std::string>& decks) {
   for (const std::string& deck : decks) decks_->addItem(ToQString(deck));
   // Readings need a deck, and the settings remember one: the last deck stays.
   remove_->setEnabled(decks_->count() > 1);
+  export_->setEnabled(decks_->count() > 0);
   remove_->setToolTip(decks_->count() > 1
                           ? QString()
                           : tr("The last deck cannot be removed: readings need a deck."));

@@ -49,6 +49,7 @@ class CardDecksPage : public QWidget {
   // list with the keys. A selection that the program makes is no click.
   void DeckClicked();
   void ImportDeckClicked();  // "Import Deck..."
+  void ExportDeckClicked();  // "Export Deck..."
   void RemoveDeckClicked();  // "Remove Deck"
 
  private:
@@ -56,6 +57,7 @@ class CardDecksPage : public QWidget {
   HtmlView* view_ = nullptr;      // CppWebBrowser3
   QLabel* info_ = nullptr;        // the deck's author, license and source
   QPushButton* import_ = nullptr;
+  QPushButton* export_ = nullptr;
   QPushButton* remove_ = nullptr;
 };
 

@@ -1,22 +1,34 @@
 #include "ui/reading/DeckImportDialog.h"
 
+#include <sys/stat.h>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QtConcurrent/QtConcurrentMap>
+#include <QtConcurrent/QtConcurrentRun>
 #include <algorithm>
+#include <cstdlib>
+#include <cstring>
 #include <set>
 
+#include "archive/SafeArchive.h"
 #include "base/AppError.h"
+#include "base/FolderListing.h"
+#include "base/FolderTree.h"
+#include "base/TempFileName.h"
+#include "deckimport/DeckExport.h"
 #include "deckimport/DeckFolders.h"
+#include "deckimport/DeckPaths.h"
 #include "ui/reading/DeckImportJob.h"
 #include "ui/reading/DeckPictures.h"
 #include "ui/widgets/FileDialog.h"
@@ -37,6 +49,59 @@ enum Column { kNumber, kPicture, kTitle, kDeckName, kFile, kColumns };
 std::vector<std::string> NameLanguages() {
   if (InterfaceLanguage() == QLatin1String("en")) return {"en"};
   return {ToBytes(InterfaceLanguage()), "en"};
+}
+
+// The picture formats this build decodes: JPEG through libjpeg, the rest as Qt's plugins can.
+std::vector<std::string> DecodableExtensions() {
+  std::vector<std::string> extensions = {"jpg", "jpeg", "jpe"};
+  for (const QByteArray& format : QImageReader::supportedImageFormats()) {
+    extensions.push_back(format.toLower().toStdString());
+  }
+  return extensions;
+}
+
+// The folder a deck file's unpacked deck lies in: its top, or the one folder there that holds
+// deck.toml (a deck packed with its folder around it).
+std::string DeckRootOf(const std::string& unpacked) {
+  struct stat info;
+  if (::stat((unpacked + "deck.toml").c_str(), &info) == 0) return unpacked;
+  try {
+    const std::vector<std::string> folders = ListSubfolders(unpacked);
+    if (folders.size() == 1 && ::stat((unpacked + folders[0] + "/deck.toml").c_str(), &info) == 0) {
+      return unpacked + folders[0] + "/";
+    }
+  } catch (const AppError&) {
+  }
+  return unpacked;
+}
+
+// Reads a folder, or unpacks a deck file and reads that, on a worker thread. Nothing is thrown.
+DeckImportDialog::ScanOutcome ScanSource(int generation, const std::string& path,
+                                         const ScanOptions& options,
+                                         const std::shared_ptr<std::atomic<bool>>& cancel,
+                                         const std::string& work_folder) {
+  DeckImportDialog::ScanOutcome outcome;
+  outcome.generation = generation;
+  try {
+    struct stat info;
+    if (::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode)) {
+      std::string temp = TempFileTemplate(work_folder + "deck-file");
+      if (::mkdtemp(temp.data()) == nullptr) throw CannotCreateFile(work_folder, errno);
+      outcome.unpacked = temp + "/";
+      const UnpackedArchive unpacked =
+          UnpackZip(path, outcome.unpacked, ArchiveLimits(), cancel.get());
+      if (unpacked.cancelled) return outcome;
+      outcome.root = DeckRootOf(outcome.unpacked);
+    } else {
+      outcome.root = path.back() == '/' ? path : path + "/";
+    }
+    outcome.scan = ScanDeckFolder(outcome.root, options, cancel.get());
+  } catch (const std::exception& error) {
+    outcome.error = MessageText(error);
+  } catch (...) {
+    outcome.error = DeckImportDialog::tr("The folder cannot be read.");
+  }
+  return outcome;
 }
 
 QString LayoutText(const DeckScan& scan) {
@@ -81,8 +146,18 @@ QTableWidgetItem* Cell(const QString& text) {
 
 }  // namespace
 
-DeckImportDialog::DeckImportDialog(std::string cards_folder, CardTitleList titles, QWidget* parent)
-    : QDialog(parent), cards_(std::move(cards_folder)), titles_(std::move(titles)) {
+DeckImportDialog::DeckImportDialog(std::string cards_folder, CardTitleList titles, QWidget* parent,
+                                   std::string work_folder)
+    : QDialog(parent),
+      cards_(std::move(cards_folder)),
+      titles_(std::move(titles)),
+      work_folder_(std::move(work_folder)) {
+  if (work_folder_.empty()) {
+    // cards/ and xfiles/ lie side by side in the AppFolder.
+    std::string root = cards_;
+    while (!root.empty() && root.back() == '/') root.pop_back();
+    work_folder_ = root.substr(0, root.rfind('/') + 1) + "xfiles/";
+  }
   setObjectName(QStringLiteral("DeckImportDialog"));
   setWindowTitle(tr("Import Deck"));
   resize(760, 600);
@@ -92,20 +167,31 @@ DeckImportDialog::DeckImportDialog(std::string cards_folder, CardTitleList title
   folder_ = NamedEdit("DeckImportFolder", QString(), this);
   folder_->setAccessibleName(tr("Deck folder"));
   folder_->setPlaceholderText(
-      tr("A folder of card pictures: type it and press Enter, or choose it"));
+      tr("A folder of card pictures or a deck file: type it and press Enter, or choose it"));
   folder_label->setBuddy(folder_);
   browse_ = NamedButton("DeckImportBrowse", tr("Browse…"), this);
   grid->addWidget(folder_label, 0, 0);
   grid->addWidget(folder_, 0, 1);
   grid->addWidget(browse_, 0, 2);
 
+  // The decks installed for every tarot program.
+  auto* library_label = NamedLabel("DeckImportLibraryLabel", tr("Installed decks:"), this);
+  library_ = NamedComboBox("DeckImportLibrary", this);
+  library_->setAccessibleName(tr("Installed decks"));
+  library_->setToolTip(tr("Decks installed for every tarot program on this computer"));
+  library_->addItem(tr("Looking for installed decks…"));
+  library_->setEnabled(false);
+  library_label->setBuddy(library_);
+  grid->addWidget(library_label, 1, 0);
+  grid->addWidget(library_, 1, 1, 1, 2);
+
   auto* name_label = NamedLabel("DeckImportNameLabel", tr("Deck name:"), this);
   name_ = NamedEdit("DeckImportName", QString(), this);
   name_->setAccessibleName(tr("Deck name"));
   name_->setMaxLength(static_cast<int>(kMaxDeckNameLength));
   name_label->setBuddy(name_);
-  grid->addWidget(name_label, 1, 0);
-  grid->addWidget(name_, 1, 1, 1, 2);
+  grid->addWidget(name_label, 2, 0);
+  grid->addWidget(name_, 2, 1, 1, 2);
 
   auto* order_label = NamedLabel("DeckImportTrumpOrderLabel", tr("Trump order:"), this);
   order_ = NamedComboBox("DeckImportTrumpOrder", this);
@@ -123,12 +209,12 @@ DeckImportDialog::DeckImportDialog(std::string cards_folder, CardTitleList title
   options->addSpacing(16);
   options->addWidget(fill_);
   options->addStretch(1);
-  grid->addWidget(order_label, 2, 0);
-  grid->addLayout(options, 2, 1, 1, 2);
+  grid->addWidget(order_label, 3, 0);
+  grid->addLayout(options, 3, 1, 1, 2);
 
   layout_ = NamedLabel("DeckImportLayout", QString(), this);
   layout_->setWordWrap(true);
-  grid->addWidget(layout_, 3, 0, 1, 3);
+  grid->addWidget(layout_, 4, 0, 1, 3);
 
   preview_ = new QTableWidget(kCardCount, kColumns, this);
   preview_->setObjectName(QStringLiteral("DeckImportPreview"));
@@ -146,13 +232,13 @@ DeckImportDialog::DeckImportDialog(std::string cards_folder, CardTitleList title
   preview_->setColumnWidth(kTitle, 170);
   preview_->setColumnWidth(kDeckName, 150);
   preview_->horizontalHeader()->setStretchLastSection(true);
-  grid->addWidget(preview_, 4, 0, 1, 3);
-  grid->setRowStretch(4, 1);
+  grid->addWidget(preview_, 5, 0, 1, 3);
+  grid->setRowStretch(5, 1);
 
   summary_ = NamedLabel("DeckImportSummary", QString(), this);
   summary_->setWordWrap(true);
   summary_->setTextFormat(Qt::PlainText);
-  grid->addWidget(summary_, 5, 0, 1, 3);
+  grid->addWidget(summary_, 6, 0, 1, 3);
 
   auto* bottom = new QHBoxLayout;
   progress_ = new QProgressBar(this);
@@ -167,7 +253,7 @@ DeckImportDialog::DeckImportDialog(std::string cards_folder, CardTitleList title
   for (QPushButton* button : {browse_, import_, cancel_}) button->setAutoDefault(false);
   bottom->addWidget(import_);
   bottom->addWidget(cancel_);
-  grid->addLayout(bottom, 6, 0, 1, 3);
+  grid->addLayout(bottom, 7, 0, 1, 3);
 
   for (int card = 0; card < kCardCount; ++card) {
     preview_->setItem(card, kNumber, Cell(QString::number(card)));
@@ -189,23 +275,50 @@ DeckImportDialog::DeckImportDialog(std::string cards_folder, CardTitleList title
   OnUserAction(cancel_, &QPushButton::clicked, this, &DeckImportDialog::CancelClicked);
   OnUserAction(&reading_, &QFutureWatcherBase::resultReadyAt, this,
                &DeckImportDialog::ThumbnailRead);
+  OnUserAction(&scan_watcher_, &QFutureWatcherBase::finished, this,
+               &DeckImportDialog::ScanFinished);
+  OnUserAction(&library_watcher_, &QFutureWatcherBase::finished, this,
+               &DeckImportDialog::LibraryListedNow);
+  OnUserAction(library_, &QComboBox::activated, this, &DeckImportDialog::LibraryChosen);
   ShowMapping();
+  library_watcher_.setFuture(QtConcurrent::run([roots = DeckLibraryRoots()] {
+    try {
+      return ListLibraryDecks(roots);
+    } catch (...) {
+      return std::vector<LibraryDeck>();
+    }
+  }));
 }
 
 DeckImportDialog::~DeckImportDialog() {
+  // The import first (it reads the unpacked deck), then whatever reads pictures or folders; the
+  // workers throw nothing, and should one, a destructor must not pass it on.
+  job_.reset();
+  if (scan_cancel_) *scan_cancel_ = true;
   reading_.cancel();
-  reading_.waitForFinished();
+  try {
+    reading_.waitForFinished();
+    scan_watcher_.waitForFinished();
+    library_watcher_.waitForFinished();
+    if (scan_watcher_.future().resultCount() > 0) {
+      const ScanOutcome last = scan_watcher_.result();
+      if (!last.unpacked.empty() && last.unpacked != unpacked_) RemoveFolderTree(last.unpacked);
+    }
+  } catch (...) {
+  }
+  if (!unpacked_.empty()) RemoveFolderTree(unpacked_);
 }
 
 bool DeckImportDialog::PreviewReady() const {
-  return !source_.empty() && thumbnails_.size() >= thumbnails_wanted_;
+  return !scanning_ && !source_.empty() && thumbnails_.size() >= thumbnails_wanted_;
 }
 
 bool DeckImportDialog::Importing() const { return job_ && job_->Running(); }
 
 void DeckImportDialog::BrowseClicked() {
-  const QString chosen = FileDialog::ExistingFolder(
-      this, tr("Deck folder"), folder_->text().isEmpty() ? QDir::homePath() : folder_->text());
+  const QString chosen = FileDialog::ExistingFolderOrFile(
+      this, tr("Deck folder"), folder_->text().isEmpty() ? QDir::homePath() : folder_->text(),
+      tr("Deck files (*%1 *.zip)").arg(QLatin1String(kDeckFileExtension)), browse_);
   if (chosen.isEmpty()) return;
   folder_->setText(chosen);
   ReadFolder();
@@ -215,38 +328,89 @@ void DeckImportDialog::FolderEdited() {
   if (folder_->text() != last_read_) ReadFolder();
 }
 
+void DeckImportDialog::StopReading() {
+  if (scan_cancel_) *scan_cancel_ = true;
+  reading_.cancel();
+  try {
+    reading_.waitForFinished();
+  } catch (...) {
+  }
+}
+
 void DeckImportDialog::ReadFolder() {
   if (Importing()) return;
   // Another folder starts from the usual trump order, unless it states its own.
-  const bool another = folder_->text() != last_read_;
+  another_folder_ = folder_->text() != last_read_;
   last_read_ = folder_->text();
-  reading_.cancel();
-  reading_.waitForFinished();
+  StopReading();
   thumbnails_.clear();
   thumbnails_wanted_ = 0;
   source_.clear();
+  shown_source_.clear();
   scan_ = DeckScan();
+  // The deck file read before is no longer looked at.
+  if (!unpacked_.empty()) RemoveFolderTree(std::exchange(unpacked_, std::string()));
   const QString typed = folder_->text().trimmed();
+  scanning_ = !typed.isEmpty();
   if (typed.isEmpty()) {
     ShowMapping();
     return;
   }
-  std::string folder = ToBytes(QDir::cleanPath(typed));
-  if (folder.back() != '/') folder += '/';
-  try {
-    scan_ = ScanDeckFolder(folder, NameLanguages());
-  } catch (...) {
-    ShowMapping();
-    throw;
+  const std::string path = ToBytes(QDir::cleanPath(typed));
+  // The installed deck shown is the one read, or none.
+  if (QDir::cleanPath(library_->currentData().toString()) != QDir::cleanPath(typed)) {
+    const QSignalBlocker quiet(library_);
+    library_->setCurrentIndex(0);
   }
-  source_ = folder;
-  if (scan_.order || another) {
+  ScanOptions options;
+  options.languages = NameLanguages();
+  options.target_height = kDeckPictureHeight;
+  static const std::vector<std::string> extensions = DecodableExtensions();
+  options.extensions = extensions;
+  scan_cancel_ = std::make_shared<std::atomic<bool>>(false);
+  const int generation = ++scan_generation_;
+  shown_source_ = path;
+  ShowMapping();
+  scan_watcher_.setFuture(
+      QtConcurrent::run([generation, path, options, cancel = scan_cancel_, work = work_folder_] {
+        return ScanSource(generation, path, options, cancel, work);
+      }));
+}
+
+void DeckImportDialog::ScanFinished() {
+  ScanOutcome outcome;
+  try {
+    outcome = scan_watcher_.result();
+  } catch (...) {
+    outcome.generation = scan_generation_;
+    outcome.error = tr("The folder cannot be read.");
+  }
+  if (outcome.generation != scan_generation_) {
+    // A folder read before another was typed: its deck file goes.
+    if (!outcome.unpacked.empty()) RemoveFolderTree(outcome.unpacked);
+    return;
+  }
+  scanning_ = false;
+  unpacked_ = outcome.unpacked;
+  deck_file_ = !outcome.unpacked.empty();
+  if (!outcome.error.isEmpty() || outcome.root.empty()) {
+    shown_source_.clear();
+    ShowMapping();
+    if (!outcome.error.isEmpty()) throw AppError(ToBytes(outcome.error));
+    return;
+  }
+  scan_ = std::move(outcome.scan);
+  source_ = outcome.root;
+  if (scan_.order || another_folder_) {
     const QSignalBlocker quiet(order_);
     order_->setCurrentIndex(scan_.order == TrumpOrder::kJusticeEight ? 1 : 0);
   }
   if (!name_typed_) {
     std::string suggested = scan_.info.name;
-    if (suggested.empty()) suggested = ToBytes(QDir(ToQString(folder)).dirName());
+    if (suggested.empty()) {
+      const QFileInfo chosen(ToQString(shown_source_));
+      suggested = ToBytes(deck_file_ ? chosen.completeBaseName() : chosen.fileName());
+    }
     name_->setText(ToQString(CleanDeckName(suggested)));
   }
 
@@ -261,9 +425,46 @@ void DeckImportDialog::ReadFolder() {
   reading_.setFuture(QtConcurrent::mapped(paths, [source = source_](const std::string& path) {
     Thumbnail thumbnail;
     thumbnail.path = path;
-    thumbnail.image = ReadCardPicture(ToQString(source + path), kThumbnailHeight, &thumbnail.error);
+    try {
+      thumbnail.image =
+          ReadCardPicture(ToQString(source + path), kThumbnailHeight, &thumbnail.error);
+    } catch (...) {
+      thumbnail.image = QImage();
+      thumbnail.error = DeckImportDialog::tr("The picture cannot be read.");
+    }
     return thumbnail;
   }));
+}
+
+void DeckImportDialog::LibraryListedNow() {
+  std::vector<LibraryDeck> decks;
+  try {
+    decks = library_watcher_.result();
+  } catch (...) {
+  }
+  library_listed_ = true;
+  library_->clear();
+  if (decks.empty()) {
+    library_->addItem(tr("No decks are installed for every program"));
+    library_->setEnabled(false);
+    return;
+  }
+  library_->addItem(tr("Choose a deck (%1 installed)").arg(decks.size()));
+  for (const LibraryDeck& deck : decks) {
+    QString text = ToQString(deck.name);
+    if (deck.name != deck.directory) text += QStringLiteral(" (%1)").arg(ToQString(deck.directory));
+    if (!deck.problem.empty()) text += tr(" - its deck.toml cannot be read");
+    library_->addItem(text, ToQString(deck.folder));
+    library_->setItemData(library_->count() - 1, ToQString(deck.folder), Qt::ToolTipRole);
+  }
+  library_->setEnabled(!Importing());
+}
+
+void DeckImportDialog::LibraryChosen(int index) {
+  const QString folder = library_->itemData(index).toString();
+  if (folder.isEmpty() || Importing()) return;
+  folder_->setText(QDir::cleanPath(folder));
+  ReadFolder();
 }
 
 void DeckImportDialog::ThumbnailRead(int index) {
@@ -310,8 +511,9 @@ void DeckImportDialog::ShowMapping() {
     QTableWidgetItem* picture = Cell(QString());
     QTableWidgetItem* file = nullptr;
     if (source.picture.empty()) {
-      file =
-          Cell(card == 0 ? tr("no card back: a plain card of the deck's size") : tr("no picture"));
+      file = Cell(card == 0         ? tr("no card back: a plain card of the deck's size")
+                  : source.excluded ? tr("no picture: the deck leaves this card out")
+                                    : tr("no picture"));
       if (card > 0) file->setForeground(QColor(0xb0, 0x10, 0x10));
     } else {
       QString text = ToQString(source.picture);
@@ -330,12 +532,25 @@ void DeckImportDialog::ShowMapping() {
     }
     preview_->setItem(card, kPicture, picture);
     preview_->setItem(card, kFile, file);
-    preview_->setItem(card, kDeckName, Cell(ToQString(source.deck_name)));
-    deck_names = deck_names || !source.deck_name.empty();
+    // The deck's own name where it says something the program's title does not.
+    const QString own = ToQString(source.deck_name);
+    const bool differs = !own.isEmpty() && own != preview_->item(card, kTitle)->text();
+    preview_->setItem(card, kDeckName, Cell(differs ? own : QString()));
+    deck_names = deck_names || differs;
   }
   preview_->setColumnHidden(kDeckName, !deck_names);
-  layout_->setText(source_.empty() ? tr("Choose the folder that holds the card pictures.")
-                                   : tr("Found: %1.").arg(LayoutText(scan_)));
+  if (scanning_) {
+    layout_->setText(tr("Reading %1…").arg(ToQString(shown_source_)));
+  } else if (source_.empty()) {
+    layout_->setText(tr("Choose the folder that holds the card pictures."));
+  } else {
+    QString found = LayoutText(scan_);
+    if (deck_file_) {
+      found =
+          tr("%1, in the deck file %2").arg(found, QFileInfo(ToQString(shown_source_)).fileName());
+    }
+    layout_->setText(tr("Found: %1.").arg(found));
+  }
   ShowSummary();
 }
 
@@ -377,6 +592,17 @@ void DeckImportDialog::ShowSummary() {
     for (const ErrorMessage& problem : scan_.problems) {
       parts << tr("Cannot be read: %1.", "one file").arg(MessageText(problem));
     }
+    std::vector<int> excluded;
+    for (int card = 1; card < kCardCount; ++card) {
+      if (mapping_.cards[static_cast<std::size_t>(card)].excluded) excluded.push_back(card);
+    }
+    if (!excluded.empty()) parts << tr("The deck leaves out: %1.").arg(CardList(excluded));
+    if (scan_.listing_cut) {
+      parts << tr("The folder holds more than %1 files or %2 folders; the folder's own files and "
+                  "those nearest to it were read, the rest was not.")
+                   .arg(kMaxListedFiles)
+                   .arg(kMaxListedFolders);
+    }
     if (!PreviewReady()) parts << tr("Reading the pictures...");
   }
   summary_->setText(parts.join(QLatin1Char(' ')));
@@ -391,6 +617,7 @@ void DeckImportDialog::UpdateButtons() {
   for (QWidget* input : std::initializer_list<QWidget*>{folder_, browse_, name_, fill_, preview_}) {
     input->setEnabled(!importing);
   }
+  library_->setEnabled(!importing && library_listed_ && !library_->itemData(1).isNull());
   order_->setEnabled(!importing && mapping_.order_matters);
 }
 
@@ -429,7 +656,12 @@ void DeckImportDialog::ImportClicked() {
   request.fill_missing = fill_->isChecked();
   request.info = scan_.info;
   if (request.info.name.empty()) request.info.name = name;
-  request.info.source = source_.substr(0, source_.size() - 1);
+  request.info.source = shown_source_;
+  request.info.numbering =
+      NumberingText(scan_.program_numbers                        ? DeckNumbering::kProgram
+                    : ChosenOrder() == TrumpOrder::kJusticeEight ? DeckNumbering::kJusticeEight
+                                                                 : DeckNumbering::kStrengthEight);
+  request.card_names = PlaceCardNames(scan_, ChosenOrder());
 
   auto job = std::make_unique<DeckImportJob>(std::move(request));
   connect(job.get(), &DeckImportJob::Progress, this, [this](int done, int steps) {

@@ -30,45 +30,54 @@ std::string PicturePath(const std::string& folder, const char* orientation, int 
   return CardPicturePath(folder, orientation, CardNumberText(card));
 }
 
-QByteArray Encoded(const QImage& image, const std::string& path) {
+QByteArray Encoded(const QImage& image, const std::string& shown) {
   const QByteArray bytes = EncodeJpeg(image, kDeckPictureQuality);
-  if (bytes.isEmpty()) throw CannotCreateFile(path, EIO);
+  if (bytes.isEmpty()) throw CannotCreateFile(shown, EIO);
   return bytes;
 }
 
-void WriteBytes(const std::string& path, const QByteArray& bytes) {
-  WriteNewFile(path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+void WriteBytes(const std::string& path, const QByteArray& bytes, const std::string& shown) {
+  WriteNewFile(path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
+               shown);
 }
 
-void WritePicture(const QImage& image, const std::string& path) {
-  WriteBytes(path, Encoded(image, path));
+// A picture as it is when it can stay so, else encoded.
+void WritePicture(const CardPicture& picture, const std::string& path, const std::string& shown) {
+  WriteBytes(path, picture.jpeg.isEmpty() ? Encoded(picture.image, shown) : picture.jpeg, shown);
 }
 
 // One card, on a worker thread: its upright picture and its reversed one (the deck's own, else
-// the upright one turned by 180 degrees), or the blank card from the card back.
-CardResult WriteCard(const CardTask& task, const std::string& folder,
+// the upright one turned by 180 degrees), or the blank card from the card back. Nothing is
+// thrown: a picture that cannot be read or written says so in the result.
+CardResult WriteCard(const CardTask& task, const std::string& folder, const std::string& shown,
                      const std::atomic<bool>& cancelled) {
   CardResult result;
   result.card = task.card;
   if (cancelled) return result;
-  const QImage upright = ReadCardPicture(task.picture, kDeckPictureHeight, &result.error);
-  if (upright.isNull()) return result;
   try {
-    if (task.card == 0) {
-      WritePicture(upright, PicturePath(folder, "blank", 0));
-    } else {
-      WritePicture(upright, PicturePath(folder, "normal", task.card));
-      QImage reversed;
-      QString unreadable;
-      if (!task.reversed.isEmpty()) {
-        reversed = ReadCardPicture(task.reversed, kDeckPictureHeight, &unreadable);
-      }
-      if (reversed.isNull()) reversed = upright.mirrored(true, true);
-      WritePicture(reversed, PicturePath(folder, "reversed", task.card));
+    const CardPicture upright = LoadCardPicture(task.picture, kDeckPictureHeight, true);
+    if (upright.image.isNull()) {
+      result.error = upright.error;
+      return result;
     }
-    result.size = upright.size();
+    if (task.card == 0) {
+      WritePicture(upright, PicturePath(folder, "blank", 0), shown);
+    } else {
+      WritePicture(upright, PicturePath(folder, "normal", task.card), shown);
+      CardPicture reversed;
+      if (!task.reversed.isEmpty())
+        reversed = LoadCardPicture(task.reversed, kDeckPictureHeight, true);
+      if (reversed.image.isNull()) {
+        reversed = CardPicture();
+        reversed.image = upright.image.mirrored(true, true);
+      }
+      WritePicture(reversed, PicturePath(folder, "reversed", task.card), shown);
+    }
+    result.size = upright.image.size();
   } catch (const std::exception& error) {
     result.write_error = MessageText(error);
+  } catch (...) {
+    result.write_error = DeckImportJob::tr("The card %1 could not be written.").arg(task.card);
   }
   return result;
 }
@@ -97,6 +106,7 @@ QSize DeckSize(const QList<CardResult>& results) {
 QString FinishDeck(const QList<CardResult>& results, const std::string& folder,
                    const DeckImportRequest& request, const std::atomic<bool>& cancelled) {
   if (cancelled) return {};
+  const std::string shown = request.cards + request.name;
   try {
     const std::string blank_path = PicturePath(folder, "blank", 0);
     QByteArray blank;
@@ -111,8 +121,8 @@ QString FinishDeck(const QList<CardResult>& results, const std::string& folder,
       const std::string bytes = ReadFileBytes(blank_path);
       blank = QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size()));
     } else {
-      blank = Encoded(PlainCard(DeckSize(results)), blank_path);
-      WriteBytes(blank_path, blank);
+      blank = Encoded(PlainCard(DeckSize(results)), shown);
+      WriteBytes(blank_path, blank, shown);
     }
     QByteArray turned_blank;
     for (int card = 1; card < kCardCount; ++card) {
@@ -121,16 +131,20 @@ QString FinishDeck(const QList<CardResult>& results, const std::string& folder,
         return DeckImportJob::tr("Card %1 has no picture that can be read.").arg(card);
       }
       if (turned_blank.isEmpty()) {
-        turned_blank = Encoded(DecodeJpeg(blank).mirrored(true, true), blank_path);
+        turned_blank = Encoded(DecodeJpeg(blank).mirrored(true, true), shown);
       }
-      WriteBytes(PicturePath(folder, "normal", card), blank);
-      WriteBytes(PicturePath(folder, "reversed", card), turned_blank);
+      WriteBytes(PicturePath(folder, "normal", card), blank, shown);
+      WriteBytes(PicturePath(folder, "reversed", card), turned_blank, shown);
     }
-    WriteNewFile(folder + kDeckInfoFile, DeckInfoText(request.info));
+    WriteNewFile(folder + kDeckInfoFile, DeckInfoText(request.info), shown);
+    const std::string names = CardNamesText(request.card_names);
+    if (!names.empty()) WriteNewFile(folder + kCardNamesFile, names, shown);
     // The pictures reach the disk before the deck's name does (InstallDeck).
     SyncFileSystem(folder);
   } catch (const std::exception& error) {
     return MessageText(error);
+  } catch (...) {
+    return DeckImportJob::tr("The deck could not be written.");
   }
   return {};
 }
@@ -149,8 +163,12 @@ DeckImportJob::~DeckImportJob() {
   if (!running_) return;
   *cancelled_ = true;
   cards_.cancel();
-  cards_.waitForFinished();
-  finish_.waitForFinished();
+  // The workers throw nothing; should one all the same, a destructor must not pass it on.
+  try {
+    cards_.waitForFinished();
+    finish_.waitForFinished();
+  } catch (...) {
+  }
   Stop();
 }
 
@@ -168,10 +186,9 @@ void DeckImportJob::Start() {
   }
   steps_ = static_cast<int>(tasks.size()) + 1;
   emit Progress(0, steps_);
-  cards_.setFuture(
-      QtConcurrent::mapped(tasks, [folder = folder_, cancelled = cancelled_](const CardTask& task) {
-        return WriteCard(task, folder, *cancelled);
-      }));
+  cards_.setFuture(QtConcurrent::mapped(
+      tasks, [folder = folder_, shown = request_.cards + request_.name, cancelled = cancelled_](
+                 const CardTask& task) { return WriteCard(task, folder, shown, *cancelled); }));
 }
 
 void DeckImportJob::Cancel() {
@@ -187,7 +204,12 @@ void DeckImportJob::CardsDone() {
     emit Finished(false, QString());
     return;
   }
-  const QList<CardResult> results = cards_.future().results();
+  QList<CardResult> results;
+  try {
+    results = cards_.future().results();
+  } catch (...) {
+    return Fail(DeckImportJob::tr("The deck could not be written."));
+  }
   for (const CardResult& result : results) {
     if (!result.write_error.isEmpty()) return Fail(result.write_error);
   }
@@ -205,7 +227,12 @@ void DeckImportJob::FinishDone() {
     emit Finished(false, QString());
     return;
   }
-  const QString error = finish_.result();
+  QString error;
+  try {
+    error = finish_.result();
+  } catch (...) {
+    error = DeckImportJob::tr("The deck could not be written.");
+  }
   if (!error.isEmpty()) return Fail(error);
   try {
     InstallDeck(folder_, request_.cards, request_.name, request_.replaced);

@@ -6,12 +6,14 @@
 #include <QSize>
 #include <QString>
 #include <atomic>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 
 #include "deckimport/DeckInfo.h"
 #include "deckimport/DeckMapping.h"
+#include "deckimport/DeckNames.h"
 
 namespace sibylon {
 
@@ -24,11 +26,14 @@ struct DeckImportRequest {
   DeckMapping mapping;
   bool fill_missing = false;  // cards without a readable picture get the blank card
   DeckInfo info;
+  std::map<std::string, CardNames> card_names;  // the deck's own names, kept in card-names.txt
 };
 
 // Writes a deck on the thread pool: every card is decoded, scaled and written as JPEG (upright,
-// and reversed turned by 180 degrees unless the deck has its own), then the blank card, the
-// filled cards and the deck-info file; the folder is put in place at the end. Everything goes into
+// and reversed turned by 180 degrees unless the deck has its own; a JPEG that needs no change is
+// written as it is), then the blank card, the filled cards, the deck-info file and the deck's own
+// card names; the folder is put in place at the end. No exception leaves a worker: every failure
+// becomes the error text the job finishes with. Everything goes into
 // a temporary folder inside `cards` (MakeImportFolder), which a cancel or a failure removes, so
 // no half deck is ever left. The window's thread only starts, follows and finishes it.
 class DeckImportJob : public QObject {

@@ -21,7 +21,8 @@
 
 namespace sibylon {
 
-ReadingPage::ReadingPage(QWidget* parent) : QWidget(parent) {
+ReadingPage::ReadingPage(std::string pictures_folder, QWidget* parent)
+    : QWidget(parent), pictures_folder_(std::move(pictures_folder)) {
   setObjectName(QStringLiteral("TabSheet3"));
   panel_ = NamedPage("Panel2");
   auto* page_layout = new QVBoxLayout(this);
@@ -129,7 +130,7 @@ void ReadingPage::ExportPageClick() {
       tr("Web pages (*.html *.htm)"), QStringLiteral("html"));
   if (target.isEmpty()) return;
   const std::string folder = ToBytes(QFileInfo(ToQString(shown)).absolutePath()) + "/";
-  SaveToFile(ToBytes(target), SelfContainedPage(ReadFileBytes(shown), folder));
+  SaveToFile(ToBytes(target), SelfContainedPage(ReadFileBytes(shown), folder, pictures_folder_));
 }
 
 void ReadingPage::ShowFullScreenButtons(bool full_screen) {

@@ -17,7 +17,9 @@ class ReadingPage : public QWidget {
   Q_OBJECT
 
  public:
-  explicit ReadingPage(QWidget* parent = nullptr);
+  // `pictures_folder`: the decks' folder (with its trailing separator), the only place whose
+  // pictures an exported page takes in.
+  explicit ReadingPage(std::string pictures_folder, QWidget* parent = nullptr);
 
   QWidget* Panel() const { return panel_; }  // Panel2
   void TakeBackPanel();
@@ -38,8 +40,9 @@ class ReadingPage : public QWidget {
 
   // "Save as PDF": the shown reading as the web engine prints it, to a file the user picks.
   void SavePdfClick();
-  // "Export Page": the shown reading as one page with its pictures inside, to a file the user
-  // picks; the page the program shows stays as it is.
+  // "Export Page": the shown reading as one page with its deck's pictures inside that runs and
+  // fetches nothing (SelfContainedPage), to a file the user picks; the page the program shows
+  // stays as it is.
   void ExportPageClick();
 
  signals:
@@ -70,6 +73,7 @@ class ReadingPage : public QWidget {
   HtmlView* view_ = nullptr;                  // CppWebBrowser1
   QWidget* panel_ = nullptr;                  // Panel2
   QWidget* bar_ = nullptr;                    // Panel1
+  std::string pictures_folder_;
 };
 
 }  // namespace sibylon

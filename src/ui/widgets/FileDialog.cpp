@@ -1,7 +1,10 @@
 #include "ui/widgets/FileDialog.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QMenu>
 #include <QStandardPaths>
 #include <optional>
 
@@ -30,6 +33,24 @@ QString FileDialog::SaveFileName(QWidget* parent, const QString& caption, const 
 QString FileDialog::ExistingFolder(QWidget* parent, const QString& caption, const QString& start) {
   if (next_file_name) return *std::exchange(next_file_name, std::nullopt);
   return QFileDialog::getExistingDirectory(parent, caption, start);
+}
+
+QString FileDialog::ExistingFolderOrFile(QWidget* parent, const QString& caption,
+                                         const QString& start, const QString& file_filter,
+                                         QWidget* anchor) {
+  if (next_file_name) return *std::exchange(next_file_name, std::nullopt);
+  // The platform's dialogs choose either a folder or a file, never both: the user says which.
+  QMenu menu(parent);
+  QAction* folder = menu.addAction(QCoreApplication::translate("FileDialog", "Folder…"));
+  QAction* file = menu.addAction(QCoreApplication::translate("FileDialog", "Deck File…"));
+  QWidget* at = anchor != nullptr ? anchor : parent;
+  const QAction* chosen = menu.exec(at->mapToGlobal(QPoint(0, at->height())));
+  const QFileInfo info(start);
+  const QString folder_start = info.isFile() ? info.absolutePath() : start;
+  if (chosen == folder) return QFileDialog::getExistingDirectory(parent, caption, folder_start);
+  if (chosen == file)
+    return QFileDialog::getOpenFileName(parent, caption, folder_start, file_filter);
+  return QString();
 }
 
 void FileDialog::SetNextFileName(const QString& name) { next_file_name = name; }

@@ -18,6 +18,11 @@ class FileDialog {
   // The folder the user chose, or an empty text when the user cancelled.
   static QString ExistingFolder(QWidget* parent, const QString& caption, const QString& start);
 
+  // A folder or a file (of `file_filter`), as the user chooses: a small menu under `anchor` asks
+  // which, then the dialog for it opens. An empty text when the user cancelled.
+  static QString ExistingFolderOrFile(QWidget* parent, const QString& caption, const QString& start,
+                                      const QString& file_filter, QWidget* anchor);
+
   // The next call, for a file or a folder, answers `name` (empty: as if cancelled) without
   // showing a dialog.
   static void SetNextFileName(const QString& name);

@@ -1,6 +1,9 @@
 // The Journal page driven as a user would: the rows, the search, a reading loaded from a row, and
 // the folder changed behind the program's back.
 
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
@@ -25,6 +28,28 @@ QStringList Column(QTableView* list, int column) {
   }
   cells.sort();
   return cells;
+}
+
+// A stored reading of the given date, question lines and cards ("16 reversed").
+QByteArray Reading(const char* date, const QStringList& question,
+                   const QList<QPair<int, const char*>>& cards) {
+  QByteArray text =
+      "[SRML VERSION=\"1.0\" CONTENT-TYPE=\"SAVEDSPREAD\"]\r\n[SPREAD]\r\nThree Cards\r\n"
+      "[/SPREAD]\r\n[PERSON]\r\nAnna\r\n[/PERSON]\r\n[DATETIME]\r\n";
+  text += QByteArray(date) + "\r\n[/DATETIME]\r\n[QUESTION]\r\n";
+  for (const QString& line : question) text += line.toUtf8() + "<br />\r\n";
+  text += "[/QUESTION]\r\n[CARDS]\r\n" + QByteArray::number(cards.size()) +
+          "\r\n[/CARDS]\r\n[FORTUNE]\r\n";
+  for (const auto& card : cards) text += QByteArray::number(card.first) + "\r\n";
+  text += "[/FORTUNE]\r\n[MIRRORS]\r\n";
+  for (const auto& card : cards) text += QByteArray(card.second) + "\r\n";
+  return text + "[/MIRRORS]\r\n[/SRML]\r\n";
+}
+
+void TypeDate(QDateEdit* field, const QString& date) {
+  field->setFocus();
+  field->selectAll();
+  QTest::keyClicks(field, date);
 }
 
 void ShowJournal(MainWindow& window) {
@@ -88,6 +113,48 @@ class JournalPageTest : public QObject {
     ShowJournal(window);
     QCOMPARE(Column(list, 5), QStringList({"Anna.srml", "Carla.srml", "notes.txt"}));
     QCOMPARE(Column(list, 1), QStringList({"", "Anna", "Carla"}));
+  }
+
+  // The filters as a reader uses them: dates typed whole, "Reversed" with any card, a question of
+  // several lines shown whole, a reading from before 1970 under its own date.
+  void FiltersTakeWhatIsTyped() {
+    test::TestAppFolder app("basic");
+    app.Write("database/a.srml", Reading("2008-02-05, 10-00", {"Where to go?", "And when?"},
+                                         {{16, "reversed"}, {5, "normal"}}));
+    app.Write("database/b.srml", Reading("2008-03-10", {"One line"}, {{5, "normal"}}));
+    app.Write("database/c.srml", Reading("01-07-1965", {}, {{7, "normal"}}));
+    MainWindow window(app.App());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    ShowJournal(window);
+    auto* list = Find<QTableView>(window, "JournalList");
+    QCOMPARE(Column(list, 5), QStringList({"a.srml", "b.srml", "c.srml"}));
+    QCOMPARE(Column(list, 0), QStringList({"01-07-1965", "2008-02-05, 10-00", "2008-03-10"}));
+    QCOMPARE(Column(list, 3), QStringList({"", "One line", "Where to go? / And when?"}));
+    QStringList tips;  // the question as typed, line by line
+    for (int row = 0; row < list->model()->rowCount(); ++row) {
+      tips << list->model()->index(row, 3).data(Qt::ToolTipRole).toString();
+    }
+    QVERIFY2(tips.contains(QStringLiteral("Where to go?\nAnd when?")), qPrintable(tips.join('|')));
+
+    auto* orientation = Find<QComboBox>(window, "JournalOrientation");
+    orientation->setCurrentIndex(orientation->findData(QStringLiteral("reversed")));
+    QCOMPARE(Column(list, 5), QStringList("a.srml"));
+    orientation->setCurrentIndex(orientation->findData(QStringLiteral("normal")));
+    QCOMPARE(Column(list, 5), QStringList({"a.srml", "b.srml", "c.srml"}));
+    orientation->setCurrentIndex(0);
+
+    Find<QCheckBox>(window, "JournalDates")->setChecked(true);
+    auto* from = Find<QDateEdit>(window, "JournalFrom");
+    auto* to = Find<QDateEdit>(window, "JournalTo");
+    TypeDate(from, "2008-02-01");
+    TypeDate(to, "2008-02-29");
+    QCOMPARE(from->date(), QDate(2008, 2, 1));
+    QCOMPARE(to->date(), QDate(2008, 2, 29));
+    QCOMPARE(Column(list, 5), QStringList("a.srml"));
+    TypeDate(from, "1960-01-01");
+    TypeDate(to, "1969-12-31");
+    QCOMPARE(Column(list, 5), QStringList("c.srml"));
   }
 };
 

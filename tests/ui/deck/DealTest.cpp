@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QWebEngineScript>
+#include <QWebEngineView>
 #include <QtTest>
 #include <cerrno>
 
@@ -220,6 +222,133 @@ class DealTest : public QObject {
              QStringList(MessageBox::ErrorText(
                  CannotOpenFile(ToBytes(app.Path("spreads/Three Cards.srml")), ENOENT))));
     QCOMPARE(window.HeldReading(), first);
+  }
+
+  // Whichever code page the preferences choose, the reading shows the letters that were typed: the
+  // page's bytes are in the code page it declares.
+  void EveryCodePageShowsTheTypedLetters() {
+    test::TestAppFolder app("basic");
+    MainWindow window(app.App());
+    window.show();
+    Find<QLineEdit>(window, "LabeledEdit1")->setText(QStringLiteral("Мария Zoë"));
+    Find<QCheckBox>(window, "CheckBox11")->setChecked(true);
+    auto* code_pages = Find<QComboBox>(window, "CBCodePage");
+    auto* view = Find<QWebEngineView>(window, "CppWebBrowser1");
+    for (int index = 0; index < code_pages->count(); ++index) {
+      code_pages->setCurrentIndex(index);
+      QSignalSpy loaded(view, &QWebEngineView::loadFinished);
+      Click(window, "Button2");
+      QVERIFY(loaded.wait(20000));
+      QString text;
+      bool done = false;
+      view->page()->runJavaScript(QStringLiteral("document.body.innerText"),
+                                  QWebEngineScript::ApplicationWorld, [&](const QVariant& value) {
+                                    text = value.toString();
+                                    done = true;
+                                  });
+      QTRY_VERIFY(done);
+      QVERIFY2(text.contains(QStringLiteral("Name: Мария Zoë")),
+               qPrintable(code_pages->currentText() + ": " + text.left(80)));
+      const QByteArray page = app.Read("xfiles/newSpread-0001.html");
+      QVERIFY(page.contains("charset=" + code_pages->currentText().toLatin1()));
+    }
+  }
+
+  // Saving a spread in the editor leaves it chosen on New Spread, ready to deal, and so does the
+  // next start; deleting the chosen one leaves the one that took its place.
+  void TheSpreadEditorLeavesASpreadChosen() {
+    test::TestAppFolder app("basic");
+    {
+      MainWindow window(app.App());
+      window.show();
+      auto* list = Find<QListWidget>(window, "ListBox3");
+      auto chosen = [&] {
+        const auto selected = list->selectedItems();
+        return selected.isEmpty() ? QString() : selected.first()->text();
+      };
+      auto ready = [&] {
+        for (const char* button : {"ButtonShuffle", "Button2", "ButtonEnterCards"}) {
+          if (!Find<QPushButton>(window, button)->isEnabled()) return false;
+        }
+        return true;
+      };
+      QCOMPARE(chosen(), QStringLiteral("Three Cards"));
+      Find<QLineEdit>(window, "LESpreadTitle")->setText(QStringLiteral("Evening Star"));
+      Click(window, "BSaveCSpread");
+      QCOMPARE(chosen(), QStringLiteral("Evening Star"));
+      QVERIFY(ready());
+      QVERIFY(app.Read("xfiles/tmp0.srml").contains("<title>Evening Star</title>"));
+
+      // Saved again, with "No" to overwriting: nothing written, the choice stays.
+      SelectSpread(window, "One Card");
+      MessageBox::SetNextAnswer(QMessageBox::No);
+      Click(window, "BSaveCSpread");
+      QCOMPARE(MessageBox::TakeAskedQuestions().size(), 1);
+      QCOMPARE(chosen(), QStringLiteral("One Card"));
+
+      // The chosen spread deleted in the editor: the one after it takes its place.
+      auto* files = Find<QListWidget>(window, "FLBSpreads");
+      files->setCurrentItem(files->findItems("One Card.srml", Qt::MatchExactly).first());
+      Click(window, "BDeleteCSpread");
+      QCOMPARE(chosen(), QStringLiteral("Three Cards"));
+      QVERIFY(ready());
+
+      SelectSpread(window, "Evening Star");
+      Click(window, "Button2");
+      QCOMPARE(SectionReader(window.HeldReading(), "SPREAD"), Lines{"Evening Star"});
+      window.close();
+    }
+    MainWindow again(app.App());
+    again.show();
+    const auto selected = Find<QListWidget>(again, "ListBox3")->selectedItems();
+    QCOMPARE(selected.size(), 1);
+    QCOMPARE(selected.first()->text(), QStringLiteral("Evening Star"));
+    QVERIFY(Find<QPushButton>(again, "Button2")->isEnabled());
+  }
+
+  // Every shipped spread, dealt with every part of the page shown (position numbers, titles,
+  // frames): no card covers another or its caption, in the browser engine's own layout.
+  void NoShippedSpreadHidesACard() {
+    test::TestAppFolder app(QStringLiteral(SIBYLON_DATA));
+    MainWindow window(app.App());
+    window.show();
+    for (const char* option : {"CheckBox9", "CheckBox8", "CheckBox13", "CheckBox10"}) {
+      Find<QCheckBox>(window, option)->setChecked(true);
+    }
+    auto* view = Find<QWebEngineView>(window, "CppWebBrowser1");
+    const QStringList spreads = test::Items(Find<QListWidget>(window, "ListBox3"));
+    QVERIFY(spreads.contains(QStringLiteral("Celtic Cross")));
+    for (const QString& spread : spreads) {
+      SelectSpread(window, spread);
+      QSignalSpy loaded(view, &QWebEngineView::loadFinished);
+      Click(window, "Button2");
+      QVERIFY(loaded.wait(20000));
+      QVariantList boxes;
+      bool done = false;
+      view->page()->runJavaScript(
+          QStringLiteral("Array.from(document.querySelectorAll('#B > div')).map(function (d) {"
+                         "  var r = d.getBoundingClientRect(); return [r.left, r.top, r.right, "
+                         "r.bottom]; })"),
+          QWebEngineScript::ApplicationWorld, [&](const QVariant& value) {
+            boxes = value.toList();
+            done = true;
+          });
+      QTRY_VERIFY(done);
+      QCOMPARE(boxes.size(), int(SectionReader(window.HeldReading(), "FORTUNE").size()));
+      for (int i = 0; i < boxes.size(); ++i) {
+        const QVariantList a = boxes[i].toList();
+        for (int j = i + 1; j < boxes.size(); ++j) {
+          const QVariantList b = boxes[j].toList();
+          const bool apart =
+              a[2].toDouble() <= b[0].toDouble() || b[2].toDouble() <= a[0].toDouble() ||
+              a[3].toDouble() <= b[1].toDouble() || b[3].toDouble() <= a[1].toDouble();
+          QVERIFY2(
+              apart,
+              qPrintable(
+                  QStringLiteral("%1: cards %2 and %3 overlap").arg(spread).arg(i + 1).arg(j + 1)));
+        }
+      }
+    }
   }
 
   void TitlesAreSavedAsCustomAndSwitchedOnlyOnChange() {

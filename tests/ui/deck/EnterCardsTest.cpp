@@ -201,6 +201,77 @@ class EnterCardsTest : public QObject {
     dialog->reject();
   }
 
+  // A deck imported with the traditional numbering (Strength VIII) and names of its own: a
+  // number typed is the one printed on its face, every name of a suit finds it, and so do the
+  // deck's own names.
+  void TheChooserSpeaksThePrintedDeck() {
+    test::TestAppFolder app("basic");
+    app.Write("cards/TestDeck/deck-info.txt", "name=Test\r\nnumbering=strength-eight\r\n");
+    app.Write("cards/TestDeck/card-names.txt", "[en]\r\n76=Warrior of Stones\r\n");
+    MainWindow window(app.App());
+    window.show();
+    EnterCardsDialog* dialog = OpenDialog(window);
+    QVERIFY(dialog);
+    auto* field = Find<QLineEdit>(*dialog, "EnterCardsCard");
+    const struct {
+      const char* typed;
+      std::vector<int> found;
+    } cases[] = {
+        {"0", {21}},                  // the Fool
+        {"21", {22}},                 // the World
+        {"8", {11, 30, 44, 58, 72}},  // Strength is VIII, then the eights
+        {"XI", {8, 33, 47, 61, 75}},  // Justice is XI
+        {"pentacles", Range(65, 78)},
+        {"coins", Range(65, 78)},
+        {"disks", Range(65, 78)},
+        {"warrior", {76}},
+        {"30", {}},
+    };
+    for (const auto& c : cases) {
+      field->setText(QString::fromLatin1(c.typed));
+      QCOMPARE(dialog->FoundCards(), c.found);
+    }
+    field->setText("warrior");
+    QVERIFY(Find<QListWidget>(*dialog, "EnterCardsFound")
+                ->item(0)
+                ->text()
+                .contains("Warrior of Stones"));
+    field->setText("0");
+    QTest::keyClick(field, Qt::Key_Return);
+    QCOMPARE(dialog->Laid()[0].card, 21);
+    dialog->reject();
+  }
+
+  // The spread's file changed to fewer positions while the cards were entered: OK deals nothing
+  // (a deal would drop the cards of the positions that went), says why, and keeps the cards.
+  void ASpreadThatShrankMeanwhileDropsNoCard() {
+    test::TestAppFolder app("basic");
+    MainWindow window(app.App());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    SelectSpread(window, "Three Cards");
+    Click(window, "Button2");
+    const Lines before = window.HeldReading();
+    Find<QTabWidget>(window, "PageControl1")->setCurrentIndex(MainWindow::kNewSpread);
+    EnterCardsDialog* dialog = OpenDialog(window);
+    QVERIFY(dialog);
+    for (const char* card : {"5", "6", "7"}) EnterCard(dialog, card, "normal");
+    const QByteArray spread = app.Read("spreads/Three Cards.srml");
+    QByteArray shrunk = spread;
+    shrunk.replace("[CARDS]\n3\n", "[CARDS]\n2\n").replace("[CARDS]\r\n3\r\n", "[CARDS]\r\n2\r\n");
+    QVERIFY(shrunk != spread);
+    app.Write("spreads/Three Cards.srml", shrunk);
+    Click(*dialog, "EnterCardsOk");
+    QCOMPARE(MessageBox::TakeShownErrors(),
+             QStringList("The spread \"Three Cards\" has 2 positions now, and 3 cards were "
+                         "entered; nothing was dealt. Cancel, and enter the cards again."));
+    QCOMPARE(window.findChild<EnterCardsDialog*>(), dialog);
+    QCOMPARE(dialog->Laid().size(), std::size_t{3});
+    QCOMPARE(dialog->Laid()[2].card, 7);
+    QCOMPARE(window.HeldReading(), before);
+    dialog->reject();
+  }
+
   void ABadBlankCountOpensNoDialog() {
     test::TestAppFolder app("basic");
     MainWindow window(app.App());

@@ -17,6 +17,7 @@
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -33,6 +34,22 @@
 #include "ui/widgets/FileDialog.h"
 #include "ui/widgets/JpegImage.h"
 #include "ui/widgets/MessageBox.h"
+
+// clang-format off
+#include <cstdio>
+#include <jpeglib.h>
+// clang-format on
+#include <sys/resource.h>
+#include <zlib.h>
+
+#include <QBuffer>
+#include <csignal>
+
+#include "archive/StoredZip.h"
+#include "base/AppError.h"
+#include "deckimport/DeckExport.h"
+#include "deckimport/DeckInfo.h"
+#include "ui/widgets/TextCodec.h"
 
 using namespace sibylon;
 using test::Click;
@@ -149,13 +166,147 @@ void Import(DeckImportDialog& dialog, const QString& name) {
   QTRY_VERIFY_WITH_TIMEOUT(!alive || !alive->Importing(), 20000);
 }
 
+// A progressive JPEG of `image` (libjpeg), whose header then claims `claimed` pixels: a few
+// hundred bytes that a decoder would turn into gigabytes.
+QByteArray ProgressiveJpeg(const QImage& image, QSize claimed = QSize()) {
+  const QImage rgb = image.convertToFormat(QImage::Format_RGB888);
+  jpeg_compress_struct info;
+  jpeg_error_mgr errors;
+  info.err = jpeg_std_error(&errors);
+  jpeg_create_compress(&info);
+  unsigned char* buffer = nullptr;
+  unsigned long size = 0;
+  jpeg_mem_dest(&info, &buffer, &size);
+  info.image_width = static_cast<JDIMENSION>(rgb.width());
+  info.image_height = static_cast<JDIMENSION>(rgb.height());
+  info.input_components = 3;
+  info.in_color_space = JCS_RGB;
+  jpeg_set_defaults(&info);
+  jpeg_simple_progression(&info);
+  jpeg_start_compress(&info, TRUE);
+  while (info.next_scanline < info.image_height) {
+    JSAMPROW row = const_cast<JSAMPROW>(rgb.constScanLine(static_cast<int>(info.next_scanline)));
+    jpeg_write_scanlines(&info, &row, 1);
+  }
+  jpeg_finish_compress(&info);
+  jpeg_destroy_compress(&info);
+  QByteArray bytes(reinterpret_cast<const char*>(buffer), static_cast<qsizetype>(size));
+  std::free(buffer);
+  if (claimed.isValid()) {
+    const qsizetype sof = bytes.indexOf("\xFF\xC2");  // the progressive frame's header
+    bytes[sof + 5] = static_cast<char>(claimed.height() >> 8);
+    bytes[sof + 6] = static_cast<char>(claimed.height() & 0xff);
+    bytes[sof + 7] = static_cast<char>(claimed.width() >> 8);
+    bytes[sof + 8] = static_cast<char>(claimed.width() & 0xff);
+  }
+  return bytes;
+}
+
+// A CMYK JPEG of `image` as print software writes it (Adobe's inverted inks): no black ink, the
+// colours in the other three.
+QByteArray CmykJpeg(const QImage& image) {
+  const QImage rgb = image.convertToFormat(QImage::Format_RGB888);
+  jpeg_compress_struct info;
+  jpeg_error_mgr errors;
+  info.err = jpeg_std_error(&errors);
+  jpeg_create_compress(&info);
+  unsigned char* buffer = nullptr;
+  unsigned long size = 0;
+  jpeg_mem_dest(&info, &buffer, &size);
+  info.image_width = static_cast<JDIMENSION>(rgb.width());
+  info.image_height = static_cast<JDIMENSION>(rgb.height());
+  info.input_components = 4;
+  info.in_color_space = JCS_CMYK;
+  jpeg_set_defaults(&info);
+  jpeg_set_quality(&info, 95, TRUE);
+  jpeg_start_compress(&info, TRUE);
+  std::vector<unsigned char> row(static_cast<std::size_t>(rgb.width()) * 4);
+  while (info.next_scanline < info.image_height) {
+    const uchar* line = rgb.constScanLine(static_cast<int>(info.next_scanline));
+    for (int x = 0; x < rgb.width(); ++x) {
+      for (int channel = 0; channel < 3; ++channel) row[x * 4 + channel] = line[x * 3 + channel];
+      row[x * 4 + 3] = 255;
+    }
+    JSAMPROW pointer = row.data();
+    jpeg_write_scanlines(&info, &pointer, 1);
+  }
+  jpeg_finish_compress(&info);
+  jpeg_destroy_compress(&info);
+  QByteArray bytes(reinterpret_cast<const char*>(buffer), static_cast<qsizetype>(size));
+  std::free(buffer);
+  return bytes;
+}
+
+// A PNG whose header claims `claimed` pixels (with the header's checksum made right).
+QByteArray PngClaiming(QSize claimed) {
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  CardPicture(1, QSize(8, 8)).save(&buffer, "PNG");
+  auto put32 = [&bytes](int at, quint32 value) {
+    for (int i = 0; i < 4; ++i) bytes[at + i] = static_cast<char>((value >> (24 - 8 * i)) & 0xff);
+  };
+  put32(16, static_cast<quint32>(claimed.width()));
+  put32(20, static_cast<quint32>(claimed.height()));
+  put32(29,
+        static_cast<quint32>(crc32(0, reinterpret_cast<const Bytef*>(bytes.constData() + 12), 17)));
+  return bytes;
+}
+
+void WriteBytes(const QString& path, const QByteArray& bytes) {
+  QDir().mkpath(QFileInfo(path).path());
+  QFile file(path);
+  QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  file.write(bytes);
+}
+
+long MaxResidentMegabytes() {
+  rusage usage;
+  getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_maxrss / 1024;
+}
+
+long ResidentMegabytes() {
+  long pages = 0;
+  long resident = 0;
+  if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
+    if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2) resident = 0;
+    std::fclose(statm);
+  }
+  return resident * (sysconf(_SC_PAGESIZE) / 1024) / 1024;
+}
+
+QString PreviewFile(DeckImportDialog& dialog, int card) {
+  return Find<QTableWidget>(dialog, "DeckImportPreview")->item(card, 4)->text();
+}
+
 }  // namespace
 
 class DeckImportTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void initTestCase() { MessageBox::SetTestMode(true); }
+  // One main window for the tests of the Card Decks page: it starts with the settings naming a deck
+  // that was removed by hand, and with what an unfinished import of an earlier run left.
+  void initTestCase() {
+    MessageBox::SetTestMode(true);
+    app_ = std::make_unique<test::TestAppFolder>("basic");
+    QByteArray settings = app_->Read("xfiles/sibylon.dll");
+    settings.replace("\r\nTestDeck\r\n", "\r\nGone\r\n");
+    app_->Write("xfiles/sibylon.dll", settings);
+    app_->Write("cards/.Half_Deck.sibylon-tmp-Ab12Cd/normal/1.jpg", "x");
+    leftover_ = app_->Path("cards/.Half_Deck.sibylon-tmp-Ab12Cd");
+    const timespec earlier[2] = {{std::time(nullptr) - 60, 0}, {std::time(nullptr) - 60, 0}};
+    QVERIFY(::utimensat(AT_FDCWD, QFile::encodeName(leftover_).constData(), earlier, 0) == 0);
+    window_ = std::make_unique<MainWindow>(app_->App());
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    start_errors_ = MessageBox::TakeShownErrors();
+  }
+  void cleanupTestCase() {
+    window_.reset();
+    app_.reset();
+  }
   void cleanup() {
     QCOMPARE(MessageBox::TakeShownErrors(), QStringList());
     MessageBox::TakeAskedQuestions();
@@ -188,7 +339,7 @@ class DeckImportTest : public QObject {
            WritePicture(root + "/blank/0.jpg", 79);
          },
          true},
-        {"open deck layout (deck.toml), pictures from h1200/",
+        {"open deck layout (deck.toml), pictures from h750/",
          [](const QString& root) {
            QFile toml(root + "/deck.toml");
            QDir().mkpath(root);
@@ -196,17 +347,19 @@ class DeckImportTest : public QObject {
            toml.write(
                "[deck]\nid = \"t\"\nname = \"Test Garden\"\nauthor = \"A. Painter\"\n"
                "license = \"CC0\"\n");
+           // The pictures come from h750, the smallest folder at least as high as a card of the
+           // program's (600 pixels); h1200's stay unused.
            for (const QString& folder : {QStringLiteral("h1200"), QStringLiteral("h750")}) {
              for (int trump = 0; trump < 22; ++trump) {
                WritePicture(root + "/" + folder + "/major_arcana/" + Two(trump) + ".png",
-                            folder == "h1200" ? trump + 1 : 80);
+                            folder == "h750" ? trump + 1 : 80);
              }
              for (int suit = 0; suit < 4; ++suit) {
                for (int rank = 1; rank <= 14; ++rank) {
                  const QString name = suit == 1 ? Two(rank) : OpenDeckRankName(rank);
                  WritePicture(root + "/" + folder + "/minor_arcana/" + suits[suit] + "/" + name +
                                   (suit == 3 ? ".webp" : ".png"),
-                              folder == "h1200" ? 23 + suit * 14 + rank - 1 : 80);
+                              folder == "h750" ? 23 + suit * 14 + rank - 1 : 80);
                }
              }
            }
@@ -248,8 +401,11 @@ class DeckImportTest : public QObject {
            }
            for (int suit = 0; suit < 4; ++suit) {
              for (int rank = 1; rank <= 14; ++rank) {
-               WritePicture(root + "/" + codes[suit] +
-                                (rank <= 10 ? Two(rank) : QString(courts[rank - 11])) + ".jpg",
+               // The aces of two suits named as the most copied scans name them: "waac", "cuac".
+               const QString rank_code = rank == 1 && suit < 2 ? QStringLiteral("ac")
+                                         : rank <= 10          ? Two(rank)
+                                                               : QString(courts[rank - 11]);
+               WritePicture(root + "/" + codes[suit] + rank_code + ".jpg",
                             23 + suit * 14 + rank - 1);
              }
            }
@@ -491,6 +647,284 @@ class DeckImportTest : public QObject {
     QVERIFY(QFile::exists(app.Path("cards/testdeck/normal/78.jpg")));
   }
 
+  // Files no card picture is: a progressive JPEG of 300 bytes claiming 65500 x 65500 pixels and a
+  // PNG claiming 100000 x 100000 (refused from their headers, before anything is decoded), a JPEG
+  // cut short (refused, not imported half grey), an SVG drawing a file of the computer into the
+  // card (refused), a 3 GB file (refused before it is read). The reading ends, the dialog closes,
+  // and a CMYK JPEG of a print file is read in its colours.
+  void PicturesThatAreNoCardPicturesAreRefused() {
+    QTemporaryDir source;
+    for (int position = 0; position < 78; ++position) {
+      WritePicture(source.path() + "/" + Two(position) + ".jpg", position + 1);
+    }
+    const QString secret = source.path() + "/private/photo.png";
+    WritePicture(secret, 80);
+    WriteBytes(source.path() + "/03.jpg",
+               ProgressiveJpeg(CardPicture(4, QSize(16, 16)), QSize(65500, 65500)));
+    QFile::remove(source.path() + "/04.jpg");
+    WriteBytes(source.path() + "/04.png", PngClaiming(QSize(100000, 100000)));
+    QFile whole(source.path() + "/05.jpg");
+    QVERIFY(whole.open(QIODevice::ReadWrite));
+    const QByteArray full = whole.readAll();
+    QVERIFY(whole.resize(full.size() * 6 / 10));
+    whole.close();
+    WriteBytes(source.path() + "/06.jpg", CmykJpeg(CardPicture(7, QSize(70, 120))));
+    QFile::remove(source.path() + "/07.jpg");
+    WriteBytes(source.path() + "/07.svg",
+               QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" "
+                              "xmlns:xlink=\"http://www.w3.org/1999/xlink\" width=\"70\" "
+                              "height=\"120\"><image xlink:href=\"file://%1\" width=\"70\" "
+                              "height=\"120\"/></svg>")
+                   .arg(secret)
+                   .toUtf8());
+    QFile huge(source.path() + "/10.jpg");
+    QVERIFY(huge.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QVERIFY(huge.resize(3LL << 30));
+    huge.close();
+
+    test::TestAppFolder app;
+    auto dialog = std::make_unique<DeckImportDialog>(app.App().Path(kCardsFolder), Titles());
+    dialog->show();
+    const long resident_before = ResidentMegabytes();
+    ReadFolder(*dialog, source.path());
+    // The peak while the folder was read: no decoder took the gigabytes the headers claim.
+    QVERIFY(MaxResidentMegabytes() - resident_before < 1000);
+    const QString summary = Find<QLabel>(*dialog, "DeckImportSummary")->text();
+    QVERIFY2(summary.contains("Cannot be read: 3, 4, 5, 7, 10."), qPrintable(summary));
+    QVERIFY2(PreviewFile(*dialog, 3).contains("65500 × 65500 pixels, larger than any card picture"),
+             qPrintable(PreviewFile(*dialog, 3)));
+    QVERIFY(PreviewFile(*dialog, 4).contains("100000 × 100000 pixels"));
+    QVERIFY2(PreviewFile(*dialog, 5).contains("cut short"), qPrintable(PreviewFile(*dialog, 5)));
+    QVERIFY2(
+        PreviewFile(*dialog, 7).contains(QStringLiteral("refers to \"file://%1\"").arg(secret)),
+        qPrintable(PreviewFile(*dialog, 7)));
+    QVERIFY2(PreviewFile(*dialog, 10).contains("is too large to read (3 GB; at most 64 MB)"),
+             qPrintable(PreviewFile(*dialog, 10)));
+    QVERIFY(!PreviewFile(*dialog, 6).contains("cannot be read"));
+
+    Find<QCheckBox>(*dialog, "DeckImportFillBlank")->setChecked(true);
+    Import(*dialog, "Careful");
+    const QString deck = app.Path("cards/Careful/");
+    QCOMPARE(IdentityOf(Picture(deck + "normal/6.jpg")), 7);  // the CMYK picture, in colour
+    QVERIFY(DarkAt(Picture(deck + "normal/6.jpg"), 0.2, 0.2));
+    for (const int blank : {3, 4, 5, 7, 10}) {
+      QCOMPARE(Picture(deck + "normal/" + QString::number(blank) + ".jpg"),
+               Picture(deck + "blank/0.jpg"));
+    }
+    // The deck's pictures as they were: a JPEG that needs no change is its own file.
+    QFile first(source.path() + "/01.jpg");  // the Magician
+    QVERIFY(first.open(QIODevice::ReadOnly));
+    QCOMPARE(app.Read("cards/Careful/normal/1.jpg"), first.readAll());
+    dialog.reset();  // closing never ends the program
+  }
+
+  // A disk that fills up while the deck is written: the message names the deck, not a temporary
+  // folder no one knows of, and nothing stays behind.
+  void AFullDiskIsReportedForTheDeck() {
+    QTemporaryDir source;
+    for (int position = 0; position < 78; ++position) {
+      WritePicture(source.path() + "/" + Two(position) + ".png", position + 1);
+    }
+    test::TestAppFolder app;
+    DeckImportDialog dialog(app.App().Path(kCardsFolder), Titles());
+    dialog.show();
+    ReadFolder(dialog, source.path());
+    // Files larger than 100 bytes cannot be written, as on a full disk.
+    rlimit old_limit;
+    getrlimit(RLIMIT_FSIZE, &old_limit);
+    const auto old_signal = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = old_limit;
+    small.rlim_cur = 100;
+    setrlimit(RLIMIT_FSIZE, &small);
+    Import(dialog, "Full");
+    setrlimit(RLIMIT_FSIZE, &old_limit);
+    std::signal(SIGXFSZ, old_signal);
+    const QStringList errors = MessageBox::TakeShownErrors();
+    QCOMPARE(errors.size(), 1);
+    const QString expected = QString::fromLocal8Bit(
+        CannotCreateFile(app.App().Path(kCardsFolder) + "Full", EFBIG).what());
+    QVERIFY2(errors.first().startsWith(expected), qPrintable(errors.first()));
+    QVERIFY(Entries(app.Path("cards")).isEmpty());
+  }
+
+  // The folder is listed on the thread pool: the field's Enter returns at once, the dialog says it
+  // reads, and links to folders (here hundreds of links to the folder itself) lead nowhere.
+  void TheFolderIsReadOffTheWindowsThread() {
+    QTemporaryDir source;
+    for (int position = 0; position < 78; ++position) {
+      WritePicture(source.path() + "/cards/" + Two(position) + ".jpg", position + 1);
+    }
+    for (int link = 0; link < 300; ++link) {
+      QVERIFY(QFile::link(source.path() + "/cards",
+                          source.path() + "/cards/up" + QString::number(link)));
+    }
+    test::TestAppFolder app;
+    DeckImportDialog dialog(app.App().Path(kCardsFolder), Titles());
+    dialog.show();
+    auto* edit = Find<QLineEdit>(dialog, "DeckImportFolder");
+    edit->setText(source.path());
+    QTest::keyClick(edit, Qt::Key_Return);
+    QVERIFY(!dialog.PreviewReady());
+    QVERIFY2(Find<QLabel>(dialog, "DeckImportLayout")->text().startsWith("Reading "),
+             qPrintable(Find<QLabel>(dialog, "DeckImportLayout")->text()));
+    QTRY_VERIFY(dialog.PreviewReady());
+    QVERIFY(Find<QLabel>(dialog, "DeckImportSummary")->text().startsWith("78 of 78 cards"));
+    QVERIFY(!Find<QLabel>(dialog, "DeckImportSummary")->text().contains("up1"));
+  }
+
+  // A deck file from a stranger that would write outside its folder is refused, naming the rule,
+  // and nothing of it is written anywhere.
+  void AHostileDeckFileIsRefused() {
+    QTemporaryDir source;
+    const QString path = source.path() + "/hostile.tarotdeck";
+    const std::string bytes = StoredZip({{"mimetype", kDeckFileMediaType},
+                                         {"deck.toml", "[deck]\nname = \"H\"\n"},
+                                         {"../../evil.png", "x"}});
+    WriteBytes(path, QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
+    test::TestAppFolder app;
+    {
+      DeckImportDialog dialog(app.App().Path(kCardsFolder), Titles());
+      dialog.show();
+      auto* edit = Find<QLineEdit>(dialog, "DeckImportFolder");
+      edit->setText(path);
+      QTest::keyClick(edit, Qt::Key_Return);
+      auto* layout = Find<QLabel>(dialog, "DeckImportLayout");
+      QTRY_VERIFY(!layout->text().startsWith("Reading "));
+      QCOMPARE(MessageBox::TakeShownErrors(),
+               QStringList("Cannot unpack \"" + path +
+                           "\": the entry \"../../evil.png\" goes up out of its folder."));
+      QVERIFY(!Find<QPushButton>(dialog, "DeckImportStart")->isEnabled());
+    }
+    QVERIFY(!QFile::exists(app.Path("evil.png")));
+    QVERIFY(!QFile::exists(app.Path("../evil.png")));
+    QCOMPARE(Entries(app.Path("xfiles")), QStringList());  // the unpacked folder went with it
+  }
+
+  // The decks installed for every tarot program ($XDG_DATA_HOME/tarot/decks, ...) are offered.
+  void TheDecksInstalledForEveryProgramAreOffered() {
+    QTemporaryDir data;
+    const QString deck = data.path() + "/tarot/decks/oak";
+    WriteBytes(deck + "/deck.toml",
+               "[deck]\nschema_version = \"2.0\"\nname = \"Oak Tarot\"\nversion = \"1\"\n");
+    for (int trump = 0; trump < 22; ++trump) {
+      WritePicture(deck + "/h750/major_arcana/" + Two(trump) + ".png", trump + 1);
+    }
+    const QByteArray old_home = qgetenv("XDG_DATA_HOME");
+    const QByteArray old_dirs = qgetenv("XDG_DATA_DIRS");
+    qputenv("XDG_DATA_HOME", data.path().toLocal8Bit());
+    qputenv("XDG_DATA_DIRS", (data.path() + "/none").toLocal8Bit());
+    test::TestAppFolder app;
+    DeckImportDialog dialog(app.App().Path(kCardsFolder), Titles());
+    qputenv("XDG_DATA_HOME", old_home);
+    qputenv("XDG_DATA_DIRS", old_dirs);
+    dialog.show();
+    QTRY_VERIFY(dialog.LibraryListed());
+    auto* library = Find<QComboBox>(dialog, "DeckImportLibrary");
+    QVERIFY(library->isEnabled());
+    QCOMPARE(library->count(), 2);
+    QCOMPARE(library->itemText(1), QStringLiteral("Oak Tarot (oak)"));
+    QCOMPARE(library->accessibleName(), QStringLiteral("Installed decks"));
+    library->setCurrentIndex(1);
+    emit library->activated(1);
+    QTRY_VERIFY(dialog.PreviewReady());
+    QCOMPARE(Find<QLineEdit>(dialog, "DeckImportFolder")->text(), QDir::cleanPath(deck));
+    QCOMPARE(Find<QLineEdit>(dialog, "DeckImportName")->text(), QStringLiteral("Oak Tarot"));
+    QVERIFY(Find<QLabel>(dialog, "DeckImportSummary")->text().startsWith("22 of 78 cards"));
+  }
+
+  // The settings name a deck removed by hand: the start goes on with the first deck there is,
+  // says so once in the status bar, and readings are dealt with it.
+  void ARemovedDeckNeverBreaksAStart() {
+    MainWindow& window = *window_;
+    QCOMPARE(start_errors_, QStringList());
+    auto* decks = Find<QListWidget>(window, "FileListBox2");
+    QCOMPARE(decks->selectedItems().size(), 1);
+    QCOMPARE(decks->selectedItems().first()->text(), QStringLiteral("TestDeck"));
+    QCOMPARE(window.statusBar()->currentMessage(),
+             QStringLiteral("The deck \"Gone\" is gone; the deck \"TestDeck\" is used instead."));
+    QVERIFY(app_->Read("cards/preview.srml").contains("TestDeck/normal/1.jpg"));
+    Find<QTabWidget>(window, "PageControl1")->setCurrentIndex(MainWindow::kNewSpread);
+    auto* spreads = Find<QListWidget>(window, "ListBox3");
+    spreads->setCurrentRow(0);
+    Click(window, "Button2");  // Shuffle and Deal
+    QCOMPARE(MessageBox::TakeShownErrors(), QStringList());
+    QCOMPARE(window.DeckFolder(), app_->App().Root() + "cards/TestDeck/");
+  }
+
+  // "Export Deck..." writes the deck as a deck file of the open layout 2.0, which imports back
+  // as the same deck: every picture byte for byte, what it says about itself, its numbering.
+  void AnExportedDeckImportsBackUnchanged() {
+    MainWindow& window = *window_;
+    QTemporaryDir source;
+    for (int position = 0; position < 78; ++position) {
+      WritePicture(source.path() + "/" + Two(position) + ".jpg", position + 1);
+    }
+    Find<QTabWidget>(window, "PageControl1")->setCurrentIndex(MainWindow::kCardDecks);
+    auto import_from = [&](const QString& path, const QString& name, bool justice_eight) {
+      Click(window, "ButtonImportDeck");
+      auto* dialog = window.findChild<DeckImportDialog*>();
+      QVERIFY(dialog);
+      QTRY_VERIFY(dialog->isVisible());
+      FileDialog::SetNextFileName(path);
+      Click(*dialog, "DeckImportBrowse");
+      QTRY_VERIFY(dialog->PreviewReady());
+      if (justice_eight) Find<QComboBox>(*dialog, "DeckImportTrumpOrder")->setCurrentIndex(1);
+      Import(*dialog, name);
+      QTRY_VERIFY(!window.findChild<DeckImportDialog*>());
+    };
+    import_from(source.path(), "Kings", true);
+    QVERIFY(app_->Read("cards/Kings/deck-info.txt").contains("numbering=justice-eight\r\n"));
+
+    QTemporaryDir target;
+    const QString file = target.path() + "/kings";
+    FileDialog::SetNextFileName(file + ".tarotdeck");
+    Click(window, "ButtonExportDeck");
+    QCOMPARE(MessageBox::TakeShownErrors(), QStringList());
+    QFile exported(file + ".tarotdeck");
+    QVERIFY(exported.open(QIODevice::ReadOnly));
+    const QByteArray container = exported.readAll();
+    QCOMPARE(container.mid(0, 4), QByteArray("PK\x03\x04"));
+    QCOMPARE(container.mid(30, 8), QByteArray("mimetype"));
+    QCOMPARE(container.mid(38, 41), QByteArray(kDeckFileMediaType));
+    QCOMPARE(window.statusBar()->currentMessage(),
+             QStringLiteral("The deck \"Kings\" is saved in %1.tarotdeck.").arg(file));
+
+    import_from(file + ".tarotdeck", "Kings Again", false);
+    const QString before = app_->Path("cards/Kings/");
+    const QString after = app_->Path("cards/Kings Again/");
+    for (const QString& orientation : {QStringLiteral("normal"), QStringLiteral("reversed")}) {
+      for (int card = 1; card <= 78; ++card) {
+        const QString picture = orientation + "/" + QString::number(card) + ".jpg";
+        QFile a(before + picture);
+        QFile b(after + picture);
+        QVERIFY(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
+        QVERIFY2(a.readAll() == b.readAll(), qPrintable(picture));
+      }
+    }
+    QCOMPARE(app_->Read("cards/Kings Again/blank/0.jpg"), app_->Read("cards/Kings/blank/0.jpg"));
+    const std::optional<DeckInfo> old_info = ReadDeckInfo(ToBytes(before));
+    const std::optional<DeckInfo> new_info = ReadDeckInfo(ToBytes(after));
+    QVERIFY(old_info && new_info);
+    QCOMPARE(new_info->name, old_info->name);
+    QCOMPARE(new_info->author, old_info->author);
+    QCOMPARE(new_info->license, old_info->license);
+    QCOMPARE(new_info->numbering, old_info->numbering);
+    QCOMPARE(QString::fromStdString(new_info->source), file + ".tarotdeck");
+    // The program's titles travelled as the deck's names.
+    QVERIFY(app_->Read("cards/Kings Again/card-names.txt").contains("[en]\r\n"));
+    QCOMPARE(Entries(app_->Path("xfiles")).filter(".sibylon-tmp-"), QStringList());
+
+    // Both go again, so the page's test finds the page as the start left it.
+    for (const char* name : {"Kings", "Kings Again"}) {
+      auto* list = Find<QListWidget>(window, "FileListBox2");
+      list->setCurrentItem(list->findItems(QString::fromLatin1(name), Qt::MatchExactly).first());
+      MessageBox::SetNextAnswer(QMessageBox::Yes);
+      Click(window, "ButtonRemoveDeck");
+      MessageBox::TakeAskedQuestions();
+    }
+    QCOMPARE(test::Items(Find<QListWidget>(window, "FileListBox2")), QStringList("TestDeck"));
+  }
+
   // The Card Decks page: the import's deck appears selected and viewed with what it says about
   // itself; Remove Deck asks, never takes the last deck, and leaves a deck selected and viewed.
   void TheCardDecksPage() {
@@ -498,17 +932,10 @@ class DeckImportTest : public QObject {
     for (int position = 0; position < 78; ++position) {
       WritePicture(source.path() + "/" + Two(position) + ".jpg", position + 1);
     }
-    test::TestAppFolder app("basic");
-    // A leftover of an import that an earlier run did not finish.
-    app.Write("cards/.Half_Deck.sibylon-tmp-Ab12Cd/normal/1.jpg", "x");
-    const QString leftover = app.Path("cards/.Half_Deck.sibylon-tmp-Ab12Cd");
-    const timespec earlier[2] = {{std::time(nullptr) - 60, 0}, {std::time(nullptr) - 60, 0}};
-    QVERIFY(::utimensat(AT_FDCWD, QFile::encodeName(leftover).constData(), earlier, 0) == 0);
-
-    MainWindow window(app.App());
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QVERIFY(!QFileInfo::exists(leftover));
+    test::TestAppFolder& app = *app_;
+    MainWindow& window = *window_;
+    // The leftover of an import that an earlier run did not finish is gone.
+    QVERIFY(!QFileInfo::exists(leftover_));
     Find<QTabWidget>(window, "PageControl1")->setCurrentIndex(MainWindow::kCardDecks);
     auto* decks = Find<QListWidget>(window, "FileListBox2");
     auto* info = Find<QLabel>(window, "LabelDeckInfo");
@@ -552,6 +979,12 @@ class DeckImportTest : public QObject {
     QCOMPARE(MessageBox::TakeAskedQuestions(), QStringList());
     QCOMPARE(test::Items(decks), QStringList("TestDeck"));
   }
+
+ private:
+  std::unique_ptr<test::TestAppFolder> app_;
+  std::unique_ptr<MainWindow> window_;
+  QString leftover_;
+  QStringList start_errors_;
 };
 
 QTEST_MAIN(DeckImportTest)

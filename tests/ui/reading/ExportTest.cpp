@@ -3,13 +3,20 @@
 
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QWebEnginePage>
+#include <QWebEngineProfile>
 #include <QWebEngineScript>
+#include <QWebEngineSettings>
+#include <QWebEngineUrlRequestInfo>
+#include <QWebEngineUrlRequestInterceptor>
+#include <QWebEngineView>
 #include <QtTest>
 
 #include "app/MainWindow.h"
@@ -190,6 +197,92 @@ class ExportTest : public QObject {
     for (int i = 0; i < widths.size(); ++i) {
       QCOMPARE(widths[i].toInt(), dealt.Pictures()[i % dealt.Pictures().size()].width());
     }
+  }
+
+  // A question written to take things away (scripts, handlers, a refresh, frames, SVG, style
+  // imports and escapes, a local file named as a picture): its exported page holds no byte of the
+  // file, and opened in the browser engine with JavaScript on and every local and remote access
+  // allowed, it runs nothing and asks for nothing but itself.
+  void AnExportedPageRunsAndFetchesNothing() {
+    Dealt dealt;
+    dealt.app.Write("home/.ssh/id_ed25519", "SECRET-KEY-MATERIAL");
+    const QString secret = dealt.app.Path("home/.ssh/id_ed25519");
+    const QString ran = QStringLiteral("document.title='ran'");
+    Find<QCheckBox>(dealt.window, "CheckBox12")->setChecked(true);
+    Find<QPlainTextEdit>(dealt.window, "Memo3")
+        ->setPlainText(QStringList{
+            "Will it <b>work</b>?", "<script>" + ran + "</script><img src=\"" + secret + "\" />",
+            "<img src=\"http://example.org/a.jpg\" onerror=\"" + ran + "\" />",
+            "<!--><img src=x onerror=\"" + ran + "\">-->",
+            "<meta http-equiv=\"refresh\" content=\"0; url=http://example.org/\" />",
+            "<iframe srcdoc=\"<script>parent." + ran + "</script>\"></iframe>",
+            "<svg onload=\"" + ran + "\"><image href=\"http://example.org/s.png\" /></svg>",
+            "<style>@import url(http://example.org/a.css); body {background: "
+            "url(http://example.org/b.png)} p {background-image: image-set(\"http://example.org/"
+            "c.png\" 1x)} div {background: \\75 rl(http://example.org/d.png)}</style>",
+            "<link rel=\"stylesheet\" href=\"http://example.org/e.css\" />",
+            "<img src=\"file://" + secret + "\" srcset=\"http://example.org/f.png 2x\" />",
+            "<object data=\"http://example.org/g.swf\"></object><video poster=\"" + secret +
+                "\"></video>",
+            "<table background=\"" + secret + "\"><tr><td>cell</td></tr></table>"}
+                           .join('\n'));
+    auto* shown = Find<QWidget>(dealt.window, "CppWebBrowser1");
+    QSignalSpy shown_loaded(shown, SIGNAL(loadFinished(bool)));
+    Click(dealt.window, "Button2");
+    QVERIFY(shown_loaded.wait(20000));
+    const QString exported = dealt.app.Path("away/hostile.html");
+    QDir().mkpath(QFileInfo(exported).path());
+    FileDialog::SetNextFileName(exported);
+    Click(dealt.window, "ButtonExportPage");
+    const QByteArray page = dealt.app.Read("away/hostile.html");
+    QVERIFY(page.contains("Will it <b>work</b>?"));
+    QVERIFY(!page.contains("SECRET-KEY-MATERIAL"));
+    QVERIFY(!page.contains(QByteArray("SECRET-KEY-MATERIAL").toBase64().left(16)));
+    QVERIFY(!page.contains("id_ed25519"));
+
+    // Every request the page makes is recorded (and stopped).
+    struct Requests : QWebEngineUrlRequestInterceptor {
+      void interceptRequest(QWebEngineUrlRequestInfo& info) override {
+        urls << info.requestUrl();
+        if (info.requestUrl() != page) info.block(true);
+      }
+      QUrl page;
+      QList<QUrl> urls;
+    } requests;
+    requests.page = QUrl::fromLocalFile(exported);
+    QWebEngineProfile profile;
+    profile.setUrlRequestInterceptor(&requests);
+    QWebEnginePage engine(&profile);
+    for (const auto attribute :
+         {QWebEngineSettings::JavascriptEnabled, QWebEngineSettings::AutoLoadImages,
+          QWebEngineSettings::LocalContentCanAccessRemoteUrls,
+          QWebEngineSettings::LocalContentCanAccessFileUrls}) {
+      engine.settings()->setAttribute(attribute, true);
+    }
+    QWebEngineView view;
+    view.setPage(&engine);
+    view.resize(800, 600);
+    view.show();
+    QSignalSpy loaded(&engine, &QWebEnginePage::loadFinished);
+    engine.load(requests.page);
+    QVERIFY(loaded.wait(20000));
+    QTest::qWait(1500);  // a refresh, a timer or a late picture would ask within this time
+    QCOMPARE(requests.urls, QList<QUrl>{requests.page});
+    QVERIFY2(engine.title() != QStringLiteral("ran"), "a script of the page ran");
+    QVariantList pictures;
+    bool done = false;
+    engine.runJavaScript(
+        QStringLiteral("Array.from(document.images).map(function (i) { return i.naturalWidth; })"),
+        QWebEngineScript::ApplicationWorld, [&](const QVariant& value) {
+          pictures = value.toList();
+          done = true;
+        });
+    QTRY_VERIFY(done);
+    QVERIFY(pictures.size() >= 2 * dealt.Pictures().size());
+    for (int i = 0; i < dealt.Pictures().size(); ++i) {
+      QVERIFY(pictures.contains(QVariant(dealt.Pictures()[i].width())));
+    }
+    view.setPage(nullptr);
   }
 
   // The print preview shows its pages, and printed to a PDF file from there the page keeps its

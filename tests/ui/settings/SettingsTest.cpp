@@ -154,7 +154,6 @@ class SettingsTest : public QObject {
         {"20 lines", 20, nullptr, "List index out of bounds (20)"},
         {"a spread index of letters", 8, "two", "'two' is not a valid integer value."},
         {"a code page of letters", 25, "utf", "'utf' is not a valid integer value."},
-        {"a deck that is gone", 2, "Gone", "List index out of bounds (-1)"},
     };
     for (const Case& c : cases) {
       test::TestAppFolder app("basic");
@@ -166,7 +165,6 @@ class SettingsTest : public QObject {
         lines = lines.mid(0, c.line);
       }
       app.Write("xfiles/sibylon.dll", lines.join('\n') + "\n");
-      const QByteArray before = app.Read("xfiles/sibylon.dll");
       {
         MainWindow window(app.App());
         QCOMPARE(MessageBox::TakeShownErrors(), QStringList(c.message));
@@ -176,8 +174,23 @@ class SettingsTest : public QObject {
         QCOMPARE(Selected(window, "LBCDE"), QStringLiteral("Full"));
         window.close();
       }
-      if (c.line == 2) QCOMPARE(app.Read("xfiles/sibylon.dll"), before);  // no deck: not written
     }
+  }
+
+  // A deck the settings remember but that was removed by hand stops nothing: the first deck there
+  // is takes its place, and it is the one remembered at close.
+  void ARememberedDeckThatIsGoneIsReplaced() {
+    test::TestAppFolder app("basic");
+    QList<QByteArray> lines = app.Read("xfiles/sibylon.dll").split('\n');
+    lines[2] = "Gone\r";
+    app.Write("xfiles/sibylon.dll", lines.join('\n'));
+    {
+      MainWindow window(app.App());
+      QCOMPARE(MessageBox::TakeShownErrors(), QStringList());
+      QCOMPARE(Selected(window, "FileListBox2"), QStringLiteral("TestDeck"));
+      window.close();
+    }
+    QCOMPARE(app.Read("xfiles/sibylon.dll").split('\n')[2], QByteArray("TestDeck\r"));
   }
 
   void AMissingSettingsFileShowsItsPathAndWritesNothingWithoutADeck() {

@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer targets of tests/fuzz with clang in build-fuzz and runs each for a bounded
+# time (SIBYLON_FUZZ_SECONDS, 20 by default) from its seeds; exits non-zero on any finding
+# (docs/sanitizers.md). A finding leaves its input in build-fuzz/findings/.
+set -euo pipefail
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+seconds="${SIBYLON_FUZZ_SECONDS:-20}"
+CXX=clang++ cmake -S "$root" -B "$root/build-fuzz" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DSIBYLON_BUILD_BENCH=OFF -DSIBYLON_BUILD_TESTS=ON > /dev/null
+cmake --build "$root/build-fuzz" -j "$(nproc)" --target fuzzers
+
+corpus="$(mktemp -d)"
+trap 'rm -rf "$corpus"' EXIT
+findings="$root/build-fuzz/findings"
+mkdir -p "$findings"
+failed=0
+for target in Srml RenderReading DescriptionSet SettingsFile StrToInt ReadingFileName DeckScan \
+              JournalEntry ExportedPage; do
+  mkdir -p "$corpus/$target"
+  case "$target" in
+    Srml|RenderReading|JournalEntry)
+      seeds=("$root/tests/golden/reading-page/reading.srml" "$root/data/spreads/Celtic Cross.srml") ;;
+    DescriptionSet) seeds=("$root/data/descriptions/English Keywords.srml") ;;
+    SettingsFile) seeds=("$root/data/xfiles/sibylon.dll") ;;
+    ExportedPage)
+      seeds=("$root/tests/golden/reading-page/all-options/page.html"
+             "$root/tests/fuzz/seeds/hostile-page.html") ;;
+    *) seeds=() ;;
+  esac
+  [ ${#seeds[@]} -eq 0 ] || cp "${seeds[@]}" "$corpus/$target/"
+  echo "== $target, $seconds s"
+  if ! (cd "$findings" && "$root/build-fuzz/tests/fuzz/${target}Fuzzer" "$corpus/$target" \
+          -max_total_time="$seconds" -timeout=30 -rss_limit_mb=4096 -print_final_stats=1 \
+          > "$findings/$target.log" 2>&1); then
+    echo "FINDING in $target:"; tail -40 "$findings/$target.log"; failed=1
+  else
+    grep -E '^(stat::number_of_executed_units|Done)' "$findings/$target.log" || true
+  fi
+done
+exit "$failed"

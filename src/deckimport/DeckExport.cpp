@@ -1,0 +1,160 @@
+#include "deckimport/DeckExport.h"
+
+#include "base/FileBytes.h"
+#include "deck/CardCatalogue.h"
+#include "deckimport/CardFileNames.h"
+#include "deckimport/OpenDeckToml.h"
+
+namespace sibylon {
+namespace {
+
+constexpr std::uint64_t kMaxPictureBytes = 64 * 1024 * 1024;
+constexpr char kBackDesign[] = "blank";
+constexpr char kReversedFolder[] = "reversed";
+
+std::string Slot(int slot) { return (slot < 10 ? "0" : "") + std::to_string(slot); }
+
+// The place of card `card` (1..78) in a picture folder: "major_arcana/08", "minor_arcana/cups/ace".
+std::string CardPlace(int card, TrumpOrder order) {
+  if (card <= 22) return "major_arcana/" + Slot(TrumpOfCard(card, order));
+  const int suit = (card - kFirstSuitCard) / kSuitSize;
+  const int rank = (card - kFirstSuitCard) % kSuitSize + 1;
+  return std::string("minor_arcana/") + OpenDeckSuitName(suit) + "/" + OpenDeckRankName(rank);
+}
+
+std::string DeckToml(const DeckExport& deck, TrumpOrder order) {
+  const DeckInfo info = deck.info.value_or(DeckInfo());
+  std::string text = "[deck]\nschema_version = \"2.0\"\n";
+  text += "name = " + TomlString(info.name.empty() ? deck.deck_name : info.name) + "\n";
+  text += "version = \"1\"\n";
+  if (!info.author.empty()) text += "artist = " + TomlString(info.author) + "\n";
+  if (!info.license.empty()) text += "license = " + TomlString(info.license) + "\n";
+  if (deck.titles.count("en") > 0) text += "default_language = \"en\"\n";
+  text += "\n[card_backs]\ndefault = \"" + std::string(kBackDesign) + "\"\n";
+  // The cards' own lines: the program's numbers printed on such a deck's Fool and World, and the
+  // deck's own words (its deck.toml when it was imported).
+  std::map<std::string, std::string> cards;  // canonical ID -> lines
+  auto id_of = [&](int card) {
+    std::string id = CardPlace(card, order);
+    for (char& c : id) {
+      if (c == '/') c = '.';
+    }
+    return id;
+  };
+  if (deck.numbering == DeckNumbering::kProgram) {
+    cards[id_of(21)] += "number = \"XXI\"\n";
+    cards[id_of(22)] += "number = \"XXII\"\n";
+  }
+  const auto own = deck.deck_names.find(kDeckWordsSection);
+  if (own != deck.deck_names.end()) {
+    for (int card = 1; card < kCardCount; ++card) {
+      const std::string& name = own->second[static_cast<std::size_t>(card)];
+      if (!name.empty()) cards[id_of(card)] += "name = " + TomlString(name) + "\n";
+    }
+  }
+  for (const auto& [id, lines] : cards) text += "\n[cards." + TomlString(id) + "]\n" + lines;
+  text += "\n[app." + TomlString(kAppRealm) + "]\n";
+  text += "reversed = \"" + std::string(kReversedFolder) + "\"\n";
+  text += "numbering = \"" + std::string(NumberingText(deck.numbering)) + "\"\n";
+  if (!info.source.empty()) text += "source = " + TomlString(info.source) + "\n";
+  return text;
+}
+
+std::string NameFile(const TitleSet* titles, const CardNames* own, TrumpOrder order) {
+  const CardTitleList composed = titles ? ComposeCardTitleList(*titles) : CardTitleList();
+  auto name_of = [&](int card) -> std::string {
+    if (own != nullptr && !(*own)[static_cast<std::size_t>(card)].empty()) {
+      return (*own)[static_cast<std::size_t>(card)];
+    }
+    return titles != nullptr ? composed[static_cast<std::size_t>(card)] : std::string();
+  };
+  std::string text = "[name.card.major_arcana]\n";
+  for (int slot = 0; slot < 22; ++slot) {
+    const std::string name = name_of(CardOfTrump(slot, order));
+    if (!name.empty()) text += Slot(slot) + " = " + TomlString(name) + "\n";
+  }
+  if (titles != nullptr) {
+    const std::string& divider = (*titles)[kDivider];
+    text += "\n[name.card.minor_arcana]\nname_template = " +
+            TomlString(divider.empty() ? "{rank} {suit}" : "{rank} " + divider + " {suit}") + "\n";
+  }
+  for (int suit = 0; suit < 4; ++suit) {
+    // A name of the deck's own, or a title the template would not give, is written out.
+    std::string lines;
+    for (int rank = 1; rank <= kSuitSize; ++rank) {
+      const int card = kFirstSuitCard + suit * kSuitSize + rank - 1;
+      const std::string name = name_of(card);
+      if (name.empty() || (titles != nullptr && name == composed[static_cast<std::size_t>(card)])) {
+        continue;
+      }
+      lines += std::string(OpenDeckRankName(rank)) + " = " + TomlString(name) + "\n";
+    }
+    if (!lines.empty()) {
+      text += "\n[name.card.minor_arcana." + std::string(OpenDeckSuitName(suit)) + "]\n" + lines;
+    }
+  }
+  if (titles != nullptr) {
+    text += "\n[name.suit]\n";
+    for (int suit = 0; suit < 4; ++suit) {
+      text += std::string(OpenDeckSuitName(suit)) + " = " +
+              TomlString((*titles)[static_cast<std::size_t>(kFirstSuitName + suit)]) + "\n";
+    }
+    text += "\n[name.rank]\n";
+    for (int rank = 1; rank <= kSuitSize; ++rank) {
+      text += std::string(OpenDeckRankName(rank)) + " = " +
+              TomlString((*titles)[static_cast<std::size_t>(kFirstRankWord + rank - 1)]) + "\n";
+    }
+    if (!(*titles)[0].empty()) {
+      text += "\n[name.card_back]\n" + std::string(kBackDesign) + " = " + TomlString((*titles)[0]) +
+              "\n";
+    }
+  }
+  return text;
+}
+
+}  // namespace
+
+TrumpOrder SlotOrderOf(DeckNumbering numbering) {
+  return numbering == DeckNumbering::kStrengthEight ? TrumpOrder::kStrengthEight
+                                                    : TrumpOrder::kJusticeEight;
+}
+
+std::vector<ZipEntry> DeckFileEntries(const DeckExport& deck) {
+  const TrumpOrder order = SlotOrderOf(deck.numbering);
+  std::vector<ZipEntry> entries;
+  entries.push_back({"mimetype", kDeckFileMediaType});
+  entries.push_back({"deck.toml", DeckToml(deck, order)});
+  const std::string raster =
+      "h" + std::to_string(deck.picture_height > 0 ? deck.picture_height : 600);
+  auto picture = [&](const std::string& orientation, int card) {
+    return ReadFileBytesAtMost(CardPicturePath(deck.deck_folder, orientation, CardNumberText(card)),
+                               kMaxPictureBytes);
+  };
+  // Cards in the layout's order: the majors by slot, then the suits.
+  std::vector<int> cards;
+  for (int slot = 0; slot < 22; ++slot) cards.push_back(CardOfTrump(slot, order));
+  for (int card = kFirstSuitCard; card < kCardCount; ++card) cards.push_back(card);
+  for (const int card : cards) {
+    entries.push_back({raster + "/" + CardPlace(card, order) + ".jpg", picture("normal", card)});
+  }
+  entries.push_back({"card_backs/" + std::string(kBackDesign) + ".jpg", picture("blank", 0)});
+  for (const int card : cards) {
+    entries.push_back({std::string(kReversedFolder) + "/" + CardPlace(card, order) + ".jpg",
+                       picture("reversed", card)});
+  }
+  // A name file for every language the program has titles in, and for every language the deck
+  // has names in.
+  std::map<std::string, std::pair<const TitleSet*, const CardNames*>> languages;
+  for (const auto& [tag, titles] : deck.titles) languages[tag].first = &titles;
+  for (const auto& [tag, names] : deck.deck_names) {
+    if (tag != kDeckWordsSection && IsLanguageTag(tag)) languages[tag].second = &names;
+  }
+  for (const auto& [tag, sources] : languages) {
+    entries.push_back({"names/" + tag + ".toml", NameFile(sources.first, sources.second, order)});
+  }
+  return entries;
+}
+
+std::string DeckFileBytes(const DeckExport& deck) { return StoredZip(DeckFileEntries(deck)); }
+
+}  // namespace sibylon
