@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <cstdio>
 #include <iterator>
 #include <set>
@@ -111,13 +112,17 @@ std::string ByteSizeText(std::uint64_t bytes) {
     value /= 1024;
     ++unit;
   }
-  // One decimal below ten, none above: "1.5 MB", "64 KB", "50 GB".
+  // One decimal below ten, none above: "1.5 MB", "64 KB", "50 GB". Written with a decimal point
+  // whatever the C locale (snprintf would write "3,0" under a Russian one): the text is English
+  // and is translated where it is shown.
   char text[32];
-  std::snprintf(text, sizeof text, value < 9.95 ? "%.1f %s" : "%.0f %s", value, kUnits[unit]);
-  std::string result = text;
-  const std::size_t zero = result.find(".0 ");
-  if (zero != std::string::npos) result.erase(zero, 2);
-  return result;
+  const auto written = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed,
+                                     value < 9.95 ? 1 : 0);
+  std::string result(text, written.ptr);
+  if (result.size() > 2 && result.compare(result.size() - 2, 2, ".0") == 0) {
+    result.resize(result.size() - 2);
+  }
+  return result + " " + kUnits[unit];
 }
 
 namespace {

@@ -3,6 +3,8 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <clocale>
+#include <clocale>
 #include <filesystem>
 
 #include "base/AppError.h"
@@ -113,6 +115,12 @@ TEST(FileBytesTest, SizesAsPeopleReadThem) {
                {1536, "1.5 KB"},       {64ull << 10, "64 KB"},      {1ull << 20, "1 MB"},
                {50ull << 30, "50 GB"}, {(3ull << 30) / 2, "1.5 GB"}};
   for (const auto& c : cases) EXPECT_EQ(ByteSizeText(c.bytes), c.text) << c.bytes;
+  // The same under a locale that writes a decimal comma: the text is English until it is shown.
+  const std::string before = std::setlocale(LC_NUMERIC, nullptr);
+  if (std::setlocale(LC_NUMERIC, "ru_RU.UTF-8") != nullptr) {
+    for (const auto& c : cases) EXPECT_EQ(ByteSizeText(c.bytes), c.text) << c.bytes;
+    std::setlocale(LC_NUMERIC, before.c_str());
+  }
 }
 
 }  // namespace
