@@ -4,7 +4,6 @@
 
 #include <cerrno>
 #include <clocale>
-#include <clocale>
 #include <filesystem>
 
 #include "base/AppError.h"
