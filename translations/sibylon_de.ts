@@ -152,6 +152,17 @@
     </message>
 </context>
 <context>
+    <name>ContentStart</name>
+    <message>
+        <source>The spreads and card texts also come in English.
+
+Add them beside yours? Nothing of yours is replaced or removed. The default card titles and the names on the cards of the Celestine deck become English.</source>
+        <translation>Die Legesysteme und Kartendeutungen gibt es auch auf Deutsch.
+
+Sollen sie neben Ihren eigenen hinzugefügt werden? Nichts von Ihnen wird ersetzt oder entfernt. Die Standard-Kartennamen und die Namen auf den Karten des Celestine-Decks werden deutsch.</translation>
+    </message>
+</context>
+<context>
     <name>DeckPictures</name>
     <message>
         <source>The JPEG picture is damaged.</source>
@@ -308,6 +319,353 @@
     <message>
         <source>Cannot keep the theme in &quot;%1&quot;.</source>
         <translation>Das Design kann nicht in „%1“ gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Cannot keep your answer in &quot;%1&quot;.</source>
+        <translation>Ihre Antwort kann nicht in „%1“ gespeichert werden.</translation>
+    </message>
+</context>
+<context>
+    <name>TitleAlternatives</name>
+    <message>
+        <source>The Magician</source>
+        <translation>Der Magier</translation>
+    </message>
+    <message>
+        <source>The Mage</source>
+        <translation>Der Magus</translation>
+    </message>
+    <message>
+        <source>The High Priestess</source>
+        <translation>Die Hohepriesterin</translation>
+    </message>
+    <message>
+        <source>The Popess</source>
+        <translation>Die Päpstin</translation>
+    </message>
+    <message>
+        <source>The Empress</source>
+        <translation>Die Herrscherin</translation>
+    </message>
+    <message>
+        <source>The Nature</source>
+        <translation>Die Natur</translation>
+    </message>
+    <message>
+        <source>The Emperor</source>
+        <translation>Der Herrscher</translation>
+    </message>
+    <message>
+        <source>The Master</source>
+        <translation>Der Gebieter</translation>
+    </message>
+    <message>
+        <source>The High Priest</source>
+        <translation>Der Hohepriester</translation>
+    </message>
+    <message>
+        <source>The Hierophant</source>
+        <translation>Der Hierophant</translation>
+    </message>
+    <message>
+        <source>The Pope</source>
+        <translation>Der Papst</translation>
+    </message>
+    <message>
+        <source>The Lover</source>
+        <translation>Der Liebende</translation>
+    </message>
+    <message>
+        <source>The Lovers</source>
+        <translation>Die Liebenden</translation>
+    </message>
+    <message>
+        <source>The Two Ways</source>
+        <translation>Die zwei Wege</translation>
+    </message>
+    <message>
+        <source>The Two Roads</source>
+        <translation>Die zwei Straßen</translation>
+    </message>
+    <message>
+        <source>The Chariot</source>
+        <translation>Der Wagen</translation>
+    </message>
+    <message>
+        <source>The Cart</source>
+        <translation>Der Karren</translation>
+    </message>
+    <message>
+        <source>The Victory</source>
+        <translation>Der Sieg</translation>
+    </message>
+    <message>
+        <source>The Triumph</source>
+        <translation>Der Triumph</translation>
+    </message>
+    <message>
+        <source>Justice</source>
+        <translation>Die Gerechtigkeit</translation>
+    </message>
+    <message>
+        <source>Adjustment</source>
+        <translation>Die Ausgleichung</translation>
+    </message>
+    <message>
+        <source>Karma</source>
+        <translation>Das Karma</translation>
+    </message>
+    <message>
+        <source>The Hermit</source>
+        <translation>Der Eremit</translation>
+    </message>
+    <message>
+        <source>The Inner Light</source>
+        <translation>Das innere Licht</translation>
+    </message>
+    <message>
+        <source>The Wheel of Fortune</source>
+        <translation>Das Rad des Schicksals</translation>
+    </message>
+    <message>
+        <source>The Wheel</source>
+        <translation>Das Rad</translation>
+    </message>
+    <message>
+        <source>The Fortune</source>
+        <translation>Das Glück</translation>
+    </message>
+    <message>
+        <source>The Force</source>
+        <translation>Die Kraft</translation>
+    </message>
+    <message>
+        <source>Strength</source>
+        <translation>Die Stärke</translation>
+    </message>
+    <message>
+        <source>Lust</source>
+        <translation>Die Lust</translation>
+    </message>
+    <message>
+        <source>The Hanged Man</source>
+        <translation>Der Gehängte</translation>
+    </message>
+    <message>
+        <source>Death</source>
+        <translation>Der Tod</translation>
+    </message>
+    <message>
+        <source>Temperance</source>
+        <translation>Die Mäßigkeit</translation>
+    </message>
+    <message>
+        <source>The Harmony</source>
+        <translation>Die Harmonie</translation>
+    </message>
+    <message>
+        <source>Art</source>
+        <translation>Die Kunst</translation>
+    </message>
+    <message>
+        <source>The Devil</source>
+        <translation>Der Teufel</translation>
+    </message>
+    <message>
+        <source>The Tower</source>
+        <translation>Der Turm</translation>
+    </message>
+    <message>
+        <source>The House of God</source>
+        <translation>Das Haus Gottes</translation>
+    </message>
+    <message>
+        <source>The Star</source>
+        <translation>Der Stern</translation>
+    </message>
+    <message>
+        <source>The Stars</source>
+        <translation>Die Sterne</translation>
+    </message>
+    <message>
+        <source>The Hope</source>
+        <translation>Die Hoffnung</translation>
+    </message>
+    <message>
+        <source>The Moon</source>
+        <translation>Der Mond</translation>
+    </message>
+    <message>
+        <source>The Sun</source>
+        <translation>Die Sonne</translation>
+    </message>
+    <message>
+        <source>Ra</source>
+        <translation>Ra</translation>
+    </message>
+    <message>
+        <source>Judgement</source>
+        <translation>Das Gericht</translation>
+    </message>
+    <message>
+        <source>The Judgement Day</source>
+        <translation>Der Jüngste Tag</translation>
+    </message>
+    <message>
+        <source>The Last Judgement</source>
+        <translation>Das Jüngste Gericht</translation>
+    </message>
+    <message>
+        <source>The Aeon</source>
+        <translation>Das Äon</translation>
+    </message>
+    <message>
+        <source>Resurrection</source>
+        <translation>Die Auferstehung</translation>
+    </message>
+    <message>
+        <source>Rejuvenation</source>
+        <translation>Die Erneuerung</translation>
+    </message>
+    <message>
+        <source>The Fool</source>
+        <translation>Der Narr</translation>
+    </message>
+    <message>
+        <source>The Foolish Man</source>
+        <translation>Der Tor</translation>
+    </message>
+    <message>
+        <source>The Madman</source>
+        <translation>Der Verrückte</translation>
+    </message>
+    <message>
+        <source>The World</source>
+        <translation>Die Welt</translation>
+    </message>
+    <message>
+        <source>The Universe</source>
+        <translation>Das Universum</translation>
+    </message>
+    <message>
+        <source>Princess</source>
+        <translation>Prinzessin</translation>
+    </message>
+    <message>
+        <source>Page</source>
+        <translation>Page</translation>
+    </message>
+    <message>
+        <source>Knave</source>
+        <translation>Bube</translation>
+    </message>
+    <message>
+        <source>Daughter</source>
+        <translation>Tochter</translation>
+    </message>
+    <message>
+        <source>Sister</source>
+        <translation>Schwester</translation>
+    </message>
+    <message>
+        <source>Prince</source>
+        <translation>Prinz</translation>
+    </message>
+    <message>
+        <source>Knight</source>
+        <translation>Ritter</translation>
+    </message>
+    <message>
+        <source>Son</source>
+        <translation>Sohn</translation>
+    </message>
+    <message>
+        <source>Brother</source>
+        <translation>Bruder</translation>
+    </message>
+    <message>
+        <source>Queen</source>
+        <translation>Königin</translation>
+    </message>
+    <message>
+        <source>Mother</source>
+        <translation>Mutter</translation>
+    </message>
+    <message>
+        <source>King</source>
+        <translation>König</translation>
+    </message>
+    <message>
+        <source>Father</source>
+        <translation>Vater</translation>
+    </message>
+    <message>
+        <source>Wands</source>
+        <translation>Stäbe</translation>
+    </message>
+    <message>
+        <source>Rods</source>
+        <translation>Ruten</translation>
+    </message>
+    <message>
+        <source>Staffs</source>
+        <translation>Zepter</translation>
+    </message>
+    <message>
+        <source>Earth</source>
+        <translation>Erde</translation>
+    </message>
+    <message>
+        <source>Cups</source>
+        <translation>Kelche</translation>
+    </message>
+    <message>
+        <source>Chalices</source>
+        <translation>Pokale</translation>
+    </message>
+    <message>
+        <source>Water</source>
+        <translation>Wasser</translation>
+    </message>
+    <message>
+        <source>Swords</source>
+        <translation>Schwerter</translation>
+    </message>
+    <message>
+        <source>Spades</source>
+        <translation>Pik</translation>
+    </message>
+    <message>
+        <source>Knifes</source>
+        <translation>Messer</translation>
+    </message>
+    <message>
+        <source>Wind</source>
+        <translation>Wind</translation>
+    </message>
+    <message>
+        <source>Air</source>
+        <translation>Luft</translation>
+    </message>
+    <message>
+        <source>Coins</source>
+        <translation>Münzen</translation>
+    </message>
+    <message>
+        <source>Disks</source>
+        <translation>Scheiben</translation>
+    </message>
+    <message>
+        <source>Pentacles</source>
+        <translation>Pentakel</translation>
+    </message>
+    <message>
+        <source>Spheres</source>
+        <translation>Sphären</translation>
+    </message>
+    <message>
+        <source>Diamonds</source>
+        <translation>Karo</translation>
     </message>
 </context>
 <context>

@@ -152,6 +152,17 @@
     </message>
 </context>
 <context>
+    <name>ContentStart</name>
+    <message>
+        <source>The spreads and card texts also come in English.
+
+Add them beside yours? Nothing of yours is replaced or removed. The default card titles and the names on the cards of the Celestine deck become English.</source>
+        <translation>Las tiradas y los significados de las cartas también están en español.
+
+¿Desea añadirlos junto a los suyos? No se sustituye ni se elimina nada suyo. Los nombres predeterminados de las cartas y los que aparecen en las cartas de la baraja Celestine pasarán al español.</translation>
+    </message>
+</context>
+<context>
     <name>DeckPictures</name>
     <message>
         <source>The JPEG picture is damaged.</source>
@@ -308,6 +319,353 @@
     <message>
         <source>Cannot keep the theme in &quot;%1&quot;.</source>
         <translation>No se puede guardar el tema en «%1».</translation>
+    </message>
+    <message>
+        <source>Cannot keep your answer in &quot;%1&quot;.</source>
+        <translation>No se puede guardar su respuesta en «%1».</translation>
+    </message>
+</context>
+<context>
+    <name>TitleAlternatives</name>
+    <message>
+        <source>The Magician</source>
+        <translation>El Mago</translation>
+    </message>
+    <message>
+        <source>The Mage</source>
+        <translation>El Hechicero</translation>
+    </message>
+    <message>
+        <source>The High Priestess</source>
+        <translation>La Suma Sacerdotisa</translation>
+    </message>
+    <message>
+        <source>The Popess</source>
+        <translation>La Papisa</translation>
+    </message>
+    <message>
+        <source>The Empress</source>
+        <translation>La Emperatriz</translation>
+    </message>
+    <message>
+        <source>The Nature</source>
+        <translation>La Naturaleza</translation>
+    </message>
+    <message>
+        <source>The Emperor</source>
+        <translation>El Emperador</translation>
+    </message>
+    <message>
+        <source>The Master</source>
+        <translation>El Señor</translation>
+    </message>
+    <message>
+        <source>The High Priest</source>
+        <translation>El Sumo Sacerdote</translation>
+    </message>
+    <message>
+        <source>The Hierophant</source>
+        <translation>El Hierofante</translation>
+    </message>
+    <message>
+        <source>The Pope</source>
+        <translation>El Papa</translation>
+    </message>
+    <message>
+        <source>The Lover</source>
+        <translation>El Enamorado</translation>
+    </message>
+    <message>
+        <source>The Lovers</source>
+        <translation>Los Enamorados</translation>
+    </message>
+    <message>
+        <source>The Two Ways</source>
+        <translation>Los Dos Caminos</translation>
+    </message>
+    <message>
+        <source>The Two Roads</source>
+        <translation>Las Dos Sendas</translation>
+    </message>
+    <message>
+        <source>The Chariot</source>
+        <translation>El Carro</translation>
+    </message>
+    <message>
+        <source>The Cart</source>
+        <translation>La Carreta</translation>
+    </message>
+    <message>
+        <source>The Victory</source>
+        <translation>La Victoria</translation>
+    </message>
+    <message>
+        <source>The Triumph</source>
+        <translation>El Triunfo</translation>
+    </message>
+    <message>
+        <source>Justice</source>
+        <translation>La Justicia</translation>
+    </message>
+    <message>
+        <source>Adjustment</source>
+        <translation>El Ajuste</translation>
+    </message>
+    <message>
+        <source>Karma</source>
+        <translation>El Karma</translation>
+    </message>
+    <message>
+        <source>The Hermit</source>
+        <translation>El Ermitaño</translation>
+    </message>
+    <message>
+        <source>The Inner Light</source>
+        <translation>La Luz interior</translation>
+    </message>
+    <message>
+        <source>The Wheel of Fortune</source>
+        <translation>La Rueda de la Fortuna</translation>
+    </message>
+    <message>
+        <source>The Wheel</source>
+        <translation>La Rueda</translation>
+    </message>
+    <message>
+        <source>The Fortune</source>
+        <translation>La Fortuna</translation>
+    </message>
+    <message>
+        <source>The Force</source>
+        <translation>La Fuerza</translation>
+    </message>
+    <message>
+        <source>Strength</source>
+        <translation>La Fortaleza</translation>
+    </message>
+    <message>
+        <source>Lust</source>
+        <translation>La Lujuria</translation>
+    </message>
+    <message>
+        <source>The Hanged Man</source>
+        <translation>El Colgado</translation>
+    </message>
+    <message>
+        <source>Death</source>
+        <translation>La Muerte</translation>
+    </message>
+    <message>
+        <source>Temperance</source>
+        <translation>La Templanza</translation>
+    </message>
+    <message>
+        <source>The Harmony</source>
+        <translation>La Armonía</translation>
+    </message>
+    <message>
+        <source>Art</source>
+        <translation>El Arte</translation>
+    </message>
+    <message>
+        <source>The Devil</source>
+        <translation>El Diablo</translation>
+    </message>
+    <message>
+        <source>The Tower</source>
+        <translation>La Torre</translation>
+    </message>
+    <message>
+        <source>The House of God</source>
+        <translation>La Casa de Dios</translation>
+    </message>
+    <message>
+        <source>The Star</source>
+        <translation>La Estrella</translation>
+    </message>
+    <message>
+        <source>The Stars</source>
+        <translation>Las Estrellas</translation>
+    </message>
+    <message>
+        <source>The Hope</source>
+        <translation>La Esperanza</translation>
+    </message>
+    <message>
+        <source>The Moon</source>
+        <translation>La Luna</translation>
+    </message>
+    <message>
+        <source>The Sun</source>
+        <translation>El Sol</translation>
+    </message>
+    <message>
+        <source>Ra</source>
+        <translation>Ra</translation>
+    </message>
+    <message>
+        <source>Judgement</source>
+        <translation>El Juicio</translation>
+    </message>
+    <message>
+        <source>The Judgement Day</source>
+        <translation>El Día del Juicio</translation>
+    </message>
+    <message>
+        <source>The Last Judgement</source>
+        <translation>El Juicio Final</translation>
+    </message>
+    <message>
+        <source>The Aeon</source>
+        <translation>El Eón</translation>
+    </message>
+    <message>
+        <source>Resurrection</source>
+        <translation>La Resurrección</translation>
+    </message>
+    <message>
+        <source>Rejuvenation</source>
+        <translation>El Renacer</translation>
+    </message>
+    <message>
+        <source>The Fool</source>
+        <translation>El Loco</translation>
+    </message>
+    <message>
+        <source>The Foolish Man</source>
+        <translation>El Necio</translation>
+    </message>
+    <message>
+        <source>The Madman</source>
+        <translation>El Insensato</translation>
+    </message>
+    <message>
+        <source>The World</source>
+        <translation>El Mundo</translation>
+    </message>
+    <message>
+        <source>The Universe</source>
+        <translation>El Universo</translation>
+    </message>
+    <message>
+        <source>Princess</source>
+        <translation>Princesa</translation>
+    </message>
+    <message>
+        <source>Page</source>
+        <translation>Sota</translation>
+    </message>
+    <message>
+        <source>Knave</source>
+        <translation>Paje</translation>
+    </message>
+    <message>
+        <source>Daughter</source>
+        <translation>Hija</translation>
+    </message>
+    <message>
+        <source>Sister</source>
+        <translation>Hermana</translation>
+    </message>
+    <message>
+        <source>Prince</source>
+        <translation>Príncipe</translation>
+    </message>
+    <message>
+        <source>Knight</source>
+        <translation>Caballero</translation>
+    </message>
+    <message>
+        <source>Son</source>
+        <translation>Hijo</translation>
+    </message>
+    <message>
+        <source>Brother</source>
+        <translation>Hermano</translation>
+    </message>
+    <message>
+        <source>Queen</source>
+        <translation>Reina</translation>
+    </message>
+    <message>
+        <source>Mother</source>
+        <translation>Madre</translation>
+    </message>
+    <message>
+        <source>King</source>
+        <translation>Rey</translation>
+    </message>
+    <message>
+        <source>Father</source>
+        <translation>Padre</translation>
+    </message>
+    <message>
+        <source>Wands</source>
+        <translation>Bastos</translation>
+    </message>
+    <message>
+        <source>Rods</source>
+        <translation>Varas</translation>
+    </message>
+    <message>
+        <source>Staffs</source>
+        <translation>Cetros</translation>
+    </message>
+    <message>
+        <source>Earth</source>
+        <translation>Tierra</translation>
+    </message>
+    <message>
+        <source>Cups</source>
+        <translation>Copas</translation>
+    </message>
+    <message>
+        <source>Chalices</source>
+        <translation>Cálices</translation>
+    </message>
+    <message>
+        <source>Water</source>
+        <translation>Agua</translation>
+    </message>
+    <message>
+        <source>Swords</source>
+        <translation>Espadas</translation>
+    </message>
+    <message>
+        <source>Spades</source>
+        <translation>Picas</translation>
+    </message>
+    <message>
+        <source>Knifes</source>
+        <translation>Cuchillos</translation>
+    </message>
+    <message>
+        <source>Wind</source>
+        <translation>Viento</translation>
+    </message>
+    <message>
+        <source>Air</source>
+        <translation>Aire</translation>
+    </message>
+    <message>
+        <source>Coins</source>
+        <translation>Oros</translation>
+    </message>
+    <message>
+        <source>Disks</source>
+        <translation>Discos</translation>
+    </message>
+    <message>
+        <source>Pentacles</source>
+        <translation>Pentáculos</translation>
+    </message>
+    <message>
+        <source>Spheres</source>
+        <translation>Esferas</translation>
+    </message>
+    <message>
+        <source>Diamonds</source>
+        <translation>Diamantes</translation>
     </message>
 </context>
 <context>

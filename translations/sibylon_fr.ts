@@ -152,6 +152,17 @@
     </message>
 </context>
 <context>
+    <name>ContentStart</name>
+    <message>
+        <source>The spreads and card texts also come in English.
+
+Add them beside yours? Nothing of yours is replaced or removed. The default card titles and the names on the cards of the Celestine deck become English.</source>
+        <translation>Les tirages et les significations des cartes existent aussi en français.
+
+Les ajouter à côté des vôtres ? Rien de ce qui vous appartient n’est remplacé ni supprimé. Les noms des cartes par défaut et ceux inscrits sur les cartes du jeu Celestine passeront en français.</translation>
+    </message>
+</context>
+<context>
     <name>DeckPictures</name>
     <message>
         <source>The JPEG picture is damaged.</source>
@@ -308,6 +319,353 @@
     <message>
         <source>Cannot keep the theme in &quot;%1&quot;.</source>
         <translation>Impossible d’enregistrer le thème dans « %1 ».</translation>
+    </message>
+    <message>
+        <source>Cannot keep your answer in &quot;%1&quot;.</source>
+        <translation>Impossible d’enregistrer votre réponse dans « %1 ».</translation>
+    </message>
+</context>
+<context>
+    <name>TitleAlternatives</name>
+    <message>
+        <source>The Magician</source>
+        <translation>Le Magicien</translation>
+    </message>
+    <message>
+        <source>The Mage</source>
+        <translation>Le Mage</translation>
+    </message>
+    <message>
+        <source>The High Priestess</source>
+        <translation>La Grande Prêtresse</translation>
+    </message>
+    <message>
+        <source>The Popess</source>
+        <translation>La Papesse</translation>
+    </message>
+    <message>
+        <source>The Empress</source>
+        <translation>L'Impératrice</translation>
+    </message>
+    <message>
+        <source>The Nature</source>
+        <translation>La Nature</translation>
+    </message>
+    <message>
+        <source>The Emperor</source>
+        <translation>L'Empereur</translation>
+    </message>
+    <message>
+        <source>The Master</source>
+        <translation>Le Maître</translation>
+    </message>
+    <message>
+        <source>The High Priest</source>
+        <translation>Le Grand Prêtre</translation>
+    </message>
+    <message>
+        <source>The Hierophant</source>
+        <translation>Le Hiérophante</translation>
+    </message>
+    <message>
+        <source>The Pope</source>
+        <translation>Le Pape</translation>
+    </message>
+    <message>
+        <source>The Lover</source>
+        <translation>L'Amoureux</translation>
+    </message>
+    <message>
+        <source>The Lovers</source>
+        <translation>Les Amoureux</translation>
+    </message>
+    <message>
+        <source>The Two Ways</source>
+        <translation>Les Deux Chemins</translation>
+    </message>
+    <message>
+        <source>The Two Roads</source>
+        <translation>Les Deux Routes</translation>
+    </message>
+    <message>
+        <source>The Chariot</source>
+        <translation>Le Chariot</translation>
+    </message>
+    <message>
+        <source>The Cart</source>
+        <translation>La Charrette</translation>
+    </message>
+    <message>
+        <source>The Victory</source>
+        <translation>La Victoire</translation>
+    </message>
+    <message>
+        <source>The Triumph</source>
+        <translation>Le Triomphe</translation>
+    </message>
+    <message>
+        <source>Justice</source>
+        <translation>La Justice</translation>
+    </message>
+    <message>
+        <source>Adjustment</source>
+        <translation>L'Ajustement</translation>
+    </message>
+    <message>
+        <source>Karma</source>
+        <translation>Le Karma</translation>
+    </message>
+    <message>
+        <source>The Hermit</source>
+        <translation>L'Ermite</translation>
+    </message>
+    <message>
+        <source>The Inner Light</source>
+        <translation>La Lumière intérieure</translation>
+    </message>
+    <message>
+        <source>The Wheel of Fortune</source>
+        <translation>La Roue de Fortune</translation>
+    </message>
+    <message>
+        <source>The Wheel</source>
+        <translation>La Roue</translation>
+    </message>
+    <message>
+        <source>The Fortune</source>
+        <translation>La Fortune</translation>
+    </message>
+    <message>
+        <source>The Force</source>
+        <translation>La Force</translation>
+    </message>
+    <message>
+        <source>Strength</source>
+        <translation>La Force</translation>
+    </message>
+    <message>
+        <source>Lust</source>
+        <translation>La Passion</translation>
+    </message>
+    <message>
+        <source>The Hanged Man</source>
+        <translation>Le Pendu</translation>
+    </message>
+    <message>
+        <source>Death</source>
+        <translation>La Mort</translation>
+    </message>
+    <message>
+        <source>Temperance</source>
+        <translation>Tempérance</translation>
+    </message>
+    <message>
+        <source>The Harmony</source>
+        <translation>L'Harmonie</translation>
+    </message>
+    <message>
+        <source>Art</source>
+        <translation>L'Art</translation>
+    </message>
+    <message>
+        <source>The Devil</source>
+        <translation>Le Diable</translation>
+    </message>
+    <message>
+        <source>The Tower</source>
+        <translation>La Tour</translation>
+    </message>
+    <message>
+        <source>The House of God</source>
+        <translation>La Maison Dieu</translation>
+    </message>
+    <message>
+        <source>The Star</source>
+        <translation>L'Étoile</translation>
+    </message>
+    <message>
+        <source>The Stars</source>
+        <translation>Les Étoiles</translation>
+    </message>
+    <message>
+        <source>The Hope</source>
+        <translation>L'Espérance</translation>
+    </message>
+    <message>
+        <source>The Moon</source>
+        <translation>La Lune</translation>
+    </message>
+    <message>
+        <source>The Sun</source>
+        <translation>Le Soleil</translation>
+    </message>
+    <message>
+        <source>Ra</source>
+        <translation>Râ</translation>
+    </message>
+    <message>
+        <source>Judgement</source>
+        <translation>Le Jugement</translation>
+    </message>
+    <message>
+        <source>The Judgement Day</source>
+        <translation>Le Jour du Jugement</translation>
+    </message>
+    <message>
+        <source>The Last Judgement</source>
+        <translation>Le Jugement dernier</translation>
+    </message>
+    <message>
+        <source>The Aeon</source>
+        <translation>L'Éon</translation>
+    </message>
+    <message>
+        <source>Resurrection</source>
+        <translation>La Résurrection</translation>
+    </message>
+    <message>
+        <source>Rejuvenation</source>
+        <translation>Le Renouveau</translation>
+    </message>
+    <message>
+        <source>The Fool</source>
+        <translation>Le Mat</translation>
+    </message>
+    <message>
+        <source>The Foolish Man</source>
+        <translation>Le Fou</translation>
+    </message>
+    <message>
+        <source>The Madman</source>
+        <translation>L'Insensé</translation>
+    </message>
+    <message>
+        <source>The World</source>
+        <translation>Le Monde</translation>
+    </message>
+    <message>
+        <source>The Universe</source>
+        <translation>L'Univers</translation>
+    </message>
+    <message>
+        <source>Princess</source>
+        <translation>Princesse</translation>
+    </message>
+    <message>
+        <source>Page</source>
+        <translation>Valet</translation>
+    </message>
+    <message>
+        <source>Knave</source>
+        <translation>Écuyer</translation>
+    </message>
+    <message>
+        <source>Daughter</source>
+        <translation>Fille</translation>
+    </message>
+    <message>
+        <source>Sister</source>
+        <translation>Sœur</translation>
+    </message>
+    <message>
+        <source>Prince</source>
+        <translation>Prince</translation>
+    </message>
+    <message>
+        <source>Knight</source>
+        <translation>Cavalier</translation>
+    </message>
+    <message>
+        <source>Son</source>
+        <translation>Fils</translation>
+    </message>
+    <message>
+        <source>Brother</source>
+        <translation>Frère</translation>
+    </message>
+    <message>
+        <source>Queen</source>
+        <translation>Reine</translation>
+    </message>
+    <message>
+        <source>Mother</source>
+        <translation>Mère</translation>
+    </message>
+    <message>
+        <source>King</source>
+        <translation>Roi</translation>
+    </message>
+    <message>
+        <source>Father</source>
+        <translation>Père</translation>
+    </message>
+    <message>
+        <source>Wands</source>
+        <translation>de Bâtons</translation>
+    </message>
+    <message>
+        <source>Rods</source>
+        <translation>de Baguettes</translation>
+    </message>
+    <message>
+        <source>Staffs</source>
+        <translation>de Sceptres</translation>
+    </message>
+    <message>
+        <source>Earth</source>
+        <translation>de Terre</translation>
+    </message>
+    <message>
+        <source>Cups</source>
+        <translation>de Coupes</translation>
+    </message>
+    <message>
+        <source>Chalices</source>
+        <translation>de Calices</translation>
+    </message>
+    <message>
+        <source>Water</source>
+        <translation>d'Eau</translation>
+    </message>
+    <message>
+        <source>Swords</source>
+        <translation>d'Épées</translation>
+    </message>
+    <message>
+        <source>Spades</source>
+        <translation>de Piques</translation>
+    </message>
+    <message>
+        <source>Knifes</source>
+        <translation>de Couteaux</translation>
+    </message>
+    <message>
+        <source>Wind</source>
+        <translation>de Vent</translation>
+    </message>
+    <message>
+        <source>Air</source>
+        <translation>d'Air</translation>
+    </message>
+    <message>
+        <source>Coins</source>
+        <translation>de Deniers</translation>
+    </message>
+    <message>
+        <source>Disks</source>
+        <translation>de Disques</translation>
+    </message>
+    <message>
+        <source>Pentacles</source>
+        <translation>de Pentacles</translation>
+    </message>
+    <message>
+        <source>Spheres</source>
+        <translation>de Sphères</translation>
+    </message>
+    <message>
+        <source>Diamonds</source>
+        <translation>de Carreaux</translation>
     </message>
 </context>
 <context>

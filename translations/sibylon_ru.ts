@@ -152,6 +152,17 @@
     </message>
 </context>
 <context>
+    <name>ContentStart</name>
+    <message>
+        <source>The spreads and card texts also come in English.
+
+Add them beside yours? Nothing of yours is replaced or removed. The default card titles and the names on the cards of the Celestine deck become English.</source>
+        <translation>Расклады и значения карт есть и на русском языке.
+
+Добавить их рядом с вашими? Ничего вашего не будет заменено или удалено. Стандартные названия карт и надписи на картах колоды Celestine станут русскими.</translation>
+    </message>
+</context>
+<context>
     <name>DeckPictures</name>
     <message>
         <source>The JPEG picture is damaged.</source>
@@ -308,6 +319,353 @@
     <message>
         <source>Cannot keep the theme in &quot;%1&quot;.</source>
         <translation>Не удаётся сохранить тему в «%1».</translation>
+    </message>
+    <message>
+        <source>Cannot keep your answer in &quot;%1&quot;.</source>
+        <translation>Не удаётся сохранить ваш ответ в «%1».</translation>
+    </message>
+</context>
+<context>
+    <name>TitleAlternatives</name>
+    <message>
+        <source>The Magician</source>
+        <translation>Маг</translation>
+    </message>
+    <message>
+        <source>The Mage</source>
+        <translation>Чародей</translation>
+    </message>
+    <message>
+        <source>The High Priestess</source>
+        <translation>Верховная Жрица</translation>
+    </message>
+    <message>
+        <source>The Popess</source>
+        <translation>Папесса</translation>
+    </message>
+    <message>
+        <source>The Empress</source>
+        <translation>Императрица</translation>
+    </message>
+    <message>
+        <source>The Nature</source>
+        <translation>Природа</translation>
+    </message>
+    <message>
+        <source>The Emperor</source>
+        <translation>Император</translation>
+    </message>
+    <message>
+        <source>The Master</source>
+        <translation>Властелин</translation>
+    </message>
+    <message>
+        <source>The High Priest</source>
+        <translation>Верховный Жрец</translation>
+    </message>
+    <message>
+        <source>The Hierophant</source>
+        <translation>Иерофант</translation>
+    </message>
+    <message>
+        <source>The Pope</source>
+        <translation>Папа</translation>
+    </message>
+    <message>
+        <source>The Lover</source>
+        <translation>Влюблённый</translation>
+    </message>
+    <message>
+        <source>The Lovers</source>
+        <translation>Влюблённые</translation>
+    </message>
+    <message>
+        <source>The Two Ways</source>
+        <translation>Два пути</translation>
+    </message>
+    <message>
+        <source>The Two Roads</source>
+        <translation>Две дороги</translation>
+    </message>
+    <message>
+        <source>The Chariot</source>
+        <translation>Колесница</translation>
+    </message>
+    <message>
+        <source>The Cart</source>
+        <translation>Повозка</translation>
+    </message>
+    <message>
+        <source>The Victory</source>
+        <translation>Победа</translation>
+    </message>
+    <message>
+        <source>The Triumph</source>
+        <translation>Триумф</translation>
+    </message>
+    <message>
+        <source>Justice</source>
+        <translation>Справедливость</translation>
+    </message>
+    <message>
+        <source>Adjustment</source>
+        <translation>Равновесие</translation>
+    </message>
+    <message>
+        <source>Karma</source>
+        <translation>Карма</translation>
+    </message>
+    <message>
+        <source>The Hermit</source>
+        <translation>Отшельник</translation>
+    </message>
+    <message>
+        <source>The Inner Light</source>
+        <translation>Внутренний свет</translation>
+    </message>
+    <message>
+        <source>The Wheel of Fortune</source>
+        <translation>Колесо Фортуны</translation>
+    </message>
+    <message>
+        <source>The Wheel</source>
+        <translation>Колесо</translation>
+    </message>
+    <message>
+        <source>The Fortune</source>
+        <translation>Фортуна</translation>
+    </message>
+    <message>
+        <source>The Force</source>
+        <translation>Сила</translation>
+    </message>
+    <message>
+        <source>Strength</source>
+        <translation>Сила духа</translation>
+    </message>
+    <message>
+        <source>Lust</source>
+        <translation>Вожделение</translation>
+    </message>
+    <message>
+        <source>The Hanged Man</source>
+        <translation>Повешенный</translation>
+    </message>
+    <message>
+        <source>Death</source>
+        <translation>Смерть</translation>
+    </message>
+    <message>
+        <source>Temperance</source>
+        <translation>Умеренность</translation>
+    </message>
+    <message>
+        <source>The Harmony</source>
+        <translation>Гармония</translation>
+    </message>
+    <message>
+        <source>Art</source>
+        <translation>Искусство</translation>
+    </message>
+    <message>
+        <source>The Devil</source>
+        <translation>Дьявол</translation>
+    </message>
+    <message>
+        <source>The Tower</source>
+        <translation>Башня</translation>
+    </message>
+    <message>
+        <source>The House of God</source>
+        <translation>Дом Божий</translation>
+    </message>
+    <message>
+        <source>The Star</source>
+        <translation>Звезда</translation>
+    </message>
+    <message>
+        <source>The Stars</source>
+        <translation>Звёзды</translation>
+    </message>
+    <message>
+        <source>The Hope</source>
+        <translation>Надежда</translation>
+    </message>
+    <message>
+        <source>The Moon</source>
+        <translation>Луна</translation>
+    </message>
+    <message>
+        <source>The Sun</source>
+        <translation>Солнце</translation>
+    </message>
+    <message>
+        <source>Ra</source>
+        <translation>Ра</translation>
+    </message>
+    <message>
+        <source>Judgement</source>
+        <translation>Суд</translation>
+    </message>
+    <message>
+        <source>The Judgement Day</source>
+        <translation>Судный день</translation>
+    </message>
+    <message>
+        <source>The Last Judgement</source>
+        <translation>Страшный суд</translation>
+    </message>
+    <message>
+        <source>The Aeon</source>
+        <translation>Эон</translation>
+    </message>
+    <message>
+        <source>Resurrection</source>
+        <translation>Воскресение</translation>
+    </message>
+    <message>
+        <source>Rejuvenation</source>
+        <translation>Обновление</translation>
+    </message>
+    <message>
+        <source>The Fool</source>
+        <translation>Шут</translation>
+    </message>
+    <message>
+        <source>The Foolish Man</source>
+        <translation>Дурак</translation>
+    </message>
+    <message>
+        <source>The Madman</source>
+        <translation>Безумец</translation>
+    </message>
+    <message>
+        <source>The World</source>
+        <translation>Мир</translation>
+    </message>
+    <message>
+        <source>The Universe</source>
+        <translation>Вселенная</translation>
+    </message>
+    <message>
+        <source>Princess</source>
+        <translation>Принцесса</translation>
+    </message>
+    <message>
+        <source>Page</source>
+        <translation>Паж</translation>
+    </message>
+    <message>
+        <source>Knave</source>
+        <translation>Валет</translation>
+    </message>
+    <message>
+        <source>Daughter</source>
+        <translation>Дочь</translation>
+    </message>
+    <message>
+        <source>Sister</source>
+        <translation>Сестра</translation>
+    </message>
+    <message>
+        <source>Prince</source>
+        <translation>Принц</translation>
+    </message>
+    <message>
+        <source>Knight</source>
+        <translation>Рыцарь</translation>
+    </message>
+    <message>
+        <source>Son</source>
+        <translation>Сын</translation>
+    </message>
+    <message>
+        <source>Brother</source>
+        <translation>Брат</translation>
+    </message>
+    <message>
+        <source>Queen</source>
+        <translation>Королева</translation>
+    </message>
+    <message>
+        <source>Mother</source>
+        <translation>Мать</translation>
+    </message>
+    <message>
+        <source>King</source>
+        <translation>Король</translation>
+    </message>
+    <message>
+        <source>Father</source>
+        <translation>Отец</translation>
+    </message>
+    <message>
+        <source>Wands</source>
+        <translation>Жезлов</translation>
+    </message>
+    <message>
+        <source>Rods</source>
+        <translation>Посохов</translation>
+    </message>
+    <message>
+        <source>Staffs</source>
+        <translation>Скипетров</translation>
+    </message>
+    <message>
+        <source>Earth</source>
+        <translation>Земли</translation>
+    </message>
+    <message>
+        <source>Cups</source>
+        <translation>Кубков</translation>
+    </message>
+    <message>
+        <source>Chalices</source>
+        <translation>Чаш</translation>
+    </message>
+    <message>
+        <source>Water</source>
+        <translation>Воды</translation>
+    </message>
+    <message>
+        <source>Swords</source>
+        <translation>Мечей</translation>
+    </message>
+    <message>
+        <source>Spades</source>
+        <translation>Пик</translation>
+    </message>
+    <message>
+        <source>Knifes</source>
+        <translation>Ножей</translation>
+    </message>
+    <message>
+        <source>Wind</source>
+        <translation>Ветра</translation>
+    </message>
+    <message>
+        <source>Air</source>
+        <translation>Воздуха</translation>
+    </message>
+    <message>
+        <source>Coins</source>
+        <translation>Монет</translation>
+    </message>
+    <message>
+        <source>Disks</source>
+        <translation>Дисков</translation>
+    </message>
+    <message>
+        <source>Pentacles</source>
+        <translation>Пентаклей</translation>
+    </message>
+    <message>
+        <source>Spheres</source>
+        <translation>Сфер</translation>
+    </message>
+    <message>
+        <source>Diamonds</source>
+        <translation>Бубен</translation>
     </message>
 </context>
 <context>

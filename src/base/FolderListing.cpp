@@ -7,8 +7,10 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <utility>
 
 #include "base/AppError.h"
+#include "base/FoldText.h"
 #include "base/TempFileName.h"
 
 namespace sibylon {
@@ -48,8 +50,31 @@ std::vector<std::string> ListSubfolders(const std::string& folder) {
       folder, [](const std::string&, const struct stat& info) { return S_ISDIR(info.st_mode); });
 }
 
+namespace {
+
+bool IsAscii(std::string_view text) {
+  return std::all_of(text.begin(), text.end(),
+                     [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+// Sorts by keys made once per name: the lists may hold many thousand saved readings.
+template <typename MakeKey>
+void SortByKey(std::vector<std::string>& names, MakeKey make_key) {
+  std::vector<std::pair<std::string, std::size_t>> keys;
+  keys.reserve(names.size());
+  for (std::size_t i = 0; i < names.size(); ++i) keys.emplace_back(make_key(names[i]), i);
+  std::stable_sort(keys.begin(), keys.end(),
+                   [&](const auto& a, const auto& b) { return a.first < b.first; });
+  std::vector<std::string> sorted;
+  sorted.reserve(names.size());
+  for (const auto& key : keys) sorted.push_back(std::move(names[key.second]));
+  names = std::move(sorted);
+}
+
+}  // namespace
+
 bool LessWithoutCase(std::string_view a, std::string_view b) {
-  // ASCII letters only: the names are UTF-8, whose other bytes have no case of their own.
+  if (!IsAscii(a) || !IsAscii(b)) return FoldForSearch(a) < FoldForSearch(b);
   const auto lower = [](char c) {
     const auto byte = static_cast<unsigned char>(c);
     return byte >= 'A' && byte <= 'Z' ? byte + 32 : byte;
@@ -59,7 +84,7 @@ bool LessWithoutCase(std::string_view a, std::string_view b) {
 }
 
 void SortWithoutCase(std::vector<std::string>& names) {
-  std::stable_sort(names.begin(), names.end(), LessWithoutCase);
+  SortByKey(names, [](const std::string& name) { return FoldForSearch(name); });
 }
 
 }  // namespace sibylon

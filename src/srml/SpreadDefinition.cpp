@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "base/AppError.h"
+#include "base/FolderListing.h"
 #include "base/StrToInt.h"
+#include "base/TextReplace.h"
 #include "srml/SectionReader.h"
 
 namespace sibylon {
@@ -87,6 +89,15 @@ SpreadPositions ReadSpreadPositions(const Lines& document) {
     spread.places.push_back(place);
   }
   return spread;
+}
+
+std::vector<std::string> SpreadNames(const std::string& spreads_folder) {
+  std::vector<std::string> names;
+  for (const std::string& file : ListFiles(spreads_folder, ".srml")) {
+    names.push_back(RemoveAll(file, ".srml"));
+  }
+  SortWithoutCase(names);
+  return names;
 }
 
 }  // namespace sibylon

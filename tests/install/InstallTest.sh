@@ -72,6 +72,16 @@ user_files() {
      sort -z | xargs -0 sha256sum)
 }
 
+# The content in every language laid out as shipped: languages/<code>/ as in data/languages, and
+# languages/en/ the English data folders.
+content_as_shipped() {
+  local app="$1" folder
+  diff -r -x en "$source_dir/data/languages" "$app/languages" || return 1
+  for folder in spreads descriptions cards titles xfiles; do
+    diff -r -x .gitkeep "$source_dir/data/$folder" "$app/languages/en/$folder" || return 1
+  done
+}
+
 make_user_files() {
   local app="$1"
   printf 'a reading of my own\r\n' > "$app/database/Mine.srml"
@@ -97,8 +107,7 @@ for file in "$desktop" "$local_prefix/share/metainfo/$id.metainfo.xml" \
   check "not installed: ${file#"$HOME"/}" [ -f "$file" ]
 done
 check "$app/database is missing" [ -d "$app/database" ]
-check "the content in every language is not laid out as shipped" \
-  diff -r "$source_dir/data/languages" "$app/languages"
+check "the content in every language is not laid out as shipped" content_as_shipped "$app"
 check "the menu entry does not validate" desktop-file-validate "$desktop"
 check "the metadata do not validate" appstreamcli validate --no-net \
   "$local_prefix/share/metainfo/$id.metainfo.xml"
@@ -138,12 +147,29 @@ user_files "$app" > "$work/after"
 check "the update changed the user's files" cmp -s "$work/before" "$work/after"
 check "the update did not replace the program" cmp -s "$app/sibylon" "$local_prefix/lib/sibylon/sibylon"
 check "the update did not bring back the guide" [ -f "$app/guide/user-guide.html" ]
-check "the update did not bring the content in every language as shipped" \
-  diff -r "$source_dir/data/languages" "$app/languages"
+check "the update did not bring the content in every language as shipped" content_as_shipped "$app"
 check "the update did not replace a shipped picture" \
   cmp -s "$app/cards/Celestine/normal/1.jpg" "$local_prefix/lib/sibylon/data/cards/Celestine/normal/1.jpg"
 start_from_menu "$desktop"
 close_program
+
+# A folder whose content is German (as the program records it): what the update lays out where
+# something is missing is German, the deck's pictures are the German ones, nothing English comes.
+german="$work/german"
+mkdir -p "$german/xfiles" && printf 'de\r\n' > "$german/xfiles/content-language.txt"
+sh "$local_prefix/lib/sibylon/lay-out-appfolder.sh" "$local_prefix/lib/sibylon/sibylon" \
+  "$local_prefix/lib/sibylon/data" "$german"
+rm "$german/spreads/Tageskarte.srml"
+printf 'changed' > "$german/cards/Celestine/normal/1.jpg"
+sh "$local_prefix/lib/sibylon/lay-out-appfolder.sh" "$local_prefix/lib/sibylon/sibylon" \
+  "$local_prefix/lib/sibylon/data" "$german"
+for folder in spreads descriptions titles cards/Celestine; do
+  check "a German folder did not get the German $folder" \
+    diff -r "$source_dir/data/languages/de/$folder" "$german/$folder"
+done
+check "a German folder did not get the German settings" \
+  cmp -s "$source_dir/data/languages/de/xfiles/sibylon.dll" "$german/xfiles/sibylon.dll"
+check "a German folder's content is not laid out as shipped" content_as_shipped "$german"
 
 bash "$uninstall" > /dev/null
 for file in "$desktop" "$local_prefix/share/metainfo/$id.metainfo.xml" \
@@ -170,8 +196,7 @@ app="$HOME/.local/share/sibylon"
 start_from_menu "$desktop"
 close_program
 check "the first start did not lay out $app" [ -f "$app/spreads/Celtic Cross.srml" ]
-check "the first start did not lay out the content in every language" \
-  diff -r "$source_dir/data/languages" "$app/languages"
+check "the first start did not lay out the content in every language" content_as_shipped "$app"
 check "the user's program is not the installed one" cmp -s "$app/sibylon" "$system_prefix/lib/sibylon/sibylon"
 check "the program wrote below the prefix" [ -z "$(find "$system_prefix" -newer "$work/installed")" ]
 make_user_files "$app"

@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QTabWidget>
@@ -22,6 +23,7 @@
 #include "ui/database/JournalCharts.h"
 #include "ui/database/JournalModel.h"
 #include "ui/widgets/Guard.h"
+#include "ui/widgets/LanguageInUse.h"
 #include "ui/widgets/NamedControls.h"
 #include "ui/widgets/TextCodec.h"
 #include "ui/widgets/TypedDateEdit.h"
@@ -259,8 +261,10 @@ void JournalPage::Apply() {
                    .arg(ToQString(stats.readings_per_month.front().first),
                         ToQString(stats.readings_per_month.back().first));
   }
+  // Numbers as the interface's language writes them (0,12 in German).
+  const QLocale numbers(InterfaceLanguage());
   summary +=
-      tr(". Cards fallen reversed: %1%.").arg(QString::number(stats.reversed_share * 100, 'f', 0));
+      tr(". Cards fallen reversed: %1%.").arg(numbers.toString(stats.reversed_share * 100, 'f', 0));
   if (stats.blanks > 0) summary += tr(" Blank cards: %1.").arg(stats.blanks);
   if (stats.skipped > 0) {
     summary += tr(" Files that are no readings, skipped: %1.").arg(stats.skipped);
@@ -277,11 +281,11 @@ void JournalPage::Apply() {
                          .arg(title)
                          .arg(stats.upright[at])
                          .arg(stats.reversed[at]),
-                     QString::number(card.count), QString::number(card.expected, 'f', 2));
+                     QString::number(card.count), numbers.toString(card.expected, 'f', 2));
   }
   for (const GroupShare& share : stats.groups) {
     AddStatisticsRow(statistics_, GroupName(share.group), QString::number(share.count),
-                     QString::number(share.expected, 'f', 2));
+                     numbers.toString(share.expected, 'f', 2));
   }
   for (const auto& [month, count] : stats.readings_per_month) {
     AddStatisticsRow(statistics_, tr("Readings in %1").arg(ToQString(month)),
