@@ -10,7 +10,7 @@ packages=(
   # the interface languages: lupdate and lrelease with their CMake functions (qt_add_translations),
   # and Qt's own translations (qtbase_<lang>.qm) for the standard buttons and dialogs
   qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
-  qt6-image-formats-plugins libqt6svg6 libtomlplusplus-dev libarchive-dev zlib1g-dev
+  qt6-image-formats-plugins libqt6svg6 libtomlplusplus-dev libarchive-dev zlib1g-dev libqpdf-dev
   libjpeg-dev libgtest-dev libgmock-dev libbenchmark-dev
   # code pages of generated pages and the folding of search texts; reading HTML as browsers do
   libicu-dev libgumbo-dev

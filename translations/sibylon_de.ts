@@ -228,6 +228,57 @@ Sollen sie neben Ihren eigenen hinzugefügt werden? Nichts von Ihnen wird ersetz
     </message>
 </context>
 <context>
+    <name>JournalExport</name>
+    <message>
+        <source>Deck</source>
+        <translation>Deck</translation>
+    </message>
+    <message>
+        <source>Outcome</source>
+        <translation>Ausgang</translation>
+    </message>
+    <message>
+        <source>How it landed</source>
+        <translation>Wie es traf</translation>
+    </message>
+    <message>
+        <source>Mood</source>
+        <translation>Stimmung</translation>
+    </message>
+    <message>
+        <source>Tags</source>
+        <translation>Schlagwörter</translation>
+    </message>
+    <message>
+        <source>Favourite</source>
+        <translation>Favorit</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notizen</translation>
+    </message>
+    <message>
+        <source>Photos</source>
+        <translation>Fotos</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Offen</translation>
+    </message>
+    <message>
+        <source>Came true</source>
+        <translation>Eingetroffen</translation>
+    </message>
+    <message>
+        <source>Partly</source>
+        <translation>Teilweise</translation>
+    </message>
+    <message>
+        <source>Did not</source>
+        <translation>Nicht eingetroffen</translation>
+    </message>
+</context>
+<context>
     <name>JpegImage</name>
     <message>
         <source>The JPEG picture is empty.</source>
@@ -780,6 +831,14 @@ Sollen sie neben Ihren eigenen hinzugefügt werden? Nichts von Ihnen wird ersetz
         <source>Remove All</source>
         <translation>Alle löschen</translation>
     </message>
+    <message>
+        <source>Undo</source>
+        <translation>Rückgängig</translation>
+    </message>
+    <message>
+        <source>Undo: %1</source>
+        <translation>Rückgängig: %1</translation>
+    </message>
 </context>
 <context>
     <name>sibylon::DeckImportDialog</name>
@@ -1128,6 +1187,30 @@ Durch das importierte Deck ersetzen?</translation>
         <source> (reversed)</source>
         <translation> (umgekehrt)</translation>
     </message>
+    <message>
+        <source>Add Card</source>
+        <translation>Karte hinzufügen</translation>
+    </message>
+    <message>
+        <source>&amp;Label:</source>
+        <translation>&amp;Bezeichnung:</translation>
+    </message>
+    <message>
+        <source>Clarifier, significator, jumped from the deck…</source>
+        <translation>Klärungskarte, Signifikator, aus dem Deck gesprungen…</translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation>Bezeichnung</translation>
+    </message>
+    <message>
+        <source>Type the card, then Enter.</source>
+        <translation>Karte eingeben, dann Enter.</translation>
+    </message>
+    <message>
+        <source>Chosen: %1</source>
+        <translation>Gewählt: %1</translation>
+    </message>
 </context>
 <context>
     <name>sibylon::HtmlView</name>
@@ -1327,6 +1410,389 @@ Durch das importierte Deck ersetzen?</translation>
     <message>
         <source>Readings in %1</source>
         <translation>Legungen im %1</translation>
+    </message>
+    <message>
+        <source>Export CSV…</source>
+        <translation>CSV exportieren…</translation>
+    </message>
+    <message>
+        <source>The readings shown, as a table for a spreadsheet</source>
+        <translation>Die angezeigten Legungen als Tabelle für eine Tabellenkalkulation</translation>
+    </message>
+    <message>
+        <source>Export JSON…</source>
+        <translation>JSON exportieren…</translation>
+    </message>
+    <message>
+        <source>The readings shown, as data for other programs</source>
+        <translation>Die angezeigten Legungen als Daten für andere Programme</translation>
+    </message>
+    <message>
+        <source>Tag</source>
+        <translation>Schlagwort</translation>
+    </message>
+    <message>
+        <source>Outcome</source>
+        <translation>Ausgang</translation>
+    </message>
+    <message>
+        <source>Any outcome</source>
+        <translation>Jeder Ausgang</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Offen</translation>
+    </message>
+    <message>
+        <source>Came true</source>
+        <translation>Eingetroffen</translation>
+    </message>
+    <message>
+        <source>Partly</source>
+        <translation>Teilweise</translation>
+    </message>
+    <message>
+        <source>Did not</source>
+        <translation>Nicht eingetroffen</translation>
+    </message>
+    <message>
+        <source>Favourites</source>
+        <translation>Favoriten</translation>
+    </message>
+    <message>
+        <source>With photos</source>
+        <translation>Mit Fotos</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Move the selected reading and its photos to the desktop&apos;s trash</source>
+        <translation>Die gewählte Legung und ihre Fotos in den Papierkorb verschieben</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Rückgängig</translation>
+    </message>
+    <message>
+        <source>Undo: %1</source>
+        <translation>Rückgängig: %1</translation>
+    </message>
+    <message>
+        <source>Any tag</source>
+        <translation>Jedes Schlagwort</translation>
+    </message>
+    <message>
+        <source> Came true: %1 of %2 with an outcome (partly: %3).</source>
+        <translation> Eingetroffen: %1 von %2 mit Ausgang (teilweise: %3).</translation>
+    </message>
+    <message>
+        <source>Outcome: %1</source>
+        <translation>Ausgang: %1</translation>
+    </message>
+    <message>
+        <source>%1 of %2 (%3%)</source>
+        <translation>%1 von %2 (%3%)</translation>
+    </message>
+    <message>
+        <source>Came true with %1</source>
+        <translation>Eingetroffen mit %1</translation>
+    </message>
+    <message>
+        <source>Came true in the spread %1</source>
+        <translation>Eingetroffen im Legesystem %1</translation>
+    </message>
+    <message>
+        <source>Mondays</source>
+        <translation>Montag</translation>
+    </message>
+    <message>
+        <source>Tuesdays</source>
+        <translation>Dienstag</translation>
+    </message>
+    <message>
+        <source>Wednesdays</source>
+        <translation>Mittwoch</translation>
+    </message>
+    <message>
+        <source>Thursdays</source>
+        <translation>Donnerstag</translation>
+    </message>
+    <message>
+        <source>Fridays</source>
+        <translation>Freitag</translation>
+    </message>
+    <message>
+        <source>Saturdays</source>
+        <translation>Samstag</translation>
+    </message>
+    <message>
+        <source>Sundays</source>
+        <translation>Sonntag</translation>
+    </message>
+    <message>
+        <source>Came true when read on %1</source>
+        <translation>Eingetroffen bei Legungen am %1</translation>
+    </message>
+    <message>
+        <source>Came true when tagged %1</source>
+        <translation>Eingetroffen mit Schlagwort %1</translation>
+    </message>
+    <message>
+        <source>Tag: %1</source>
+        <translation>Schlagwort: %1</translation>
+    </message>
+    <message>
+        <source>Mood: %1</source>
+        <translation>Stimmung: %1</translation>
+    </message>
+</context>
+<context>
+    <name>sibylon::JournalPane</name>
+    <message>
+        <source>Choose a stored reading to keep notes with it.</source>
+        <translation>Wählen Sie eine gespeicherte Legung, um Notizen dazu zu führen.</translation>
+    </message>
+    <message>
+        <source>Notes:</source>
+        <translation>Notizen:</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notizen</translation>
+    </message>
+    <message>
+        <source>Edit Note</source>
+        <translation>Notiz ändern</translation>
+    </message>
+    <message>
+        <source>Remove Note</source>
+        <translation>Notiz entfernen</translation>
+    </message>
+    <message>
+        <source>Ne&amp;w note:</source>
+        <translation>&amp;Neue Notiz:</translation>
+    </message>
+    <message>
+        <source>New note</source>
+        <translation>Neue Notiz</translation>
+    </message>
+    <message>
+        <source>What you read in it, or how it unfolded (Ctrl+Enter adds)</source>
+        <translation>Was Sie darin lasen oder wie es kam (Strg+Enter fügt hinzu)</translation>
+    </message>
+    <message>
+        <source>Add Note</source>
+        <translation>Notiz hinzufügen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Offen</translation>
+    </message>
+    <message>
+        <source>Came true</source>
+        <translation>Eingetroffen</translation>
+    </message>
+    <message>
+        <source>Partly</source>
+        <translation>Teilweise</translation>
+    </message>
+    <message>
+        <source>Did not</source>
+        <translation>Nicht eingetroffen</translation>
+    </message>
+    <message>
+        <source>Outcome:</source>
+        <translation>Ausgang:</translation>
+    </message>
+    <message>
+        <source>Not rated</source>
+        <translation>Nicht bewertet</translation>
+    </message>
+    <message>
+        <source>How it landed:</source>
+        <translation>Wie es traf:</translation>
+    </message>
+    <message>
+        <source>Mood:</source>
+        <translation>Stimmung:</translation>
+    </message>
+    <message>
+        <source>comma-separated</source>
+        <translation>durch Kommas getrennt</translation>
+    </message>
+    <message>
+        <source>Tags:</source>
+        <translation>Schlagwörter:</translation>
+    </message>
+    <message>
+        <source>Favourite</source>
+        <translation>Favorit</translation>
+    </message>
+    <message>
+        <source>Photos:</source>
+        <translation>Fotos:</translation>
+    </message>
+    <message>
+        <source>Photos</source>
+        <translation>Fotos</translation>
+    </message>
+    <message>
+        <source>Add Photo…</source>
+        <translation>Foto hinzufügen…</translation>
+    </message>
+    <message>
+        <source>Remove Photo</source>
+        <translation>Foto entfernen</translation>
+    </message>
+    <message>
+        <source>Extra cards:</source>
+        <translation>Zusätzliche Karten:</translation>
+    </message>
+    <message>
+        <source>Extra cards</source>
+        <translation>Zusätzliche Karten</translation>
+    </message>
+    <message>
+        <source>Add Card…</source>
+        <translation>Karte hinzufügen…</translation>
+    </message>
+    <message>
+        <source>Remove Card</source>
+        <translation>Karte entfernen</translation>
+    </message>
+    <message>
+        <source>Deck:</source>
+        <translation>Deck:</translation>
+    </message>
+    <message>
+        <source>Person:</source>
+        <translation>Person:</translation>
+    </message>
+    <message>
+        <source>Question:</source>
+        <translation>Frage:</translation>
+    </message>
+    <message>
+        <source>Set Outcome</source>
+        <translation>Ausgang setzen</translation>
+    </message>
+    <message>
+        <source>Outcome</source>
+        <translation>Ausgang</translation>
+    </message>
+    <message>
+        <source>Set How It Landed</source>
+        <translation>Treffer bewerten</translation>
+    </message>
+    <message>
+        <source>How it landed</source>
+        <translation>Wie es traf</translation>
+    </message>
+    <message>
+        <source>Mark as Favourite</source>
+        <translation>Als Favorit markieren</translation>
+    </message>
+    <message>
+        <source>Unmark Favourite</source>
+        <translation>Favorit aufheben</translation>
+    </message>
+    <message>
+        <source>Save the reading to the database to keep notes, an outcome and photos with it.</source>
+        <translation>Speichern Sie die Legung in der Datenbank, um Notizen, Ausgang und Fotos dazu zu führen.</translation>
+    </message>
+    <message>
+        <source>The reading is no longer in the database.</source>
+        <translation>Die Legung ist nicht mehr in der Datenbank.</translation>
+    </message>
+    <message>
+        <source>This file is no reading: nothing can be kept with it.</source>
+        <translation>Diese Datei ist keine Legung: dazu lässt sich nichts festhalten.</translation>
+    </message>
+    <message>
+        <source>%1 (cannot be shown)</source>
+        <translation>%1 (kann nicht angezeigt werden)</translation>
+    </message>
+    <message>
+        <source> (reversed)</source>
+        <translation> (umgekehrt)</translation>
+    </message>
+    <message>
+        <source>Save Note</source>
+        <translation>Notiz speichern</translation>
+    </message>
+    <message>
+        <source>This was changed elsewhere at the same time: both versions are kept.</source>
+        <translation>Das wurde zugleich anderswo geändert: beide Fassungen bleiben erhalten.</translation>
+    </message>
+    <message>
+        <source>This was changed elsewhere meanwhile, so it is kept.</source>
+        <translation>Das wurde inzwischen anderswo geändert und bleibt deshalb erhalten.</translation>
+    </message>
+    <message>
+        <source>This was also set elsewhere at the same time: yours is set, the other value is kept in a note.</source>
+        <translation>Das wurde zugleich auch anderswo gesetzt: Ihr Wert gilt, der andere steht in einer Notiz.</translation>
+    </message>
+    <message>
+        <source>The reading had been changed elsewhere meanwhile; both changes are kept.</source>
+        <translation>Die Legung wurde inzwischen anderswo geändert; beide Änderungen bleiben erhalten.</translation>
+    </message>
+    <message>
+        <source>Correct Person</source>
+        <translation>Person berichtigen</translation>
+    </message>
+    <message>
+        <source>Person</source>
+        <translation>Person</translation>
+    </message>
+    <message>
+        <source>Correct Question</source>
+        <translation>Frage berichtigen</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Frage</translation>
+    </message>
+    <message>
+        <source>Set Mood</source>
+        <translation>Stimmung setzen</translation>
+    </message>
+    <message>
+        <source>Mood</source>
+        <translation>Stimmung</translation>
+    </message>
+    <message>
+        <source>Set Tags</source>
+        <translation>Schlagwörter setzen</translation>
+    </message>
+    <message>
+        <source>Set Deck</source>
+        <translation>Deck setzen</translation>
+    </message>
+    <message>
+        <source>Deck</source>
+        <translation>Deck</translation>
+    </message>
+    <message>
+        <source>Add Photo</source>
+        <translation>Foto hinzufügen</translation>
+    </message>
+    <message>
+        <source>Pictures (*.jpg *.jpeg *.png *.webp *.gif *.bmp *.tif *.tiff *.heic);;All files (*)</source>
+        <translation>Bilder (*.jpg *.jpeg *.png *.webp *.gif *.bmp *.tif *.tiff *.heic);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Extra card</source>
+        <translation>Zusätzliche Karte</translation>
+    </message>
+    <message>
+        <source>Add Card</source>
+        <translation>Karte hinzufügen</translation>
     </message>
 </context>
 <context>
@@ -1574,6 +2040,38 @@ Soll sie durch die neue ersetzt werden?</translation>
         <translation>Das Deck „%1“ ist nicht mehr da; stattdessen wird das Deck „%2“ verwendet.</translation>
     </message>
     <message>
+        <source>Move every reading of the database (%1), with its photos, to the desktop&apos;s trash?</source>
+        <translation>Alle Legungen der Datenbank (%1) mit ihren Fotos in den Papierkorb verschieben?</translation>
+    </message>
+    <message>
+        <source>Export JSON</source>
+        <translation>JSON exportieren</translation>
+    </message>
+    <message>
+        <source>Export CSV</source>
+        <translation>CSV exportieren</translation>
+    </message>
+    <message>
+        <source>JSON files (*.json)</source>
+        <translation>JSON-Dateien (*.json)</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV-Dateien (*.csv)</translation>
+    </message>
+    <message>
+        <source>The file is written without these files, which are no readings: %1</source>
+        <translation>Die Datei ist ohne diese Dateien geschrieben, die keine Legungen sind: %1</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>Inhalt</translation>
+    </message>
+    <message>
+        <source>Extra cards</source>
+        <translation>Zusätzliche Karten</translation>
+    </message>
+    <message>
         <source>&amp;Import Deck…</source>
         <translation>Deck &amp;importieren…</translation>
     </message>
@@ -1623,6 +2121,17 @@ Soll sie durch die neue ersetzt werden?</translation>
     <message>
         <source>Shuffle [%1]</source>
         <translation>Mischen [%1]</translation>
+    </message>
+</context>
+<context>
+    <name>sibylon::PhotoView</name>
+    <message>
+        <source>The photo cannot be shown: %1</source>
+        <translation>Das Foto kann nicht angezeigt werden: %1</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>
@@ -1858,6 +2367,31 @@ wir versuchen zu helfen.</translation>
     </message>
 </context>
 <context>
+    <name>sibylon::ReadingEdits</name>
+    <message>
+        <source>Add Photo</source>
+        <translation>Foto hinzufügen</translation>
+    </message>
+    <message>
+        <source>Remove Photo</source>
+        <translation>Foto entfernen</translation>
+    </message>
+    <message>
+        <source>The desktop has no trash for these readings: %1.
+Delete them for good? This cannot be undone.</source>
+        <translation>Der Desktop hat für diese Legungen keinen Papierkorb: %1.
+Endgültig löschen? Das lässt sich nicht rückgängig machen.</translation>
+    </message>
+    <message>
+        <source>Delete “%1”</source>
+        <translation>„%1“ löschen</translation>
+    </message>
+    <message>
+        <source>Delete Readings (%1)</source>
+        <translation>Legungen löschen (%1)</translation>
+    </message>
+</context>
+<context>
     <name>sibylon::ReadingPage</name>
     <message>
         <source>Name of the Spread:</source>
@@ -1925,6 +2459,18 @@ wir versuchen zu helfen.</translation>
     <message>
         <source>Web pages (*.html *.htm)</source>
         <translation>Webseiten (*.html *.htm)</translation>
+    </message>
+    <message>
+        <source>&amp;Notes</source>
+        <translation>N&amp;otizen</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notizen</translation>
+    </message>
+    <message>
+        <source>Notes, outcome, tags and photos of this reading</source>
+        <translation>Notizen, Ausgang, Schlagwörter und Fotos dieser Legung</translation>
     </message>
     <message>
         <source>Fit to Window</source>

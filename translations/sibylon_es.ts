@@ -228,6 +228,57 @@ Add them beside yours? Nothing of yours is replaced or removed. The default card
     </message>
 </context>
 <context>
+    <name>JournalExport</name>
+    <message>
+        <source>Deck</source>
+        <translation>Baraja</translation>
+    </message>
+    <message>
+        <source>Outcome</source>
+        <translation>Desenlace</translation>
+    </message>
+    <message>
+        <source>How it landed</source>
+        <translation>Cuánto acertó</translation>
+    </message>
+    <message>
+        <source>Mood</source>
+        <translation>Ánimo</translation>
+    </message>
+    <message>
+        <source>Tags</source>
+        <translation>Etiquetas</translation>
+    </message>
+    <message>
+        <source>Favourite</source>
+        <translation>Favorita</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notas</translation>
+    </message>
+    <message>
+        <source>Photos</source>
+        <translation>Fotos</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Pendiente</translation>
+    </message>
+    <message>
+        <source>Came true</source>
+        <translation>Se cumplió</translation>
+    </message>
+    <message>
+        <source>Partly</source>
+        <translation>En parte</translation>
+    </message>
+    <message>
+        <source>Did not</source>
+        <translation>No se cumplió</translation>
+    </message>
+</context>
+<context>
     <name>JpegImage</name>
     <message>
         <source>The JPEG picture is empty.</source>
@@ -780,6 +831,14 @@ Add them beside yours? Nothing of yours is replaced or removed. The default card
         <source>Remove All</source>
         <translation>Borrar todo</translation>
     </message>
+    <message>
+        <source>Undo</source>
+        <translation>Deshacer</translation>
+    </message>
+    <message>
+        <source>Undo: %1</source>
+        <translation>Deshacer: %1</translation>
+    </message>
 </context>
 <context>
     <name>sibylon::DeckImportDialog</name>
@@ -1128,6 +1187,30 @@ Replace it with the imported deck?</source>
         <source> (reversed)</source>
         <translation> (invertida)</translation>
     </message>
+    <message>
+        <source>Add Card</source>
+        <translation>Añadir carta</translation>
+    </message>
+    <message>
+        <source>&amp;Label:</source>
+        <translation>&amp;Etiqueta:</translation>
+    </message>
+    <message>
+        <source>Clarifier, significator, jumped from the deck…</source>
+        <translation>Aclaratoria, significador, saltó de la baraja…</translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation>Etiqueta</translation>
+    </message>
+    <message>
+        <source>Type the card, then Enter.</source>
+        <translation>Escriba la carta y pulse Intro.</translation>
+    </message>
+    <message>
+        <source>Chosen: %1</source>
+        <translation>Elegida: %1</translation>
+    </message>
 </context>
 <context>
     <name>sibylon::HtmlView</name>
@@ -1327,6 +1410,389 @@ Replace it with the imported deck?</source>
     <message>
         <source>Readings in %1</source>
         <translation>Tiradas en %1</translation>
+    </message>
+    <message>
+        <source>Export CSV…</source>
+        <translation>Exportar CSV…</translation>
+    </message>
+    <message>
+        <source>The readings shown, as a table for a spreadsheet</source>
+        <translation>Las tiradas mostradas, como tabla para una hoja de cálculo</translation>
+    </message>
+    <message>
+        <source>Export JSON…</source>
+        <translation>Exportar JSON…</translation>
+    </message>
+    <message>
+        <source>The readings shown, as data for other programs</source>
+        <translation>Las tiradas mostradas, como datos para otros programas</translation>
+    </message>
+    <message>
+        <source>Tag</source>
+        <translation>Etiqueta</translation>
+    </message>
+    <message>
+        <source>Outcome</source>
+        <translation>Desenlace</translation>
+    </message>
+    <message>
+        <source>Any outcome</source>
+        <translation>Cualquier desenlace</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Pendiente</translation>
+    </message>
+    <message>
+        <source>Came true</source>
+        <translation>Se cumplió</translation>
+    </message>
+    <message>
+        <source>Partly</source>
+        <translation>En parte</translation>
+    </message>
+    <message>
+        <source>Did not</source>
+        <translation>No se cumplió</translation>
+    </message>
+    <message>
+        <source>Favourites</source>
+        <translation>Favoritas</translation>
+    </message>
+    <message>
+        <source>With photos</source>
+        <translation>Con fotos</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Borrar</translation>
+    </message>
+    <message>
+        <source>Move the selected reading and its photos to the desktop&apos;s trash</source>
+        <translation>Mover la tirada elegida y sus fotos a la papelera</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Deshacer</translation>
+    </message>
+    <message>
+        <source>Undo: %1</source>
+        <translation>Deshacer: %1</translation>
+    </message>
+    <message>
+        <source>Any tag</source>
+        <translation>Cualquier etiqueta</translation>
+    </message>
+    <message>
+        <source> Came true: %1 of %2 with an outcome (partly: %3).</source>
+        <translation> Se cumplieron: %1 de %2 con desenlace (en parte: %3).</translation>
+    </message>
+    <message>
+        <source>Outcome: %1</source>
+        <translation>Desenlace: %1</translation>
+    </message>
+    <message>
+        <source>%1 of %2 (%3%)</source>
+        <translation>%1 de %2 (%3%)</translation>
+    </message>
+    <message>
+        <source>Came true with %1</source>
+        <translation>Se cumplió con %1</translation>
+    </message>
+    <message>
+        <source>Came true in the spread %1</source>
+        <translation>Se cumplió en la tirada %1</translation>
+    </message>
+    <message>
+        <source>Mondays</source>
+        <translation>lunes</translation>
+    </message>
+    <message>
+        <source>Tuesdays</source>
+        <translation>martes</translation>
+    </message>
+    <message>
+        <source>Wednesdays</source>
+        <translation>miércoles</translation>
+    </message>
+    <message>
+        <source>Thursdays</source>
+        <translation>jueves</translation>
+    </message>
+    <message>
+        <source>Fridays</source>
+        <translation>viernes</translation>
+    </message>
+    <message>
+        <source>Saturdays</source>
+        <translation>sábados</translation>
+    </message>
+    <message>
+        <source>Sundays</source>
+        <translation>domingos</translation>
+    </message>
+    <message>
+        <source>Came true when read on %1</source>
+        <translation>Se cumplió en tiradas hechas los %1</translation>
+    </message>
+    <message>
+        <source>Came true when tagged %1</source>
+        <translation>Se cumplió con la etiqueta %1</translation>
+    </message>
+    <message>
+        <source>Tag: %1</source>
+        <translation>Etiqueta: %1</translation>
+    </message>
+    <message>
+        <source>Mood: %1</source>
+        <translation>Ánimo: %1</translation>
+    </message>
+</context>
+<context>
+    <name>sibylon::JournalPane</name>
+    <message>
+        <source>Choose a stored reading to keep notes with it.</source>
+        <translation>Elija una tirada guardada para llevar notas con ella.</translation>
+    </message>
+    <message>
+        <source>Notes:</source>
+        <translation>Notas:</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notas</translation>
+    </message>
+    <message>
+        <source>Edit Note</source>
+        <translation>Editar nota</translation>
+    </message>
+    <message>
+        <source>Remove Note</source>
+        <translation>Quitar nota</translation>
+    </message>
+    <message>
+        <source>Ne&amp;w note:</source>
+        <translation>&amp;Nueva nota:</translation>
+    </message>
+    <message>
+        <source>New note</source>
+        <translation>Nueva nota</translation>
+    </message>
+    <message>
+        <source>What you read in it, or how it unfolded (Ctrl+Enter adds)</source>
+        <translation>Lo que leyó en ella o cómo se desarrolló (Ctrl+Intro añade)</translation>
+    </message>
+    <message>
+        <source>Add Note</source>
+        <translation>Añadir nota</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Pendiente</translation>
+    </message>
+    <message>
+        <source>Came true</source>
+        <translation>Se cumplió</translation>
+    </message>
+    <message>
+        <source>Partly</source>
+        <translation>En parte</translation>
+    </message>
+    <message>
+        <source>Did not</source>
+        <translation>No se cumplió</translation>
+    </message>
+    <message>
+        <source>Outcome:</source>
+        <translation>Desenlace:</translation>
+    </message>
+    <message>
+        <source>Not rated</source>
+        <translation>Sin valorar</translation>
+    </message>
+    <message>
+        <source>How it landed:</source>
+        <translation>Cuánto acertó:</translation>
+    </message>
+    <message>
+        <source>Mood:</source>
+        <translation>Ánimo:</translation>
+    </message>
+    <message>
+        <source>comma-separated</source>
+        <translation>separadas por comas</translation>
+    </message>
+    <message>
+        <source>Tags:</source>
+        <translation>Etiquetas:</translation>
+    </message>
+    <message>
+        <source>Favourite</source>
+        <translation>Favorita</translation>
+    </message>
+    <message>
+        <source>Photos:</source>
+        <translation>Fotos:</translation>
+    </message>
+    <message>
+        <source>Photos</source>
+        <translation>Fotos</translation>
+    </message>
+    <message>
+        <source>Add Photo…</source>
+        <translation>Añadir foto…</translation>
+    </message>
+    <message>
+        <source>Remove Photo</source>
+        <translation>Quitar foto</translation>
+    </message>
+    <message>
+        <source>Extra cards:</source>
+        <translation>Cartas extra:</translation>
+    </message>
+    <message>
+        <source>Extra cards</source>
+        <translation>Cartas extra</translation>
+    </message>
+    <message>
+        <source>Add Card…</source>
+        <translation>Añadir carta…</translation>
+    </message>
+    <message>
+        <source>Remove Card</source>
+        <translation>Quitar carta</translation>
+    </message>
+    <message>
+        <source>Deck:</source>
+        <translation>Baraja:</translation>
+    </message>
+    <message>
+        <source>Person:</source>
+        <translation>Persona:</translation>
+    </message>
+    <message>
+        <source>Question:</source>
+        <translation>Pregunta:</translation>
+    </message>
+    <message>
+        <source>Set Outcome</source>
+        <translation>Fijar desenlace</translation>
+    </message>
+    <message>
+        <source>Outcome</source>
+        <translation>Desenlace</translation>
+    </message>
+    <message>
+        <source>Set How It Landed</source>
+        <translation>Valorar el acierto</translation>
+    </message>
+    <message>
+        <source>How it landed</source>
+        <translation>Cuánto acertó</translation>
+    </message>
+    <message>
+        <source>Mark as Favourite</source>
+        <translation>Marcar como favorita</translation>
+    </message>
+    <message>
+        <source>Unmark Favourite</source>
+        <translation>Quitar de favoritas</translation>
+    </message>
+    <message>
+        <source>Save the reading to the database to keep notes, an outcome and photos with it.</source>
+        <translation>Guarde la tirada en la base de datos para llevar notas, desenlace y fotos con ella.</translation>
+    </message>
+    <message>
+        <source>The reading is no longer in the database.</source>
+        <translation>La tirada ya no está en la base de datos.</translation>
+    </message>
+    <message>
+        <source>This file is no reading: nothing can be kept with it.</source>
+        <translation>Este archivo no es una tirada: no se puede guardar nada con él.</translation>
+    </message>
+    <message>
+        <source>%1 (cannot be shown)</source>
+        <translation>%1 (no se puede mostrar)</translation>
+    </message>
+    <message>
+        <source> (reversed)</source>
+        <translation> (invertida)</translation>
+    </message>
+    <message>
+        <source>Save Note</source>
+        <translation>Guardar nota</translation>
+    </message>
+    <message>
+        <source>This was changed elsewhere at the same time: both versions are kept.</source>
+        <translation>Esto se cambió a la vez en otro lugar: se conservan las dos versiones.</translation>
+    </message>
+    <message>
+        <source>This was changed elsewhere meanwhile, so it is kept.</source>
+        <translation>Esto se cambió mientras tanto en otro lugar, así que se conserva.</translation>
+    </message>
+    <message>
+        <source>This was also set elsewhere at the same time: yours is set, the other value is kept in a note.</source>
+        <translation>Esto también se fijó a la vez en otro lugar: se aplica su valor y el otro se guarda en una nota.</translation>
+    </message>
+    <message>
+        <source>The reading had been changed elsewhere meanwhile; both changes are kept.</source>
+        <translation>La tirada se había cambiado mientras tanto en otro lugar; se conservan ambos cambios.</translation>
+    </message>
+    <message>
+        <source>Correct Person</source>
+        <translation>Corregir la persona</translation>
+    </message>
+    <message>
+        <source>Person</source>
+        <translation>Persona</translation>
+    </message>
+    <message>
+        <source>Correct Question</source>
+        <translation>Corregir la pregunta</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Pregunta</translation>
+    </message>
+    <message>
+        <source>Set Mood</source>
+        <translation>Fijar ánimo</translation>
+    </message>
+    <message>
+        <source>Mood</source>
+        <translation>Ánimo</translation>
+    </message>
+    <message>
+        <source>Set Tags</source>
+        <translation>Fijar etiquetas</translation>
+    </message>
+    <message>
+        <source>Set Deck</source>
+        <translation>Fijar baraja</translation>
+    </message>
+    <message>
+        <source>Deck</source>
+        <translation>Baraja</translation>
+    </message>
+    <message>
+        <source>Add Photo</source>
+        <translation>Añadir foto</translation>
+    </message>
+    <message>
+        <source>Pictures (*.jpg *.jpeg *.png *.webp *.gif *.bmp *.tif *.tiff *.heic);;All files (*)</source>
+        <translation>Imágenes (*.jpg *.jpeg *.png *.webp *.gif *.bmp *.tif *.tiff *.heic);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>Extra card</source>
+        <translation>Carta extra</translation>
+    </message>
+    <message>
+        <source>Add Card</source>
+        <translation>Añadir carta</translation>
     </message>
 </context>
 <context>
@@ -1574,6 +2040,38 @@ Overwrite existing spread with new one?</source>
         <translation>La baraja «%1» ya no existe; se usa en su lugar la baraja «%2».</translation>
     </message>
     <message>
+        <source>Move every reading of the database (%1), with its photos, to the desktop&apos;s trash?</source>
+        <translation>¿Mover todas las tiradas de la base de datos (%1), con sus fotos, a la papelera?</translation>
+    </message>
+    <message>
+        <source>Export JSON</source>
+        <translation>Exportar JSON</translation>
+    </message>
+    <message>
+        <source>Export CSV</source>
+        <translation>Exportar CSV</translation>
+    </message>
+    <message>
+        <source>JSON files (*.json)</source>
+        <translation>Archivos JSON (*.json)</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Archivos CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>The file is written without these files, which are no readings: %1</source>
+        <translation>El archivo se escribió sin estos archivos, que no son tiradas: %1</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>Índice</translation>
+    </message>
+    <message>
+        <source>Extra cards</source>
+        <translation>Cartas extra</translation>
+    </message>
+    <message>
         <source>&amp;Import Deck…</source>
         <translation>Importar &amp;baraja…</translation>
     </message>
@@ -1623,6 +2121,17 @@ Overwrite existing spread with new one?</source>
     <message>
         <source>Shuffle [%1]</source>
         <translation>Barajar [%1]</translation>
+    </message>
+</context>
+<context>
+    <name>sibylon::PhotoView</name>
+    <message>
+        <source>The photo cannot be shown: %1</source>
+        <translation>No se puede mostrar la foto: %1</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
     </message>
 </context>
 <context>
@@ -1858,6 +2367,31 @@ escríbanos e intentaremos ayudarle.</translation>
     </message>
 </context>
 <context>
+    <name>sibylon::ReadingEdits</name>
+    <message>
+        <source>Add Photo</source>
+        <translation>Añadir foto</translation>
+    </message>
+    <message>
+        <source>Remove Photo</source>
+        <translation>Quitar foto</translation>
+    </message>
+    <message>
+        <source>The desktop has no trash for these readings: %1.
+Delete them for good? This cannot be undone.</source>
+        <translation>El escritorio no tiene papelera para estas tiradas: %1.
+¿Borrarlas para siempre? No se puede deshacer.</translation>
+    </message>
+    <message>
+        <source>Delete “%1”</source>
+        <translation>Borrar «%1»</translation>
+    </message>
+    <message>
+        <source>Delete Readings (%1)</source>
+        <translation>Borrar tiradas (%1)</translation>
+    </message>
+</context>
+<context>
     <name>sibylon::ReadingPage</name>
     <message>
         <source>Name of the Spread:</source>
@@ -1925,6 +2459,18 @@ escríbanos e intentaremos ayudarle.</translation>
     <message>
         <source>Web pages (*.html *.htm)</source>
         <translation>Páginas web (*.html *.htm)</translation>
+    </message>
+    <message>
+        <source>&amp;Notes</source>
+        <translation>No&amp;tas</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notas</translation>
+    </message>
+    <message>
+        <source>Notes, outcome, tags and photos of this reading</source>
+        <translation>Notas, desenlace, etiquetas y fotos de esta tirada</translation>
     </message>
     <message>
         <source>Fit to Window</source>

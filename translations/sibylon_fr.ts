@@ -228,6 +228,57 @@ Les ajouter à côté des vôtres ? Rien de ce qui vous appartient n’est rempl
     </message>
 </context>
 <context>
+    <name>JournalExport</name>
+    <message>
+        <source>Deck</source>
+        <translation>Jeu</translation>
+    </message>
+    <message>
+        <source>Outcome</source>
+        <translation>Issue</translation>
+    </message>
+    <message>
+        <source>How it landed</source>
+        <translation>Justesse</translation>
+    </message>
+    <message>
+        <source>Mood</source>
+        <translation>Humeur</translation>
+    </message>
+    <message>
+        <source>Tags</source>
+        <translation>Étiquettes</translation>
+    </message>
+    <message>
+        <source>Favourite</source>
+        <translation>Favori</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <source>Photos</source>
+        <translation>Photos</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>En suspens</translation>
+    </message>
+    <message>
+        <source>Came true</source>
+        <translation>Réalisé</translation>
+    </message>
+    <message>
+        <source>Partly</source>
+        <translation>En partie</translation>
+    </message>
+    <message>
+        <source>Did not</source>
+        <translation>Non réalisé</translation>
+    </message>
+</context>
+<context>
     <name>JpegImage</name>
     <message>
         <source>The JPEG picture is empty.</source>
@@ -780,6 +831,14 @@ Les ajouter à côté des vôtres ? Rien de ce qui vous appartient n’est rempl
         <source>Remove All</source>
         <translation>Tout supprimer</translation>
     </message>
+    <message>
+        <source>Undo</source>
+        <translation>Défaire</translation>
+    </message>
+    <message>
+        <source>Undo: %1</source>
+        <translation>Défaire : %1</translation>
+    </message>
 </context>
 <context>
     <name>sibylon::DeckImportDialog</name>
@@ -1128,6 +1187,30 @@ Le remplacer par le jeu importé ?</translation>
         <source> (reversed)</source>
         <translation> (renversée)</translation>
     </message>
+    <message>
+        <source>Add Card</source>
+        <translation>Ajouter une carte</translation>
+    </message>
+    <message>
+        <source>&amp;Label:</source>
+        <translation>&amp;Libellé :</translation>
+    </message>
+    <message>
+        <source>Clarifier, significator, jumped from the deck…</source>
+        <translation>Clarification, significateur, sortie du jeu…</translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation>Libellé</translation>
+    </message>
+    <message>
+        <source>Type the card, then Enter.</source>
+        <translation>Tapez la carte, puis Entrée.</translation>
+    </message>
+    <message>
+        <source>Chosen: %1</source>
+        <translation>Choisie : %1</translation>
+    </message>
 </context>
 <context>
     <name>sibylon::HtmlView</name>
@@ -1327,6 +1410,389 @@ Le remplacer par le jeu importé ?</translation>
     <message>
         <source>Readings in %1</source>
         <translation>Tirages en %1</translation>
+    </message>
+    <message>
+        <source>Export CSV…</source>
+        <translation>Exporter en CSV…</translation>
+    </message>
+    <message>
+        <source>The readings shown, as a table for a spreadsheet</source>
+        <translation>Les tirages affichés, en tableau pour un tableur</translation>
+    </message>
+    <message>
+        <source>Export JSON…</source>
+        <translation>Exporter en JSON…</translation>
+    </message>
+    <message>
+        <source>The readings shown, as data for other programs</source>
+        <translation>Les tirages affichés, en données pour d&apos;autres programmes</translation>
+    </message>
+    <message>
+        <source>Tag</source>
+        <translation>Étiquette</translation>
+    </message>
+    <message>
+        <source>Outcome</source>
+        <translation>Issue</translation>
+    </message>
+    <message>
+        <source>Any outcome</source>
+        <translation>Toute issue</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>En suspens</translation>
+    </message>
+    <message>
+        <source>Came true</source>
+        <translation>Réalisé</translation>
+    </message>
+    <message>
+        <source>Partly</source>
+        <translation>En partie</translation>
+    </message>
+    <message>
+        <source>Did not</source>
+        <translation>Non réalisé</translation>
+    </message>
+    <message>
+        <source>Favourites</source>
+        <translation>Favoris</translation>
+    </message>
+    <message>
+        <source>With photos</source>
+        <translation>Avec photos</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Move the selected reading and its photos to the desktop&apos;s trash</source>
+        <translation>Mettre le tirage choisi et ses photos à la corbeille</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Défaire</translation>
+    </message>
+    <message>
+        <source>Undo: %1</source>
+        <translation>Défaire : %1</translation>
+    </message>
+    <message>
+        <source>Any tag</source>
+        <translation>Toute étiquette</translation>
+    </message>
+    <message>
+        <source> Came true: %1 of %2 with an outcome (partly: %3).</source>
+        <translation> Réalisés : %1 sur %2 dont l&apos;issue est connue (en partie : %3).</translation>
+    </message>
+    <message>
+        <source>Outcome: %1</source>
+        <translation>Issue : %1</translation>
+    </message>
+    <message>
+        <source>%1 of %2 (%3%)</source>
+        <translation>%1 sur %2 (%3%)</translation>
+    </message>
+    <message>
+        <source>Came true with %1</source>
+        <translation>Réalisé avec %1</translation>
+    </message>
+    <message>
+        <source>Came true in the spread %1</source>
+        <translation>Réalisé dans le tirage %1</translation>
+    </message>
+    <message>
+        <source>Mondays</source>
+        <translation>lundi</translation>
+    </message>
+    <message>
+        <source>Tuesdays</source>
+        <translation>mardi</translation>
+    </message>
+    <message>
+        <source>Wednesdays</source>
+        <translation>mercredi</translation>
+    </message>
+    <message>
+        <source>Thursdays</source>
+        <translation>jeudi</translation>
+    </message>
+    <message>
+        <source>Fridays</source>
+        <translation>vendredi</translation>
+    </message>
+    <message>
+        <source>Saturdays</source>
+        <translation>samedi</translation>
+    </message>
+    <message>
+        <source>Sundays</source>
+        <translation>dimanche</translation>
+    </message>
+    <message>
+        <source>Came true when read on %1</source>
+        <translation>Réalisé pour les tirages du %1</translation>
+    </message>
+    <message>
+        <source>Came true when tagged %1</source>
+        <translation>Réalisé avec l&apos;étiquette %1</translation>
+    </message>
+    <message>
+        <source>Tag: %1</source>
+        <translation>Étiquette : %1</translation>
+    </message>
+    <message>
+        <source>Mood: %1</source>
+        <translation>Humeur : %1</translation>
+    </message>
+</context>
+<context>
+    <name>sibylon::JournalPane</name>
+    <message>
+        <source>Choose a stored reading to keep notes with it.</source>
+        <translation>Choisissez un tirage enregistré pour y garder des notes.</translation>
+    </message>
+    <message>
+        <source>Notes:</source>
+        <translation>Notes :</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <source>Edit Note</source>
+        <translation>Modifier la note</translation>
+    </message>
+    <message>
+        <source>Remove Note</source>
+        <translation>Retirer la note</translation>
+    </message>
+    <message>
+        <source>Ne&amp;w note:</source>
+        <translation>&amp;Nouvelle note :</translation>
+    </message>
+    <message>
+        <source>New note</source>
+        <translation>Nouvelle note</translation>
+    </message>
+    <message>
+        <source>What you read in it, or how it unfolded (Ctrl+Enter adds)</source>
+        <translation>Ce que vous y avez lu, ou comment cela s&apos;est passé (Ctrl+Entrée ajoute)</translation>
+    </message>
+    <message>
+        <source>Add Note</source>
+        <translation>Ajouter la note</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>En suspens</translation>
+    </message>
+    <message>
+        <source>Came true</source>
+        <translation>Réalisé</translation>
+    </message>
+    <message>
+        <source>Partly</source>
+        <translation>En partie</translation>
+    </message>
+    <message>
+        <source>Did not</source>
+        <translation>Non réalisé</translation>
+    </message>
+    <message>
+        <source>Outcome:</source>
+        <translation>Issue :</translation>
+    </message>
+    <message>
+        <source>Not rated</source>
+        <translation>Non noté</translation>
+    </message>
+    <message>
+        <source>How it landed:</source>
+        <translation>Justesse :</translation>
+    </message>
+    <message>
+        <source>Mood:</source>
+        <translation>Humeur :</translation>
+    </message>
+    <message>
+        <source>comma-separated</source>
+        <translation>séparées par des virgules</translation>
+    </message>
+    <message>
+        <source>Tags:</source>
+        <translation>Étiquettes :</translation>
+    </message>
+    <message>
+        <source>Favourite</source>
+        <translation>Favori</translation>
+    </message>
+    <message>
+        <source>Photos:</source>
+        <translation>Photos :</translation>
+    </message>
+    <message>
+        <source>Photos</source>
+        <translation>Photos</translation>
+    </message>
+    <message>
+        <source>Add Photo…</source>
+        <translation>Ajouter une photo…</translation>
+    </message>
+    <message>
+        <source>Remove Photo</source>
+        <translation>Retirer la photo</translation>
+    </message>
+    <message>
+        <source>Extra cards:</source>
+        <translation>Cartes en plus :</translation>
+    </message>
+    <message>
+        <source>Extra cards</source>
+        <translation>Cartes en plus</translation>
+    </message>
+    <message>
+        <source>Add Card…</source>
+        <translation>Ajouter une carte…</translation>
+    </message>
+    <message>
+        <source>Remove Card</source>
+        <translation>Retirer la carte</translation>
+    </message>
+    <message>
+        <source>Deck:</source>
+        <translation>Jeu :</translation>
+    </message>
+    <message>
+        <source>Person:</source>
+        <translation>Personne :</translation>
+    </message>
+    <message>
+        <source>Question:</source>
+        <translation>Question :</translation>
+    </message>
+    <message>
+        <source>Set Outcome</source>
+        <translation>Fixer l&apos;issue</translation>
+    </message>
+    <message>
+        <source>Outcome</source>
+        <translation>Issue</translation>
+    </message>
+    <message>
+        <source>Set How It Landed</source>
+        <translation>Noter la justesse</translation>
+    </message>
+    <message>
+        <source>How it landed</source>
+        <translation>Justesse</translation>
+    </message>
+    <message>
+        <source>Mark as Favourite</source>
+        <translation>Marquer comme favori</translation>
+    </message>
+    <message>
+        <source>Unmark Favourite</source>
+        <translation>Retirer des favoris</translation>
+    </message>
+    <message>
+        <source>Save the reading to the database to keep notes, an outcome and photos with it.</source>
+        <translation>Enregistrez le tirage dans la base pour y garder des notes, une issue et des photos.</translation>
+    </message>
+    <message>
+        <source>The reading is no longer in the database.</source>
+        <translation>Le tirage n&apos;est plus dans la base.</translation>
+    </message>
+    <message>
+        <source>This file is no reading: nothing can be kept with it.</source>
+        <translation>Ce fichier n&apos;est pas un tirage : rien ne peut y être gardé.</translation>
+    </message>
+    <message>
+        <source>%1 (cannot be shown)</source>
+        <translation>%1 (impossible à afficher)</translation>
+    </message>
+    <message>
+        <source> (reversed)</source>
+        <translation> (renversée)</translation>
+    </message>
+    <message>
+        <source>Save Note</source>
+        <translation>Enregistrer la note</translation>
+    </message>
+    <message>
+        <source>This was changed elsewhere at the same time: both versions are kept.</source>
+        <translation>Cela a été modifié ailleurs en même temps : les deux versions sont gardées.</translation>
+    </message>
+    <message>
+        <source>This was changed elsewhere meanwhile, so it is kept.</source>
+        <translation>Cela a été modifié ailleurs entre-temps, donc c&apos;est gardé.</translation>
+    </message>
+    <message>
+        <source>This was also set elsewhere at the same time: yours is set, the other value is kept in a note.</source>
+        <translation>Cela a aussi été fixé ailleurs en même temps : votre valeur est retenue, l&apos;autre est gardée dans une note.</translation>
+    </message>
+    <message>
+        <source>The reading had been changed elsewhere meanwhile; both changes are kept.</source>
+        <translation>Le tirage avait été modifié ailleurs entre-temps ; les deux modifications sont gardées.</translation>
+    </message>
+    <message>
+        <source>Correct Person</source>
+        <translation>Corriger la personne</translation>
+    </message>
+    <message>
+        <source>Person</source>
+        <translation>Personne</translation>
+    </message>
+    <message>
+        <source>Correct Question</source>
+        <translation>Corriger la question</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Question</translation>
+    </message>
+    <message>
+        <source>Set Mood</source>
+        <translation>Fixer l&apos;humeur</translation>
+    </message>
+    <message>
+        <source>Mood</source>
+        <translation>Humeur</translation>
+    </message>
+    <message>
+        <source>Set Tags</source>
+        <translation>Fixer les étiquettes</translation>
+    </message>
+    <message>
+        <source>Set Deck</source>
+        <translation>Fixer le jeu</translation>
+    </message>
+    <message>
+        <source>Deck</source>
+        <translation>Jeu</translation>
+    </message>
+    <message>
+        <source>Add Photo</source>
+        <translation>Ajouter une photo</translation>
+    </message>
+    <message>
+        <source>Pictures (*.jpg *.jpeg *.png *.webp *.gif *.bmp *.tif *.tiff *.heic);;All files (*)</source>
+        <translation>Images (*.jpg *.jpeg *.png *.webp *.gif *.bmp *.tif *.tiff *.heic);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Extra card</source>
+        <translation>Carte en plus</translation>
+    </message>
+    <message>
+        <source>Add Card</source>
+        <translation>Ajouter une carte</translation>
     </message>
 </context>
 <context>
@@ -1574,6 +2040,38 @@ Le remplacer par le nouveau ?</translation>
         <translation>Le jeu « %1 » n’existe plus ; le jeu « %2 » est utilisé à sa place.</translation>
     </message>
     <message>
+        <source>Move every reading of the database (%1), with its photos, to the desktop&apos;s trash?</source>
+        <translation>Mettre tous les tirages de la base (%1), avec leurs photos, à la corbeille ?</translation>
+    </message>
+    <message>
+        <source>Export JSON</source>
+        <translation>Exporter en JSON</translation>
+    </message>
+    <message>
+        <source>Export CSV</source>
+        <translation>Exporter en CSV</translation>
+    </message>
+    <message>
+        <source>JSON files (*.json)</source>
+        <translation>Fichiers JSON (*.json)</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Fichiers CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>The file is written without these files, which are no readings: %1</source>
+        <translation>Le fichier est écrit sans ces fichiers, qui ne sont pas des tirages : %1</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>Sommaire</translation>
+    </message>
+    <message>
+        <source>Extra cards</source>
+        <translation>Cartes en plus</translation>
+    </message>
+    <message>
         <source>&amp;Import Deck…</source>
         <translation>Importer un &amp;jeu…</translation>
     </message>
@@ -1623,6 +2121,17 @@ Le remplacer par le nouveau ?</translation>
     <message>
         <source>Shuffle [%1]</source>
         <translation>Mélanger [%1]</translation>
+    </message>
+</context>
+<context>
+    <name>sibylon::PhotoView</name>
+    <message>
+        <source>The photo cannot be shown: %1</source>
+        <translation>Impossible d&apos;afficher la photo : %1</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
     </message>
 </context>
 <context>
@@ -1858,6 +2367,31 @@ ne s’affichent pas correctement,
     </message>
 </context>
 <context>
+    <name>sibylon::ReadingEdits</name>
+    <message>
+        <source>Add Photo</source>
+        <translation>Ajouter une photo</translation>
+    </message>
+    <message>
+        <source>Remove Photo</source>
+        <translation>Retirer la photo</translation>
+    </message>
+    <message>
+        <source>The desktop has no trash for these readings: %1.
+Delete them for good? This cannot be undone.</source>
+        <translation>Le bureau n&apos;a pas de corbeille pour ces tirages : %1.
+Les supprimer définitivement ? Cela ne peut pas être annulé.</translation>
+    </message>
+    <message>
+        <source>Delete “%1”</source>
+        <translation>Supprimer « %1 »</translation>
+    </message>
+    <message>
+        <source>Delete Readings (%1)</source>
+        <translation>Supprimer des tirages (%1)</translation>
+    </message>
+</context>
+<context>
     <name>sibylon::ReadingPage</name>
     <message>
         <source>Name of the Spread:</source>
@@ -1925,6 +2459,18 @@ ne s’affichent pas correctement,
     <message>
         <source>Web pages (*.html *.htm)</source>
         <translation>Pages web (*.html *.htm)</translation>
+    </message>
+    <message>
+        <source>&amp;Notes</source>
+        <translation>No&amp;tes</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <source>Notes, outcome, tags and photos of this reading</source>
+        <translation>Notes, issue, étiquettes et photos de ce tirage</translation>
     </message>
     <message>
         <source>Fit to Window</source>

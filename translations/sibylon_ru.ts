@@ -228,6 +228,57 @@ Add them beside yours? Nothing of yours is replaced or removed. The default card
     </message>
 </context>
 <context>
+    <name>JournalExport</name>
+    <message>
+        <source>Deck</source>
+        <translation>Колода</translation>
+    </message>
+    <message>
+        <source>Outcome</source>
+        <translation>Исход</translation>
+    </message>
+    <message>
+        <source>How it landed</source>
+        <translation>Насколько совпало</translation>
+    </message>
+    <message>
+        <source>Mood</source>
+        <translation>Настроение</translation>
+    </message>
+    <message>
+        <source>Tags</source>
+        <translation>Метки</translation>
+    </message>
+    <message>
+        <source>Favourite</source>
+        <translation>В избранном</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Заметки</translation>
+    </message>
+    <message>
+        <source>Photos</source>
+        <translation>Фотографии</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Открыт</translation>
+    </message>
+    <message>
+        <source>Came true</source>
+        <translation>Сбылся</translation>
+    </message>
+    <message>
+        <source>Partly</source>
+        <translation>Отчасти</translation>
+    </message>
+    <message>
+        <source>Did not</source>
+        <translation>Не сбылся</translation>
+    </message>
+</context>
+<context>
     <name>JpegImage</name>
     <message>
         <source>The JPEG picture is empty.</source>
@@ -780,6 +831,14 @@ Add them beside yours? Nothing of yours is replaced or removed. The default card
         <source>Remove All</source>
         <translation>Удалить всё</translation>
     </message>
+    <message>
+        <source>Undo</source>
+        <translation>Отменить</translation>
+    </message>
+    <message>
+        <source>Undo: %1</source>
+        <translation>Отменить: %1</translation>
+    </message>
 </context>
 <context>
     <name>sibylon::DeckImportDialog</name>
@@ -1128,6 +1187,30 @@ Replace it with the imported deck?</source>
         <source> (reversed)</source>
         <translation> (перевёрнута)</translation>
     </message>
+    <message>
+        <source>Add Card</source>
+        <translation>Добавить карту</translation>
+    </message>
+    <message>
+        <source>&amp;Label:</source>
+        <translation>По&amp;дпись:</translation>
+    </message>
+    <message>
+        <source>Clarifier, significator, jumped from the deck…</source>
+        <translation>Уточняющая, сигнификатор, выпала из колоды…</translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation>Подпись</translation>
+    </message>
+    <message>
+        <source>Type the card, then Enter.</source>
+        <translation>Введите карту и нажмите Enter.</translation>
+    </message>
+    <message>
+        <source>Chosen: %1</source>
+        <translation>Выбрана: %1</translation>
+    </message>
 </context>
 <context>
     <name>sibylon::HtmlView</name>
@@ -1327,6 +1410,389 @@ Replace it with the imported deck?</source>
     <message>
         <source>Readings in %1</source>
         <translation>Раскладов в %1</translation>
+    </message>
+    <message>
+        <source>Export CSV…</source>
+        <translation>Экспорт в CSV…</translation>
+    </message>
+    <message>
+        <source>The readings shown, as a table for a spreadsheet</source>
+        <translation>Показанные расклады — таблицей для электронных таблиц</translation>
+    </message>
+    <message>
+        <source>Export JSON…</source>
+        <translation>Экспорт в JSON…</translation>
+    </message>
+    <message>
+        <source>The readings shown, as data for other programs</source>
+        <translation>Показанные расклады — данными для других программ</translation>
+    </message>
+    <message>
+        <source>Tag</source>
+        <translation>Метка</translation>
+    </message>
+    <message>
+        <source>Outcome</source>
+        <translation>Исход</translation>
+    </message>
+    <message>
+        <source>Any outcome</source>
+        <translation>Любой исход</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Открыт</translation>
+    </message>
+    <message>
+        <source>Came true</source>
+        <translation>Сбылся</translation>
+    </message>
+    <message>
+        <source>Partly</source>
+        <translation>Отчасти</translation>
+    </message>
+    <message>
+        <source>Did not</source>
+        <translation>Не сбылся</translation>
+    </message>
+    <message>
+        <source>Favourites</source>
+        <translation>Избранные</translation>
+    </message>
+    <message>
+        <source>With photos</source>
+        <translation>С фото</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Move the selected reading and its photos to the desktop&apos;s trash</source>
+        <translation>Переместить выбранный расклад и его фотографии в корзину</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Отменить</translation>
+    </message>
+    <message>
+        <source>Undo: %1</source>
+        <translation>Отменить: %1</translation>
+    </message>
+    <message>
+        <source>Any tag</source>
+        <translation>Любая метка</translation>
+    </message>
+    <message>
+        <source> Came true: %1 of %2 with an outcome (partly: %3).</source>
+        <translation> Сбылось: %1 из %2 с известным исходом (отчасти: %3).</translation>
+    </message>
+    <message>
+        <source>Outcome: %1</source>
+        <translation>Исход: %1</translation>
+    </message>
+    <message>
+        <source>%1 of %2 (%3%)</source>
+        <translation>%1 из %2 (%3%)</translation>
+    </message>
+    <message>
+        <source>Came true with %1</source>
+        <translation>Сбылось, когда выпала %1</translation>
+    </message>
+    <message>
+        <source>Came true in the spread %1</source>
+        <translation>Сбылось в раскладе «%1»</translation>
+    </message>
+    <message>
+        <source>Mondays</source>
+        <translation>понедельникам</translation>
+    </message>
+    <message>
+        <source>Tuesdays</source>
+        <translation>вторникам</translation>
+    </message>
+    <message>
+        <source>Wednesdays</source>
+        <translation>средам</translation>
+    </message>
+    <message>
+        <source>Thursdays</source>
+        <translation>четвергам</translation>
+    </message>
+    <message>
+        <source>Fridays</source>
+        <translation>пятницам</translation>
+    </message>
+    <message>
+        <source>Saturdays</source>
+        <translation>субботам</translation>
+    </message>
+    <message>
+        <source>Sundays</source>
+        <translation>воскресеньям</translation>
+    </message>
+    <message>
+        <source>Came true when read on %1</source>
+        <translation>Сбылось в раскладах по %1</translation>
+    </message>
+    <message>
+        <source>Came true when tagged %1</source>
+        <translation>Сбылось с меткой «%1»</translation>
+    </message>
+    <message>
+        <source>Tag: %1</source>
+        <translation>Метка: %1</translation>
+    </message>
+    <message>
+        <source>Mood: %1</source>
+        <translation>Настроение: %1</translation>
+    </message>
+</context>
+<context>
+    <name>sibylon::JournalPane</name>
+    <message>
+        <source>Choose a stored reading to keep notes with it.</source>
+        <translation>Выберите сохранённый расклад, чтобы вести к нему заметки.</translation>
+    </message>
+    <message>
+        <source>Notes:</source>
+        <translation>Заметки:</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Заметки</translation>
+    </message>
+    <message>
+        <source>Edit Note</source>
+        <translation>Изменить заметку</translation>
+    </message>
+    <message>
+        <source>Remove Note</source>
+        <translation>Удалить заметку</translation>
+    </message>
+    <message>
+        <source>Ne&amp;w note:</source>
+        <translation>&amp;Новая заметка:</translation>
+    </message>
+    <message>
+        <source>New note</source>
+        <translation>Новая заметка</translation>
+    </message>
+    <message>
+        <source>What you read in it, or how it unfolded (Ctrl+Enter adds)</source>
+        <translation>Что вы увидели в раскладе или как всё сложилось (Ctrl+Enter — добавить)</translation>
+    </message>
+    <message>
+        <source>Add Note</source>
+        <translation>Добавить заметку</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Открыт</translation>
+    </message>
+    <message>
+        <source>Came true</source>
+        <translation>Сбылся</translation>
+    </message>
+    <message>
+        <source>Partly</source>
+        <translation>Отчасти</translation>
+    </message>
+    <message>
+        <source>Did not</source>
+        <translation>Не сбылся</translation>
+    </message>
+    <message>
+        <source>Outcome:</source>
+        <translation>Исход:</translation>
+    </message>
+    <message>
+        <source>Not rated</source>
+        <translation>Без оценки</translation>
+    </message>
+    <message>
+        <source>How it landed:</source>
+        <translation>Насколько совпало:</translation>
+    </message>
+    <message>
+        <source>Mood:</source>
+        <translation>Настроение:</translation>
+    </message>
+    <message>
+        <source>comma-separated</source>
+        <translation>через запятую</translation>
+    </message>
+    <message>
+        <source>Tags:</source>
+        <translation>Метки:</translation>
+    </message>
+    <message>
+        <source>Favourite</source>
+        <translation>В избранном</translation>
+    </message>
+    <message>
+        <source>Photos:</source>
+        <translation>Фотографии:</translation>
+    </message>
+    <message>
+        <source>Photos</source>
+        <translation>Фотографии</translation>
+    </message>
+    <message>
+        <source>Add Photo…</source>
+        <translation>Добавить фото…</translation>
+    </message>
+    <message>
+        <source>Remove Photo</source>
+        <translation>Убрать фото</translation>
+    </message>
+    <message>
+        <source>Extra cards:</source>
+        <translation>Дополнительные карты:</translation>
+    </message>
+    <message>
+        <source>Extra cards</source>
+        <translation>Дополнительные карты</translation>
+    </message>
+    <message>
+        <source>Add Card…</source>
+        <translation>Добавить карту…</translation>
+    </message>
+    <message>
+        <source>Remove Card</source>
+        <translation>Убрать карту</translation>
+    </message>
+    <message>
+        <source>Deck:</source>
+        <translation>Колода:</translation>
+    </message>
+    <message>
+        <source>Person:</source>
+        <translation>Человек:</translation>
+    </message>
+    <message>
+        <source>Question:</source>
+        <translation>Вопрос:</translation>
+    </message>
+    <message>
+        <source>Set Outcome</source>
+        <translation>Задать исход</translation>
+    </message>
+    <message>
+        <source>Outcome</source>
+        <translation>Исход</translation>
+    </message>
+    <message>
+        <source>Set How It Landed</source>
+        <translation>Оценить совпадение</translation>
+    </message>
+    <message>
+        <source>How it landed</source>
+        <translation>Насколько совпало</translation>
+    </message>
+    <message>
+        <source>Mark as Favourite</source>
+        <translation>Добавить в избранное</translation>
+    </message>
+    <message>
+        <source>Unmark Favourite</source>
+        <translation>Убрать из избранного</translation>
+    </message>
+    <message>
+        <source>Save the reading to the database to keep notes, an outcome and photos with it.</source>
+        <translation>Сохраните расклад в базу, чтобы вести к нему заметки, исход и фотографии.</translation>
+    </message>
+    <message>
+        <source>The reading is no longer in the database.</source>
+        <translation>Этого расклада больше нет в базе.</translation>
+    </message>
+    <message>
+        <source>This file is no reading: nothing can be kept with it.</source>
+        <translation>Этот файл не расклад: к нему ничего нельзя добавить.</translation>
+    </message>
+    <message>
+        <source>%1 (cannot be shown)</source>
+        <translation>%1 (не удаётся показать)</translation>
+    </message>
+    <message>
+        <source> (reversed)</source>
+        <translation> (перевёрнута)</translation>
+    </message>
+    <message>
+        <source>Save Note</source>
+        <translation>Сохранить заметку</translation>
+    </message>
+    <message>
+        <source>This was changed elsewhere at the same time: both versions are kept.</source>
+        <translation>Это одновременно изменили в другом месте: сохранены обе версии.</translation>
+    </message>
+    <message>
+        <source>This was changed elsewhere meanwhile, so it is kept.</source>
+        <translation>Это тем временем изменили в другом месте, поэтому оно сохранено.</translation>
+    </message>
+    <message>
+        <source>This was also set elsewhere at the same time: yours is set, the other value is kept in a note.</source>
+        <translation>Это одновременно задали и в другом месте: установлено ваше значение, другое сохранено в заметке.</translation>
+    </message>
+    <message>
+        <source>The reading had been changed elsewhere meanwhile; both changes are kept.</source>
+        <translation>Расклад тем временем изменили в другом месте; сохранены оба изменения.</translation>
+    </message>
+    <message>
+        <source>Correct Person</source>
+        <translation>Исправить имя</translation>
+    </message>
+    <message>
+        <source>Person</source>
+        <translation>Человек</translation>
+    </message>
+    <message>
+        <source>Correct Question</source>
+        <translation>Исправить вопрос</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Вопрос</translation>
+    </message>
+    <message>
+        <source>Set Mood</source>
+        <translation>Задать настроение</translation>
+    </message>
+    <message>
+        <source>Mood</source>
+        <translation>Настроение</translation>
+    </message>
+    <message>
+        <source>Set Tags</source>
+        <translation>Задать метки</translation>
+    </message>
+    <message>
+        <source>Set Deck</source>
+        <translation>Задать колоду</translation>
+    </message>
+    <message>
+        <source>Deck</source>
+        <translation>Колода</translation>
+    </message>
+    <message>
+        <source>Add Photo</source>
+        <translation>Добавить фото</translation>
+    </message>
+    <message>
+        <source>Pictures (*.jpg *.jpeg *.png *.webp *.gif *.bmp *.tif *.tiff *.heic);;All files (*)</source>
+        <translation>Изображения (*.jpg *.jpeg *.png *.webp *.gif *.bmp *.tif *.tiff *.heic);;Все файлы (*)</translation>
+    </message>
+    <message>
+        <source>Extra card</source>
+        <translation>Дополнительная карта</translation>
+    </message>
+    <message>
+        <source>Add Card</source>
+        <translation>Добавить карту</translation>
     </message>
 </context>
 <context>
@@ -1574,6 +2040,38 @@ Overwrite existing spread with new one?</source>
         <translation>Колоды &quot;%1&quot; больше нет; вместо неё используется колода &quot;%2&quot;.</translation>
     </message>
     <message>
+        <source>Move every reading of the database (%1), with its photos, to the desktop&apos;s trash?</source>
+        <translation>Переместить все расклады базы (%1) вместе с фотографиями в корзину?</translation>
+    </message>
+    <message>
+        <source>Export JSON</source>
+        <translation>Экспорт в JSON</translation>
+    </message>
+    <message>
+        <source>Export CSV</source>
+        <translation>Экспорт в CSV</translation>
+    </message>
+    <message>
+        <source>JSON files (*.json)</source>
+        <translation>Файлы JSON (*.json)</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Файлы CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>The file is written without these files, which are no readings: %1</source>
+        <translation>Файл записан без этих файлов — они не расклады: %1</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>Содержание</translation>
+    </message>
+    <message>
+        <source>Extra cards</source>
+        <translation>Дополнительные карты</translation>
+    </message>
+    <message>
         <source>&amp;Import Deck…</source>
         <translation>&amp;Импорт колоды…</translation>
     </message>
@@ -1623,6 +2121,17 @@ Overwrite existing spread with new one?</source>
     <message>
         <source>Shuffle [%1]</source>
         <translation>Тасовать колоду [%1]</translation>
+    </message>
+</context>
+<context>
+    <name>sibylon::PhotoView</name>
+    <message>
+        <source>The photo cannot be shown: %1</source>
+        <translation>Фото не удаётся показать: %1</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
     </message>
 </context>
 <context>
@@ -1858,6 +2367,31 @@ contact us and we&apos;ll try to help You.</source>
     </message>
 </context>
 <context>
+    <name>sibylon::ReadingEdits</name>
+    <message>
+        <source>Add Photo</source>
+        <translation>Добавить фото</translation>
+    </message>
+    <message>
+        <source>Remove Photo</source>
+        <translation>Убрать фото</translation>
+    </message>
+    <message>
+        <source>The desktop has no trash for these readings: %1.
+Delete them for good? This cannot be undone.</source>
+        <translation>Для этих раскладов на рабочем столе нет корзины: %1.
+Удалить их навсегда? Это нельзя отменить.</translation>
+    </message>
+    <message>
+        <source>Delete “%1”</source>
+        <translation>Удаление «%1»</translation>
+    </message>
+    <message>
+        <source>Delete Readings (%1)</source>
+        <translation>Удаление раскладов (%1)</translation>
+    </message>
+</context>
+<context>
     <name>sibylon::ReadingPage</name>
     <message>
         <source>Name of the Spread:</source>
@@ -1925,6 +2459,18 @@ contact us and we&apos;ll try to help You.</source>
     <message>
         <source>Web pages (*.html *.htm)</source>
         <translation>Веб-страницы (*.html *.htm)</translation>
+    </message>
+    <message>
+        <source>&amp;Notes</source>
+        <translation>&amp;Заметки</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Заметки</translation>
+    </message>
+    <message>
+        <source>Notes, outcome, tags and photos of this reading</source>
+        <translation>Заметки, исход, метки и фотографии этого расклада</translation>
     </message>
     <message>
         <source>Fit to Window</source>

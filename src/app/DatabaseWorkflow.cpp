@@ -9,6 +9,8 @@
 #include "base/TextReplace.h"
 #include "database/ReadingsDatabase.h"
 #include "ui/database/DatabasePage.h"
+#include "ui/database/JournalPane.h"
+#include "ui/database/ReadingEdits.h"
 #include "ui/htmlview/HtmlView.h"
 #include "ui/reading/ReadingPage.h"
 #include "ui/settings/PreferencesPage.h"
@@ -23,6 +25,14 @@ void MainWindow::ConnectDatabaseHandlers() {
   OnUserAction(database_page_, &DatabasePage::LoadClicked, this, &MainWindow::Button8Click);
   OnUserAction(database_page_, &DatabasePage::DeleteClicked, this, &MainWindow::Button9Click);
   OnUserAction(database_page_, &DatabasePage::RemoveAllClicked, this, &MainWindow::Button11Click);
+  OnUserAction(database_page_, &DatabasePage::UndoClicked, this, &MainWindow::DatabaseUndoClick);
+  // Readings deleted or brought back: the list shows the folder again, nothing selected.
+  OnUserAction(edits_, &ReadingEdits::FilesChanged, this, [this] {
+    ReadDatabaseList();
+    database_page_->UpdateRemoveAllLock();
+    ShowHeldNotes();
+  });
+  OnUserAction(edits_, &ReadingEdits::FileChanged, this, &MainWindow::ReadingFileChanged);
 }
 
 std::string MainWindow::DatabaseFolder() const { return app_.Path(kDatabaseFolder); }
@@ -32,9 +42,7 @@ void MainWindow::ReadDatabaseList() {
   StripListExtensions();
 }
 
-void MainWindow::PointDatabaseList() {
-  database_page_->SetEntries(DatabaseFiles(DatabaseFolder()));
-}
+void MainWindow::PointDatabaseList() { database_page_->SetFiles(DatabaseFiles(DatabaseFolder())); }
 
 void MainWindow::StripListExtensions() {
   std::vector<std::string> entries = database_page_->Entries();
@@ -55,40 +63,83 @@ void MainWindow::Button4Click() {
       return;
     }
   }
-  WriteLinesFile(ReadingFile(DatabaseFolder(), name), session_.HeldReading());
+  // A reading loaded and stored again under its own name goes back into its own file, whatever
+  // that file is called ("Anna.SRML", "copy.srml.srml"), never into another reading's.
+  const StoredReading& held = session_.Held();
+  const std::string folder = DatabaseFolder();
+  std::string path = ReadingFile(folder, name);
+  if (held.IsStored() && held.Path().rfind(folder, 0) == 0 &&
+      EntryName(held.Path().substr(folder.size())) == name) {
+    path = held.Path();
+  }
+  session_.SaveHeld(path, GatherPageSettings());
+  reading_page_->ShowPage(ReadingPagePath());
   ReadDatabaseList();
   database_page_->UpdateRemoveAllLock();
+  ShowHeldNotes();
+  // Whoever shows that file (the journal's pane) reads it again.
+  emit edits_->FileChanged(path.substr(folder.size()));
 }
 
 void MainWindow::Button8Click() {
-  if (const auto entry = database_page_->SelectedEntry()) LoadReading(*entry);
+  if (const auto file = database_page_->SelectedFile()) LoadReading(*file);
 }
 
-void MainWindow::LoadReading(const std::string& entry) {
-  // A load that fails anywhere keeps the reading that is held and shown (ReadingSession).
-  session_.Load(ReadingFile(DatabaseFolder(), entry), SelectedDeckFolder("//"),
-                GatherPageSettings());
-  ShowReading(ToQString(entry));
+void MainWindow::LoadReading(const std::string& file) {
+  // A load that fails anywhere keeps the reading that is held and shown (ReadingSession). The
+  // file is the one the row stands for, whatever its name.
+  session_.Load(DatabaseFolder() + file, SelectedDeckFolder("//"), GatherPageSettings());
+  ShowReading(ToQString(EntryName(file)));
 }
 
 void MainWindow::Button9Click() {
-  const auto entry = database_page_->SelectedEntry();
-  if (!entry) return;
-  const int row = database_page_->CurrentRow();
-  DeleteReading(DatabaseFolder(), *entry);
+  const auto file = database_page_->SelectedFile();
+  if (!file) return;
+  // To the desktop's trash, with Undo; no other row is selected after it, so that a second click
+  // deletes nothing.
+  edits_->Delete({*file}, this);
   ReadDatabaseList();
-  database_page_->SelectRow(row);
-  database_page_->UpdateLoadDeleteButtons();
+  database_page_->ClearSelection();
   database_page_->UpdateRemoveAllLock();
 }
 
 void MainWindow::Button11Click() {
-  for (const std::string& entry : database_page_->Entries()) {
-    DeleteReading(DatabaseFolder(), entry);
+  const std::vector<std::string> files = database_page_->Files();
+  if (!files.empty()) {
+    const auto answer = MessageBox::Ask(
+        this, tr("Move every reading of the database (%1), with its photos, to the desktop's "
+                 "trash?")
+                  .arg(files.size()));
+    if (answer == QMessageBox::Yes) edits_->Delete(files, this);
   }
   // The list is read again even where that fails: the lock comes back all the same.
   Guarded(this, [this] { ReadDatabaseList(); });
   database_page_->LockRemoveAll();
+}
+
+void MainWindow::DatabaseUndoClick() {
+  edits_->Undo();
+  ReadDatabaseList();
+  database_page_->UpdateRemoveAllLock();
+}
+
+void MainWindow::ShowHeldNotes() {
+  const StoredReading& held = session_.Held();
+  const std::string folder = DatabaseFolder();
+  if (held.IsStored() && held.Path().rfind(folder, 0) == 0) {
+    reading_notes_->ShowFile(held.Path().substr(folder.size()));
+  } else {
+    reading_notes_->ShowUnstored(held.Additions().deck);
+  }
+}
+
+void MainWindow::ReadingFileChanged(const std::string& file) {
+  const std::string path = DatabaseFolder() + file;
+  if (!session_.Held().IsStored() || session_.Held().Path() != path) return;
+  // The page changes with a corrected person or question, or extra cards.
+  if (session_.FileChanged(StoredReading::Read(path), GatherPageSettings())) {
+    reading_page_->ShowPage(ReadingPagePath());
+  }
 }
 
 // The last start-up step: the selection walks through every entry of the list, so the Database

@@ -152,15 +152,18 @@ void MainWindow::DealCards(const ShuffleResult& cards) {
   inputs.spread_name = *spread;
   inputs.person = new_spread_->Person();
   inputs.date_pattern = preferences_->DatePattern();
-  const std::time_t now = std::time(nullptr);
-  localtime_r(&now, &inputs.local_time);
+  // One reading of the clock for the whole deal: the reading's date and its file name agree, also
+  // across the turn of a minute.
+  const std::tm now = Now();
+  inputs.local_time = now;
   inputs.question_lines = new_spread_->QuestionLines();
   inputs.spread_document = SourceLines(Sources(), "CSS");
+  inputs.deck = card_decks_->SelectedDeck().value_or(std::string());
   // A deal that fails anywhere up to the written page keeps the previous reading (ReadingSession).
   inputs.fortune = cards.fortune;
   inputs.mirrors = cards.mirrors;
   session_.Deal(std::move(inputs), std::move(deck_folder), GatherPageSettings());
-  PreviewFileName();
+  PreviewFileNameAt(now);
   ShowReading(preferences_->FileNamePreview());
 }
 

@@ -1,5 +1,6 @@
 #include "app/MainWindow.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QFontDatabase>
 #include <QGuiApplication>
@@ -10,14 +11,20 @@
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QUndoGroup>
 #include <QVBoxLayout>
 
 #include "app/SplashWindow.h"
+#include "base/AppError.h"
+#include "base/FolderListing.h"
 #include "base/ProductInfo.h"
 #include "base/TempFileName.h"
+#include "database/ReadingPhotos.h"
 #include "ui/about/AboutPage.h"
 #include "ui/database/DatabasePage.h"
 #include "ui/database/JournalPage.h"
+#include "ui/database/JournalPane.h"
+#include "ui/database/ReadingEdits.h"
 #include "ui/deck/NewSpreadPage.h"
 #include "ui/editors/DescriptionsEditorPage.h"
 #include "ui/editors/SpreadEditorPage.h"
@@ -65,6 +72,14 @@ MainWindow::MainWindow(AppFolder app, QWidget* parent)
   session_.SetTitles(ComposeCardTitleList(InitialTitleSet()));
   BuildPages();
   BuildMenuBar();
+  // Every change to a stored reading is undone from Edit > Undo (Ctrl+Z) on any page.
+  undo_group_->addStack(edits_->Stack());
+  undo_group_->setActiveStack(edits_->Stack());
+  for (const char* name : {"ActionUndo", "ActionRedo"}) {
+    // Runs after the group's own step; a step that failed is said in an error box.
+    OnUserAction(findChild<QAction*>(QLatin1String(name)), &QAction::triggered, this,
+                 [this] { edits_->ThrowFailure(); });
+  }
   // The captions are in the language in use from the start; its layout goes with them before
   // any step runs, so a window whose start-up stops is whole too.
   ApplyInterfaceLayout(this);
@@ -113,9 +128,23 @@ void MainWindow::BuildPages() {
   page_control_->addTab(reading_page_, ImageListIcon(8), tr("Reading"));
   database_page_ = new DatabasePage;
   page_control_->addTab(database_page_, ImageListIcon(26), tr("Database"));
-  journal_page_ = new JournalPage(app_.Path(kDatabaseFolder), [this] { return session_.Titles(); });
+  // Every change to a stored reading, from either page, is one undoable step.
+  edits_ = new ReadingEdits(app_.Path(kDatabaseFolder), this);
+  database_page_->SetUndoStack(edits_->Stack());
+  const auto decks = [this] {
+    return card_decks_ ? card_decks_->Decks() : std::vector<std::string>();
+  };
+  journal_page_ = new JournalPage(
+      app_.Path(kDatabaseFolder), [this] { return session_.Titles(); }, edits_, decks);
   page_control_->addTab(journal_page_, ImageListIcon(27), tr("Journal"));
   OnUserAction(journal_page_, &JournalPage::ReadingChosen, this, &MainWindow::LoadReading);
+  JournalPane::Offers offers;
+  offers.titles = [this] { return session_.Titles(); };
+  offers.decks = decks;
+  offers.moods = [this] { return journal_page_->Moods(); };
+  offers.tags = [this] { return journal_page_->Tags(); };
+  reading_notes_ = new JournalPane(edits_, std::move(offers));
+  reading_page_->SetNotesPane(reading_notes_);
 
   QWidget* sys = NamedPage("TabSheet6");
   NamedButton("Button7", QStringLiteral("XA ->Shuffle"), sys)->move(8, 8);
@@ -187,6 +216,16 @@ void MainWindow::RemoveSaveLeftovers() {
   // Deck imports that did not finish, and replaced or removed decks whose files did not all go;
   // deck files an import dialog unpacked and could not remove.
   RemoveTempFolderLeftovers(app_.Path(kCardsFolder), started_);
+  // Photos copied in beside the readings (most databases have none).
+  const std::string photos = app_.Path(kDatabaseFolder) + std::string(kPhotosFolder);
+  std::vector<std::string> readings;
+  try {
+    readings = ListSubfolders(photos);
+  } catch (const AppError&) {
+  }
+  for (const std::string& reading : readings) {
+    RemoveTempFileLeftovers(photos + reading + "/", started_);
+  }
   RemoveTempFolderLeftovers(app_.Path(kXFilesFolder), started_);
 }
 

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QStringList>
 #include <chrono>
+#include <ctime>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -30,6 +33,8 @@ class CardDecksPage;
 class DatabasePage;
 class DeckImportDialog;
 class JournalPage;
+class JournalPane;
+class ReadingEdits;
 class DescriptionsEditorPage;
 class NewSpreadPage;
 class PreferencesPage;
@@ -84,6 +89,12 @@ class MainWindow : public QMainWindow, private SettingsTarget {
   // Where each SRML source selector reads from at this moment.
   SectionSources Sources() const;
 
+  // The clock a deal and the file name preview read (the system's; tests set another).
+  void SetClock(std::function<std::time_t()> clock) { clock_ = std::move(clock); }
+  // The held reading with its file (none until it is stored).
+  const StoredReading& Held() const { return session_.Held(); }
+  ReadingEdits* Edits() const { return edits_; }
+
   // The window at its designed size: the page control 789 x 539 and the status bar, with the menu
   // bar above them. It is the smallest the window gets.
   QSize DesignSize() const;
@@ -126,15 +137,20 @@ class MainWindow : public QMainWindow, private SettingsTarget {
   void Button1Click();  // "Reset to Default": the window centred, no position remembered
 
   // Database page
-  void Button4Click();   // "Save to Database" (Reading page)
-  void Button8Click();   // "Load"
-  void Button9Click();   // "Delete"
-  void Button11Click();  // "Remove All"
-  // Loads and shows the stored reading of a Database entry, as "Load" does.
-  void LoadReading(const std::string& entry);
+  void Button4Click();       // "Save to Database" (Reading page)
+  void Button8Click();       // "Load"
+  void Button9Click();       // "Delete"
+  void Button11Click();      // "Remove All"
+  void DatabaseUndoClick();  // "Undo" (or Ctrl+Z) on the Database page
+  // Loads and shows the reading stored as `file` in the database folder, as "Load" does.
+  void LoadReading(const std::string& file);
 
-  // Journal page: "Export PDF", the readings of the database files `files` in one PDF.
+  // Journal page: "Export PDF", the readings of the database files `files` in one PDF, with what
+  // the user added to them and an outline of one bookmark per reading.
   void ExportJournalPdf(const std::vector<std::string>& files);
+  // "Export CSV" and "Export JSON": the readings of `files` as data.
+  void ExportJournalCsv(const std::vector<std::string>& files);
+  void ExportJournalJson(const std::vector<std::string>& files);
 
   // Card Decks page: writes and shows the view of the selected deck.
   void Action3CardDeckExecute();
@@ -235,6 +251,18 @@ class MainWindow : public QMainWindow, private SettingsTarget {
   PageSettings GatherPageSettings();
   // After a deal or load has written its page: the name field, the Reading page, full screen.
   void ShowReading(const QString& file_name);
+  // The pane of the Reading page follows the held reading.
+  void ShowHeldNotes();
+  // A stored reading's file was written: the held reading and its page follow where it is that one.
+  void ReadingFileChanged(const std::string& file);
+  // The file name preview for the time `at` (a deal's own time, or now).
+  void PreviewFileNameAt(const std::tm& at);
+  std::tm Now() const;
+  // The readings of `files` as stored, for an export; files that are no readings are named in
+  // `left_out`.
+  std::vector<StoredReading> ReadForExport(const std::vector<std::string>& files,
+                                           QStringList& left_out);
+  void ExportJournalData(const std::vector<std::string>& files, bool json);
   // The deck folder of the deck selected on the Card Decks page, after `cards` + `separator`.
   std::string SelectedDeckFolder(const char* separator) const;
 
@@ -268,8 +296,11 @@ class MainWindow : public QMainWindow, private SettingsTarget {
   QTabWidget* editor_pages_ = nullptr;  // PageControl2
   DescriptionsEditorPage* descriptions_editor_ = nullptr;
   AboutPage* about_page_ = nullptr;
+  ReadingEdits* edits_ = nullptr;
+  JournalPane* reading_notes_ = nullptr;  // the notes pane of the Reading page
 
   ReadingSession session_;
+  std::function<std::time_t()> clock_ = [] { return std::time(nullptr); };
 };
 
 }  // namespace sibylon

@@ -56,23 +56,31 @@ PageSettings MainWindow::GatherPageSettings() {
     if (!set) set = SourceLines(Sources(), "CDS");
     return SectionReader(*set, section);
   };
+  page.extra_cards_word = ToBytes(tr("Extra cards"));
   return page;
 }
 
 void MainWindow::ShowReading(const QString& file_name) {
   reading_page_->SetFileName(file_name);
+  ShowHeldNotes();
   ShowTab(kReading, true);
   reading_page_->ShowNewPage(ReadingPagePath());
   page_control_->setCurrentIndex(kReading);
   if (preferences_->AlwaysFullScreen()) ButtonFSVClick();
 }
 
-void MainWindow::PreviewFileName() {
+std::tm MainWindow::Now() const {
+  const std::time_t clock = clock_();
+  std::tm now{};
+  localtime_r(&clock, &now);
+  return now;
+}
+
+void MainWindow::PreviewFileName() { PreviewFileNameAt(Now()); }
+
+void MainWindow::PreviewFileNameAt(const std::tm& at) {
   if (const auto spread = new_spread_->SelectedSpread()) {
-    std::tm now{};
-    const std::time_t clock = std::time(nullptr);
-    localtime_r(&clock, &now);
-    const std::string date = FormatDateTime(preferences_->DatePattern(), now);
+    const std::string date = FormatDateTime(preferences_->DatePattern(), at);
     preferences_->SetFileNamePreview(sibylon::PreviewFileName(
         preferences_->FileNameTemplate(), *spread, date, new_spread_->Person()));
   }

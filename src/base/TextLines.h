@@ -12,6 +12,10 @@ using Lines = std::vector<std::string>;
 // text; a last line without a line end still counts.
 Lines SplitLines(std::string_view text);
 
+// The same lines as views into `text`, which must outlive them: one allocation for the whole
+// document, none per line.
+std::vector<std::string_view> SplitLineViews(std::string_view text);
+
 // Every line followed by CR LF, the last one included.
 std::string JoinLines(const Lines& lines);
 

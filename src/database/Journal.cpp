@@ -46,8 +46,24 @@ bool Journal::Refresh(const std::function<void(std::size_t, std::size_t)>& progr
   if (dir >= 0) ::close(dir);
   if (fresh.size() != entries_.size()) changed = true;
   entries_ = std::move(fresh);
+  index_.clear();
+  for (std::size_t i = 0; i < entries_.size(); ++i) index_.emplace(entries_[i].file, i);
   if (changed) haystacks_stale_ = true;
   return changed;
+}
+
+bool Journal::RefreshFile(const std::string& file) {
+  const auto found = index_.find(file);
+  if (found == index_.end()) return false;
+  struct stat info {};
+  if (::stat((folder_ + file).c_str(), &info) != 0) return false;
+  std::optional<JournalEntry> entry = ReadJournalEntry(folder_, file);
+  if (!entry) return false;  // gone meanwhile: the whole folder is read again
+  entries_[found->second] = std::move(*entry);
+  if (!haystacks_stale_ && found->second < haystacks_.size()) {
+    haystacks_[found->second] = SearchHaystack(entries_[found->second], haystack_titles_);
+  }
+  return true;
 }
 
 const std::vector<std::string>& Journal::Haystacks(const std::vector<std::string>& titles) {

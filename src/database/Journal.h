@@ -22,6 +22,11 @@ class Journal {
   // `progress`, when given, is told the files looked at so far and their number as it goes.
   bool Refresh(const std::function<void(std::size_t done, std::size_t total)>& progress = {});
 
+  // Reads the one file `file` again, which the program has just changed: its entry and its
+  // haystack are made anew, nothing else is looked at. A file the journal does not know, or one
+  // that is gone, is left to the next Refresh. Returns whether its entry was read again.
+  bool RefreshFile(const std::string& file);
+
   const std::vector<JournalEntry>& Entries() const { return entries_; }
 
   // What each entry offers to the search with the card titles `titles`; made again only when the
@@ -32,6 +37,7 @@ class Journal {
   std::string folder_;
   std::vector<JournalEntry> entries_;
   std::vector<std::string> haystacks_, haystack_titles_;
+  std::unordered_map<std::string, std::size_t> index_;  // file name -> entry
   bool haystacks_stale_ = true;
 };
 

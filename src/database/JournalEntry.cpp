@@ -6,8 +6,10 @@
 #include <cerrno>
 #include <cstring>
 #include <ctime>
+#include <span>
 
 #include "base/AppError.h"
+#include "base/FileBytes.h"
 #include "base/StrToInt.h"
 #include "database/ReadingsDatabase.h"
 #include "deck/CardCatalogue.h"
@@ -48,16 +50,20 @@ std::int64_t DaysFromCivil(std::int64_t y, unsigned m, unsigned d) {
   return era * 146097 + static_cast<std::int64_t>(doe) - 719468;
 }
 
-std::string Joined(const Lines& lines, const char* separator) {
+using LineViews = std::span<const std::string_view>;
+
+std::string Joined(LineViews lines, const char* separator) {
   std::string text;
-  for (const std::string& line : lines) {
+  for (const std::string_view line : lines) {
     if (!text.empty()) text += separator;
     text += line;
   }
   return text;
 }
 
-std::string FirstLine(const Lines& lines) { return lines.empty() ? std::string() : lines[0]; }
+std::string FirstLine(LineViews lines) {
+  return lines.empty() ? std::string() : std::string(lines[0]);
+}
 
 std::int64_t LocalMinute(std::time_t seconds) {
   std::tm local{};
@@ -131,34 +137,56 @@ std::string WithoutMarkup(const std::string& text) {
   return DecodeCharacterReferences(plain);
 }
 
-JournalEntry JournalEntryOf(const std::string& file, const Lines& lines, std::int64_t file_minute) {
+JournalEntry JournalEntryOf(const std::string& file, std::span<const std::string_view> lines,
+                            std::int64_t file_minute) {
   JournalEntry entry;
   entry.file = file;
   entry.entry = EntryName(file);
-  entry.person = FirstLine(SectionReader(lines, "PERSON"));
+  const ReadingAdditions added = ReadAdditions(lines);
+  entry.person = added.person ? *added.person : FirstLine(SectionReader(lines, "PERSON"));
   entry.spread = FirstLine(SectionReader(lines, "SPREAD"));
   entry.date_text = FirstLine(SectionReader(lines, "DATETIME"));
-  const Lines question = SectionReader(lines, "QUESTION");
-  entry.question = WithoutMarkup(Joined(question, "\n"));
-  entry.text =
-      WithoutMarkup(Joined(question, "\n") + "\n" + Joined(SectionReader(lines, "COMMENTS"), "\n"));
+  // The whole question, or the user's correction of it.
+  const std::string question = WithoutMarkup(
+      added.question ? *added.question : Joined(SectionReader(lines, "QUESTION"), "\n"));
+  entry.question = question;
+  entry.text = question + "\n" + WithoutMarkup(Joined(SectionReader(lines, "COMMENTS"), "\n"));
   const std::optional<std::int64_t> minute = ParseReadingDate(entry.date_text);
   entry.minute = minute.value_or(file_minute);
   entry.minute_from_file = !minute;
+
+  entry.deck = added.deck;
+  entry.outcome = added.outcome;
+  entry.rating = added.rating;
+  entry.mood = added.mood;
+  entry.tags = added.tags;
+  entry.favourite = added.favourite;
+  entry.notes = static_cast<int>(added.notes.size());
+  entry.photos = static_cast<int>(added.photos.size());
+  for (const ReadingNote& note : added.notes) {
+    entry.added_text += note.text;
+    entry.added_text += '\n';
+  }
+  for (const ExtraCard& card : added.extra_cards) {
+    entry.extra_cards.push_back({card.card, card.orientation});
+    entry.added_text += card.label;
+    entry.added_text += '\n';
+  }
+
   try {
-    const Lines count_line = SectionReader(lines, "CARDS");
+    const LineViews count_line = SectionReader(lines, "CARDS");
     if (count_line.empty())
       throw AppError(USER_TEXT("AppError", "not a saved reading: it names no cards"), {});
     const int count = StrToInt(count_line[0]);
-    const Lines fortune = SectionReader(lines, "FORTUNE");
-    const Lines mirrors = SectionReader(lines, "MIRRORS");
+    const LineViews fortune = SectionReader(lines, "FORTUNE");
+    const LineViews mirrors = SectionReader(lines, "MIRRORS");
     bool any_major = false, any_minor = false;
     for (int i = 0; i < count; ++i) {
       if (i >= static_cast<int>(fortune.size())) throw ListIndexOutOfBounds(i);
       if (i >= static_cast<int>(mirrors.size())) throw ListIndexOutOfBounds(i);
       const int card = StrToInt(fortune[static_cast<std::size_t>(i)]);
       if (card < 0 || card >= kCardCount) throw ListIndexOutOfBounds(card);
-      entry.cards.push_back({card, mirrors[static_cast<std::size_t>(i)]});
+      entry.cards.push_back({card, std::string(mirrors[static_cast<std::size_t>(i)])});
       if (card >= 1 && card < kFirstSuitCard) any_major = true;
       if (card >= kFirstSuitCard) any_minor = true;
     }
@@ -173,6 +201,11 @@ JournalEntry JournalEntryOf(const std::string& file, const Lines& lines, std::in
   return entry;
 }
 
+JournalEntry JournalEntryOf(const std::string& file, const Lines& lines, std::int64_t file_minute) {
+  const std::vector<std::string_view> views(lines.begin(), lines.end());
+  return JournalEntryOf(file, views, file_minute);
+}
+
 std::optional<JournalEntry> ReadJournalEntry(const std::string& folder, const std::string& file) {
   const std::string path = folder + file;
   struct stat info {};
@@ -181,7 +214,8 @@ std::optional<JournalEntry> ReadJournalEntry(const std::string& folder, const st
   const std::int64_t file_minute = known ? LocalMinute(info.st_mtim.tv_sec) : 0;
   JournalEntry entry;
   try {
-    entry = JournalEntryOf(file, ReadLinesFile(path), file_minute);
+    const std::string bytes = ReadFileBytes(path);
+    entry = JournalEntryOf(file, SplitLineViews(bytes), file_minute);
   } catch (const AppError& error) {
     if (::access(path.c_str(), F_OK) != 0 && errno == ENOENT) return std::nullopt;
     entry.file = file;

@@ -2,11 +2,14 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/AppError.h"
 #include "base/TextLines.h"
+#include "srml/ReadingAdditions.h"
 
 namespace sibylon {
 
@@ -28,11 +31,25 @@ struct JournalEntry {
   bool readable = true;
   ErrorMessage problem;  // why the file is no reading, when it is not
 
+  // The person and the question are the corrected ones where the user corrected them.
   std::string person, spread, date_text;
   std::string question;  // the whole question, markup removed, its lines joined by "\n"
   std::string text;      // the whole question and the spread's comments, markup removed
   std::vector<FallenCard> cards;
   DeckPart deck_part = DeckPart::kAll;
+
+  // What the user added (ReadingAdditions), as far as the list, the search, the filters and the
+  // statistics ask for it.
+  std::string deck;
+  Outcome outcome = Outcome::kOpen;
+  int rating = 0;
+  std::string mood;
+  std::vector<std::string> tags;
+  bool favourite = false;
+  int notes = 0;
+  int photos = 0;
+  std::vector<FallenCard> extra_cards;
+  std::string added_text;  // the notes and the extra cards' labels, for the search
 
   // When the reading was made, as minutes in the calendar (sortable), from DATETIME in any of the
   // date patterns; from the file's time of change where DATETIME cannot be read.
@@ -59,6 +76,8 @@ std::optional<std::int64_t> ParseReadingDate(const std::string& text);
 std::string WithoutMarkup(const std::string& text);
 
 // The journal entry of a stored reading's lines. `file_minute` stands in for an unreadable date.
+JournalEntry JournalEntryOf(const std::string& file, std::span<const std::string_view> lines,
+                            std::int64_t file_minute);
 JournalEntry JournalEntryOf(const std::string& file, const Lines& lines, std::int64_t file_minute);
 
 // Reads the file `file` of `folder` into its entry; a file that cannot be read is an unreadable

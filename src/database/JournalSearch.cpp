@@ -1,5 +1,7 @@
 #include "database/JournalSearch.h"
 
+#include <algorithm>
+
 #include "base/FoldText.h"
 
 namespace sibylon {
@@ -14,11 +16,17 @@ bool Contains(const std::string& haystack, const std::string& needle) {
 std::string SearchHaystack(const JournalEntry& entry, const std::vector<std::string>& titles) {
   if (!entry.readable) return FoldForSearch(entry.file);
   std::string text = entry.person + "\n" + entry.spread + "\n" + entry.text + "\n" + entry.file;
-  for (const FallenCard& card : entry.cards) {
-    if (card.card >= 0 && static_cast<std::size_t>(card.card) < titles.size()) {
-      text += "\n" + titles[static_cast<std::size_t>(card.card)];
+  auto add_titles = [&](const std::vector<FallenCard>& cards) {
+    for (const FallenCard& card : cards) {
+      if (card.card >= 0 && static_cast<std::size_t>(card.card) < titles.size()) {
+        text += "\n" + titles[static_cast<std::size_t>(card.card)];
+      }
     }
-  }
+  };
+  add_titles(entry.cards);
+  add_titles(entry.extra_cards);
+  text += "\n" + entry.added_text + entry.mood;
+  for (const std::string& tag : entry.tags) text += "\n" + tag;
   return FoldForSearch(text);
 }
 
@@ -29,6 +37,7 @@ JournalQuery Folded(JournalQuery query) {
   query.text = FoldForSearch(query.text);
   query.person = FoldForSearch(query.person);
   query.spread = FoldForSearch(query.spread);
+  query.tag = FoldForSearch(query.tag);
   return query;
 }
 
@@ -36,8 +45,17 @@ bool MatchesFolded(const JournalEntry& entry, const std::string& haystack,
                    const JournalQuery& query) {
   if (!Contains(haystack, query.text)) return false;
   const bool filtered = !query.person.empty() || !query.spread.empty() || query.card ||
-                        !query.orientation.empty() || query.from || query.to;
+                        !query.orientation.empty() || query.from || query.to ||
+                        !query.tag.empty() || query.outcome || query.favourite || query.photos;
   if (!entry.readable) return !filtered;
+  if (query.outcome && entry.outcome != *query.outcome) return false;
+  if (query.favourite && !entry.favourite) return false;
+  if (query.photos && entry.photos == 0) return false;
+  if (!query.tag.empty() &&
+      std::none_of(entry.tags.begin(), entry.tags.end(),
+                   [&](const std::string& tag) { return FoldForSearch(tag) == query.tag; })) {
+    return false;
+  }
   if (!query.person.empty() && FoldForSearch(entry.person) != query.person) return false;
   if (!query.spread.empty() && FoldForSearch(entry.spread) != query.spread) return false;
   if (query.from && entry.minute < *query.from) return false;

@@ -13,16 +13,22 @@ namespace sibylon {
 
 // What the journal's search field and filters ask for. Empty fields ask for nothing.
 struct JournalQuery {
-  std::string text;         // found in the person, question, spread, comments or card titles
+  // found in the person, question, spread, comments, card titles, notes, tags, mood, or the extra
+  // cards' labels and titles
+  std::string text;
   std::string person;       // the person, equal after folding
   std::string spread;       // the spread, equal after folding
   std::optional<int> card;  // a card that fell in the reading
   std::string orientation;  // with this orientation word, if not empty (any card without `card`)
   std::optional<std::int64_t> from, to;  // minute stamps, both ends included
+  std::string tag;                       // one of the reading's tags, equal after folding
+  std::optional<Outcome> outcome;        // the reading's outcome (kOpen: none set)
+  bool favourite = false;                // favourites only
+  bool photos = false;                   // readings with photos only
 };
 
 // What one entry offers to the search, folded once: the text of the search field's fields with
-// the titles (of the title list given) of the cards that fell.
+// the titles (of the title list given) of the cards that fell and of the extra cards.
 std::string SearchHaystack(const JournalEntry& entry, const std::vector<std::string>& titles);
 
 // Whether `entry`, with its haystack, is let through by `query`. An unreadable entry is matched

@@ -1,7 +1,12 @@
 #include "database/JournalStatistics.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <map>
+#include <unordered_map>
+
+#include "base/FoldText.h"
 
 namespace sibylon {
 namespace {
@@ -27,7 +32,106 @@ int PartSize(DeckPart part) {
 
 std::size_t GroupIndex(CardGroup group) { return static_cast<std::size_t>(group) - 1; }
 
+void Count(OutcomeShare& share, Outcome outcome) {
+  if (outcome == Outcome::kOpen) return;
+  ++share.decided;
+  if (outcome == Outcome::kCameTrue) ++share.came_true;
+  if (outcome == Outcome::kPartly) ++share.partly;
+}
+
+// Counts by name, the same letters in any case as one, named as first written.
+class NameCounts {
+ public:
+  int& operator[](const std::string& name) {
+    const auto [at, added] = index_.emplace(FoldForSearch(name), counts_.size());
+    if (added) counts_.emplace_back(name, 0);
+    return counts_[at->second].second;
+  }
+  std::vector<std::pair<std::string, int>> MostFirst() {
+    std::stable_sort(counts_.begin(), counts_.end(),
+                     [](const auto& a, const auto& b) { return a.second > b.second; });
+    return std::move(counts_);
+  }
+
+ private:
+  std::unordered_map<std::string, std::size_t> index_;
+  std::vector<std::pair<std::string, int>> counts_;
+};
+
+template <typename Key>
+std::vector<std::pair<Key, OutcomeShare>> MostDecidedFirst(
+    std::vector<std::pair<Key, OutcomeShare>> shares) {
+  shares.erase(std::remove_if(shares.begin(), shares.end(),
+                              [](const auto& share) { return share.second.decided == 0; }),
+               shares.end());
+  std::stable_sort(shares.begin(), shares.end(), [](const auto& a, const auto& b) {
+    if (a.second.decided != b.second.decided) return a.second.decided > b.second.decided;
+    return a.second.came_true > b.second.came_true;
+  });
+  return shares;
+}
+
+// Shares by name, the same letters in any case as one.
+class NameShares {
+ public:
+  OutcomeShare& operator[](const std::string& name) {
+    const auto [at, added] = index_.emplace(FoldForSearch(name), shares_.size());
+    if (added) shares_.emplace_back(name, OutcomeShare{});
+    return shares_[at->second].second;
+  }
+  std::vector<std::pair<std::string, OutcomeShare>> MostDecidedFirst() {
+    return sibylon::MostDecidedFirst(std::move(shares_));
+  }
+
+ private:
+  std::unordered_map<std::string, std::size_t> index_;
+  std::vector<std::pair<std::string, OutcomeShare>> shares_;
+};
+
+constexpr std::int64_t kMostMonths = 12 * 200;
+
+// "yyyy-mm" as months since year 0, and back.
+std::int64_t MonthIndex(const std::string& name) {
+  int year = 0, month = 1;
+  std::sscanf(name.c_str(), "%d-%d", &year, &month);
+  return static_cast<std::int64_t>(year) * 12 + (month - 1);
+}
+
+std::string MonthName(std::int64_t index) {
+  char name[32];
+  std::snprintf(name, sizeof name, "%04lld-%02lld", static_cast<long long>(index / 12),
+                static_cast<long long>(index % 12 + 1));
+  return name;
+}
+
 }  // namespace
+
+UsedTagsAndMoods UsedWords(const std::vector<JournalEntry>& entries) {
+  NameCounts tags, moods;
+  for (const JournalEntry& entry : entries) {
+    for (const std::string& tag : entry.tags) ++tags[tag];
+    if (!entry.mood.empty()) ++moods[entry.mood];
+  }
+  return {tags.MostFirst(), moods.MostFirst()};
+}
+
+WholeNumberAxis AxisForWholeNumbers(double highest, int most_ticks) {
+  const long long needed = std::max(1LL, static_cast<long long>(std::ceil(highest)));
+  most_ticks = std::max(most_ticks, 2);
+  for (long long power = 1;; power *= 10) {
+    for (const long long factor : {1LL, 2LL, 5LL}) {
+      const long long step = factor * power;
+      const long long intervals = (needed + step - 1) / step;
+      if (intervals + 1 <= most_ticks) return {intervals * step, static_cast<int>(intervals + 1)};
+    }
+  }
+}
+
+int WeekdayOf(std::int64_t minute) {
+  // 1970-01-01, day 0 of the stamps, was a Thursday.
+  std::int64_t day = minute >= 0 ? minute / 1440 : -((-minute + 1439) / 1440);
+  return static_cast<int>(((day + 3) % 7 + 7) % 7);
+}
 
 JournalStatistics ComputeJournalStatistics(const std::vector<JournalEntry>& entries,
                                            const std::vector<std::size_t>& shown) {
@@ -38,6 +142,9 @@ JournalStatistics ComputeJournalStatistics(const std::vector<JournalEntry>& entr
   std::array<double, kCardCount> expected{};
   std::map<std::string, int> months;
   int oriented = 0, reversed = 0;
+  std::array<OutcomeShare, kCardCount> by_card{};
+  NameShares by_spread, by_tag;
+  NameCounts tags, moods;
   for (const std::size_t index : shown) {
     const JournalEntry& entry = entries[index];
     if (!entry.readable) {
@@ -46,6 +153,24 @@ JournalStatistics ComputeJournalStatistics(const std::vector<JournalEntry>& entr
     }
     ++stats.readings;
     ++months[MonthOf(entry.minute)];
+    ++stats.outcomes[static_cast<std::size_t>(entry.outcome)];
+    Count(stats.outcome_by_weekday[static_cast<std::size_t>(WeekdayOf(entry.minute))],
+          entry.outcome);
+    Count(by_spread[entry.spread], entry.outcome);
+    for (const std::string& tag : entry.tags) {
+      ++tags[tag];
+      Count(by_tag[tag], entry.outcome);
+    }
+    if (!entry.mood.empty()) ++moods[entry.mood];
+    if (entry.outcome != Outcome::kOpen) {
+      std::array<bool, kCardCount> seen{};
+      for (const FallenCard& fallen : entry.cards) {
+        const auto card = static_cast<std::size_t>(fallen.card);
+        if (fallen.card <= 0 || seen[card]) continue;
+        seen[card] = true;
+        Count(by_card[card], entry.outcome);
+      }
+    }
     int dealt = 0;
     for (const FallenCard& fallen : entry.cards) {
       if (fallen.card == 0) {
@@ -82,7 +207,28 @@ JournalStatistics ComputeJournalStatistics(const std::vector<JournalEntry>& entr
   if (cards.size() > 10) cards.resize(10);
   stats.most_returned = std::move(cards);
   stats.reversed_share = oriented > 0 ? static_cast<double>(reversed) / oriented : 0;
-  stats.readings_per_month.assign(months.begin(), months.end());
+  // Every month from the first to the last is named, the empty ones with 0; a span beyond any
+  // reader's life (a file's time set far off) names only the months that have readings.
+  const std::int64_t first = months.empty() ? 0 : MonthIndex(months.begin()->first);
+  const std::int64_t last = months.empty() ? 0 : MonthIndex(months.rbegin()->first);
+  if (!months.empty() && last - first < kMostMonths) {
+    for (std::int64_t at = first; at <= last; ++at) {
+      const std::string name = MonthName(at);
+      const auto found = months.find(name);
+      stats.readings_per_month.emplace_back(name, found != months.end() ? found->second : 0);
+    }
+  } else {
+    stats.readings_per_month.assign(months.begin(), months.end());
+  }
+  std::vector<std::pair<int, OutcomeShare>> cards_decided;
+  for (int card = 1; card < kCardCount; ++card) {
+    cards_decided.emplace_back(card, by_card[static_cast<std::size_t>(card)]);
+  }
+  stats.outcome_by_card = MostDecidedFirst(std::move(cards_decided));
+  stats.outcome_by_spread = by_spread.MostDecidedFirst();
+  stats.outcome_by_tag = by_tag.MostDecidedFirst();
+  stats.tags = tags.MostFirst();
+  stats.moods = moods.MostFirst();
   return stats;
 }
 

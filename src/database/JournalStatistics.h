@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -25,6 +26,18 @@ struct GroupShare {
   double expected = 0;
 };
 
+// How the readings of one group turned out: those whose outcome is known (not open), and of them
+// those that came true and those that came partly true.
+struct OutcomeShare {
+  int decided = 0;
+  int came_true = 0;
+  int partly = 0;
+  // The share that came true among the decided ones (0 where none is decided).
+  double CameTrueShare() const {
+    return decided > 0 ? static_cast<double>(came_true) / decided : 0;
+  }
+};
+
 // What the readings let through by the filters show.
 struct JournalStatistics {
   int readings = 0;                                   // readable readings counted
@@ -34,8 +47,39 @@ struct JournalStatistics {
   std::vector<ReturningCard> most_returned;           // the ten that fell most, most first
   std::array<GroupShare, 5> groups{};                 // major, wands, cups, swords, coins
   double reversed_share = 0;                          // reversed among the cards that are not blank
-  std::vector<std::pair<std::string, int>> readings_per_month;  // "yyyy-mm", in time order
+  // Every month from the first reading's to the last one's, "yyyy-mm", in time order, with the
+  // months without a reading as 0.
+  std::vector<std::pair<std::string, int>> readings_per_month;
+
+  std::array<int, 4> outcomes{};  // readings by Outcome: open, came true, partly, did not
+  // Whether the readings came true, by what they hold; each list has only groups with a decided
+  // reading, the most decided first, then the most come true.
+  std::vector<std::pair<int, OutcomeShare>> outcome_by_card;  // each card counted once a reading
+  std::vector<std::pair<std::string, OutcomeShare>> outcome_by_spread, outcome_by_tag;
+  std::array<OutcomeShare, 7> outcome_by_weekday{};  // Monday first
+  // The tags and moods used, with the readings that carry them, the most used first (names as
+  // first written; the same letters in another case count as one).
+  std::vector<std::pair<std::string, int>> tags, moods;
 };
+
+// The tags and moods of all the entries, the most used first (as in JournalStatistics), for the
+// fields that offer them again.
+struct UsedTagsAndMoods {
+  std::vector<std::pair<std::string, int>> tags, moods;
+};
+UsedTagsAndMoods UsedWords(const std::vector<JournalEntry>& entries);
+
+// A value axis from 0 whose ticks stand at whole numbers, so that a bar reads true against them:
+// the top (at least `highest`, at least 1) and the number of ticks (at most `most_ticks`), the
+// step between two being 1, 2 or 5 times a power of ten.
+struct WholeNumberAxis {
+  long long top = 1;
+  int ticks = 2;
+};
+WholeNumberAxis AxisForWholeNumbers(double highest, int most_ticks = 6);
+
+// The day of the week of a minute stamp, Monday 0 to Sunday 6.
+int WeekdayOf(std::int64_t minute);
 
 // The statistics of `entries[i]` for every i of `shown`. Chance deals each card that is not blank
 // from the deck part of its reading (JournalEntry::deck_part), every card of the part alike: a

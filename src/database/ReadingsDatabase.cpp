@@ -5,7 +5,9 @@
 #include <algorithm>
 
 #include "base/FolderListing.h"
+#include "base/FolderTree.h"
 #include "base/TextReplace.h"
+#include "database/ReadingPhotos.h"
 
 namespace sibylon {
 
@@ -31,8 +33,9 @@ std::string ReadingFile(const std::string& folder, const std::string& entry) {
   return folder + entry + ".srml";
 }
 
-void DeleteReading(const std::string& folder, const std::string& entry) {
-  ::unlink(ReadingFile(folder, entry).c_str());
+void DeleteReadingFile(const std::string& folder, const std::string& file) {
+  ::unlink((folder + file).c_str());
+  RemoveFolderTree(PhotoFolder(folder, file));
 }
 
 }  // namespace sibylon

@@ -23,7 +23,9 @@ std::vector<std::string> DatabaseEntries(const std::string& folder);
 // The file behind a list entry.
 std::string ReadingFile(const std::string& folder, const std::string& entry);
 
-// Deletes the file behind an entry; a file that is gone or cannot be deleted is passed over.
-void DeleteReading(const std::string& folder, const std::string& entry);
+// Deletes the reading stored as `file` for good, with its photos; what is gone or cannot be
+// deleted is passed over. (The program moves readings to the desktop's trash; this is for a
+// desktop that has none, once the user agreed.)
+void DeleteReadingFile(const std::string& folder, const std::string& file);
 
 }  // namespace sibylon

@@ -15,4 +15,22 @@ namespace sibylon {
 // "List index out of bounds".
 Lines JoinReadingPages(const std::vector<Lines>& pages, const std::string& title);
 
+// A reading page for the joined document, with what goes after it on its sheets (plain page lines,
+// such as the reading's notes) and its heading in the contents.
+struct JoinedReading {
+  Lines page;
+  std::string heading;  // plain text
+  Lines after;
+};
+
+// The readings joined as above. With `contents` (its heading, plain text), the document opens with
+// a sheet that lists every reading by its heading, each a link to the reading's top (the anchor
+// "rN-top"): the links give the printed PDF a named destination per reading, which its outline
+// leads to (PdfOutline); every reading then starts a new sheet.
+Lines JoinReadingPages(const std::vector<JoinedReading>& readings, const std::string& title,
+                       const std::string& contents);
+
+// The anchor at the top of the n-th reading (from 1) of a joined document.
+std::string JoinedReadingAnchor(std::size_t n);
+
 }  // namespace sibylon

@@ -68,6 +68,30 @@ std::string PictureReference(std::string_view path) {
   return reference;
 }
 
+std::string EscapeHtml(std::string_view text) {
+  std::string escaped;
+  escaped.reserve(text.size());
+  for (const char c : text) {
+    switch (c) {
+      case '&':
+        escaped += "&amp;";
+        break;
+      case '<':
+        escaped += "&lt;";
+        break;
+      case '>':
+        escaped += "&gt;";
+        break;
+      case '"':
+        escaped += "&quot;";
+        break;
+      default:
+        escaped += c;
+    }
+  }
+  return escaped;
+}
+
 Lines MakeStyleBlock(bool frames) {
   Lines style = {
       "</title>",
@@ -277,6 +301,44 @@ RenderedPage RenderReading(const RenderInputs& in) {
       page.push_back("</div></td></tr><tr><td><a href=\"#top\" class=\"v\">" + w.back +
                      "</a></td><td></td></tr></table></div><br />");
     }
+  }
+  // The cards the user added stand after the spread's, each in a block as the reading's cards,
+  // headed by the label the user gave it (plain text).
+  if (in.extra_cards && !in.extra_cards->empty()) {
+    page.push_back("<p><strong>" + EscapeHtml(in.extra_cards_word) + ":</strong></p>");
+    const std::vector<std::string> extra_labels = [&] {
+      Lines words;
+      for (const ExtraCard& card : *in.extra_cards) words.push_back(card.orientation);
+      return OrientationLabels(words, o);
+    }();
+    for (std::size_t k = 0; k < in.extra_cards->size(); ++k) {
+      const ExtraCard& extra = (*in.extra_cards)[k];
+      const std::string card = CardNumberText(extra.card);
+      const std::string& label = extra_labels[k];
+      const std::string n = std::to_string(k + 1);
+      page.push_back(
+          "<div class=\"border\"><table width=\"99%\" border=\"0\" cellspacing=\"0\" "
+          "cellpadding=\"4\">");
+      page.push_back("<tr><td colspan=\"2\"><span class=\"cp\"><a id=\"x" + n + "\" name=\"x" + n +
+                     "\"></a>" + EscapeHtml(extra.label) + "</span></td></tr>");
+      page.push_back("<tr><td colspan=\"2\"><span class=\"tn\">" + title_of(card) +
+                     "<span class=\"cpos\"> " + (label.empty() ? "" : "(" + label + ")") +
+                     "</span></span></td></tr>");
+      page.push_back(
+          std::string("<tr><td width=\"") + kCardPictureWidth + "\" valign=\"top\">" +
+          ImageTag(PictureReference(CardPicturePath(in.deck_folder, extra.orientation, card))) +
+          "</td><td valign=\"top\" width=\"100%\">");
+      if (o.reading) {
+        page.push_back("<div class=\"des\">");
+        const Lines text = describe(DescriptionSectionName(card, extra.orientation));
+        page.insert(page.end(), text.begin(), text.end());
+        page.push_back("</div>");
+      }
+      page.push_back("</td></tr><tr><td><a href=\"#top\" class=\"v\">" + w.back +
+                     "</a></td><td></td></tr></table></div><br />");
+    }
+  }
+  if (o.reading) {
     const Lines comments = SectionReader(reading, "COMMENTS");
     page.insert(page.end(), comments.begin(), comments.end());
   }

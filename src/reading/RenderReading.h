@@ -7,6 +7,7 @@
 
 #include "base/TextLines.h"
 #include "reading/PageWords.h"
+#include "srml/ReadingAdditions.h"
 
 namespace sibylon {
 
@@ -43,6 +44,10 @@ struct RenderInputs {
   PageOptions options;
   PageWords words;
   DescriptionLookup descriptions;  // asked only when the page shows the texts
+  // Cards the user added after the deal (none: the page is exactly as specified), shown after the
+  // spread's cards under `extra_cards_word`.
+  const std::vector<ExtraCard>* extra_cards = nullptr;
+  std::string extra_cards_word;
 };
 
 struct RenderedPage {
@@ -71,5 +76,8 @@ std::string ContentTypeLine(std::string_view code_page);
 // own in an address (%, blank, #, ?) and those that would end the attribute or the tag (" & < >)
 // are percent-encoded, so the picture is found wherever the program is installed.
 std::string PictureReference(std::string_view path);
+
+// Plain text as it goes into a page: "&", "<", ">" and '"' written as entities.
+std::string EscapeHtml(std::string_view text);
 
 }  // namespace sibylon

@@ -4,6 +4,7 @@
 #include "base/StrToInt.h"
 #include "base/TextReplace.h"
 #include "srml/DateTimeFormat.h"
+#include "srml/ReadingAdditions.h"
 #include "srml/SectionReader.h"
 #include "srml/SpreadDefinition.h"
 
@@ -54,6 +55,12 @@ Lines ComposeSavedReading(const DealInputs& inputs) {
   AddDealtSection(lines, "FORTUNE", inputs.fortune, count);
   AddDealtSection(lines, "MIRRORS", inputs.mirrors, count);
   AddCopiedSection(lines, inputs.spread_document, "COMMENTS");
+  const Lines deck = OneLineContent(inputs.deck);
+  if (!deck.empty()) {
+    lines.push_back(StartTag(kDeckSection));
+    lines.push_back(deck[0]);
+    lines.push_back(EndTag(kDeckSection));
+  }
   lines.push_back("[/SRML]");
   return lines;
 }

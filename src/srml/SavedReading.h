@@ -17,15 +17,17 @@ struct DealInputs {
   std::vector<std::string> question_lines;    // hard lines of the question; none when it is empty
   Lines spread_document;                      // the selected spread file's lines
   std::vector<std::string> fortune, mirrors;  // the latest shuffle's lists
+  std::string deck;  // the deck dealt with or laid from, recorded after the specified sections
 };
 
 // All lines of the saved reading, top to bottom: SPREAD, PERSON, DATETIME, QUESTION (each line
 // followed by "<br />"), CARDS (the spread's count, converted and written again in decimal), the
 // spread's DESCRIPTION, MEANINGS and POSITIONS copied, the first N entries of FORTUNE and MIRRORS,
-// the spread's COMMENTS. A CARDS line that is not an integer fails with "'%s' is not a valid
-// integer value", a missing one with "List index out of bounds (0)", and too few shuffled entries
-// with "List index out of bounds (i)" for the first missing entry i. A failure returns nothing, so
-// the caller keeps its previous reading.
+// the spread's COMMENTS; then, where the deck is known, the reading's DECK section (the first of
+// what a reading may have added after the specified sections, ReadingAdditions). A CARDS line that
+// is not an integer fails with "'%s' is not a valid integer value", a missing one with "List index
+// out of bounds (0)", and too few shuffled entries with "List index out of bounds (i)" for the
+// first missing entry i. A failure returns nothing, so the caller keeps its previous reading.
 Lines ComposeSavedReading(const DealInputs& inputs);
 
 }  // namespace sibylon

@@ -29,6 +29,30 @@ SectionLines SectionReader(const Lines& document, std::string_view name) {
 
 namespace {
 
+// Whether `line` is "[" + prefix + name + "]".
+bool IsTag(std::string_view line, std::string_view prefix, std::string_view name) {
+  return line.size() == prefix.size() + name.size() + 1 && line.back() == ']' &&
+         line.substr(0, prefix.size()) == prefix && line.substr(prefix.size(), name.size()) == name;
+}
+
+}  // namespace
+
+std::span<const std::string_view> SectionReader(std::span<const std::string_view> document,
+                                                std::string_view name) {
+  std::ptrdiff_t start = -1, end = -1;
+  for (std::size_t i = 0; i < document.size(); ++i) {
+    const std::string_view line = document[i];
+    if (line.empty() || line[0] != '[') continue;
+    if (IsTag(line, "[", name)) start = static_cast<std::ptrdiff_t>(i);
+    if (IsTag(line, "[/", name)) end = static_cast<std::ptrdiff_t>(i);
+  }
+  if (start < 0 || end < 0 || start + 1 >= end) return {};
+  return document.subspan(static_cast<std::size_t>(start + 1),
+                          static_cast<std::size_t>(end - start - 1));
+}
+
+namespace {
+
 const std::string& Selected(const std::optional<std::string>& selection) {
   if (!selection) throw ListIndexOutOfBounds(-1);
   return *selection;

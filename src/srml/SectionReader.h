@@ -1,8 +1,10 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/TextLines.h"
 
@@ -26,6 +28,9 @@ SectionPlace FindSection(const Lines& document, std::string_view name);
 // start tag and the last end tag of the document win. A missing tag, or a start tag at or after
 // the end tag, gives an empty result.
 SectionLines SectionReader(const Lines& document, std::string_view name);
+// The same over a document's line views (SplitLineViews), without copying a line.
+std::span<const std::string_view> SectionReader(std::span<const std::string_view> document,
+                                                std::string_view name);
 
 // Where each source selector takes its document from, as the pages hold it at the moment of the
 // call. An absent selection stands for a list without a selected entry.

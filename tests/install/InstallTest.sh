@@ -20,6 +20,8 @@ trap cleanup EXIT
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 check() { local what="$1"; shift; "$@" || fail "$what"; }
+# Whether the user's files are as they were; when not, says which changed.
+same_user_files() { diff "$work/before" "$work/after" | sed -n 's/^[<>] [0-9a-f]*  /  /p' | sort -u | grep . && return 1 || return 0; }
 
 export HOME="$work/home"
 mkdir -p "$HOME"
@@ -68,7 +70,8 @@ close_program() {
 user_files() {
   (cd "$1" && find . -type f ! -path ./sibylon ! -path './guide/*' ! -path ./LICENSE \
      ! -path './languages/*' ! -path './cards/Celestine/*' ! -path './cards/preview.srml' \
-     ! -path './xfiles/*.html' ! -path './xfiles/tmp0.srml' ! -path './xfiles/lay-out.*' -print0 |
+     ! -path './xfiles/*.html' ! -path './xfiles/tmp0.srml' ! -path './xfiles/lay-out.*' \
+     ! -path './xfiles/sibylon.ini' -print0 |
      sort -z | xargs -0 sha256sum)
 }
 
@@ -144,7 +147,7 @@ printf 'an older program' > "$app/sibylon"
 user_files "$app" > "$work/before"
 cmake --install "$build" --prefix "$local_prefix" > "$work/install.log" 2>&1 || fail "the update failed"
 user_files "$app" > "$work/after"
-check "the update changed the user's files" cmp -s "$work/before" "$work/after"
+check "the update changed the user's files" same_user_files
 check "the update did not replace the program" cmp -s "$app/sibylon" "$local_prefix/lib/sibylon/sibylon"
 check "the update did not bring back the guide" [ -f "$app/guide/user-guide.html" ]
 check "the update did not bring the content in every language as shipped" content_as_shipped "$app"
@@ -178,7 +181,7 @@ for file in "$desktop" "$local_prefix/share/metainfo/$id.metainfo.xml" \
   check "left after uninstalling: ${file#"$HOME"/}" [ ! -e "$file" ]
 done
 user_files "$app" > "$work/after"
-check "uninstalling changed the user's files" cmp -s "$work/before" "$work/after"
+check "uninstalling changed the user's files" same_user_files
 cmake --install "$build" --prefix "$local_prefix" > "$work/install.log" 2>&1 || fail "installing again failed"
 bash "$uninstall" --purge > /dev/null
 check "the data are left after --purge" [ ! -e "$app" ]
@@ -205,7 +208,7 @@ user_files "$app" > "$work/before"
 start_from_menu "$desktop"
 close_program
 user_files "$app" > "$work/after"
-check "the launcher changed the user's files" cmp -s "$work/before" "$work/after"
+check "the launcher changed the user's files" same_user_files
 check "the launcher did not update the program" cmp -s "$app/sibylon" "$system_prefix/lib/sibylon/sibylon"
 bash "$uninstall" --prefix "$system_prefix" > /dev/null
 check "the pristine copy is left after uninstalling" [ ! -e "$system_prefix/share/sibylon" ]

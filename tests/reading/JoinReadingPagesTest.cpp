@@ -75,3 +75,31 @@ TEST(JoinReadingPagesTest, NoReadingsNoDocument) {
 
 }  // namespace
 }  // namespace sibylon
+
+namespace sibylon {
+namespace {
+
+// With contents, the document opens with a list of the readings, each a link to its reading's
+// top; every reading then starts a sheet, with what follows it inside its block.
+TEST(JoinReadingPagesTest, ContentsLeadToEachReadingAndWhatFollowsStaysWithIt) {
+  const Lines page = Page(false);
+  const Lines joined =
+      JoinReadingPages({{page, "2008-06-05 <Anna>", {"<p>notes of one</p>"}}, {page, "Boris", {}}},
+                       "Journal", "Contents");
+  const std::string text = JoinLines(joined);
+  const std::size_t contents = text.find("<span class=\"style5\">Contents</span>");
+  ASSERT_NE(contents, std::string::npos);
+  EXPECT_LT(contents, text.find("id=\"r1-top\""));
+  EXPECT_NE(text.find("<a href=\"#r1-top\">2008-06-05 &lt;Anna&gt;</a><br />"), std::string::npos);
+  EXPECT_NE(text.find("<a href=\"#r2-top\">Boris</a><br />"), std::string::npos);
+  EXPECT_EQ(Count(text, "<div class=\"b\" style=\"page-break-before:always\">"), 2u);
+  // The notes stand after the first reading's last line and before the second reading.
+  const std::size_t notes = text.find("<p>notes of one</p>");
+  EXPECT_GT(notes, text.find("id=\"r1-top\""));
+  EXPECT_LT(notes, text.find("id=\"r2-top\""));
+  EXPECT_EQ(joined.back(), "</body></html>");
+  EXPECT_EQ(JoinedReadingAnchor(2), "r2-top");
+}
+
+}  // namespace
+}  // namespace sibylon

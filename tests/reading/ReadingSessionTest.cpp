@@ -134,3 +134,48 @@ TEST_F(ReadingSessionTest, AFailedShuffleLeavesNoCardsAndShufflesAreCounted) {
 
 }  // namespace
 }  // namespace sibylon
+
+namespace sibylon {
+namespace {
+
+// The deal records its deck; the held reading knows its file once stored, and storing it again
+// never writes over what was added to that file meanwhile.
+TEST_F(ReadingSessionTest, TheHeldReadingKnowsItsFile) {
+  session_.Shuffle(DeckOptions{}, 7);
+  DealInputs inputs = Inputs(ReadLinesFile(kCase + "spread.srml"));
+  inputs.fortune = session_.LatestShuffle().fortune;
+  inputs.mirrors = session_.LatestShuffle().mirrors;
+  inputs.deck = "Rider Waite";
+  session_.Deal(std::move(inputs), "/decks/first/", Page());
+  EXPECT_FALSE(session_.Held().IsStored());
+  EXPECT_EQ(session_.Held().Additions().deck, "Rider Waite");
+
+  const std::string path = folder_.Path("Anna.srml");
+  EXPECT_TRUE(session_.SaveHeld(path, Page()));
+  EXPECT_EQ(session_.Held().Path(), path);
+  EXPECT_EQ(folder_.Read("Anna.srml"), JoinLines(session_.HeldReading()));
+
+  // A note added from elsewhere (the journal) is kept by a save under the same name.
+  StoredReading elsewhere = StoredReading::Read(path);
+  elsewhere.Apply(elsewhere.AddNote("kept", ""));
+  const std::string with_note = folder_.Read("Anna.srml");
+  EXPECT_FALSE(session_.SaveHeld(path, Page()));
+  EXPECT_EQ(folder_.Read("Anna.srml"), with_note);
+  EXPECT_EQ(session_.Held().Additions().notes.size(), 1u);
+
+  // An extra card added to the held reading's file shows on its page at once.
+  const std::string page = folder_.Read("newSpread-0001.html");
+  elsewhere = StoredReading::Read(path);
+  elsewhere.Apply(elsewhere.AddExtraCard({"", 16, "normal", "jumped out"}));
+  EXPECT_TRUE(session_.FileChanged(elsewhere, Page()));
+  EXPECT_NE(folder_.Read("newSpread-0001.html"), page);
+  EXPECT_NE(folder_.Read("newSpread-0001.html").find("jumped out"), std::string::npos);
+  // A note changes nothing on the page; another file is none of the session's business.
+  elsewhere.Apply(elsewhere.AddNote("more", ""));
+  EXPECT_FALSE(session_.FileChanged(elsewhere, Page()));
+  EXPECT_EQ(session_.Held().Additions().notes.size(), 2u);
+  EXPECT_FALSE(session_.FileChanged(StoredReading::Read(kCase + "reading.srml"), Page()));
+}
+
+}  // namespace
+}  // namespace sibylon

@@ -272,3 +272,46 @@ TEST(RenderReadingTest, PicturePathsReachTheirFilesWhereverTheProgramIs) {
 
 }  // namespace
 }  // namespace sibylon
+
+namespace sibylon {
+namespace {
+
+// The cards a user added stand after the spread's, in blocks of their own with the label as plain
+// text; with the texts off they still show, without a description; and an empty list adds nothing.
+TEST(RenderReadingTest, ExtraCardsFollowTheSpreadsCards) {
+  Render render(Fixture());
+  const Lines plain = render.Page();
+  const std::vector<ExtraCard> none;
+  render.inputs.extra_cards = &none;
+  EXPECT_EQ(render.Page(), plain);
+
+  const std::vector<ExtraCard> extra = {{"x", 12, "reversed", "Clarifier <b>&</b>"},
+                                        {"y", 0, "blank", "Jumped out"}};
+  render.inputs.extra_cards = &extra;
+  render.inputs.extra_cards_word = "Extra cards";
+  const Lines page = render.Page();
+  const std::string text = JoinLines(page);
+  const std::size_t heading = text.find("<p><strong>Extra cards:</strong></p>");
+  ASSERT_NE(heading, std::string::npos);
+  // After the last card of the spread, before the comments and the end.
+  EXPECT_GT(heading, text.find("name=\"a3\""));
+  EXPECT_NE(text.find("<a id=\"x1\" name=\"x1\"></a>Clarifier &lt;b&gt;&amp;&lt;/b&gt;</span>"),
+            std::string::npos);
+  EXPECT_NE(text.find("The Hanged Man<span class=\"cpos\"> (Reversed)</span>"), std::string::npos);
+  EXPECT_NE(text.find("Deck%20%231/reversed/12.jpg"), std::string::npos);
+  EXPECT_NE(text.find("Text of CARD ID=\"0\" TYPE=\"BLANK\""), std::string::npos);
+  // The page up to the extra cards is the page without them, and so is its end.
+  const auto at = std::find(page.begin(), page.end(), "<p><strong>Extra cards:</strong></p>");
+  ASSERT_LE(at - page.begin(), static_cast<std::ptrdiff_t>(plain.size()));
+  EXPECT_TRUE(std::equal(page.begin(), at, plain.begin()));
+  const auto rest = static_cast<std::ptrdiff_t>(plain.size()) - (at - page.begin());
+  EXPECT_TRUE(std::equal(page.end() - rest, page.end(), plain.end() - rest));
+
+  render.inputs.options.reading = false;
+  const std::string without_texts = JoinLines(render.Page());
+  EXPECT_NE(without_texts.find("Jumped out"), std::string::npos);
+  EXPECT_EQ(without_texts.find("Text of"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace sibylon

@@ -4,6 +4,7 @@
 #include <QGridLayout>
 #include <QListWidget>
 #include <QPushButton>
+#include <QUndoStack>
 
 #include "ui/widgets/NamedControls.h"
 #include "ui/widgets/TextCodec.h"
@@ -22,7 +23,7 @@ DatabasePage::DatabasePage(QWidget* parent) : QWidget(parent) {
   readings_ = NamedList("FileListBox1", panel);
   readings_->setSelectionMode(QAbstractItemView::SingleSelection);
   NameAfter(readings_, {this});
-  grid->addWidget(readings_, 0, 0, 6, 1);
+  grid->addWidget(readings_, 0, 0, 7, 1);
   load_ = NamedButton("Button8", tr("Load"), panel);
   remove_ = NamedButton("Button9", tr("Delete"), panel);
   unlock_ = NamedCheckBox("CheckBoxRemoveAllUnlocked", tr("Unlock Button"), false, panel);
@@ -35,7 +36,13 @@ DatabasePage::DatabasePage(QWidget* parent) : QWidget(parent) {
   grid->addWidget(remove_, 1, 1);
   grid->addWidget(unlock_, 3, 1);
   grid->addWidget(remove_all_, 4, 1);
-  grid->setRowStretch(5, 1);
+  // Deleted readings go to the desktop's trash; Undo brings them back.
+  undo_ = NamedButton("DatabaseUndo", tr("Undo"), panel);
+  undo_->setFixedWidth(120);
+  undo_->setEnabled(false);
+  // Under the others, so that none of them moves.
+  grid->addWidget(undo_, 5, 1);
+  grid->setRowStretch(6, 1);
   grid->setColumnStretch(0, 1);
 
   connect(load_, &QPushButton::clicked, this, &DatabasePage::LoadClicked);
@@ -45,6 +52,54 @@ DatabasePage::DatabasePage(QWidget* parent) : QWidget(parent) {
   connect(unlock_, &QCheckBox::clicked, this, &DatabasePage::CheckBoxRemoveAllUnlockedClick);
   connect(readings_, &QListWidget::itemSelectionChanged, this,
           &DatabasePage::UpdateLoadDeleteButtons);
+  connect(undo_, &QPushButton::clicked, this, &DatabasePage::UndoClicked);
+}
+
+void DatabasePage::SetUndoStack(QUndoStack* stack) {
+  auto update = [this, stack] {
+    undo_->setEnabled(stack->canUndo());
+    const QString what = stack->undoText();
+    undo_->setToolTip(what.isEmpty() ? QString() : tr("Undo: %1").arg(what));
+    undo_->setAccessibleDescription(undo_->toolTip());
+  };
+  connect(stack, &QUndoStack::indexChanged, this, update);
+  update();
+}
+
+void DatabasePage::SetFiles(const std::vector<std::string>& files) {
+  readings_->clear();
+  for (const std::string& file : files) {
+    auto* item = new QListWidgetItem(ToQString(file), readings_);
+    item->setData(Qt::UserRole, ToQString(file));
+  }
+  UpdateLoadDeleteButtons();
+}
+
+std::vector<std::string> DatabasePage::Files() const {
+  std::vector<std::string> files;
+  for (int row = 0; row < readings_->count(); ++row) {
+    files.push_back(ToBytes(readings_->item(row)->data(Qt::UserRole).toString()));
+  }
+  return files;
+}
+
+std::optional<std::string> DatabasePage::SelectedFile() const {
+  const auto selected = readings_->selectedItems();
+  if (selected.isEmpty()) return std::nullopt;
+  return ToBytes(selected.first()->data(Qt::UserRole).toString());
+}
+
+std::optional<std::string> DatabasePage::FileOfEntry(const std::string& entry) const {
+  const auto rows =
+      readings_->findItems(ToQString(entry), Qt::MatchExactly | Qt::MatchCaseSensitive);
+  if (rows.size() != 1) return std::nullopt;
+  return ToBytes(rows.first()->data(Qt::UserRole).toString());
+}
+
+void DatabasePage::ClearSelection() {
+  readings_->clearSelection();
+  readings_->setCurrentRow(-1);
+  UpdateLoadDeleteButtons();
 }
 
 std::vector<std::string> DatabasePage::Entries() const {
@@ -56,8 +111,13 @@ std::vector<std::string> DatabasePage::Entries() const {
 }
 
 void DatabasePage::SetEntries(const std::vector<std::string>& entries) {
+  // The rows keep their files; only what they read changes (StripListExtensions).
+  const std::vector<std::string> files = Files();
   readings_->clear();
-  for (const std::string& entry : entries) readings_->addItem(ToQString(entry));
+  for (std::size_t row = 0; row < entries.size(); ++row) {
+    auto* item = new QListWidgetItem(ToQString(entries[row]), readings_);
+    item->setData(Qt::UserRole, ToQString(row < files.size() ? files[row] : entries[row]));
+  }
   UpdateLoadDeleteButtons();
 }
 

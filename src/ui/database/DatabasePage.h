@@ -8,6 +8,7 @@
 class QCheckBox;
 class QListWidget;
 class QPushButton;
+class QUndoStack;
 
 namespace sibylon {
 
@@ -22,8 +23,19 @@ class DatabasePage : public QWidget {
   // The list's entries, top to bottom; setting them leaves nothing selected.
   std::vector<std::string> Entries() const;
   void SetEntries(const std::vector<std::string>& entries);
+  // Each row stands for one file of the folder, whatever its entry reads: setting the files shows
+  // their names, leaves nothing selected, and the entries may then be renamed row by row.
+  void SetFiles(const std::vector<std::string>& files);
+  std::vector<std::string> Files() const;
   bool HasEntry(const std::string& entry) const;  // exactly, letter case too
   std::optional<std::string> SelectedEntry() const;
+  std::optional<std::string> SelectedFile() const;
+  // The file of the entry named `entry`, if exactly one row is so named.
+  std::optional<std::string> FileOfEntry(const std::string& entry) const;
+  // Nothing selected.
+  void ClearSelection();
+  // "Undo" follows `stack`.
+  void SetUndoStack(QUndoStack* stack);
   int CurrentRow() const;
   // Selects `row` where the list has it.
   void SelectRow(int row);
@@ -41,6 +53,7 @@ class DatabasePage : public QWidget {
   void LoadClicked();       // Button8, or a double click on an entry
   void DeleteClicked();     // Button9
   void RemoveAllClicked();  // Button11
+  void UndoClicked();       // DatabaseUndo (Ctrl+Z is Edit > Undo)
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -51,6 +64,7 @@ class DatabasePage : public QWidget {
   QPushButton* remove_ = nullptr;      // Button9
   QPushButton* remove_all_ = nullptr;  // Button11
   QCheckBox* unlock_ = nullptr;        // CheckBoxRemoveAllUnlocked
+  QPushButton* undo_ = nullptr;        // DatabaseUndo
 };
 
 }  // namespace sibylon

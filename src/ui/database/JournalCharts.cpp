@@ -9,6 +9,8 @@
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QHorizontalBarSeries>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QValueAxis>
 #include <algorithm>
 
@@ -53,7 +55,7 @@ QChart* BarChart(const QString& title, const QStringList& categories,
   chart->setTitleFont(heading);
   QAbstractBarSeries* series = across ? static_cast<QAbstractBarSeries*>(new QHorizontalBarSeries)
                                       : static_cast<QAbstractBarSeries*>(new QBarSeries);
-  qreal highest = 1;
+  qreal highest = 0;
   for (const auto& [name, values] : sets) {
     auto* set = new QBarSet(name);
     set->append(values);
@@ -65,11 +67,15 @@ QChart* BarChart(const QString& title, const QStringList& categories,
   names->append(categories);
   names->setLabelsFont(small);
   names->setLabelsVisible(labels);
+  // The months stand upright under their bars: every one named, however many.
+  if (!across) names->setLabelsAngle(-90);
   auto* values = new QValueAxis;
-  values->setRange(0, highest * 1.1);
+  // Ticks at whole numbers: a bar of 7 ends at the line marked 7.
+  const WholeNumberAxis axis = AxisForWholeNumbers(highest);
+  values->setRange(0, static_cast<qreal>(axis.top));
+  values->setTickCount(axis.ticks);
   values->setLabelFormat(QStringLiteral("%.0f"));
   values->setLabelsFont(small);
-  values->setTickCount(4);
   chart->addAxis(names, across ? Qt::AlignLeft : Qt::AlignBottom);
   chart->addAxis(values, across ? Qt::AlignBottom : Qt::AlignLeft);
   series->attachAxis(names);
@@ -99,7 +105,16 @@ JournalCharts::JournalCharts(QWidget* parent) : QWidget(parent) {
   months_ = NewChartView("JournalMonthsChart", tr("Readings per month"), this);
   row->addWidget(top_cards_, 3);
   row->addWidget(groups_, 2);
-  row->addWidget(months_, 2);
+  // Every month is named under its bar: many months make the chart wider than its place, and it
+  // scrolls.
+  months_scroll_ = new QScrollArea(this);
+  months_scroll_->setObjectName(QStringLiteral("JournalMonthsScroll"));
+  months_scroll_->setWidgetResizable(true);
+  months_scroll_->setFrameShape(QFrame::NoFrame);
+  months_scroll_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  months_scroll_->setFocusPolicy(Qt::NoFocus);  // the table below names every month too
+  months_scroll_->setWidget(months_);
+  row->addWidget(months_scroll_, 2);
 }
 
 void JournalCharts::changeEvent(QEvent* event) {
@@ -143,12 +158,13 @@ void JournalCharts::Show(const JournalStatistics& statistics,
     months << ToQString(month);
     readings << count;
   }
-  // Many months leave no room for their names: the title gives the first and the last.
-  // Many months leave no room for their names; the summary above gives the first and the last.
-  const bool named = months.size() <= 6;
   QChart* by_month =
-      BarChart(tr("Readings per month"), months, {{tr("Readings"), readings}}, false, named);
+      BarChart(tr("Readings per month"), months, {{tr("Readings"), readings}}, false, true);
   Replace(months_, by_month);
+  constexpr int kMonthWidth = 18;  // room for a month's name turned upright
+  months_->setMinimumWidth(static_cast<int>(months.size()) * kMonthWidth + 50);
+  months_scroll_->horizontalScrollBar()->setValue(
+      months_scroll_->horizontalScrollBar()->maximum());  // the latest months in sight
 }
 
 }  // namespace sibylon

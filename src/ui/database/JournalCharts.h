@@ -8,6 +8,7 @@
 #include "ui/widgets/CardGroupName.h"
 
 class QChartView;
+class QScrollArea;
 
 namespace sibylon {
 
@@ -32,6 +33,7 @@ class JournalCharts : public QWidget {
   QChartView* top_cards_ = nullptr;
   QChartView* groups_ = nullptr;
   QChartView* months_ = nullptr;
+  QScrollArea* months_scroll_ = nullptr;
 };
 
 }  // namespace sibylon

@@ -11,9 +11,11 @@
 #include <QLocale>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QSplitter>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
+#include <QUndoStack>
 #include <QVBoxLayout>
 #include <set>
 
@@ -22,6 +24,8 @@
 #include "deck/CardCatalogue.h"
 #include "ui/database/JournalCharts.h"
 #include "ui/database/JournalModel.h"
+#include "ui/database/JournalPane.h"
+#include "ui/database/ReadingEdits.h"
 #include "ui/widgets/Guard.h"
 #include "ui/widgets/LanguageInUse.h"
 #include "ui/widgets/NamedControls.h"
@@ -56,8 +60,9 @@ void AddStatisticsRow(QTableWidget* table, const QString& what, const QString& c
 }  // namespace
 
 JournalPage::JournalPage(std::string folder, std::function<std::vector<std::string>()> titles,
+                         ReadingEdits* edits, std::function<std::vector<std::string>()> decks,
                          QWidget* parent)
-    : QWidget(parent), journal_(std::move(folder)), titles_(std::move(titles)) {
+    : QWidget(parent), journal_(std::move(folder)), titles_(std::move(titles)), edits_(edits) {
   setObjectName(QStringLiteral("TabSheetJournal"));
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(6, 6, 6, 6);
@@ -103,7 +108,31 @@ JournalPage::JournalPage(std::string folder, std::function<std::vector<std::stri
   dates->addStretch(1);
   export_ = NamedButton("JournalExportPdf", tr("Export PDF…"), this);
   dates->addWidget(export_);
-  filters->addLayout(dates, 2, 0, 1, 4);
+  export_csv_ = NamedButton("JournalExportCsv", tr("Export CSV…"), this);
+  export_csv_->setToolTip(tr("The readings shown, as a table for a spreadsheet"));
+  dates->addWidget(export_csv_);
+  export_json_ = NamedButton("JournalExportJson", tr("Export JSON…"), this);
+  export_json_->setToolTip(tr("The readings shown, as data for other programs"));
+  dates->addWidget(export_json_);
+  filters->addLayout(dates, 3, 0, 1, 4);
+
+  tag_ = Choice("JournalTag", tr("Tag"), this);
+  outcome_ = Choice("JournalOutcomeFilter", tr("Outcome"), this);
+  outcome_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+  outcome_->addItem(tr("Any outcome"), -1);
+  outcome_->addItem(tr("Open"), static_cast<int>(Outcome::kOpen));
+  outcome_->addItem(tr("Came true"), static_cast<int>(Outcome::kCameTrue));
+  outcome_->addItem(tr("Partly"), static_cast<int>(Outcome::kPartly));
+  outcome_->addItem(tr("Did not"), static_cast<int>(Outcome::kDidNot));
+  favourites_ = NamedCheckBox("JournalFavourites", tr("Favourites"), false, this);
+  with_photos_ = NamedCheckBox("JournalWithPhotos", tr("With photos"), false, this);
+  filters->addWidget(tag_, 2, 0);
+  filters->addWidget(outcome_, 2, 1);
+  auto* marks = new QHBoxLayout;
+  marks->addWidget(favourites_);
+  marks->addWidget(with_photos_);
+  marks->addStretch(1);
+  filters->addLayout(marks, 2, 2, 1, 2);
   filters->setColumnStretch(0, 1);
   filters->setColumnStretch(1, 1);
   layout->addLayout(filters);
@@ -123,6 +152,8 @@ JournalPage::JournalPage(std::string folder, std::function<std::vector<std::stri
   list_->verticalHeader()->setDefaultSectionSize(20);
   list_->horizontalHeader()->setStretchLastSection(true);
   list_->setWordWrap(false);
+  // Tab leaves the list for the pane beside it; the arrows move between the rows.
+  list_->setTabKeyNavigation(false);
   for (const auto& [column, width] : {std::pair{JournalModel::kDate, 110},
                                       {JournalModel::kPerson, 90},
                                       {JournalModel::kSpread, 120},
@@ -131,7 +162,32 @@ JournalPage::JournalPage(std::string folder, std::function<std::vector<std::stri
     list_->setColumnWidth(column, width);
   }
   list_->installEventFilter(this);
-  views_->addTab(list_, tr("Readings"));
+  // The list and the pane of its selected row side by side; the pane can be narrowed away.
+  auto* readings = new QSplitter(Qt::Horizontal, this);
+  readings->setObjectName(QStringLiteral("JournalSplitter"));
+  readings->setChildrenCollapsible(true);
+  readings->addWidget(list_);
+  JournalPane::Offers offers;
+  offers.titles = titles_;
+  offers.decks = std::move(decks);
+  offers.moods = [this] { return Moods(); };
+  offers.tags = [this] { return Tags(); };
+  pane_ = new JournalPane(edits_, std::move(offers), readings);
+  readings->addWidget(pane_);
+  readings->setStretchFactor(0, 1);
+  readings->setStretchFactor(1, 0);
+  readings->setSizes({470, 290});
+  views_->addTab(readings, tr("Readings"));
+  // Delete and Undo of the rows, where the tabs leave room.
+  auto* corner = new QWidget(this);
+  auto* corner_layout = new QHBoxLayout(corner);
+  corner_layout->setContentsMargins(0, 0, 0, 2);
+  delete_ = NamedButton("JournalDelete", tr("Delete"), corner);
+  delete_->setToolTip(tr("Move the selected reading and its photos to the desktop's trash"));
+  undo_ = NamedButton("JournalUndo", tr("Undo"), corner);
+  corner_layout->addWidget(delete_);
+  corner_layout->addWidget(undo_);
+  views_->setCornerWidget(corner, Qt::TopRightCorner);
 
   auto* statistics = new QWidget(this);
   statistics->setObjectName(QStringLiteral("JournalStatistics"));
@@ -155,12 +211,21 @@ JournalPage::JournalPage(std::string folder, std::function<std::vector<std::stri
   statistics_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   statistics_layout->addWidget(statistics_, 1);
   views_->addTab(statistics, tr("Statistics"));
+  statistics_page_ = statistics;
+  OnUserAction(views_, &QTabWidget::currentChanged, this, [this] {
+    if (views_->currentWidget() == statistics_page_ && statistics_stale_) {
+      ShowStatistics(shown_, titles_());
+    }
+  });
   layout->addWidget(views_, 1);
 
   OnUserAction(search_, &QLineEdit::textChanged, this, &JournalPage::Apply);
   OnUserAction(clear, &QPushButton::clicked, this, &JournalPage::Clear);
-  for (QComboBox* box : {person_, spread_, card_, orientation_}) {
+  for (QComboBox* box : {person_, spread_, card_, orientation_, tag_, outcome_}) {
     OnUserAction(box, &QComboBox::currentIndexChanged, this, &JournalPage::Apply);
+  }
+  for (QCheckBox* box : {favourites_, with_photos_}) {
+    OnUserAction(box, &QCheckBox::toggled, this, &JournalPage::Apply);
   }
   OnUserAction(dates_, &QCheckBox::toggled, this, [this](bool on) {
     from_->setEnabled(on);
@@ -171,7 +236,84 @@ JournalPage::JournalPage(std::string folder, std::function<std::vector<std::stri
   OnUserAction(to_, &QDateEdit::dateChanged, this, &JournalPage::Apply);
   OnUserAction(list_, &QTableView::doubleClicked, this,
                [this](const QModelIndex& index) { ChooseRow(index.row()); });
-  OnUserAction(export_, &QPushButton::clicked, this, &JournalPage::Export);
+  OnUserAction(export_, &QPushButton::clicked, this,
+               [this] { emit ExportClicked(ShownReadings()); });
+  OnUserAction(export_csv_, &QPushButton::clicked, this,
+               [this] { emit ExportCsvClicked(ShownReadings()); });
+  OnUserAction(export_json_, &QPushButton::clicked, this,
+               [this] { emit ExportJsonClicked(ShownReadings()); });
+  OnUserAction(delete_, &QPushButton::clicked, this, &JournalPage::DeleteClick);
+  OnUserAction(undo_, &QPushButton::clicked, this, [this] { edits_->Undo(); });
+  connect(list_->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+    Guarded(this, [this] {
+      pane_->ShowFile(SelectedFile());
+      delete_->setEnabled(!SelectedFile().empty());
+    });
+  });
+  connect(edits_, &ReadingEdits::FileChanged, this,
+          [this](const std::string& file) { Guarded(this, [&] { FileEdited(file); }); });
+  connect(edits_, &ReadingEdits::FilesChanged, this, [this] {
+    if (isVisible()) Guarded(this, [this] { Refresh(); });
+  });
+  connect(edits_->Stack(), &QUndoStack::indexChanged, this, &JournalPage::UpdateUndo);
+  UpdateUndo();
+  delete_->setEnabled(false);
+}
+
+void JournalPage::UpdateUndo() {
+  undo_->setEnabled(edits_->Stack()->canUndo());
+  const QString what = edits_->Stack()->undoText();
+  undo_->setToolTip(what.isEmpty() ? QString() : tr("Undo: %1").arg(what));
+  undo_->setAccessibleDescription(undo_->toolTip());
+}
+
+std::string JournalPage::SelectedFile() const {
+  const QModelIndexList rows = list_->selectionModel()->selectedRows();
+  if (rows.isEmpty()) return {};
+  const JournalEntry* entry = model_->EntryAt(rows.first().row());
+  return entry ? entry->file : std::string();
+}
+
+void JournalPage::SelectFile(const std::string& file) {
+  for (int row = 0; row < model_->rowCount(); ++row) {
+    const JournalEntry* entry = model_->EntryAt(row);
+    if (entry && entry->file == file) {
+      list_->setCurrentIndex(model_->index(row, 0));
+      list_->selectRow(row);
+      return;
+    }
+  }
+}
+
+void JournalPage::FileEdited(const std::string& file) {
+  // Only the file written is read again: its row, its haystack, the statistics.
+  if (!journal_.RefreshFile(file)) return;
+  const std::string selected = SelectedFile();
+  FillFilterChoices();  // a new tag is offered at once
+  Apply();
+  if (!selected.empty() && SelectedFile() != selected) SelectFile(selected);
+}
+
+void JournalPage::DeleteClick() {
+  const std::string file = SelectedFile();
+  if (file.empty()) return;
+  const std::vector<std::string> gone = edits_->Delete({file}, this);
+  // Nothing else is selected: a second click deletes nothing.
+  list_->clearSelection();
+  list_->setCurrentIndex(QModelIndex());
+  if (!gone.empty()) Refresh();
+}
+
+std::vector<std::string> JournalPage::Moods() const {
+  std::vector<std::string> moods;
+  for (auto& [mood, count] : UsedWords(journal_.Entries()).moods) moods.push_back(std::move(mood));
+  return moods;
+}
+
+std::vector<std::string> JournalPage::Tags() const {
+  std::vector<std::string> tags;
+  for (auto& [tag, count] : UsedWords(journal_.Entries()).tags) tags.push_back(std::move(tag));
+  return tags;
 }
 
 void JournalPage::showEvent(QShowEvent* event) {
@@ -209,11 +351,12 @@ void JournalPage::Refresh() {
 }
 
 void JournalPage::FillFilterChoices() {
-  std::set<std::string> people, spreads;
+  std::set<std::string> people, spreads, tags;
   for (const JournalEntry& entry : journal_.Entries()) {
     if (!entry.readable) continue;
     if (!entry.person.empty()) people.insert(entry.person);
     if (!entry.spread.empty()) spreads.insert(entry.spread);
+    tags.insert(entry.tags.begin(), entry.tags.end());
   }
   const std::vector<std::string> titles = filter_titles_ = titles_();
   auto refill = [](QComboBox* box, const QString& all, const auto& items) {
@@ -227,6 +370,7 @@ void JournalPage::FillFilterChoices() {
   };
   refill(person_, tr("Everyone"), people);
   refill(spread_, tr("Every spread"), spreads);
+  refill(tag_, tr("Any tag"), tags);
   const QSignalBlocker quiet(card_);
   const int chosen_card = card_->currentIndex() > 0 ? card_->currentData().toInt() : -1;
   card_->clear();
@@ -248,12 +392,33 @@ void JournalPage::Apply() {
     query.from = MinuteOf(from_->date(), 0, 0);
     query.to = MinuteOf(to_->date(), 23, 59);
   }
+  if (tag_->currentIndex() > 0) query.tag = ToBytes(tag_->currentText());
+  if (outcome_->currentData().toInt() >= 0) {
+    query.outcome = static_cast<Outcome>(outcome_->currentData().toInt());
+  }
+  query.favourite = favourites_->isChecked();
+  query.photos = with_photos_->isChecked();
   const std::vector<std::string> titles = titles_();
   const std::vector<std::size_t> shown =
       FilterJournal(journal_.Entries(), journal_.Haystacks(titles), query);
-  model_->Show(&journal_.Entries(), titles, shown);
-  export_->setEnabled(model_->rowCount() > 0);
+  // The row shown in the pane stays selected while the filters let it through.
+  const std::string selected = SelectedFile();
+  {
+    const QSignalBlocker quiet(list_->selectionModel());
+    model_->Show(&journal_.Entries(), titles, shown);
+    if (!selected.empty()) SelectFile(selected);
+  }
+  if (SelectedFile() != pane_->File()) pane_->ShowFile(SelectedFile());
+  delete_->setEnabled(!SelectedFile().empty());
+  for (QPushButton* button : {export_, export_csv_, export_json_}) {
+    button->setEnabled(model_->rowCount() > 0);
+  }
+  shown_ = shown;
+  ShowStatistics(shown_, titles);
+}
 
+void JournalPage::ShowStatistics(const std::vector<std::size_t>& shown,
+                                 const std::vector<std::string>& titles) {
   const JournalStatistics stats = ComputeJournalStatistics(journal_.Entries(), shown);
   QString summary = tr("Readings: %1").arg(stats.readings);
   if (!stats.readings_per_month.empty()) {
@@ -265,11 +430,22 @@ void JournalPage::Apply() {
   const QLocale numbers(InterfaceLanguage());
   summary +=
       tr(". Cards fallen reversed: %1%.").arg(numbers.toString(stats.reversed_share * 100, 'f', 0));
+  const int decided = stats.readings - stats.outcomes[0];
+  if (decided > 0) {
+    summary += tr(" Came true: %1 of %2 with an outcome (partly: %3).")
+                   .arg(stats.outcomes[static_cast<std::size_t>(Outcome::kCameTrue)])
+                   .arg(decided)
+                   .arg(stats.outcomes[static_cast<std::size_t>(Outcome::kPartly)]);
+  }
   if (stats.blanks > 0) summary += tr(" Blank cards: %1.").arg(stats.blanks);
   if (stats.skipped > 0) {
     summary += tr(" Files that are no readings, skipped: %1.").arg(stats.skipped);
   }
   summary_->setText(summary);
+  // The charts and the table are drawn when they are looked at: a keystroke or a note on the
+  // list's tab pays only for the counting.
+  statistics_stale_ = views_->currentWidget() != statistics_page_;
+  if (statistics_stale_) return;
   charts_->Show(stats, titles);
 
   statistics_->setRowCount(0);
@@ -291,12 +467,58 @@ void JournalPage::Apply() {
     AddStatisticsRow(statistics_, tr("Readings in %1").arg(ToQString(month)),
                      QString::number(count), QString());
   }
+  // How the readings turned out: the feedback a reader asks of a journal.
+  const QString outcome_names[] = {tr("Open"), tr("Came true"), tr("Partly"), tr("Did not")};
+  for (std::size_t i = 0; i < stats.outcomes.size(); ++i) {
+    AddStatisticsRow(statistics_, tr("Outcome: %1").arg(outcome_names[i]),
+                     QString::number(stats.outcomes[i]), QString());
+  }
+  const auto share = [](const OutcomeShare& share) {
+    return tr("%1 of %2 (%3%)")
+        .arg(share.came_true)
+        .arg(share.decided)
+        .arg(QString::number(share.CameTrueShare() * 100, 'f', 0));
+  };
+  for (const auto& [card, counts] : stats.outcome_by_card) {
+    const auto at = static_cast<std::size_t>(card);
+    AddStatisticsRow(statistics_,
+                     tr("Came true with %1")
+                         .arg(at < titles.size() ? ToQString(titles[at]) : QString::number(card)),
+                     share(counts), QString());
+  }
+  for (const auto& [spread, counts] : stats.outcome_by_spread) {
+    AddStatisticsRow(statistics_, tr("Came true in the spread %1").arg(ToQString(spread)),
+                     share(counts), QString());
+  }
+  const QString weekdays[] = {tr("Mondays"), tr("Tuesdays"),  tr("Wednesdays"), tr("Thursdays"),
+                              tr("Fridays"), tr("Saturdays"), tr("Sundays")};
+  for (std::size_t day = 0; day < stats.outcome_by_weekday.size(); ++day) {
+    if (stats.outcome_by_weekday[day].decided == 0) continue;
+    AddStatisticsRow(statistics_, tr("Came true when read on %1").arg(weekdays[day]),
+                     share(stats.outcome_by_weekday[day]), QString());
+  }
+  for (const auto& [tag, counts] : stats.outcome_by_tag) {
+    AddStatisticsRow(statistics_, tr("Came true when tagged %1").arg(ToQString(tag)), share(counts),
+                     QString());
+  }
+  for (const auto& [tag, count] : stats.tags) {
+    AddStatisticsRow(statistics_, tr("Tag: %1").arg(ToQString(tag)), QString::number(count),
+                     QString());
+  }
+  for (const auto& [mood, count] : stats.moods) {
+    AddStatisticsRow(statistics_, tr("Mood: %1").arg(ToQString(mood)), QString::number(count),
+                     QString());
+  }
 }
 
 void JournalPage::Clear() {
-  for (QComboBox* box : {person_, spread_, card_, orientation_}) {
+  for (QComboBox* box : {person_, spread_, card_, orientation_, tag_, outcome_}) {
     const QSignalBlocker quiet(box);
     box->setCurrentIndex(0);
+  }
+  for (QCheckBox* box : {favourites_, with_photos_}) {
+    const QSignalBlocker quiet(box);
+    box->setChecked(false);
   }
   {
     const QSignalBlocker quiet(dates_);
@@ -309,19 +531,19 @@ void JournalPage::Clear() {
   Apply();
 }
 
-void JournalPage::Export() {
+std::vector<std::string> JournalPage::ShownReadings() const {
   std::vector<std::string> files;
   for (int row = 0; row < model_->rowCount(); ++row) {
     const JournalEntry* entry = model_->EntryAt(row);
     // A file that is no reading has no page.
     if (entry && entry->readable) files.push_back(entry->file);
   }
-  emit ExportClicked(files);
+  return files;
 }
 
 void JournalPage::ChooseRow(int row) {
   const JournalEntry* entry = model_->EntryAt(row);
-  if (entry) emit ReadingChosen(entry->entry);
+  if (entry) emit ReadingChosen(entry->file);
 }
 
 }  // namespace sibylon

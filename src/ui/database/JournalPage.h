@@ -21,6 +21,8 @@ namespace sibylon {
 
 class JournalModel;
 class JournalCharts;
+class JournalPane;
+class ReadingEdits;
 
 // The "Journal" page: every stored reading as a row, found by a search over its texts and card
 // titles and by filters, and the statistics of the rows let through. It follows the database
@@ -29,19 +31,36 @@ class JournalPage : public QWidget {
   Q_OBJECT
 
  public:
-  // `folder` is the database folder; `titles` gives the card titles of the title list now.
+  // `folder` is the database folder; `titles` gives the card titles of the title list now,
+  // `decks` the decks installed; `edits` makes every change to a stored reading.
   JournalPage(std::string folder, std::function<std::vector<std::string>()> titles,
+              ReadingEdits* edits, std::function<std::vector<std::string>()> decks,
               QWidget* parent = nullptr);
 
   // Reads what changed in the folder and shows the list and the statistics again.
   void Refresh();
 
+  // The moods and the tags of the readings read so far, the most used first.
+  std::vector<std::string> Moods() const;
+  std::vector<std::string> Tags() const;
+  // The pane of the selected row.
+  JournalPane* Pane() const { return pane_; }
+  // The file of the selected row, empty for none.
+  std::string SelectedFile() const;
+  // Selects the row of `file`, where the list shows it.
+  void SelectFile(const std::string& file);
+
+  // "Delete": the selected reading to the desktop's trash; no other row is selected after it.
+  void DeleteClick();
+
  signals:
-  // A row was chosen with a double click or Enter: the reading of that Database entry.
-  void ReadingChosen(const std::string& entry);
-  // "Export PDF": the files of the readings the search and the filters let through, in the order
-  // of the list.
+  // A row was chosen with a double click or Enter: the reading stored as `file`.
+  void ReadingChosen(const std::string& file);
+  // "Export PDF", "Export CSV" and "Export JSON": the files of the readings the search and the
+  // filters let through, in the order of the list.
   void ExportClicked(const std::vector<std::string>& files);
+  void ExportCsvClicked(const std::vector<std::string>& files);
+  void ExportJsonClicked(const std::vector<std::string>& files);
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -52,7 +71,11 @@ class JournalPage : public QWidget {
   void Apply();
   void Clear();
   void ChooseRow(int row);
-  void Export();
+  std::vector<std::string> ShownReadings() const;
+  void ShowStatistics(const std::vector<std::size_t>& shown,
+                      const std::vector<std::string>& titles);
+  void FileEdited(const std::string& file);
+  void UpdateUndo();
 
   Journal journal_;
   std::function<std::vector<std::string>()> titles_;
@@ -72,6 +95,19 @@ class JournalPage : public QWidget {
   JournalCharts* charts_ = nullptr;     // JournalCharts
   QTableWidget* statistics_ = nullptr;  // JournalStatisticsTable
   QPushButton* export_ = nullptr;       // JournalExportPdf
+  QPushButton* export_csv_ = nullptr;   // JournalExportCsv
+  QPushButton* export_json_ = nullptr;  // JournalExportJson
+  QComboBox* tag_ = nullptr;            // JournalTag
+  QComboBox* outcome_ = nullptr;        // JournalOutcomeFilter
+  QCheckBox* favourites_ = nullptr;     // JournalFavourites
+  QCheckBox* with_photos_ = nullptr;    // JournalWithPhotos
+  QPushButton* delete_ = nullptr;       // JournalDelete
+  QPushButton* undo_ = nullptr;         // JournalUndo
+  JournalPane* pane_ = nullptr;         // JournalPane
+  QWidget* statistics_page_ = nullptr;  // JournalStatistics
+  std::vector<std::size_t> shown_;      // the entries the filters let through
+  bool statistics_stale_ = true;
+  ReadingEdits* edits_ = nullptr;
 };
 
 }  // namespace sibylon

@@ -101,6 +101,22 @@ EnterCardsDialog::EnterCardsDialog(CardEntrySpread spread, Deal deal, QWidget* p
   layout->setColumnStretch(0, 1);
   layout->setColumnMinimumWidth(0, 330);
 
+  if (spread_.labelled) {
+    // One card with its label: no positions to show.
+    setWindowTitle(tr("Add Card"));
+    positions_->hide();
+    sketch_->hide();
+    layout->setColumnMinimumWidth(0, 0);
+    layout->setColumnStretch(0, 0);
+    QLabel* label_label = NamedLabel("EnterCardsLabelLabel", tr("&Label:"), this);
+    label_ = NamedEdit("EnterCardsLabel", QString(), this);
+    label_->setPlaceholderText(tr("Clarifier, significator, jumped from the deck…"));
+    label_->setAccessibleName(tr("Label"));
+    label_label->setBuddy(label_);
+    layout->addWidget(label_label, 0, 1);
+    layout->addWidget(label_, 0, 2);
+    QWidget::setTabOrder(label_, card_);
+  }
   QWidget::setTabOrder(card_, reversed_);
   QWidget::setTabOrder(reversed_, positions_);
   QWidget::setTabOrder(positions_, buttons_);
@@ -115,9 +131,21 @@ EnterCardsDialog::EnterCardsDialog(CardEntrySpread spread, Deal deal, QWidget* p
 
   ShowPositions();
   SetCurrentPosition(0);
-  resize(720, 440);
-  card_->setFocus();
+  resize(spread_.labelled ? 420 : 720, 440);
+  if (label_) {
+    label_->setFocus();
+  } else {
+    card_->setFocus();
+  }
 }
+
+void EnterCardsDialog::ShowChosen() {
+  const LaidCard& laid = laid_.front();
+  position_->setText(laid.card == LaidCard::kNone ? tr("Type the card, then Enter.")
+                                                  : tr("Chosen: %1").arg(CardText(laid)));
+}
+
+QString EnterCardsDialog::Label() const { return label_ ? label_->text().trimmed() : QString(); }
 
 std::vector<int> EnterCardsDialog::FoundCards() const {
   std::vector<int> found;
@@ -140,7 +168,12 @@ void EnterCardsDialog::SetCurrentPosition(int position) {
     reversed_->setChecked(laid.reversed && laid.card != 0);
   }
   const QString meaning = ToQString(spread_.meanings[static_cast<std::size_t>(position)]);
-  position_->setText(tr("Position %1 of %2: %3").arg(position + 1).arg(laid_.size()).arg(meaning));
+  if (spread_.labelled) {
+    ShowChosen();
+  } else {
+    position_->setText(
+        tr("Position %1 of %2: %3").arg(position + 1).arg(laid_.size()).arg(meaning));
+  }
   sketch_->SetCurrent(position);
   const QSignalBlocker quiet(card_);
   card_->clear();
@@ -224,6 +257,7 @@ void EnterCardsDialog::ShowPositions() {
     laid.push_back(laid_[i].card != LaidCard::kNone);
   }
   sketch_->SetLaid(laid);
+  if (spread_.labelled) ShowChosen();
   buttons_->button(QDialogButtonBox::Ok)
       ->setEnabled(std::all_of(laid.begin(), laid.end(), [](bool on) { return on; }));
 }

@@ -30,6 +30,9 @@ struct CardEntrySpread {
   std::vector<std::optional<CardPlace>> places;  // where each lies on the card table, if readable
   EntryDeck deck;
   CardTitleList titles;  // the titles of the title list in use
+  // One card with a label of the user's, added to a stored reading ("Add Card…"): the dialog asks
+  // for the label instead of showing the positions.
+  bool labelled = false;
   // How the faces of the deck of the reading are numbered, and what else its cards are called
   // (the deck's own names, the titles of the program's other languages).
   DeckNumbering numbering = DeckNumbering::kProgram;
@@ -50,6 +53,8 @@ class EnterCardsDialog : public QDialog {
  public:
   using Deal = std::function<void(const ShuffleResult& laid)>;
   EnterCardsDialog(CardEntrySpread spread, Deal deal, QWidget* parent = nullptr);
+  // What OK does with the cards laid.
+  void SetDeal(Deal deal) { deal_ = std::move(deal); }
 
   // The cards laid so far, one per position.
   const std::vector<LaidCard>& Laid() const { return laid_; }
@@ -58,6 +63,8 @@ class EnterCardsDialog : public QDialog {
   void SetCurrentPosition(int position);
   // The cards the chooser offers now for the text typed, in the order shown.
   std::vector<int> FoundCards() const;
+  // The label typed (a labelled dialog only).
+  QString Label() const;
 
   void accept() override;
 
@@ -69,6 +76,7 @@ class EnterCardsDialog : public QDialog {
   void LayChosenCard();
   void ReversedToggled(bool on);
   void ShowPositions();
+  void ShowChosen();  // a labelled dialog: the card chosen, under the label
   QString CardText(const LaidCard& laid) const;
 
   CardEntrySpread spread_;
@@ -83,6 +91,7 @@ class EnterCardsDialog : public QDialog {
   QLineEdit* card_ = nullptr;          // EnterCardsCard
   QListWidget* found_ = nullptr;       // EnterCardsFound
   QCheckBox* reversed_ = nullptr;      // EnterCardsReversed
+  QLineEdit* label_ = nullptr;         // EnterCardsLabel
   QDialogButtonBox* buttons_ = nullptr;
 };
 

@@ -78,6 +78,13 @@ void CardDecksPage::SetDecks(const std::vector<std::string>& decks) {
                           : tr("The last deck cannot be removed: readings need a deck."));
 }
 
+std::vector<std::string> CardDecksPage::Decks() const {
+  std::vector<std::string> decks;
+  for (int row = 0; row < decks_->count(); ++row)
+    decks.push_back(ToBytes(decks_->item(row)->text()));
+  return decks;
+}
+
 void CardDecksPage::SelectDeck(const std::string& name) {
   SelectWithoutCase(decks_, ToQString(name));
 }

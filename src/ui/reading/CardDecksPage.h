@@ -25,6 +25,8 @@ class CardDecksPage : public QWidget {
 
   // The decks of the list; "Remove Deck" is enabled while there are two or more.
   void SetDecks(const std::vector<std::string>& decks);
+  // The decks of the list, top to bottom.
+  std::vector<std::string> Decks() const;
   // The selected deck's folder name; nothing when no deck is selected.
   std::optional<std::string> SelectedDeck() const;
   // Selects the first deck equal to `name` without regard to letter case, or none; no click.

@@ -7,7 +7,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QSplitter>
 #include <QStyle>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -64,20 +66,35 @@ ReadingPage::ReadingPage(std::string pictures_folder, QWidget* parent)
   restore_window_->hide();
   bar_->installEventFilter(this);
 
-  view_ = new HtmlView(panel_);
+  view_and_notes_ = new QSplitter(Qt::Horizontal, panel_);
+  view_and_notes_->setObjectName(QStringLiteral("ReadingSplitter"));
+  view_and_notes_->setChildrenCollapsible(false);
+  view_ = new HtmlView(view_and_notes_);
   view_->setObjectName(QStringLiteral("CppWebBrowser1"));
   NameAfter(view_, {this});
+  view_and_notes_->addWidget(view_);
   // Over the view's top right corner, so that no control of the bar moves for it.
   fit_reading_ = NamedButton("ButtonFitReading", tr("Fit to Window"), panel_);
   fit_reading_->setToolTip(tr("Zoom the reading so that the whole card table is in view"));
   fit_reading_->setFocusPolicy(Qt::TabFocus);
   fit_reading_->setCursor(Qt::ArrowCursor);
-  view_->installEventFilter(this);
   auto* panel_layout = new QVBoxLayout(panel_);
   panel_layout->setContentsMargins(0, 0, 0, 0);
   panel_layout->setSpacing(0);
   panel_layout->addWidget(bar_);
-  panel_layout->addWidget(view_, 1);
+  panel_layout->addWidget(view_and_notes_, 1);
+  // Over the view's top right corner, where the page has no text of its own; it neither moves nor
+  // narrows anything while the pane is closed.
+  notes_button_ = new QToolButton(panel_);
+  notes_button_->setObjectName(QStringLiteral("ReadingNotes"));
+  notes_button_->setText(tr("&Notes"));
+  notes_button_->setAccessibleName(tr("Notes"));
+  notes_button_->setToolTip(tr("Notes, outcome, tags and photos of this reading"));
+  notes_button_->setCheckable(true);
+  notes_button_->setFocusPolicy(Qt::StrongFocus);
+  notes_button_->setAutoRaise(false);
+  notes_button_->hide();
+  view_->installEventFilter(this);
 
   OnUserAction(file_name_, &QLineEdit::textChanged, this, &ReadingPage::Edit2Change);
   OnUserAction(print_, &QPushButton::clicked, this, [this] { view_->PrintPreview(); });
@@ -110,6 +127,47 @@ void ReadingPage::Edit2Change() {
 
 void ReadingPage::ShowPage(const std::string& path) { view_->Navigate(path); }
 
+void ReadingPage::SetNotesPane(QWidget* pane) {
+  notes_ = pane;
+  pane->setParent(view_and_notes_);
+  view_and_notes_->addWidget(pane);
+  view_and_notes_->setStretchFactor(0, 1);
+  view_and_notes_->setStretchFactor(1, 0);
+  pane->hide();
+  notes_button_->show();
+  notes_button_->raise();
+  PlaceFitButton();
+  PlaceNotesButton();
+  connect(notes_button_, &QToolButton::toggled, this, &ReadingPage::ShowNotes);
+}
+
+void ReadingPage::ShowNotes(bool shown) {
+  if (!notes_) return;
+  {
+    const QSignalBlocker quiet(notes_button_);
+    notes_button_->setChecked(shown);
+  }
+  notes_->setVisible(shown);
+  view_and_notes_->refresh();
+  if (shown) {
+    const int total = view_and_notes_->width();
+    const int pane = std::min(300, total / 2);
+    view_and_notes_->setSizes({total - pane, pane});
+  }
+  PlaceFitButton();
+  PlaceNotesButton();
+}
+
+bool ReadingPage::NotesShown() const { return notes_ && notes_->isVisible(); }
+
+void ReadingPage::PlaceNotesButton() {
+  // Left of the Fit to Window button, on the same line.
+  const QSize size = notes_button_->sizeHint();
+  notes_button_->setGeometry(fit_reading_->x() - 6 - size.width(), fit_reading_->y(), size.width(),
+                             size.height());
+  notes_button_->raise();
+}
+
 void ReadingPage::ShowNewPage(const std::string& path) {
   view_->OpenNextAtTop();
   view_->Navigate(path);
@@ -123,8 +181,9 @@ void ReadingPage::FitReadingClick() {
 void ReadingPage::PlaceFitButton() {
   fit_reading_->adjustSize();
   const int scroll_bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-  const QRect view = view_->geometry();
-  fit_reading_->move(view.right() + 1 - scroll_bar - 6 - fit_reading_->width(), view.top() + 6);
+  // The view sits in the splitter beside the notes; the button is the panel's.
+  const QPoint corner = view_->mapTo(panel_, QPoint(view_->width(), 0));
+  fit_reading_->move(corner.x() - scroll_bar - 6 - fit_reading_->width(), corner.y() + 6);
   fit_reading_->raise();
 }
 
@@ -183,6 +242,7 @@ bool ReadingPage::eventFilter(QObject* watched, QEvent* event) {
   if (watched == view_ && (event->type() == QEvent::Resize || event->type() == QEvent::Move ||
                            event->type() == QEvent::Show)) {
     PlaceFitButton();
+    PlaceNotesButton();
   }
   // The bar widens when the window goes full screen; the buttons keep to its right edge.
   if (watched == bar_ && event->type() == QEvent::Resize && !restore_window_->isHidden()) {

@@ -6,6 +6,8 @@
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QSplitter;
+class QToolButton;
 
 namespace sibylon {
 
@@ -45,6 +47,12 @@ class ReadingPage : public QWidget {
   HtmlView* View() const { return view_; }
   void FitReadingClick();
 
+  // The pane of what the user keeps with the reading shown, beside the view. It stays hidden,
+  // and the view as it is, until the "Notes" button over the view's corner opens it.
+  void SetNotesPane(QWidget* pane);
+  void ShowNotes(bool shown);
+  bool NotesShown() const;
+
   // "Save as PDF": the shown reading as the web engine prints it, to a file the user picks.
   void SavePdfClick();
   // "Export Page": the shown reading as one page with its deck's pictures inside that runs and
@@ -67,6 +75,8 @@ class ReadingPage : public QWidget {
   void PlaceFitButton();
   // Places "Restore Window" at the bar's right edge and "New Spread" directly to its left.
   void PlaceFullScreenButtons();
+  // Keeps "Notes" in the top right corner of the view, clear of its scroll bar.
+  void PlaceNotesButton();
   // Where a file made of the shown reading is suggested: its name with `extension`, in the user's
   // documents folder.
   QString SuggestedFile(const QString& extension) const;
@@ -84,6 +94,9 @@ class ReadingPage : public QWidget {
   HtmlView* view_ = nullptr;                  // CppWebBrowser1
   QWidget* panel_ = nullptr;                  // Panel2
   QWidget* bar_ = nullptr;                    // Panel1
+  QSplitter* view_and_notes_ = nullptr;       // ReadingSplitter
+  QWidget* notes_ = nullptr;                  // the notes pane
+  QToolButton* notes_button_ = nullptr;       // ReadingNotes
   std::string pictures_folder_;
 };
 

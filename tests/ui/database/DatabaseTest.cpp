@@ -12,6 +12,7 @@
 #include "base/AppError.h"
 #include "support/Controls.h"
 #include "support/TestAppFolder.h"
+#include "support/TestTrash.h"
 #include "ui/widgets/MessageBox.h"
 #include "ui/widgets/TextCodec.h"
 
@@ -95,7 +96,8 @@ class DatabaseTest : public QObject {
     QVERIFY(app.Read("xfiles/newSpread-0001.html").contains("cards//TestDeck/"));
   }
 
-  // A load that fails keeps the reading that is held, so saving can never store an empty one.
+  // A load that fails keeps the reading that is held, so saving can never store an empty one. The
+  // row's own file is read ("notes.txt", not "notes.txt.srml"), and it is no reading.
   void AFailedLoadKeepsTheHeldReading() {
     test::TestAppFolder app("basic");
     app.Write("database/notes.txt", "not a reading\r\n");
@@ -108,8 +110,7 @@ class DatabaseTest : public QObject {
     list->setCurrentRow(0);
     Click(window, "Button8");
     QCOMPARE(MessageBox::TakeShownErrors(),
-             QStringList(MessageBox::ErrorText(
-                 CannotOpenFile(ToBytes(app.Path("database/notes.txt.srml")), ENOENT))));
+             QStringList(MessageBox::ErrorText(ListIndexOutOfBounds(0))));
     QCOMPARE(window.HeldReading(), held);
   }
 
@@ -182,7 +183,10 @@ class DatabaseTest : public QObject {
     QCOMPARE(QDir(app.Path("database")).entryList(QDir::Files | QDir::Hidden), QStringList());
   }
 
-  void DeletingSelectsTheNextEntryAndRemoveAllIsLocked() {
+  // Delete moves the reading to the desktop's trash and selects nothing else, so that a second
+  // click deletes nothing; Undo brings it back. "Remove All" is locked, and asks first.
+  void DeletingTrashesAndRemoveAllIsLockedAndAsks() {
+    test::TestTrash trash;
     test::TestAppFolder app("basic");
     for (const char* name : {"a", "b", "c", "d", "e"}) {
       app.Write(QStringLiteral("database/%1.srml").arg(name), "[SRML]\r\n");
@@ -192,25 +196,45 @@ class DatabaseTest : public QObject {
     auto* list = Find<QListWidget>(window, "FileListBox1");
     QCOMPARE(list->currentRow(), 4);  // start-up leaves the last entry selected
     QVERIFY(Find<QPushButton>(window, "Button8")->isEnabled());
+    auto* undo = Find<QPushButton>(window, "DatabaseUndo");
+    QVERIFY(!undo->isEnabled());
 
     list->setCurrentRow(2);
     Click(window, "Button9");
     QCOMPARE(Entries(window), QStringList({"a", "b", "d", "e"}));
-    QCOMPARE(list->selectedItems().first()->text(), QStringLiteral("d"));
-    list->setCurrentRow(3);
-    Click(window, "Button9");
     QVERIFY(list->selectedItems().isEmpty());
     QVERIFY(!Find<QPushButton>(window, "Button9")->isEnabled());
+    QCOMPARE(trash.Files().size(), 1);
+    QVERIFY(trash.Files().first().startsWith("c.srml"));
+    QVERIFY(undo->isEnabled());
+    Click(window, "DatabaseUndo");
+    QCOMPARE(Entries(window), QStringList({"a", "b", "c", "d", "e"}));
+    QCOMPARE(app.Read("database/c.srml"), QByteArray("[SRML]\r\n"));
+    QCOMPARE(trash.Files(), QStringList());
+    QCOMPARE(trash.Notes(), QStringList());
 
     auto* unlock = Find<QCheckBox>(window, "CheckBoxRemoveAllUnlocked");
     QVERIFY(!Find<QPushButton>(window, "Button11")->isEnabled());
     unlock->click();
     QVERIFY(Find<QPushButton>(window, "Button11")->isEnabled());
+    MessageBox::SetNextAnswer(QMessageBox::No);
     Click(window, "Button11");
+    QCOMPARE(MessageBox::TakeAskedQuestions().size(), 1);
+    QCOMPARE(Entries(window).size(), 5);
+    QVERIFY(!unlock->isChecked());
+    unlock->click();
+    MessageBox::SetNextAnswer(QMessageBox::Yes);
+    Click(window, "Button11");
+    QCOMPARE(MessageBox::TakeAskedQuestions(),
+             QStringList("Move every reading of the database (5), with its photos, to the "
+                         "desktop's trash?"));
     QCOMPARE(Entries(window), QStringList());
+    QCOMPARE(trash.Files().size(), 5);
     QVERIFY(!unlock->isChecked());
     QVERIFY(!unlock->isEnabled());
     QVERIFY(!Find<QPushButton>(window, "Button11")->isEnabled());
+    Click(window, "DatabaseUndo");
+    QCOMPARE(Entries(window).size(), 5);
   }
 
   // A run that ended in the middle of a save leaves its temporary file beside the target; the next
@@ -218,10 +242,13 @@ class DatabaseTest : public QObject {
   void UnfinishedSavesOfAnEarlierRunAreRemovedAtStartUp() {
     test::TestAppFolder app("basic");
     app.Write("database/Keep.srml", "[SRML]\r\n");
-    const QStringList leftovers = {
-        "database/.Keep_srml.sibylon-tmp-Ab12Cd",       "spreads/.One Card_srml.sibylon-tmp-x1Y2z3",
-        "descriptions/.Custom_srml.sibylon-tmp-000000", "titles/.custom_txt.sibylon-tmp-aaaaaa",
-        "xfiles/.sibylon_dll.sibylon-tmp-Q9q9Q9",       "cards/.preview_srml.sibylon-tmp-zzzzzz"};
+    const QStringList leftovers = {"database/.Keep_srml.sibylon-tmp-Ab12Cd",
+                                   "spreads/.One Card_srml.sibylon-tmp-x1Y2z3",
+                                   "descriptions/.Custom_srml.sibylon-tmp-000000",
+                                   "titles/.custom_txt.sibylon-tmp-aaaaaa",
+                                   "xfiles/.sibylon_dll.sibylon-tmp-Q9q9Q9",
+                                   "cards/.preview_srml.sibylon-tmp-zzzzzz",
+                                   "database/photos/Keep.srml/.table_jpg.sibylon-tmp-Zz9Zz9"};
     for (const QString& leftover : leftovers + QStringList("database/.hidden")) {
       app.Write(leftover, "half a file");
       QFile file(app.Path(leftover));

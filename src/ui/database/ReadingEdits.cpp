@@ -1,0 +1,260 @@
+#include "ui/database/ReadingEdits.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QUndoCommand>
+#include <QUndoStack>
+#include <functional>
+#include <optional>
+
+#include "base/AppError.h"
+#include "database/ReadingPhotos.h"
+#include "database/ReadingsDatabase.h"
+#include "ui/widgets/MessageBox.h"
+#include "ui/widgets/TextCodec.h"
+#include "ui/widgets/Trash.h"
+
+namespace sibylon {
+
+// A change already made once: the first redo (by the push) does nothing. Its later undos and redos
+// run their work here and keep a failure for ReadingEdits to report; a command that failed leaves
+// the stack, since its state is no longer known.
+class EditCommand : public QUndoCommand {
+ public:
+  EditCommand(ReadingEdits* edits, const QString& text) : edits_(edits) { setText(text); }
+
+  void undo() override { Run(false); }
+  void redo() override {
+    if (std::exchange(first_, false)) return;
+    Run(true);
+  }
+
+ protected:
+  virtual void Do(bool forward) = 0;
+  ReadingEdits* Edits() const { return edits_; }
+  std::string Path(const std::string& file) const { return edits_->Folder() + file; }
+
+ private:
+  void Run(bool forward) {
+    try {
+      Do(forward);
+    } catch (const std::exception& error) {
+      edits_->failure_ = MessageOf(error);
+      setObsolete(true);
+    }
+  }
+
+  ReadingEdits* edits_;
+  bool first_ = true;
+};
+
+namespace {
+
+std::string FileOf(const StoredReading& reading, const std::string& folder) {
+  const std::string& path = reading.Path();
+  return path.rfind(folder, 0) == 0 ? path.substr(folder.size()) : path;
+}
+
+// One section of a reading, changed and changed back.
+class SectionCommand : public EditCommand {
+ public:
+  SectionCommand(ReadingEdits* edits, const QString& text, std::string file, SectionChange change,
+                 QString caption)
+      : EditCommand(edits, text),
+        file_(std::move(file)),
+        change_(std::move(change)),
+        caption_(std::move(caption)) {}
+
+ protected:
+  void Do(bool forward) override {
+    StoredReading reading = StoredReading::Read(Path(file_));
+    reading.Apply(forward ? change_ : Reversed(change_), ToBytes(caption_));
+    emit Edits()->FileChanged(file_);
+  }
+
+ private:
+  std::string file_;
+  SectionChange change_;
+  QString caption_;
+};
+
+// A photo listed with a reading, or taken off it; a photo taken off goes to the trash.
+class PhotoCommand : public EditCommand {
+ public:
+  // `photo`: the photo's file in the reading's photo folder; `trashed`: where it went, if it did.
+  PhotoCommand(ReadingEdits* edits, const QString& text, std::string file, SectionChange change,
+               bool adding, QString photo, std::optional<TrashedFile> trashed)
+      : EditCommand(edits, text),
+        file_(std::move(file)),
+        change_(std::move(change)),
+        adding_(adding),
+        photo_(std::move(photo)),
+        trashed_(std::move(trashed)) {}
+
+ protected:
+  void Do(bool forward) override {
+    StoredReading reading = StoredReading::Read(Path(file_));
+    const bool listed = forward == adding_;
+    if (listed) {
+      if (trashed_) RestoreFromTrash(*std::exchange(trashed_, std::nullopt));
+      reading.Apply(adding_ ? change_ : Reversed(change_));
+    } else {
+      reading.Apply(adding_ ? Reversed(change_) : change_);
+      trashed_ = MoveToTrash(photo_);
+    }
+    emit Edits()->FileChanged(file_);
+  }
+
+ private:
+  std::string file_;
+  SectionChange change_;
+  bool adding_;
+  QString photo_;
+  std::optional<TrashedFile> trashed_;
+};
+
+// Readings moved to the trash with their photos, and put back.
+class DeleteCommand : public EditCommand {
+ public:
+  struct Trashed {
+    TrashedFile reading;
+    std::optional<TrashedFile> photos;
+  };
+
+  DeleteCommand(ReadingEdits* edits, const QString& text, std::vector<Trashed> trashed)
+      : EditCommand(edits, text), trashed_(std::move(trashed)) {}
+
+ protected:
+  void Do(bool forward) override {
+    std::optional<ErrorMessage> failure;
+    for (Trashed& trashed : trashed_) {
+      try {
+        if (forward) {
+          const auto reading = MoveToTrash(trashed.reading.original);
+          if (!reading) throw CannotOpenFile(ToBytes(trashed.reading.original), EACCES);
+          trashed.reading = *reading;
+          if (trashed.photos) trashed.photos = MoveToTrash(trashed.photos->original);
+        } else {
+          RestoreFromTrash(trashed.reading);
+          if (trashed.photos) RestoreFromTrash(*trashed.photos);
+        }
+      } catch (const AppError& error) {
+        // The others are still put back or away.
+        if (!failure) failure = error.Message();
+      }
+    }
+    emit Edits()->FilesChanged();
+    if (failure) throw AppError(*failure);
+  }
+
+ private:
+  std::vector<Trashed> trashed_;
+};
+
+}  // namespace
+
+ReadingEdits::ReadingEdits(std::string folder, QObject* parent)
+    : QObject(parent), folder_(std::move(folder)), stack_(new QUndoStack(this)) {}
+
+ReadingEdits::~ReadingEdits() = default;
+
+void ReadingEdits::Push(EditCommand* command) { stack_->push(command); }
+
+EditResult ReadingEdits::Change(StoredReading& reading, const SectionChange& change,
+                                const QString& text, const QString& caption) {
+  const EditResult result = reading.Apply(change, ToBytes(caption));
+  const std::string file = FileOf(reading, folder_);
+  Push(new SectionCommand(this, text, file, change, caption));
+  emit FileChanged(file);
+  return result;
+}
+
+EditResult ReadingEdits::AddPhoto(StoredReading& reading, const QString& source) {
+  const std::string file = FileOf(reading, folder_);
+  const std::string name = CopyPhotoIn(folder_, file, ToBytes(source));
+  const std::string photo = PhotoFolder(folder_, file) + name;
+  const SectionChange change = reading.AddPhoto(name);
+  EditResult result;
+  try {
+    result = reading.Apply(change);
+  } catch (...) {
+    QFile::remove(ToQString(photo));  // not listed, so not kept
+    throw;
+  }
+  Push(new PhotoCommand(this, tr("Add Photo"), file, change, true, ToQString(photo), {}));
+  emit FileChanged(file);
+  return result;
+}
+
+EditResult ReadingEdits::RemovePhoto(StoredReading& reading, const std::string& name) {
+  const std::string file = FileOf(reading, folder_);
+  const QString photo = ToQString(PhotoFolder(folder_, file) + name);
+  const SectionChange change = reading.RemovePhoto(name);
+  const EditResult result = reading.Apply(change);
+  Push(new PhotoCommand(this, tr("Remove Photo"), file, change, false, photo, MoveToTrash(photo)));
+  emit FileChanged(file);
+  return result;
+}
+
+std::vector<std::string> ReadingEdits::Delete(const std::vector<std::string>& files,
+                                              QWidget* parent) {
+  std::vector<DeleteCommand::Trashed> trashed;
+  std::vector<std::string> gone, left;
+  for (const std::string& file : files) {
+    const QString path = ToQString(folder_ + file);
+    if (!QFileInfo::exists(path) && !QFileInfo(path).isSymLink()) continue;
+    if (auto reading = MoveToTrash(path)) {
+      QString photos = ToQString(PhotoFolder(folder_, file));
+      photos.chop(1);  // the folder itself, not its trailing separator
+      std::optional<TrashedFile> trashed_photos;
+      if (QFileInfo::exists(photos)) trashed_photos = MoveToTrash(photos);
+      trashed.push_back({*reading, trashed_photos});
+      gone.push_back(file);
+    } else {
+      left.push_back(file);
+    }
+  }
+  if (!left.empty()) {
+    QString names;
+    for (std::size_t i = 0; i < left.size() && i < 10; ++i) {
+      names += (i > 0 ? QStringLiteral(", ") : QString()) + ToQString(EntryName(left[i]));
+    }
+    if (left.size() > 10) names += QStringLiteral(", …");
+    const auto answer =
+        MessageBox::Ask(parent, tr("The desktop has no trash for these readings: %1.\n"
+                                   "Delete them for good? This cannot be undone.")
+                                    .arg(names));
+    if (answer == QMessageBox::Yes) {
+      for (const std::string& file : left) {
+        DeleteReadingFile(folder_, file);
+        gone.push_back(file);
+      }
+    }
+  }
+  if (!trashed.empty()) {
+    const QString text = trashed.size() == 1
+                             ? tr("Delete “%1”").arg(ToQString(EntryName(gone.front())))
+                             : tr("Delete Readings (%1)").arg(trashed.size());
+    Push(new DeleteCommand(this, text, std::move(trashed)));
+  }
+  if (!gone.empty()) emit FilesChanged();
+  return gone;
+}
+
+void ReadingEdits::Undo() {
+  failure_.reset();
+  stack_->undo();
+  if (failure_) throw AppError(*std::exchange(failure_, std::nullopt));
+}
+
+void ReadingEdits::ThrowFailure() {
+  if (failure_) throw AppError(*std::exchange(failure_, std::nullopt));
+}
+
+void ReadingEdits::Redo() {
+  failure_.reset();
+  stack_->redo();
+  if (failure_) throw AppError(*std::exchange(failure_, std::nullopt));
+}
+
+}  // namespace sibylon
