@@ -3,6 +3,7 @@
 
 #include <QPushButton>
 #include <QTabWidget>
+#include <set>
 
 #include "app/MainWindow.h"
 #include "base/AppError.h"
@@ -23,6 +24,11 @@ void MainWindow::ConnectDatabaseHandlers() {
   OnUserAction(database_page_, &DatabasePage::LoadClicked, this, &MainWindow::Button8Click);
   OnUserAction(database_page_, &DatabasePage::DeleteClicked, this, &MainWindow::Button9Click);
   OnUserAction(database_page_, &DatabasePage::RemoveAllClicked, this, &MainWindow::Button11Click);
+  OnUserAction(database_page_, &DatabasePage::ResolveConflictClicked, this,
+               &MainWindow::ButtonResolveConflictClick);
+  OnUserAction(database_page_, &DatabasePage::BackUpClicked, this, &MainWindow::ButtonBackUpClick);
+  OnUserAction(database_page_, &DatabasePage::RestoreClicked, this,
+               &MainWindow::ButtonRestoreClick);
 }
 
 std::string MainWindow::DatabaseFolder() const { return app_.Path(kDatabaseFolder); }
@@ -30,10 +36,27 @@ std::string MainWindow::DatabaseFolder() const { return app_.Path(kDatabaseFolde
 void MainWindow::ReadDatabaseList() {
   PointDatabaseList();
   StripListExtensions();
+  MarkDatabaseConflicts();
 }
 
 void MainWindow::PointDatabaseList() {
-  database_page_->SetEntries(DatabaseFiles(DatabaseFolder()));
+  // A sync tool's conflict copy of a reading is no entry of its own: its reading is marked.
+  database_page_->SetEntries(DatabaseFiles(DatabaseFolder(), &database_conflicts_));
+}
+
+void MainWindow::RefreshDatabaseList() {
+  std::vector<std::string> entries;
+  for (const std::string& file : DatabaseFiles(DatabaseFolder(), &database_conflicts_)) {
+    entries.push_back(EntryName(file));
+  }
+  database_page_->UpdateEntries(entries);
+  MarkDatabaseConflicts();
+}
+
+void MainWindow::MarkDatabaseConflicts() {
+  std::set<std::string> entries;
+  for (const auto& [file, copies] : database_conflicts_) entries.insert(EntryName(file));
+  database_page_->MarkConflicts(entries);
 }
 
 void MainWindow::StripListExtensions() {

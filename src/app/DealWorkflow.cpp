@@ -10,6 +10,7 @@
 #include "base/CodePage.h"
 #include "base/FolderListing.h"
 #include "base/StrToInt.h"
+#include "base/SyncToolNames.h"
 #include "base/TextReplace.h"
 #include "deck/CardCatalogue.h"
 #include "deck/CardEntry.h"
@@ -61,8 +62,11 @@ SectionSources MainWindow::Sources() const {
 }
 
 void MainWindow::RefreshSpreadList() {
+  std::vector<std::string> files = ListFiles(app_.Path(kSpreadsFolder), ".srml");
+  // A sync tool's conflict copy of a spread is a version of the spread, not a spread of its own.
+  TakeConflictCopies(files);
   std::vector<std::string> names;
-  for (const std::string& file : ListFiles(app_.Path(kSpreadsFolder), ".srml")) {
+  for (const std::string& file : files) {
     names.push_back(RemoveAll(file, ".srml"));
   }
   SortWithoutCase(names);

@@ -77,6 +77,7 @@ MainWindow::MainWindow(AppFolder app, QWidget* parent)
 
   startup_failure_ = RunSteps(StartupSteps());
   if (startup_failure_) MessageBox::ShowError(this, MessageText(startup_failure_->message));
+  ConnectLiveFolders();
 }
 
 MainWindow::~MainWindow() = default;

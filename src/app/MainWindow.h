@@ -9,6 +9,7 @@
 
 #include "base/AppFolder.h"
 #include "base/StepSequence.h"
+#include "database/ReadingsDatabase.h"
 #include "deck/CardTitles.h"
 #include "reading/ReadingSession.h"
 #include "settings/SettingsFile.h"
@@ -22,6 +23,7 @@ namespace sibylon {
 class AboutPage;
 class CardDecksPage;
 class DatabasePage;
+class FolderWatcher;
 class JournalPage;
 class DescriptionsEditorPage;
 class NewSpreadPage;
@@ -113,6 +115,13 @@ class MainWindow : public QMainWindow, private SettingsTarget {
   // Loads and shows the stored reading of a Database entry, as "Load" does.
   void LoadReading(const std::string& entry);
 
+  // Database page: everything the user made to one archive, and back from one.
+  void ButtonResolveConflictClick();  // both versions of the selected reading; keeps one
+  void ButtonBackUpClick();
+  void ButtonRestoreClick();
+  // The watcher of the data folders (database, spreads, descriptions, cards).
+  FolderWatcher* DataFolderWatcher() const { return folder_watcher_; }
+
   // Journal page: "Export PDF", the readings of the database files `files` in one PDF.
   void ExportJournalPdf(const std::vector<std::string>& files);
 
@@ -180,6 +189,14 @@ class MainWindow : public QMainWindow, private SettingsTarget {
   void ConnectReadingHandlers();
   void ConnectDatabaseHandlers();
   void ConnectJournalHandlers();
+  // Live folders: what others change in the data folders shows without a click.
+  void ConnectLiveFolders();
+  void DataFoldersChanged(const QStringList& folders);
+  // The Database list read again, its selection and scroll position kept.
+  void RefreshDatabaseList();
+  void MarkDatabaseConflicts();
+  // After a restore: every list and the settings from the restored files.
+  void ReloadAfterRestore();
   // The document of the journal's export, while it is printed.
   std::string JournalDocumentPath() const;
   std::string DatabaseFolder() const;
@@ -219,6 +236,9 @@ class MainWindow : public QMainWindow, private SettingsTarget {
   QTabWidget* editor_pages_ = nullptr;  // PageControl2
   DescriptionsEditorPage* descriptions_editor_ = nullptr;
   AboutPage* about_page_ = nullptr;
+
+  FolderWatcher* folder_watcher_ = nullptr;
+  ConflictCopies database_conflicts_;  // of the files in the Database list, as last read
 
   ReadingSession session_;
 };

@@ -23,6 +23,8 @@ class Journal {
   bool Refresh(const std::function<void(std::size_t done, std::size_t total)>& progress = {});
 
   const std::vector<JournalEntry>& Entries() const { return entries_; }
+  // How many files the last Refresh read: only those new or changed since the one before.
+  std::size_t FilesReadLastRefresh() const { return files_read_; }
 
   // What each entry offers to the search with the card titles `titles`; made again only when the
   // entries or the titles changed.
@@ -33,6 +35,7 @@ class Journal {
   std::vector<JournalEntry> entries_;
   std::vector<std::string> haystacks_, haystack_titles_;
   bool haystacks_stale_ = true;
+  std::size_t files_read_ = 0;
 };
 
 }  // namespace sibylon

@@ -4,6 +4,9 @@
 #include <QGridLayout>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QStyle>
+#include <algorithm>
 
 #include "ui/widgets/NamedControls.h"
 #include "ui/widgets/TextCodec.h"
@@ -22,7 +25,7 @@ DatabasePage::DatabasePage(QWidget* parent) : QWidget(parent) {
   readings_ = NamedList("FileListBox1", panel);
   readings_->setSelectionMode(QAbstractItemView::SingleSelection);
   NameAfter(readings_, {this});
-  grid->addWidget(readings_, 0, 0, 6, 1);
+  grid->addWidget(readings_, 0, 0, 9, 1);
   load_ = NamedButton("Button8", tr("Load"), panel);
   remove_ = NamedButton("Button9", tr("Delete"), panel);
   unlock_ = NamedCheckBox("CheckBoxRemoveAllUnlocked", tr("Unlock Button"), false, panel);
@@ -36,12 +39,25 @@ DatabasePage::DatabasePage(QWidget* parent) : QWidget(parent) {
   grid->addWidget(unlock_, 3, 1);
   grid->addWidget(remove_all_, 4, 1);
   grid->setRowStretch(5, 1);
+  // The whole data folder to one archive and back: at the foot of the buttons, so that none of the
+  // others moves.
+  resolve_ = NamedButton("ButtonResolveConflict", tr("Resolve Conflict…"), panel);
+  resolve_->setEnabled(false);
+  back_up_ = NamedButton("ButtonBackUp", tr("Back Up…"), panel);
+  restore_ = NamedButton("ButtonRestore", tr("Restore…"), panel);
+  for (QPushButton* button : {resolve_, back_up_, restore_}) button->setFixedWidth(120);
+  grid->addWidget(resolve_, 6, 1);
+  grid->addWidget(back_up_, 7, 1);
+  grid->addWidget(restore_, 8, 1);
   grid->setColumnStretch(0, 1);
 
   connect(load_, &QPushButton::clicked, this, &DatabasePage::LoadClicked);
   connect(readings_, &QListWidget::itemDoubleClicked, this, &DatabasePage::LoadClicked);
   connect(remove_, &QPushButton::clicked, this, &DatabasePage::DeleteClicked);
   connect(remove_all_, &QPushButton::clicked, this, &DatabasePage::RemoveAllClicked);
+  connect(resolve_, &QPushButton::clicked, this, &DatabasePage::ResolveConflictClicked);
+  connect(back_up_, &QPushButton::clicked, this, &DatabasePage::BackUpClicked);
+  connect(restore_, &QPushButton::clicked, this, &DatabasePage::RestoreClicked);
   connect(unlock_, &QCheckBox::clicked, this, &DatabasePage::CheckBoxRemoveAllUnlockedClick);
   connect(readings_, &QListWidget::itemSelectionChanged, this,
           &DatabasePage::UpdateLoadDeleteButtons);
@@ -59,6 +75,50 @@ void DatabasePage::SetEntries(const std::vector<std::string>& entries) {
   readings_->clear();
   for (const std::string& entry : entries) readings_->addItem(ToQString(entry));
   UpdateLoadDeleteButtons();
+}
+
+void DatabasePage::UpdateEntries(const std::vector<std::string>& entries) {
+  const std::optional<std::string> selected = SelectedEntry();
+  const int row = CurrentRow();
+  const int scrolled = readings_->verticalScrollBar()->value();
+  readings_->setUpdatesEnabled(false);
+  SetEntries(entries);
+  if (selected) {
+    const auto found =
+        readings_->findItems(ToQString(*selected), Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (!found.isEmpty()) {
+      readings_->setCurrentItem(found.first());
+    } else if (readings_->count() > 0) {
+      SelectRow(std::min(row, readings_->count() - 1));
+    }
+  }
+  readings_->verticalScrollBar()->setValue(scrolled);
+  readings_->setUpdatesEnabled(true);
+  UpdateLoadDeleteButtons();
+  UpdateRemoveAllLock();
+}
+
+void DatabasePage::MarkConflicts(const std::set<std::string>& entries) {
+  const QIcon icon = style()->standardIcon(QStyle::SP_MessageBoxWarning);
+  for (int row = 0; row < readings_->count(); ++row) {
+    QListWidgetItem* item = readings_->item(row);
+    const bool conflict = entries.count(ToBytes(item->text())) > 0;
+    // The entry's text stays its name (Load and Delete go by it); the mark is beside it.
+    item->setIcon(conflict ? icon : QIcon());
+    item->setData(Qt::UserRole, conflict);
+    item->setToolTip(conflict ? tr("Conflict: a sync tool kept another version of this reading "
+                                   "beside it.")
+                              : QString());
+    item->setData(Qt::AccessibleTextRole,
+                  conflict ? tr("%1, Conflict").arg(item->text()) : QVariant());
+  }
+  UpdateLoadDeleteButtons();
+}
+
+bool DatabasePage::IsMarkedConflict(const std::string& entry) const {
+  const auto found =
+      readings_->findItems(ToQString(entry), Qt::MatchExactly | Qt::MatchCaseSensitive);
+  return !found.isEmpty() && found.first()->data(Qt::UserRole).toBool();
 }
 
 bool DatabasePage::HasEntry(const std::string& entry) const {
@@ -82,6 +142,7 @@ void DatabasePage::UpdateLoadDeleteButtons() {
   const bool selected = SelectedEntry().has_value();
   load_->setEnabled(selected);
   remove_->setEnabled(selected);
+  resolve_->setEnabled(selected && IsMarkedConflict(*SelectedEntry()));
 }
 
 void DatabasePage::UpdateRemoveAllLock() { unlock_->setEnabled(readings_->count() > 0); }

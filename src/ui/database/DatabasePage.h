@@ -2,6 +2,7 @@
 
 #include <QWidget>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -22,13 +23,20 @@ class DatabasePage : public QWidget {
   // The list's entries, top to bottom; setting them leaves nothing selected.
   std::vector<std::string> Entries() const;
   void SetEntries(const std::vector<std::string>& entries);
+  // The folder changed behind the list: the entries are set again, the selected entry (or, where
+  // it has gone, its row) stays selected and the list stays scrolled where it was.
+  void UpdateEntries(const std::vector<std::string>& entries);
+  // Marks the entries that a sync tool holds another version of ("Conflict", text and icon).
+  void MarkConflicts(const std::set<std::string>& entries);
+  bool IsMarkedConflict(const std::string& entry) const;
   bool HasEntry(const std::string& entry) const;  // exactly, letter case too
   std::optional<std::string> SelectedEntry() const;
   int CurrentRow() const;
   // Selects `row` where the list has it.
   void SelectRow(int row);
 
-  // Load and Delete are enabled while an entry is selected.
+  // Load and Delete are enabled while an entry is selected, Resolve Conflict while the selected
+  // entry is marked.
   void UpdateLoadDeleteButtons();
   // The lock box can be ticked only while the list has entries.
   void UpdateRemoveAllLock();
@@ -38,9 +46,12 @@ class DatabasePage : public QWidget {
   void LockRemoveAll();
 
  signals:
-  void LoadClicked();       // Button8, or a double click on an entry
-  void DeleteClicked();     // Button9
-  void RemoveAllClicked();  // Button11
+  void LoadClicked();             // Button8, or a double click on an entry
+  void DeleteClicked();           // Button9
+  void RemoveAllClicked();        // Button11
+  void ResolveConflictClicked();  // ButtonResolveConflict
+  void BackUpClicked();           // ButtonBackUp
+  void RestoreClicked();          // ButtonRestore
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -51,6 +62,9 @@ class DatabasePage : public QWidget {
   QPushButton* remove_ = nullptr;      // Button9
   QPushButton* remove_all_ = nullptr;  // Button11
   QCheckBox* unlock_ = nullptr;        // CheckBoxRemoveAllUnlocked
+  QPushButton* resolve_ = nullptr;     // ButtonResolveConflict
+  QPushButton* back_up_ = nullptr;     // ButtonBackUp
+  QPushButton* restore_ = nullptr;     // ButtonRestore
 };
 
 }  // namespace sibylon
