@@ -2,6 +2,7 @@
 // thread with a progress bar and Cancel; and back from one, checked whole before anything changes,
 // after a question and a safety backup of what is there now.
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QEventLoop>

@@ -1,6 +1,7 @@
 #include "ui/widgets/FolderWatcher.h"
 
 #include <QDir>
+#include <algorithm>
 
 namespace sibylon {
 
@@ -23,8 +24,8 @@ void FolderWatcher::Changed(const QString& path) {
   if (changed_.isEmpty()) since_first_.start();
   changed_.insert(given_.value(path, path));
   // Every change of a burst postpones the news a little, never beyond the burst's bound.
-  const qint64 left = kMaxDelayMs - since_first_.elapsed();
-  quiet_.start(static_cast<int>(qBound<qint64>(0, qMin<qint64>(kQuietMs, left), kQuietMs)));
+  const qint64 left = std::max<qint64>(0, kMaxDelayMs - since_first_.elapsed());
+  quiet_.start(static_cast<int>(std::min<qint64>(kQuietMs, left)));
 }
 
 void FolderWatcher::Tell() {
