@@ -919,14 +919,14 @@ Durch das importierte Deck ersetzen?</translation>
         <translation>Datei</translation>
     </message>
     <message>
-        <source>%1 (Conflict)</source>
-        <translation>%1 (Konflikt)</translation>
-    </message>
-    <message>
         <source>Conflict: a sync tool kept other versions of this reading beside it:
 %1</source>
         <translation>Konflikt: Ein Synchronisationsprogramm hat andere Fassungen dieser Legung daneben abgelegt:
 %1</translation>
+    </message>
+    <message>
+        <source>Conflict: %1</source>
+        <translation>Konflikt: %1</translation>
     </message>
 </context>
 <context>

@@ -919,14 +919,14 @@ Replace it with the imported deck?</source>
         <translation>Archivo</translation>
     </message>
     <message>
-        <source>%1 (Conflict)</source>
-        <translation>%1 (conflicto)</translation>
-    </message>
-    <message>
         <source>Conflict: a sync tool kept other versions of this reading beside it:
 %1</source>
         <translation>Conflicto: una herramienta de sincronización guardó otras versiones de esta tirada a su lado:
 %1</translation>
+    </message>
+    <message>
+        <source>Conflict: %1</source>
+        <translation>Conflicto: %1</translation>
     </message>
 </context>
 <context>

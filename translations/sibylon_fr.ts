@@ -919,14 +919,14 @@ Le remplacer par le jeu importé ?</translation>
         <translation>Fichier</translation>
     </message>
     <message>
-        <source>%1 (Conflict)</source>
-        <translation>%1 (conflit)</translation>
-    </message>
-    <message>
         <source>Conflict: a sync tool kept other versions of this reading beside it:
 %1</source>
         <translation>Conflit : un outil de synchronisation a gardé d’autres versions de ce tirage à côté :
 %1</translation>
+    </message>
+    <message>
+        <source>Conflict: %1</source>
+        <translation>Conflit : %1</translation>
     </message>
 </context>
 <context>

@@ -919,14 +919,14 @@ Replace it with the imported deck?</source>
         <translation>Файл</translation>
     </message>
     <message>
-        <source>%1 (Conflict)</source>
-        <translation>%1 (конфликт)</translation>
-    </message>
-    <message>
         <source>Conflict: a sync tool kept other versions of this reading beside it:
 %1</source>
         <translation>Конфликт: программа синхронизации сохранила рядом другие версии этого расклада:
 %1</translation>
+    </message>
+    <message>
+        <source>Conflict: %1</source>
+        <translation>Конфликт: %1</translation>
     </message>
 </context>
 <context>

@@ -36,7 +36,6 @@ std::string MainWindow::DatabaseFolder() const { return app_.Path(kDatabaseFolde
 void MainWindow::ReadDatabaseList() {
   PointDatabaseList();
   StripListExtensions();
-  MarkDatabaseConflicts();
 }
 
 void MainWindow::PointDatabaseList() {
@@ -63,6 +62,8 @@ void MainWindow::StripListExtensions() {
   std::vector<std::string> entries = database_page_->Entries();
   for (std::string& entry : entries) entry = EntryName(entry);
   database_page_->SetEntries(entries);
+  // The entries are names now: those a sync tool kept another version of are marked.
+  MarkDatabaseConflicts();
 }
 
 void MainWindow::Button4Click() {

@@ -65,7 +65,7 @@ QString JournalModel::CellText(const JournalEntry& entry, int column) const {
     case kFile:
       // A sync tool kept another version beside the file: the row says so until it is resolved.
       return entry.conflict_copies.empty() ? ToQString(entry.file)
-                                           : tr("%1 (Conflict)").arg(ToQString(entry.file));
+                                           : tr("Conflict: %1").arg(ToQString(entry.file));
     default:
       return QString();
   }
@@ -74,7 +74,7 @@ QString JournalModel::CellText(const JournalEntry& entry, int column) const {
 QVariant JournalModel::data(const QModelIndex& index, int role) const {
   const JournalEntry* entry = EntryAt(index.row());
   if (!entry) return {};
-  if (!entry->conflict_copies.empty() && index.column() == kFile) {
+  if (!entry->conflict_copies.empty() && (index.column() == kFile || index.column() == kDate)) {
     if (role == Qt::DecorationRole) {
       return QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning);
     }

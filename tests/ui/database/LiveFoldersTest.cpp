@@ -62,11 +62,20 @@ class LiveFoldersTest : public QObject {
     for (const char* name : {"Anna", "Boris", "Vera"}) {
       app_->Write(QStringLiteral("database/%1.srml").arg(name), Reading(name));
     }
+    app_->Write("database/Vera (conflicted copy 2026-12-12 101010).srml", Reading("Vera"));
     window_ = std::make_unique<MainWindow>(app_->App());
     window_->show();
     QVERIFY(QTest::qWaitForWindowActive(window_.get()));
     list_ = Find<QListWidget>(*window_, "FileListBox1");
     Find<QTabWidget>(*window_, "PageControl1")->setCurrentIndex(MainWindow::kDatabase);
+    // Marked from the start; no longer once the copy is gone.
+    QCOMPARE(Items(list_), QStringList({"Anna", "Boris", "Vera"}));
+    const auto vera_marked = [this] {
+      return list_->findItems("Vera", Qt::MatchExactly).first()->data(Qt::UserRole).toBool();
+    };
+    QVERIFY(vera_marked());
+    app_->Remove("database/Vera (conflicted copy 2026-12-12 101010).srml");
+    QTRY_VERIFY_WITH_TIMEOUT(!vera_marked(), 1000);
   }
   void cleanupTestCase() { window_.reset(); }
   void cleanup() {
@@ -105,7 +114,7 @@ class LiveFoldersTest : public QObject {
       files << journal->model()->index(row, journal->model()->columnCount() - 1).data().toString();
     }
     files.sort();
-    QCOMPARE(files, QStringList({"Ada.srml", "Anna.srml (Conflict)", "Vera.srml"}));
+    QCOMPARE(files, QStringList({"Ada.srml", "Conflict: Anna.srml", "Vera.srml"}));
     // Arriving while the Journal is open, it shows there within the second.
     Arrive("Gleb.srml", Reading("Gleb"));
     QTRY_COMPARE_WITH_TIMEOUT(journal->model()->rowCount(), 4, 1000);
