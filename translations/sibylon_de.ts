@@ -497,6 +497,10 @@
         <source>%1, Conflict</source>
         <translation>%1, Konflikt</translation>
     </message>
+    <message>
+        <source>%1 (Conflict)</source>
+        <translation>%1 (Konflikt)</translation>
+    </message>
 </context>
 <context>
     <name>sibylon::DeckImportDialog</name>

@@ -497,6 +497,10 @@
         <source>%1, Conflict</source>
         <translation>%1, конфликт</translation>
     </message>
+    <message>
+        <source>%1 (Conflict)</source>
+        <translation>%1 (конфликт)</translation>
+    </message>
 </context>
 <context>
     <name>sibylon::DeckImportDialog</name>

@@ -60,6 +60,9 @@ ConflictDialog::ConflictDialog(const QString& title, const QString& file_name,
   grid->addWidget(intro, 0, 0, 1, 2);
   auto* left_caption = new QLabel(tr("This version (%1)").arg(file_name), this);
   auto* right_caption = new QLabel(tr("Other version (%1)").arg(copy_name), this);
+  for (QLabel* caption : {left_caption, right_caption}) caption->setWordWrap(true);
+  grid->setColumnStretch(0, 1);
+  grid->setColumnStretch(1, 1);
   grid->addWidget(left_caption, 1, 0);
   grid->addWidget(right_caption, 1, 1);
   QPlainTextEdit* left_view = VersionView("ConflictThisVersion", left, diff.left, this);

@@ -1,17 +1,38 @@
 #include "ui/database/DatabasePage.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QListWidget>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStyle>
+#include <QStyledItemDelegate>
 #include <algorithm>
 
 #include "ui/widgets/NamedControls.h"
 #include "ui/widgets/TextCodec.h"
 
 namespace sibylon {
+namespace {
+
+// Shows "(Conflict)" after an entry a sync tool kept another version of; the entry's text stays
+// its name.
+class ConflictMarkDelegate : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+
+ protected:
+  void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+    QStyledItemDelegate::initStyleOption(option, index);
+    if (index.data(Qt::UserRole).toBool()) {
+      option->text =
+          QCoreApplication::translate("sibylon::DatabasePage", "%1 (Conflict)").arg(option->text);
+    }
+  }
+};
+
+}  // namespace
 
 DatabasePage::DatabasePage(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("TabSheet4"));
@@ -24,6 +45,10 @@ DatabasePage::DatabasePage(QWidget* parent) : QWidget(parent) {
   auto* grid = new QGridLayout(panel);
   readings_ = NamedList("FileListBox1", panel);
   readings_->setSelectionMode(QAbstractItemView::SingleSelection);
+  readings_->setItemDelegate(new ConflictMarkDelegate(readings_));
+  // The conflict sign no taller than a line of the list.
+  const int line = readings_->fontMetrics().height();
+  readings_->setIconSize(QSize(line, line));
   NameAfter(readings_, {this});
   grid->addWidget(readings_, 0, 0, 9, 1);
   load_ = NamedButton("Button8", tr("Load"), panel);

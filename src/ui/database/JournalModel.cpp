@@ -74,7 +74,7 @@ QString JournalModel::CellText(const JournalEntry& entry, int column) const {
 QVariant JournalModel::data(const QModelIndex& index, int role) const {
   const JournalEntry* entry = EntryAt(index.row());
   if (!entry) return {};
-  if (!entry->conflict_copies.empty() && (index.column() == kFile || index.column() == kDate)) {
+  if (!entry->conflict_copies.empty() && index.column() == kFile) {
     if (role == Qt::DecorationRole) {
       return QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning);
     }
