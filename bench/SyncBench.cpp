@@ -79,7 +79,8 @@ void BM_ArrivalShownInOpenJournal(benchmark::State& state) {
     const int before = rows->rowCount();
     QElapsedTimer clock;
     clock.start();
-    Arrive(folder.root, "Arrived " + std::to_string(arrived++) + ".srml", arrived);
+    Arrive(folder.root, "Arrived " + std::to_string(arrived) + ".srml", arrived);
+    ++arrived;
     while (rows->rowCount() == before && clock.elapsed() < 5000) {
       QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     }
@@ -105,7 +106,8 @@ void BM_JournalRefresh(benchmark::State& state) {
   for (auto _ : state) {
     if (arrival) {
       state.PauseTiming();
-      Arrive(folder.root, "Refresh " + std::to_string(arrived++) + ".srml", arrived);
+      Arrive(folder.root, "Refresh " + std::to_string(arrived) + ".srml", arrived);
+      ++arrived;
       state.ResumeTiming();
     }
     journal.Refresh();
