@@ -337,6 +337,10 @@
         <source>Cannot keep the interface language in &quot;%1&quot;.</source>
         <translation>Die Oberflächensprache kann nicht in „%1“ gespeichert werden.</translation>
     </message>
+    <message>
+        <source>Cannot keep the theme in &quot;%1&quot;.</source>
+        <translation>Das Design kann nicht in „%1“ gespeichert werden.</translation>
+    </message>
 </context>
 <context>
     <name>sibylon::AboutPage</name>
@@ -1152,6 +1156,135 @@ Soll sie durch die neue ersetzt werden?</translation>
         <translation>Über Sibylon</translation>
     </message>
     <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Zoom of the reading (Ctrl+wheel, Ctrl++, Ctrl+-, Ctrl+0)</source>
+        <translation>Zoom der Legung (Strg+Mausrad, Strg++, Strg+-, Strg+0)</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <comment>zoom</comment>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;Save to Database</source>
+        <translation>In der Datenbank &amp;speichern</translation>
+    </message>
+    <message>
+        <source>Save as P&amp;DF…</source>
+        <translation>Als P&amp;DF speichern…</translation>
+    </message>
+    <message>
+        <source>&amp;Export Page…</source>
+        <translation>Seite e&amp;xportieren…</translation>
+    </message>
+    <message>
+        <source>&amp;Print…</source>
+        <translation>&amp;Drucken…</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Wiederholen</translation>
+    </message>
+    <message>
+        <source>&amp;Find in Journal</source>
+        <translation>Im Journal &amp;suchen</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ansicht</translation>
+    </message>
+    <message>
+        <source>&amp;Full Screen</source>
+        <translation>&amp;Vollbild</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>Ver&amp;größern</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>Ver&amp;kleinern</translation>
+    </message>
+    <message>
+        <source>&amp;Reset Zoom</source>
+        <translation>&amp;Originalgröße</translation>
+    </message>
+    <message>
+        <source>Fi&amp;t to Window</source>
+        <translation>An Fenster an&amp;passen</translation>
+    </message>
+    <message>
+        <source>T&amp;heme</source>
+        <translation>&amp;Design</translation>
+    </message>
+    <message>
+        <source>&amp;Desktop</source>
+        <translation>Wie der &amp;Desktop</translation>
+    </message>
+    <message>
+        <source>&amp;Light</source>
+        <translation>&amp;Hell</translation>
+    </message>
+    <message>
+        <source>D&amp;ark</source>
+        <translation>D&amp;unkel</translation>
+    </message>
+    <message>
+        <source>&amp;Reading</source>
+        <translation>&amp;Legung</translation>
+    </message>
+    <message>
+        <source>&amp;Shuffle</source>
+        <translation>&amp;Mischen</translation>
+    </message>
+    <message>
+        <source>&amp;Deal</source>
+        <translation>&amp;Legen</translation>
+    </message>
+    <message>
+        <source>Shuffle &amp;and Deal</source>
+        <translation>Mischen &amp;und legen</translation>
+    </message>
+    <message>
+        <source>&amp;Enter Cards…</source>
+        <translation>Karten &amp;eingeben…</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>User &amp;Guide</source>
+        <translation>&amp;Benutzerhandbuch</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>Ü&amp;ber</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a stored reading of this program.</source>
+        <translation>„%1“ ist keine gespeicherte Legung dieses Programms.</translation>
+    </message>
+    <message>
         <source>The spread &quot;%1&quot; has %2 positions now, and %3 cards were entered; nothing was dealt. Cancel, and enter the cards again</source>
         <translation>Das Legesystem „%1“ hat jetzt %2 Positionen, eingegeben wurden %3 Karten; es wurde nichts gelegt. Brechen Sie ab und geben Sie die Karten neu ein</translation>
     </message>
@@ -1234,6 +1367,14 @@ Der jetzige Stand wird zuerst in „%3“ gesichert.</translation>
     <message>
         <source>Resolve Conflict</source>
         <translation>Konflikt lösen</translation>
+    </message>
+    <message>
+        <source>&amp;Import Deck…</source>
+        <translation>Deck &amp;importieren…</translation>
+    </message>
+    <message>
+        <source>Export De&amp;ck…</source>
+        <translation>Deck expor&amp;tieren…</translation>
     </message>
 </context>
 <context>
@@ -1490,6 +1631,26 @@ Wenn Schriften oder Bilder in Ihrer Sprache
 nicht richtig erscheinen, schreiben Sie uns –
 wir versuchen zu helfen.</translation>
     </message>
+    <message>
+        <source>Theme:</source>
+        <translation>Design:</translation>
+    </message>
+    <message>
+        <source>Theme</source>
+        <translation>Design</translation>
+    </message>
+    <message>
+        <source>Desktop</source>
+        <translation>Wie der Desktop</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Hell</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Dunkel</translation>
+    </message>
 </context>
 <context>
     <name>sibylon::ReadingPage</name>
@@ -1559,6 +1720,14 @@ wir versuchen zu helfen.</translation>
     <message>
         <source>Web pages (*.html *.htm)</source>
         <translation>Webseiten (*.html *.htm)</translation>
+    </message>
+    <message>
+        <source>Fit to Window</source>
+        <translation>An Fenster anpassen</translation>
+    </message>
+    <message>
+        <source>Zoom the reading so that the whole card table is in view</source>
+        <translation>Die Legung so zoomen, dass der ganze Kartentisch zu sehen ist</translation>
     </message>
 </context>
 <context>

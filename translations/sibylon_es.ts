@@ -337,6 +337,10 @@
         <source>Cannot keep the interface language in &quot;%1&quot;.</source>
         <translation>No se puede guardar el idioma de la interfaz en «%1».</translation>
     </message>
+    <message>
+        <source>Cannot keep the theme in &quot;%1&quot;.</source>
+        <translation>No se puede guardar el tema en «%1».</translation>
+    </message>
 </context>
 <context>
     <name>sibylon::AboutPage</name>
@@ -1152,6 +1156,135 @@ Overwrite existing spread with new one?</source>
         <translation>Acerca de</translation>
     </message>
     <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Zoom of the reading (Ctrl+wheel, Ctrl++, Ctrl+-, Ctrl+0)</source>
+        <translation>Zoom de la tirada (Ctrl+rueda, Ctrl++, Ctrl+-, Ctrl+0)</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <comment>zoom</comment>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Archivo</translation>
+    </message>
+    <message>
+        <source>&amp;Save to Database</source>
+        <translation>&amp;Guardar en la base de datos</translation>
+    </message>
+    <message>
+        <source>Save as P&amp;DF…</source>
+        <translation>Guardar como P&amp;DF…</translation>
+    </message>
+    <message>
+        <source>&amp;Export Page…</source>
+        <translation>E&amp;xportar página…</translation>
+    </message>
+    <message>
+        <source>&amp;Print…</source>
+        <translation>&amp;Imprimir…</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Editar</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Deshacer</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rehacer</translation>
+    </message>
+    <message>
+        <source>&amp;Find in Journal</source>
+        <translation>&amp;Buscar en el diario</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ver</translation>
+    </message>
+    <message>
+        <source>&amp;Full Screen</source>
+        <translation>&amp;Pantalla completa</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>&amp;Acercar</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>A&amp;lejar</translation>
+    </message>
+    <message>
+        <source>&amp;Reset Zoom</source>
+        <translation>&amp;Tamaño original</translation>
+    </message>
+    <message>
+        <source>Fi&amp;t to Window</source>
+        <translation>Ajustar a la &amp;ventana</translation>
+    </message>
+    <message>
+        <source>T&amp;heme</source>
+        <translation>T&amp;ema</translation>
+    </message>
+    <message>
+        <source>&amp;Desktop</source>
+        <translation>Como el &amp;escritorio</translation>
+    </message>
+    <message>
+        <source>&amp;Light</source>
+        <translation>&amp;Claro</translation>
+    </message>
+    <message>
+        <source>D&amp;ark</source>
+        <translation>&amp;Oscuro</translation>
+    </message>
+    <message>
+        <source>&amp;Reading</source>
+        <translation>&amp;Tirada</translation>
+    </message>
+    <message>
+        <source>&amp;Shuffle</source>
+        <translation>&amp;Barajar</translation>
+    </message>
+    <message>
+        <source>&amp;Deal</source>
+        <translation>&amp;Repartir</translation>
+    </message>
+    <message>
+        <source>Shuffle &amp;and Deal</source>
+        <translation>Barajar &amp;y repartir</translation>
+    </message>
+    <message>
+        <source>&amp;Enter Cards…</source>
+        <translation>&amp;Introducir cartas…</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Ay&amp;uda</translation>
+    </message>
+    <message>
+        <source>User &amp;Guide</source>
+        <translation>&amp;Guía del usuario</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Acerca de</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a stored reading of this program.</source>
+        <translation>«%1» no es una tirada guardada por este programa.</translation>
+    </message>
+    <message>
         <source>The spread &quot;%1&quot; has %2 positions now, and %3 cards were entered; nothing was dealt. Cancel, and enter the cards again</source>
         <translation>La tirada «%1» tiene ahora %2 posiciones y se introdujeron %3 cartas; no se ha echado nada. Cancele y vuelva a introducir las cartas</translation>
     </message>
@@ -1234,6 +1367,14 @@ Lo que hay ahora se guarda antes en «%3».</translation>
     <message>
         <source>Resolve Conflict</source>
         <translation>Resolver conflicto</translation>
+    </message>
+    <message>
+        <source>&amp;Import Deck…</source>
+        <translation>Importar &amp;baraja…</translation>
+    </message>
+    <message>
+        <source>Export De&amp;ck…</source>
+        <translation>Exportar bara&amp;ja…</translation>
     </message>
 </context>
 <context>
@@ -1490,6 +1631,26 @@ Si en su idioma las fuentes o las imágenes
 no se muestran correctamente,
 escríbanos e intentaremos ayudarle.</translation>
     </message>
+    <message>
+        <source>Theme:</source>
+        <translation>Tema:</translation>
+    </message>
+    <message>
+        <source>Theme</source>
+        <translation>Tema</translation>
+    </message>
+    <message>
+        <source>Desktop</source>
+        <translation>Como el escritorio</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Claro</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Oscuro</translation>
+    </message>
 </context>
 <context>
     <name>sibylon::ReadingPage</name>
@@ -1559,6 +1720,14 @@ escríbanos e intentaremos ayudarle.</translation>
     <message>
         <source>Web pages (*.html *.htm)</source>
         <translation>Páginas web (*.html *.htm)</translation>
+    </message>
+    <message>
+        <source>Fit to Window</source>
+        <translation>Ajustar a la ventana</translation>
+    </message>
+    <message>
+        <source>Zoom the reading so that the whole card table is in view</source>
+        <translation>Ajustar el zoom para ver toda la mesa de cartas</translation>
     </message>
 </context>
 <context>

@@ -337,6 +337,10 @@
         <source>Cannot keep the interface language in &quot;%1&quot;.</source>
         <translation>Impossible d’enregistrer la langue de l’interface dans « %1 ».</translation>
     </message>
+    <message>
+        <source>Cannot keep the theme in &quot;%1&quot;.</source>
+        <translation>Impossible d’enregistrer le thème dans « %1 ».</translation>
+    </message>
 </context>
 <context>
     <name>sibylon::AboutPage</name>
@@ -1152,6 +1156,135 @@ Le remplacer par le nouveau ?</translation>
         <translation>À propos</translation>
     </message>
     <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Zoom of the reading (Ctrl+wheel, Ctrl++, Ctrl+-, Ctrl+0)</source>
+        <translation>Zoom du tirage (Ctrl+molette, Ctrl++, Ctrl+-, Ctrl+0)</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <comment>zoom</comment>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>&amp;Save to Database</source>
+        <translation>&amp;Enregistrer dans la base</translation>
+    </message>
+    <message>
+        <source>Save as P&amp;DF…</source>
+        <translation>Enregistrer en P&amp;DF…</translation>
+    </message>
+    <message>
+        <source>&amp;Export Page…</source>
+        <translation>E&amp;xporter la page…</translation>
+    </message>
+    <message>
+        <source>&amp;Print…</source>
+        <translation>&amp;Imprimer…</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>É&amp;dition</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rétablir</translation>
+    </message>
+    <message>
+        <source>&amp;Find in Journal</source>
+        <translation>&amp;Chercher dans le journal</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Affichage</translation>
+    </message>
+    <message>
+        <source>&amp;Full Screen</source>
+        <translation>&amp;Plein écran</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>&amp;Zoom avant</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>Zoom a&amp;rrière</translation>
+    </message>
+    <message>
+        <source>&amp;Reset Zoom</source>
+        <translation>&amp;Taille réelle</translation>
+    </message>
+    <message>
+        <source>Fi&amp;t to Window</source>
+        <translation>A&amp;juster à la fenêtre</translation>
+    </message>
+    <message>
+        <source>T&amp;heme</source>
+        <translation>Thè&amp;me</translation>
+    </message>
+    <message>
+        <source>&amp;Desktop</source>
+        <translation>Comme le &amp;bureau</translation>
+    </message>
+    <message>
+        <source>&amp;Light</source>
+        <translation>&amp;Clair</translation>
+    </message>
+    <message>
+        <source>D&amp;ark</source>
+        <translation>&amp;Sombre</translation>
+    </message>
+    <message>
+        <source>&amp;Reading</source>
+        <translation>&amp;Tirage</translation>
+    </message>
+    <message>
+        <source>&amp;Shuffle</source>
+        <translation>&amp;Mélanger</translation>
+    </message>
+    <message>
+        <source>&amp;Deal</source>
+        <translation>&amp;Tirer</translation>
+    </message>
+    <message>
+        <source>Shuffle &amp;and Deal</source>
+        <translation>Mélanger &amp;et tirer</translation>
+    </message>
+    <message>
+        <source>&amp;Enter Cards…</source>
+        <translation>&amp;Saisir les cartes…</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>User &amp;Guide</source>
+        <translation>&amp;Guide d’utilisation</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>À &amp;propos</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a stored reading of this program.</source>
+        <translation>« %1 » n’est pas un tirage enregistré par ce programme.</translation>
+    </message>
+    <message>
         <source>The spread &quot;%1&quot; has %2 positions now, and %3 cards were entered; nothing was dealt. Cancel, and enter the cards again</source>
         <translation>Le tirage « %1 » a maintenant %2 positions, et %3 cartes ont été saisies ; rien n&apos;a été tiré. Annulez, puis saisissez à nouveau les cartes</translation>
     </message>
@@ -1234,6 +1367,14 @@ Ce qui existe maintenant est d’abord enregistré dans « %3 ».</translation>
     <message>
         <source>Resolve Conflict</source>
         <translation>Résoudre le conflit</translation>
+    </message>
+    <message>
+        <source>&amp;Import Deck…</source>
+        <translation>Importer un &amp;jeu…</translation>
+    </message>
+    <message>
+        <source>Export De&amp;ck…</source>
+        <translation>Exp&amp;orter le jeu…</translation>
     </message>
 </context>
 <context>
@@ -1490,6 +1631,26 @@ Si, dans votre langue, les polices ou les images
 ne s’affichent pas correctement,
 écrivez-nous : nous essaierons de vous aider.</translation>
     </message>
+    <message>
+        <source>Theme:</source>
+        <translation>Thème :</translation>
+    </message>
+    <message>
+        <source>Theme</source>
+        <translation>Thème</translation>
+    </message>
+    <message>
+        <source>Desktop</source>
+        <translation>Comme le bureau</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Clair</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Sombre</translation>
+    </message>
 </context>
 <context>
     <name>sibylon::ReadingPage</name>
@@ -1559,6 +1720,14 @@ ne s’affichent pas correctement,
     <message>
         <source>Web pages (*.html *.htm)</source>
         <translation>Pages web (*.html *.htm)</translation>
+    </message>
+    <message>
+        <source>Fit to Window</source>
+        <translation>Ajuster à la fenêtre</translation>
+    </message>
+    <message>
+        <source>Zoom the reading so that the whole card table is in view</source>
+        <translation>Zoomer le tirage pour voir toute la table des cartes</translation>
     </message>
 </context>
 <context>

@@ -337,6 +337,10 @@
         <source>Cannot keep the interface language in &quot;%1&quot;.</source>
         <translation>Не удаётся сохранить язык интерфейса в «%1».</translation>
     </message>
+    <message>
+        <source>Cannot keep the theme in &quot;%1&quot;.</source>
+        <translation>Не удаётся сохранить тему в «%1».</translation>
+    </message>
 </context>
 <context>
     <name>sibylon::AboutPage</name>
@@ -1152,6 +1156,135 @@ Overwrite existing spread with new one?</source>
         <translation>О программе</translation>
     </message>
     <message>
+        <source>Zoom</source>
+        <translation>Масштаб</translation>
+    </message>
+    <message>
+        <source>Zoom of the reading (Ctrl+wheel, Ctrl++, Ctrl+-, Ctrl+0)</source>
+        <translation>Масштаб расклада (Ctrl+колесо, Ctrl++, Ctrl+-, Ctrl+0)</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <comment>zoom</comment>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Файл</translation>
+    </message>
+    <message>
+        <source>&amp;Save to Database</source>
+        <translation>&amp;Сохранить в базу</translation>
+    </message>
+    <message>
+        <source>Save as P&amp;DF…</source>
+        <translation>Сохранить в &amp;PDF…</translation>
+    </message>
+    <message>
+        <source>&amp;Export Page…</source>
+        <translation>&amp;Экспорт страницы…</translation>
+    </message>
+    <message>
+        <source>&amp;Print…</source>
+        <translation>Пе&amp;чать…</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Выход</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Правка</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Отменить</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Повторить</translation>
+    </message>
+    <message>
+        <source>&amp;Find in Journal</source>
+        <translation>&amp;Найти в журнале</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Вид</translation>
+    </message>
+    <message>
+        <source>&amp;Full Screen</source>
+        <translation>&amp;Во весь экран</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>&amp;Увеличить</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>У&amp;меньшить</translation>
+    </message>
+    <message>
+        <source>&amp;Reset Zoom</source>
+        <translation>&amp;Исходный масштаб</translation>
+    </message>
+    <message>
+        <source>Fi&amp;t to Window</source>
+        <translation>Вписать в &amp;окно</translation>
+    </message>
+    <message>
+        <source>T&amp;heme</source>
+        <translation>&amp;Тема</translation>
+    </message>
+    <message>
+        <source>&amp;Desktop</source>
+        <translation>Как на &amp;рабочем столе</translation>
+    </message>
+    <message>
+        <source>&amp;Light</source>
+        <translation>&amp;Светлая</translation>
+    </message>
+    <message>
+        <source>D&amp;ark</source>
+        <translation>&amp;Тёмная</translation>
+    </message>
+    <message>
+        <source>&amp;Reading</source>
+        <translation>&amp;Расклад</translation>
+    </message>
+    <message>
+        <source>&amp;Shuffle</source>
+        <translation>&amp;Тасовать колоду</translation>
+    </message>
+    <message>
+        <source>&amp;Deal</source>
+        <translation>&amp;Разложить карты</translation>
+    </message>
+    <message>
+        <source>Shuffle &amp;and Deal</source>
+        <translation>Тасовать &amp;и разложить</translation>
+    </message>
+    <message>
+        <source>&amp;Enter Cards…</source>
+        <translation>&amp;Ввести карты…</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Справка</translation>
+    </message>
+    <message>
+        <source>User &amp;Guide</source>
+        <translation>&amp;Руководство пользователя</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;О программе</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a stored reading of this program.</source>
+        <translation>«%1» — не сохранённый расклад этой программы.</translation>
+    </message>
+    <message>
         <source>The spread &quot;%1&quot; has %2 positions now, and %3 cards were entered; nothing was dealt. Cancel, and enter the cards again</source>
         <translation>В раскладе «%1» теперь %2 позиций, а введено карт: %3; ничего не разложено. Нажмите «Отмена» и введите карты заново</translation>
     </message>
@@ -1234,6 +1367,14 @@ What is there now is first saved to &quot;%3&quot;.</source>
     <message>
         <source>Resolve Conflict</source>
         <translation>Разрешение конфликта</translation>
+    </message>
+    <message>
+        <source>&amp;Import Deck…</source>
+        <translation>&amp;Импорт колоды…</translation>
+    </message>
+    <message>
+        <source>Export De&amp;ck…</source>
+        <translation>Экспорт &amp;колоды…</translation>
     </message>
 </context>
 <context>
@@ -1490,6 +1631,26 @@ contact us and we&apos;ll try to help You.</source>
 отображаются неправильно, напишите нам,
 и мы постараемся помочь.</translation>
     </message>
+    <message>
+        <source>Theme:</source>
+        <translation>Тема:</translation>
+    </message>
+    <message>
+        <source>Theme</source>
+        <translation>Тема</translation>
+    </message>
+    <message>
+        <source>Desktop</source>
+        <translation>Как на рабочем столе</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Светлая</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Тёмная</translation>
+    </message>
 </context>
 <context>
     <name>sibylon::ReadingPage</name>
@@ -1559,6 +1720,14 @@ contact us and we&apos;ll try to help You.</source>
     <message>
         <source>Web pages (*.html *.htm)</source>
         <translation>Веб-страницы (*.html *.htm)</translation>
+    </message>
+    <message>
+        <source>Fit to Window</source>
+        <translation>Вписать в окно</translation>
+    </message>
+    <message>
+        <source>Zoom the reading so that the whole card table is in view</source>
+        <translation>Изменить масштаб так, чтобы был виден весь стол с картами</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,7 @@
 // folders shows without a click, a sync tool's conflict copy is one marked entry, and a backup
 // restores the folder as it was, while a hostile archive changes nothing.
 
+#include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QListWidget>
@@ -145,8 +146,9 @@ class LiveFoldersTest : public QObject {
   void ABackUpRestoresTheFolderAsItWas() {
     QTemporaryDir out;
     const QString archive = out.filePath("backup.zip");
+    // From the File menu, as from the button.
     FileDialog::SetNextFileName(archive);
-    Click(*window_, "ButtonBackUp");
+    Find<QAction>(*window_, "ActionBackUp")->trigger();
     QVERIFY(QFile::exists(archive));
     const QStringList before = Items(list_);
     const QByteArray gleb = app_->Read("database/Gleb.srml");
