@@ -1376,6 +1376,14 @@ Der jetzige Stand wird zuerst in „%3“ gesichert.</translation>
         <source>Export De&amp;ck…</source>
         <translation>Deck expor&amp;tieren…</translation>
     </message>
+    <message>
+        <source>&amp;Back Up…</source>
+        <translation>Si&amp;chern…</translation>
+    </message>
+    <message>
+        <source>&amp;Restore…</source>
+        <translation>&amp;Wiederherstellen…</translation>
+    </message>
 </context>
 <context>
     <name>sibylon::NewSpreadPage</name>

@@ -1376,6 +1376,14 @@ Lo que hay ahora se guarda antes en «%3».</translation>
         <source>Export De&amp;ck…</source>
         <translation>Exportar bara&amp;ja…</translation>
     </message>
+    <message>
+        <source>&amp;Back Up…</source>
+        <translation>&amp;Copia de seguridad…</translation>
+    </message>
+    <message>
+        <source>&amp;Restore…</source>
+        <translation>&amp;Restaurar…</translation>
+    </message>
 </context>
 <context>
     <name>sibylon::NewSpreadPage</name>

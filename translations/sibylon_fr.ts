@@ -1376,6 +1376,14 @@ Ce qui existe maintenant est d’abord enregistré dans « %3 ».</translation>
         <source>Export De&amp;ck…</source>
         <translation>Exp&amp;orter le jeu…</translation>
     </message>
+    <message>
+        <source>&amp;Back Up…</source>
+        <translation>&amp;Sauvegarder…</translation>
+    </message>
+    <message>
+        <source>&amp;Restore…</source>
+        <translation>&amp;Restaurer…</translation>
+    </message>
 </context>
 <context>
     <name>sibylon::NewSpreadPage</name>

@@ -1376,6 +1376,14 @@ What is there now is first saved to &quot;%3&quot;.</source>
         <source>Export De&amp;ck…</source>
         <translation>Экспорт &amp;колоды…</translation>
     </message>
+    <message>
+        <source>&amp;Back Up…</source>
+        <translation>&amp;Резервная копия…</translation>
+    </message>
+    <message>
+        <source>&amp;Restore…</source>
+        <translation>Восст&amp;ановить…</translation>
+    </message>
 </context>
 <context>
     <name>sibylon::NewSpreadPage</name>
