@@ -25,7 +25,7 @@ class ConflictMarkDelegate : public QStyledItemDelegate {
  protected:
   void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
     QStyledItemDelegate::initStyleOption(option, index);
-    if (index.data(Qt::UserRole).toBool()) {
+    if (index.data(DatabasePage::kConflictRole).toBool()) {
       option->text =
           QCoreApplication::translate("sibylon::DatabasePage", "%1 (Conflict)").arg(option->text);
     }
@@ -130,7 +130,7 @@ void DatabasePage::MarkConflicts(const std::set<std::string>& entries) {
     const bool conflict = entries.count(ToBytes(item->text())) > 0;
     // The entry's text stays its name (Load and Delete go by it); the mark is beside it.
     item->setIcon(conflict ? icon : QIcon());
-    item->setData(Qt::UserRole, conflict);
+    item->setData(kConflictRole, conflict);
     item->setToolTip(conflict ? tr("Conflict: a sync tool kept another version of this reading "
                                    "beside it.")
                               : QString());
@@ -143,7 +143,7 @@ void DatabasePage::MarkConflicts(const std::set<std::string>& entries) {
 bool DatabasePage::IsMarkedConflict(const std::string& entry) const {
   const auto found =
       readings_->findItems(ToQString(entry), Qt::MatchExactly | Qt::MatchCaseSensitive);
-  return !found.isEmpty() && found.first()->data(Qt::UserRole).toBool();
+  return !found.isEmpty() && found.first()->data(kConflictRole).toBool();
 }
 
 bool DatabasePage::HasEntry(const std::string& entry) const {

@@ -18,6 +18,9 @@ class DatabasePage : public QWidget {
   Q_OBJECT
 
  public:
+  // The item data that says an entry is marked as a sync conflict.
+  static constexpr int kConflictRole = Qt::UserRole + 1;
+
   explicit DatabasePage(QWidget* parent = nullptr);
 
   // The list's entries, top to bottom; setting them leaves nothing selected.

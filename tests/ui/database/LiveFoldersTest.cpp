@@ -17,6 +17,7 @@
 #include "support/Controls.h"
 #include "support/TestAppFolder.h"
 #include "ui/database/ConflictDialog.h"
+#include "ui/database/DatabasePage.h"
 #include "ui/widgets/FileDialog.h"
 #include "ui/widgets/MessageBox.h"
 
@@ -72,7 +73,10 @@ class LiveFoldersTest : public QObject {
     // Marked from the start; no longer once the copy is gone.
     QCOMPARE(Items(list_), QStringList({"Anna", "Boris", "Vera"}));
     const auto vera_marked = [this] {
-      return list_->findItems("Vera", Qt::MatchExactly).first()->data(Qt::UserRole).toBool();
+      return list_->findItems("Vera", Qt::MatchExactly)
+          .first()
+          ->data(DatabasePage::kConflictRole)
+          .toBool();
     };
     QVERIFY(vera_marked());
     app_->Remove("database/Vera (conflicted copy 2026-12-12 101010).srml");
@@ -99,8 +103,11 @@ class LiveFoldersTest : public QObject {
 
   void AConflictCopyIsOneReadingMarkedConflict() {
     Arrive("Anna.sync-conflict-20261212-101010-ABCDEFG.srml", Reading("Anna, the other"));
-    QTRY_VERIFY_WITH_TIMEOUT(
-        list_->findItems("Anna", Qt::MatchExactly).first()->data(Qt::UserRole).toBool(), 1000);
+    QTRY_VERIFY_WITH_TIMEOUT(list_->findItems("Anna", Qt::MatchExactly)
+                                 .first()
+                                 ->data(DatabasePage::kConflictRole)
+                                 .toBool(),
+                             1000);
     QCOMPARE(Items(list_), QStringList({"Ada", "Anna", "Vera"}));
     const QListWidgetItem* anna = list_->findItems("Anna", Qt::MatchExactly).first();
     QVERIFY(!anna->icon().isNull());
@@ -137,7 +144,10 @@ class LiveFoldersTest : public QObject {
     Click(*window_, "ButtonResolveConflict");
     QCOMPARE(app_->Read("database/Anna.srml"), Reading("Anna, the other"));
     QVERIFY(!QFile::exists(app_->Path(copy)));
-    QVERIFY(!list_->findItems("Anna", Qt::MatchExactly).first()->data(Qt::UserRole).toBool());
+    QVERIFY(!list_->findItems("Anna", Qt::MatchExactly)
+                 .first()
+                 ->data(DatabasePage::kConflictRole)
+                 .toBool());
     QVERIFY(!resolve->isEnabled());
     QDir trash(trash_.filePath("Trash/files"));
     QCOMPARE(trash.entryList(QDir::Files).size(), 2);
