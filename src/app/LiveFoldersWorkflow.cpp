@@ -10,7 +10,6 @@
 #include "ui/reading/CardDecksPage.h"
 #include "ui/settings/PreferencesPage.h"
 #include "ui/widgets/FolderWatcher.h"
-#include "ui/widgets/Guard.h"
 #include "ui/widgets/TextCodec.h"
 
 namespace sibylon {
@@ -23,46 +22,56 @@ void MainWindow::ConnectLiveFolders() {
     folders << ToQString(app_.Path(folder));
   }
   folder_watcher_->Watch(folders);
-  // A folder that vanished never ends the program: the list says nothing until it is back.
-  connect(
-      folder_watcher_, &FolderWatcher::FoldersChanged, this,
-      [this](const QStringList& changed) { Guarded(this, [&] { DataFoldersChanged(changed); }); });
+  connect(folder_watcher_, &FolderWatcher::FoldersChanged, this, &MainWindow::DataFoldersChanged);
 }
 
 void MainWindow::DataFoldersChanged(const QStringList& folders) {
+  // Nobody clicked: a folder that cannot be read now (removed, being replaced) says nothing, and
+  // its list stays as it was until the folder changes again.
   const auto changed = [&](std::string_view folder) {
     return folders.contains(ToQString(app_.Path(folder)));
   };
+  const auto quietly = [](auto&& refresh) {
+    try {
+      refresh();
+    } catch (const std::exception&) {
+    }
+  };
   if (changed(kDatabaseFolder)) {
-    RefreshDatabaseList();
-    // The Journal reads only the files that changed; hidden, it follows the folder when shown.
-    if (journal_page_->isVisible()) journal_page_->Refresh();
+    quietly([this] {
+      RefreshDatabaseList();
+      // The Journal reads only the files that changed; hidden, it follows the folder when shown.
+      if (journal_page_->isVisible()) journal_page_->Refresh();
+    });
   }
-  if (changed(kSpreadsFolder)) {
-    const std::optional<std::string> chosen = new_spread_->SelectedSpread();
-    const int chosen_row = new_spread_->SelectedRow();
-    RefreshSpreadList();
-    if (!(chosen && new_spread_->SelectSpread(*chosen)) && chosen_row >= 0) {
-      new_spread_->SelectRow(std::min(chosen_row, new_spread_->SpreadCount() - 1));
-    }
-    // The chosen spread may itself have changed: its preview and the deal buttons again.
-    if (new_spread_->SelectedSpread()) {
-      ListBox3Click();
-    } else {
-      new_spread_->UpdateDealButtons();
-    }
-  }
-  if (changed(kDescriptionsFolder)) {
-    const std::optional<std::string> chosen = preferences_->SelectedDescriptionSet();
-    FillDescriptionSetList();
-    if (chosen) preferences_->SelectDescriptionSet(*chosen);
-  }
-  if (changed(kCardsFolder)) {
-    const std::optional<std::string> chosen = card_decks_->SelectedDeck();
-    FillDeckList();
-    if (chosen) card_decks_->SelectDeck(*chosen);
-    EnsureDeckSelected();
-  }
+  if (changed(kSpreadsFolder))
+    quietly([this] {
+      const std::optional<std::string> chosen = new_spread_->SelectedSpread();
+      const int chosen_row = new_spread_->SelectedRow();
+      RefreshSpreadList();
+      if (!(chosen && new_spread_->SelectSpread(*chosen)) && chosen_row >= 0) {
+        new_spread_->SelectRow(std::min(chosen_row, new_spread_->SpreadCount() - 1));
+      }
+      // The chosen spread may itself have changed: its preview and the deal buttons again.
+      if (new_spread_->SelectedSpread()) {
+        ListBox3Click();
+      } else {
+        new_spread_->UpdateDealButtons();
+      }
+    });
+  if (changed(kDescriptionsFolder))
+    quietly([this] {
+      const std::optional<std::string> chosen = preferences_->SelectedDescriptionSet();
+      FillDescriptionSetList();
+      if (chosen) preferences_->SelectDescriptionSet(*chosen);
+    });
+  if (changed(kCardsFolder))
+    quietly([this] {
+      const std::optional<std::string> chosen = card_decks_->SelectedDeck();
+      FillDeckList();
+      if (chosen) card_decks_->SelectDeck(*chosen);
+      EnsureDeckSelected();
+    });
 }
 
 }  // namespace sibylon
