@@ -3,6 +3,7 @@
 // shows in B's open Journal; a note added to one reading on A and on B while they are apart makes
 // a conflict that B shows as one reading, and resolving it keeps both notes, on both machines.
 
+#include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -45,6 +46,14 @@ void WriteAtomically(const QString& path, const QByteArray& bytes) {
   SaveToFile(path.toStdString(), bytes.toStdString());
 }
 
+// The reading with a note of the user's, as the journal writes it.
+QByteArray WithNote(const QByteArray& reading, const QByteArray& id, const QByteArray& text) {
+  QByteArray with = reading;
+  with.replace("[/SRML]\r\n", "[NOTE ID=\"" + id + "\"]\r\n2026-12-12 11:00:00\r\n" + text +
+                                  "\r\n[/NOTE ID=\"" + id + "\"]\r\n[/SRML]\r\n");
+  return with;
+}
+
 QByteArray Reading() {
   return "[SRML VERSION=\"1.0\" CONTENT-TYPE=\"SAVEDSPREAD\"]\r\n[SPREAD]\r\nOne Card\r\n"
          "[/SPREAD]\r\n[PERSON]\r\nAnna\r\n[/PERSON]\r\n[DATETIME]\r\n2026-12-12, 10-10\r\n"
@@ -85,6 +94,40 @@ class TwoMachinesTest : public QObject {
     QTRY_COMPARE_WITH_TIMEOUT(rows->rowCount(), 1, 30000);
     qInfo("saved on A, shown in B's Journal after %lld ms", clock.elapsed());
     QVERIFY(Syncthings({"WaitInSync", "30"}));
+  }
+
+  // Apart, each machine adds a note of its own to the reading (B's later); together again, the
+  // engine keeps B's under the name and A's as a conflict copy, and B's Journal shows one reading,
+  // marked.
+  void NotesAddedOnBothWhileApartAreOneConflictedReading() {
+    QVERIFY(Syncthings({"PauseDevice", "a"}));
+    QVERIFY(Syncthings({"WaitDisconnected", "30"}));
+    const QByteArray on_a = WithNote(Reading(), "a1", "Seen on A.");
+    const QByteArray on_b = WithNote(Reading(), "b1", "Seen on B, a little longer.");
+    WriteAtomically(Side("A", "database/Keep.srml"), on_a);
+    WriteAtomically(Side("B", "database/Keep.srml"), on_b);
+    QFile b_file(Side("B", "database/Keep.srml"));
+    QVERIFY(b_file.open(QIODevice::ReadWrite));
+    QVERIFY(b_file.setFileTime(QDateTime::currentDateTime().addSecs(10),
+                               QFileDevice::FileModificationTime));
+    b_file.close();
+    QVERIFY(Syncthings({"Rescan", "a"}));
+    QVERIFY(Syncthings({"Rescan", "b"}));
+    QVERIFY(Syncthings({"ResumeDevice", "a"}));
+    QVERIFY(Syncthings({"WaitConflict", "b", "Keep.srml", "60"}));
+
+    auto* rows = Find<QTableView>(*window_, "JournalList")->model();
+    const int file_column = rows->columnCount() - 1;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        rows->rowCount() == 1 &&
+            rows->index(0, file_column).data().toString() == "Conflict: Keep.srml",
+        5000);
+    const QStringList copies =
+        QDir(Side("B", "database")).entryList({"Keep.sync-conflict-*.srml"}, QDir::Files);
+    QCOMPARE(copies.size(), 1);
+    QFile copy(Side("B", "database/" + copies.first()));
+    QVERIFY(copy.open(QIODevice::ReadOnly));
+    QCOMPARE(copy.readAll(), on_a);  // the note that lost the name is kept in the copy
   }
 };
 
