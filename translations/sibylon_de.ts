@@ -123,6 +123,38 @@
         <source>A zip archive holds at most 4 GB</source>
         <translation>Ein Zip-Archiv fasst höchstens 4 GB</translation>
     </message>
+    <message>
+        <source>The backup &quot;%1&quot; is damaged: its manifest cannot be read (%2)</source>
+        <translation>Die Sicherung „%1“ ist beschädigt: Ihr Inhaltsverzeichnis ist nicht lesbar (%2)</translation>
+    </message>
+    <message>
+        <source>The backup &quot;%1&quot; was made by a later version of the program (format %2); this version reads format %3 and earlier</source>
+        <translation>Die Sicherung „%1“ stammt von einer neueren Version des Programms (Format %2); diese Version liest Format %3 und ältere</translation>
+    </message>
+    <message>
+        <source>The backup &quot;%1&quot; has no manifest: it was not made by this program, or it is damaged</source>
+        <translation>Die Sicherung „%1“ hat kein Inhaltsverzeichnis: Sie stammt nicht von diesem Programm oder ist beschädigt</translation>
+    </message>
+    <message>
+        <source>The backup &quot;%1&quot; holds &quot;%2&quot;, which is no part of a backup</source>
+        <translation>Die Sicherung „%1“ enthält „%2“, das zu keiner Sicherung gehört</translation>
+    </message>
+    <message>
+        <source>The backup &quot;%1&quot; is damaged: the file &quot;%2&quot; is missing</source>
+        <translation>Die Sicherung „%1“ ist beschädigt: Die Datei „%2“ fehlt</translation>
+    </message>
+    <message>
+        <source>The backup &quot;%1&quot; is damaged: the file &quot;%2&quot; differs from its manifest</source>
+        <translation>Die Sicherung „%1“ ist beschädigt: Die Datei „%2“ weicht vom Inhaltsverzeichnis ab</translation>
+    </message>
+    <message>
+        <source>The backup &quot;%1&quot; holds the file &quot;%2&quot;, which its manifest does not list</source>
+        <translation>Die Sicherung „%1“ enthält die Datei „%2“, die ihr Inhaltsverzeichnis nicht nennt</translation>
+    </message>
+    <message>
+        <source>Cannot move &quot;%1&quot; to the trash</source>
+        <translation>„%1“ kann nicht in den Papierkorb verschoben werden</translation>
+    </message>
 </context>
 <context>
     <name>CardGroupName</name>
@@ -814,6 +846,33 @@ Sollen sie neben Ihren eigenen hinzugefügt werden? Nichts von Ihnen wird ersetz
     </message>
 </context>
 <context>
+    <name>sibylon::ConflictDialog</name>
+    <message>
+        <source>A sync tool kept two versions of this file. Lines that only one of them holds are highlighted. Keep one of them; the other goes to the trash.</source>
+        <translation>Ein Synchronisationsprogramm hat zwei Fassungen dieser Datei behalten. Zeilen, die nur eine von beiden enthält, sind hervorgehoben. Behalten Sie eine; die andere kommt in den Papierkorb.</translation>
+    </message>
+    <message>
+        <source>This version (%1)</source>
+        <translation>Diese Fassung (%1)</translation>
+    </message>
+    <message>
+        <source>Other version (%1)</source>
+        <translation>Andere Fassung (%1)</translation>
+    </message>
+    <message>
+        <source>Keep This Version</source>
+        <translation>Diese Fassung behalten</translation>
+    </message>
+    <message>
+        <source>Keep Other Version</source>
+        <translation>Andere Fassung behalten</translation>
+    </message>
+    <message>
+        <source>Merge Both</source>
+        <translation>Beide zusammenführen</translation>
+    </message>
+</context>
+<context>
     <name>sibylon::DatabasePage</name>
     <message>
         <source>Load</source>
@@ -838,6 +897,30 @@ Sollen sie neben Ihren eigenen hinzugefügt werden? Nichts von Ihnen wird ersetz
     <message>
         <source>Undo: %1</source>
         <translation>Rückgängig: %1</translation>
+    </message>
+    <message>
+        <source>Resolve Conflict…</source>
+        <translation>Konflikt lösen…</translation>
+    </message>
+    <message>
+        <source>Back Up…</source>
+        <translation>Sichern…</translation>
+    </message>
+    <message>
+        <source>Restore…</source>
+        <translation>Wiederherstellen…</translation>
+    </message>
+    <message>
+        <source>Conflict: a sync tool kept another version of this reading beside it.</source>
+        <translation>Konflikt: Ein Synchronisationsprogramm hat eine andere Fassung dieser Legung daneben abgelegt.</translation>
+    </message>
+    <message>
+        <source>%1, Conflict</source>
+        <translation>%1, Konflikt</translation>
+    </message>
+    <message>
+        <source>%1 (Conflict)</source>
+        <translation>%1 (Konflikt)</translation>
     </message>
 </context>
 <context>
@@ -1283,6 +1366,16 @@ Durch das importierte Deck ersetzen?</translation>
     <message>
         <source>File</source>
         <translation>Datei</translation>
+    </message>
+    <message>
+        <source>Conflict: a sync tool kept other versions of this reading beside it:
+%1</source>
+        <translation>Konflikt: Ein Synchronisationsprogramm hat andere Fassungen dieser Legung daneben abgelegt:
+%1</translation>
+    </message>
+    <message>
+        <source>Conflict: %1</source>
+        <translation>Konflikt: %1</translation>
     </message>
 </context>
 <context>
@@ -2072,12 +2165,80 @@ Soll sie durch die neue ersetzt werden?</translation>
         <translation>Zusätzliche Karten</translation>
     </message>
     <message>
+        <source>Back Up</source>
+        <translation>Sichern</translation>
+    </message>
+    <message>
+        <source>Sibylon backup %1</source>
+        <translation>Sibylon-Sicherung %1</translation>
+    </message>
+    <message>
+        <source>Backups (*.zip)</source>
+        <translation>Sicherungen (*.zip)</translation>
+    </message>
+    <message>
+        <source>Backing up your readings and files…</source>
+        <translation>Ihre Legungen und Dateien werden gesichert…</translation>
+    </message>
+    <message>
+        <source>Backed up to %1.</source>
+        <translation>Gesichert in %1.</translation>
+    </message>
+    <message>
+        <source>Back up cancelled.</source>
+        <translation>Sicherung abgebrochen.</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Checking the backup…</source>
+        <translation>Die Sicherung wird geprüft…</translation>
+    </message>
+    <message>
+        <source>Restore cancelled.</source>
+        <translation>Wiederherstellung abgebrochen.</translation>
+    </message>
+    <message>
+        <source>Sibylon before restore %1</source>
+        <translation>Sibylon vor der Wiederherstellung %1</translation>
+    </message>
+    <message>
+        <source>Replace your readings, spreads, description sets, title sets, decks and settings with those of the backup &quot;%1&quot; (files: %2)?
+
+What is there now is first saved to &quot;%3&quot;.</source>
+        <translation>Ihre Legungen, Legemuster, Beschreibungssätze, Titelsätze, Decks und Einstellungen durch die der Sicherung „%1“ ersetzen (Dateien: %2)?
+
+Der jetzige Stand wird zuerst in „%3“ gesichert.</translation>
+    </message>
+    <message>
+        <source>Saving what is there now…</source>
+        <translation>Der jetzige Stand wird gesichert…</translation>
+    </message>
+    <message>
+        <source>Restored from %1. What was there before is in %2.</source>
+        <translation>Aus %1 wiederhergestellt. Der vorige Stand liegt in %2.</translation>
+    </message>
+    <message>
+        <source>Resolve Conflict</source>
+        <translation>Konflikt lösen</translation>
+    </message>
+    <message>
         <source>&amp;Import Deck…</source>
         <translation>Deck &amp;importieren…</translation>
     </message>
     <message>
         <source>Export De&amp;ck…</source>
         <translation>Deck expor&amp;tieren…</translation>
+    </message>
+    <message>
+        <source>&amp;Back Up…</source>
+        <translation>Si&amp;chern…</translation>
+    </message>
+    <message>
+        <source>&amp;Restore…</source>
+        <translation>&amp;Wiederherstellen…</translation>
     </message>
 </context>
 <context>

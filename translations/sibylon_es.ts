@@ -123,6 +123,38 @@
         <source>A zip archive holds at most 4 GB</source>
         <translation>Un archivo zip contiene como máximo 4 GB</translation>
     </message>
+    <message>
+        <source>The backup &quot;%1&quot; is damaged: its manifest cannot be read (%2)</source>
+        <translation>La copia «%1» está dañada: no se puede leer su manifiesto (%2)</translation>
+    </message>
+    <message>
+        <source>The backup &quot;%1&quot; was made by a later version of the program (format %2); this version reads format %3 and earlier</source>
+        <translation>La copia «%1» fue creada por una versión más reciente del programa (formato %2); esta versión lee el formato %3 y anteriores</translation>
+    </message>
+    <message>
+        <source>The backup &quot;%1&quot; has no manifest: it was not made by this program, or it is damaged</source>
+        <translation>La copia «%1» no tiene manifiesto: no la creó este programa o está dañada</translation>
+    </message>
+    <message>
+        <source>The backup &quot;%1&quot; holds &quot;%2&quot;, which is no part of a backup</source>
+        <translation>La copia «%1» contiene «%2», que no forma parte de una copia de seguridad</translation>
+    </message>
+    <message>
+        <source>The backup &quot;%1&quot; is damaged: the file &quot;%2&quot; is missing</source>
+        <translation>La copia «%1» está dañada: falta el archivo «%2»</translation>
+    </message>
+    <message>
+        <source>The backup &quot;%1&quot; is damaged: the file &quot;%2&quot; differs from its manifest</source>
+        <translation>La copia «%1» está dañada: el archivo «%2» no coincide con su manifiesto</translation>
+    </message>
+    <message>
+        <source>The backup &quot;%1&quot; holds the file &quot;%2&quot;, which its manifest does not list</source>
+        <translation>La copia «%1» contiene el archivo «%2», que su manifiesto no menciona</translation>
+    </message>
+    <message>
+        <source>Cannot move &quot;%1&quot; to the trash</source>
+        <translation>No se puede mover «%1» a la papelera</translation>
+    </message>
 </context>
 <context>
     <name>CardGroupName</name>
@@ -814,6 +846,33 @@ Add them beside yours? Nothing of yours is replaced or removed. The default card
     </message>
 </context>
 <context>
+    <name>sibylon::ConflictDialog</name>
+    <message>
+        <source>A sync tool kept two versions of this file. Lines that only one of them holds are highlighted. Keep one of them; the other goes to the trash.</source>
+        <translation>Una herramienta de sincronización guardó dos versiones de este archivo. Las líneas que solo tiene una de ellas están resaltadas. Conserve una; la otra va a la papelera.</translation>
+    </message>
+    <message>
+        <source>This version (%1)</source>
+        <translation>Esta versión (%1)</translation>
+    </message>
+    <message>
+        <source>Other version (%1)</source>
+        <translation>Otra versión (%1)</translation>
+    </message>
+    <message>
+        <source>Keep This Version</source>
+        <translation>Conservar esta versión</translation>
+    </message>
+    <message>
+        <source>Keep Other Version</source>
+        <translation>Conservar la otra versión</translation>
+    </message>
+    <message>
+        <source>Merge Both</source>
+        <translation>Combinar ambas</translation>
+    </message>
+</context>
+<context>
     <name>sibylon::DatabasePage</name>
     <message>
         <source>Load</source>
@@ -838,6 +897,30 @@ Add them beside yours? Nothing of yours is replaced or removed. The default card
     <message>
         <source>Undo: %1</source>
         <translation>Deshacer: %1</translation>
+    </message>
+    <message>
+        <source>Resolve Conflict…</source>
+        <translation>Resolver conflicto…</translation>
+    </message>
+    <message>
+        <source>Back Up…</source>
+        <translation>Copia de seguridad…</translation>
+    </message>
+    <message>
+        <source>Restore…</source>
+        <translation>Restaurar…</translation>
+    </message>
+    <message>
+        <source>Conflict: a sync tool kept another version of this reading beside it.</source>
+        <translation>Conflicto: una herramienta de sincronización guardó otra versión de esta tirada a su lado.</translation>
+    </message>
+    <message>
+        <source>%1, Conflict</source>
+        <translation>%1, conflicto</translation>
+    </message>
+    <message>
+        <source>%1 (Conflict)</source>
+        <translation>%1 (conflicto)</translation>
     </message>
 </context>
 <context>
@@ -1283,6 +1366,16 @@ Replace it with the imported deck?</source>
     <message>
         <source>File</source>
         <translation>Archivo</translation>
+    </message>
+    <message>
+        <source>Conflict: a sync tool kept other versions of this reading beside it:
+%1</source>
+        <translation>Conflicto: una herramienta de sincronización guardó otras versiones de esta tirada a su lado:
+%1</translation>
+    </message>
+    <message>
+        <source>Conflict: %1</source>
+        <translation>Conflicto: %1</translation>
     </message>
 </context>
 <context>
@@ -2072,12 +2165,80 @@ Overwrite existing spread with new one?</source>
         <translation>Cartas extra</translation>
     </message>
     <message>
+        <source>Back Up</source>
+        <translation>Copia de seguridad</translation>
+    </message>
+    <message>
+        <source>Sibylon backup %1</source>
+        <translation>Copia de seguridad de Sibylon %1</translation>
+    </message>
+    <message>
+        <source>Backups (*.zip)</source>
+        <translation>Copias de seguridad (*.zip)</translation>
+    </message>
+    <message>
+        <source>Backing up your readings and files…</source>
+        <translation>Guardando sus tiradas y archivos…</translation>
+    </message>
+    <message>
+        <source>Backed up to %1.</source>
+        <translation>Copia guardada en %1.</translation>
+    </message>
+    <message>
+        <source>Back up cancelled.</source>
+        <translation>Copia de seguridad cancelada.</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Restaurar</translation>
+    </message>
+    <message>
+        <source>Checking the backup…</source>
+        <translation>Comprobando la copia de seguridad…</translation>
+    </message>
+    <message>
+        <source>Restore cancelled.</source>
+        <translation>Restauración cancelada.</translation>
+    </message>
+    <message>
+        <source>Sibylon before restore %1</source>
+        <translation>Sibylon antes de restaurar %1</translation>
+    </message>
+    <message>
+        <source>Replace your readings, spreads, description sets, title sets, decks and settings with those of the backup &quot;%1&quot; (files: %2)?
+
+What is there now is first saved to &quot;%3&quot;.</source>
+        <translation>¿Reemplazar sus tiradas, esquemas de tirada, conjuntos de descripciones, conjuntos de títulos, barajas y ajustes por los de la copia «%1» (archivos: %2)?
+
+Lo que hay ahora se guarda antes en «%3».</translation>
+    </message>
+    <message>
+        <source>Saving what is there now…</source>
+        <translation>Guardando lo que hay ahora…</translation>
+    </message>
+    <message>
+        <source>Restored from %1. What was there before is in %2.</source>
+        <translation>Restaurado desde %1. Lo anterior está en %2.</translation>
+    </message>
+    <message>
+        <source>Resolve Conflict</source>
+        <translation>Resolver conflicto</translation>
+    </message>
+    <message>
         <source>&amp;Import Deck…</source>
         <translation>Importar &amp;baraja…</translation>
     </message>
     <message>
         <source>Export De&amp;ck…</source>
         <translation>Exportar bara&amp;ja…</translation>
+    </message>
+    <message>
+        <source>&amp;Back Up…</source>
+        <translation>&amp;Copia de seguridad…</translation>
+    </message>
+    <message>
+        <source>&amp;Restore…</source>
+        <translation>&amp;Restaurar…</translation>
     </message>
 </context>
 <context>

@@ -123,6 +123,38 @@
         <source>A zip archive holds at most 4 GB</source>
         <translation>Une archive zip contient au plus 4 Go</translation>
     </message>
+    <message>
+        <source>The backup &quot;%1&quot; is damaged: its manifest cannot be read (%2)</source>
+        <translation>La sauvegarde « %1 » est endommagée : son manifeste est illisible (%2)</translation>
+    </message>
+    <message>
+        <source>The backup &quot;%1&quot; was made by a later version of the program (format %2); this version reads format %3 and earlier</source>
+        <translation>La sauvegarde « %1 » a été créée par une version plus récente du programme (format %2) ; cette version lit le format %3 et les précédents</translation>
+    </message>
+    <message>
+        <source>The backup &quot;%1&quot; has no manifest: it was not made by this program, or it is damaged</source>
+        <translation>La sauvegarde « %1 » n’a pas de manifeste : elle n’a pas été créée par ce programme, ou elle est endommagée</translation>
+    </message>
+    <message>
+        <source>The backup &quot;%1&quot; holds &quot;%2&quot;, which is no part of a backup</source>
+        <translation>La sauvegarde « %1 » contient « %2 », qui ne fait pas partie d’une sauvegarde</translation>
+    </message>
+    <message>
+        <source>The backup &quot;%1&quot; is damaged: the file &quot;%2&quot; is missing</source>
+        <translation>La sauvegarde « %1 » est endommagée : le fichier « %2 » manque</translation>
+    </message>
+    <message>
+        <source>The backup &quot;%1&quot; is damaged: the file &quot;%2&quot; differs from its manifest</source>
+        <translation>La sauvegarde « %1 » est endommagée : le fichier « %2 » ne correspond pas à son manifeste</translation>
+    </message>
+    <message>
+        <source>The backup &quot;%1&quot; holds the file &quot;%2&quot;, which its manifest does not list</source>
+        <translation>La sauvegarde « %1 » contient le fichier « %2 », que son manifeste ne mentionne pas</translation>
+    </message>
+    <message>
+        <source>Cannot move &quot;%1&quot; to the trash</source>
+        <translation>Impossible de mettre « %1 » à la corbeille</translation>
+    </message>
 </context>
 <context>
     <name>CardGroupName</name>
@@ -814,6 +846,33 @@ Les ajouter à côté des vôtres ? Rien de ce qui vous appartient n’est rempl
     </message>
 </context>
 <context>
+    <name>sibylon::ConflictDialog</name>
+    <message>
+        <source>A sync tool kept two versions of this file. Lines that only one of them holds are highlighted. Keep one of them; the other goes to the trash.</source>
+        <translation>Un outil de synchronisation a gardé deux versions de ce fichier. Les lignes qu’une seule d’entre elles contient sont surlignées. Gardez-en une ; l’autre va à la corbeille.</translation>
+    </message>
+    <message>
+        <source>This version (%1)</source>
+        <translation>Cette version (%1)</translation>
+    </message>
+    <message>
+        <source>Other version (%1)</source>
+        <translation>Autre version (%1)</translation>
+    </message>
+    <message>
+        <source>Keep This Version</source>
+        <translation>Garder cette version</translation>
+    </message>
+    <message>
+        <source>Keep Other Version</source>
+        <translation>Garder l’autre version</translation>
+    </message>
+    <message>
+        <source>Merge Both</source>
+        <translation>Fusionner les deux</translation>
+    </message>
+</context>
+<context>
     <name>sibylon::DatabasePage</name>
     <message>
         <source>Load</source>
@@ -838,6 +897,30 @@ Les ajouter à côté des vôtres ? Rien de ce qui vous appartient n’est rempl
     <message>
         <source>Undo: %1</source>
         <translation>Défaire : %1</translation>
+    </message>
+    <message>
+        <source>Resolve Conflict…</source>
+        <translation>Résoudre le conflit…</translation>
+    </message>
+    <message>
+        <source>Back Up…</source>
+        <translation>Sauvegarder…</translation>
+    </message>
+    <message>
+        <source>Restore…</source>
+        <translation>Restaurer…</translation>
+    </message>
+    <message>
+        <source>Conflict: a sync tool kept another version of this reading beside it.</source>
+        <translation>Conflit : un outil de synchronisation a gardé une autre version de ce tirage à côté.</translation>
+    </message>
+    <message>
+        <source>%1, Conflict</source>
+        <translation>%1, conflit</translation>
+    </message>
+    <message>
+        <source>%1 (Conflict)</source>
+        <translation>%1 (conflit)</translation>
     </message>
 </context>
 <context>
@@ -1283,6 +1366,16 @@ Le remplacer par le jeu importé ?</translation>
     <message>
         <source>File</source>
         <translation>Fichier</translation>
+    </message>
+    <message>
+        <source>Conflict: a sync tool kept other versions of this reading beside it:
+%1</source>
+        <translation>Conflit : un outil de synchronisation a gardé d’autres versions de ce tirage à côté :
+%1</translation>
+    </message>
+    <message>
+        <source>Conflict: %1</source>
+        <translation>Conflit : %1</translation>
     </message>
 </context>
 <context>
@@ -2072,12 +2165,80 @@ Le remplacer par le nouveau ?</translation>
         <translation>Cartes en plus</translation>
     </message>
     <message>
+        <source>Back Up</source>
+        <translation>Sauvegarder</translation>
+    </message>
+    <message>
+        <source>Sibylon backup %1</source>
+        <translation>Sauvegarde Sibylon %1</translation>
+    </message>
+    <message>
+        <source>Backups (*.zip)</source>
+        <translation>Sauvegardes (*.zip)</translation>
+    </message>
+    <message>
+        <source>Backing up your readings and files…</source>
+        <translation>Sauvegarde de vos tirages et fichiers…</translation>
+    </message>
+    <message>
+        <source>Backed up to %1.</source>
+        <translation>Sauvegardé dans %1.</translation>
+    </message>
+    <message>
+        <source>Back up cancelled.</source>
+        <translation>Sauvegarde annulée.</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Restaurer</translation>
+    </message>
+    <message>
+        <source>Checking the backup…</source>
+        <translation>Vérification de la sauvegarde…</translation>
+    </message>
+    <message>
+        <source>Restore cancelled.</source>
+        <translation>Restauration annulée.</translation>
+    </message>
+    <message>
+        <source>Sibylon before restore %1</source>
+        <translation>Sibylon avant restauration %1</translation>
+    </message>
+    <message>
+        <source>Replace your readings, spreads, description sets, title sets, decks and settings with those of the backup &quot;%1&quot; (files: %2)?
+
+What is there now is first saved to &quot;%3&quot;.</source>
+        <translation>Remplacer vos tirages, modèles de tirage, jeux de descriptions, jeux de titres, jeux de cartes et réglages par ceux de la sauvegarde « %1 » (fichiers : %2) ?
+
+Ce qui existe maintenant est d’abord enregistré dans « %3 ».</translation>
+    </message>
+    <message>
+        <source>Saving what is there now…</source>
+        <translation>Enregistrement de l’état actuel…</translation>
+    </message>
+    <message>
+        <source>Restored from %1. What was there before is in %2.</source>
+        <translation>Restauré depuis %1. L’état précédent se trouve dans %2.</translation>
+    </message>
+    <message>
+        <source>Resolve Conflict</source>
+        <translation>Résoudre le conflit</translation>
+    </message>
+    <message>
         <source>&amp;Import Deck…</source>
         <translation>Importer un &amp;jeu…</translation>
     </message>
     <message>
         <source>Export De&amp;ck…</source>
         <translation>Exp&amp;orter le jeu…</translation>
+    </message>
+    <message>
+        <source>&amp;Back Up…</source>
+        <translation>&amp;Sauvegarder…</translation>
+    </message>
+    <message>
+        <source>&amp;Restore…</source>
+        <translation>&amp;Restaurer…</translation>
     </message>
 </context>
 <context>

@@ -123,6 +123,38 @@
         <source>A zip archive holds at most 4 GB</source>
         <translation>Архив zip вмещает не больше 4 ГБ</translation>
     </message>
+    <message>
+        <source>The backup &quot;%1&quot; is damaged: its manifest cannot be read (%2)</source>
+        <translation>Резервная копия «%1» повреждена: не удаётся прочитать её опись (%2)</translation>
+    </message>
+    <message>
+        <source>The backup &quot;%1&quot; was made by a later version of the program (format %2); this version reads format %3 and earlier</source>
+        <translation>Резервная копия «%1» создана более новой версией программы (формат %2); эта версия читает формат %3 и более ранние</translation>
+    </message>
+    <message>
+        <source>The backup &quot;%1&quot; has no manifest: it was not made by this program, or it is damaged</source>
+        <translation>В резервной копии «%1» нет описи: она создана не этой программой или повреждена</translation>
+    </message>
+    <message>
+        <source>The backup &quot;%1&quot; holds &quot;%2&quot;, which is no part of a backup</source>
+        <translation>Резервная копия «%1» содержит «%2», что не относится к резервной копии</translation>
+    </message>
+    <message>
+        <source>The backup &quot;%1&quot; is damaged: the file &quot;%2&quot; is missing</source>
+        <translation>Резервная копия «%1» повреждена: нет файла «%2»</translation>
+    </message>
+    <message>
+        <source>The backup &quot;%1&quot; is damaged: the file &quot;%2&quot; differs from its manifest</source>
+        <translation>Резервная копия «%1» повреждена: файл «%2» не совпадает с описью</translation>
+    </message>
+    <message>
+        <source>The backup &quot;%1&quot; holds the file &quot;%2&quot;, which its manifest does not list</source>
+        <translation>Резервная копия «%1» содержит файл «%2», которого нет в её описи</translation>
+    </message>
+    <message>
+        <source>Cannot move &quot;%1&quot; to the trash</source>
+        <translation>Не удаётся переместить «%1» в корзину</translation>
+    </message>
 </context>
 <context>
     <name>CardGroupName</name>
@@ -814,6 +846,33 @@ Add them beside yours? Nothing of yours is replaced or removed. The default card
     </message>
 </context>
 <context>
+    <name>sibylon::ConflictDialog</name>
+    <message>
+        <source>A sync tool kept two versions of this file. Lines that only one of them holds are highlighted. Keep one of them; the other goes to the trash.</source>
+        <translation>Программа синхронизации сохранила две версии этого файла. Строки, которые есть только в одной из них, выделены. Оставьте одну из версий; другая отправится в корзину.</translation>
+    </message>
+    <message>
+        <source>This version (%1)</source>
+        <translation>Эта версия (%1)</translation>
+    </message>
+    <message>
+        <source>Other version (%1)</source>
+        <translation>Другая версия (%1)</translation>
+    </message>
+    <message>
+        <source>Keep This Version</source>
+        <translation>Оставить эту версию</translation>
+    </message>
+    <message>
+        <source>Keep Other Version</source>
+        <translation>Оставить другую версию</translation>
+    </message>
+    <message>
+        <source>Merge Both</source>
+        <translation>Объединить обе</translation>
+    </message>
+</context>
+<context>
     <name>sibylon::DatabasePage</name>
     <message>
         <source>Load</source>
@@ -838,6 +897,30 @@ Add them beside yours? Nothing of yours is replaced or removed. The default card
     <message>
         <source>Undo: %1</source>
         <translation>Отменить: %1</translation>
+    </message>
+    <message>
+        <source>Resolve Conflict…</source>
+        <translation>Разрешить конфликт…</translation>
+    </message>
+    <message>
+        <source>Back Up…</source>
+        <translation>Резервная копия…</translation>
+    </message>
+    <message>
+        <source>Restore…</source>
+        <translation>Восстановить…</translation>
+    </message>
+    <message>
+        <source>Conflict: a sync tool kept another version of this reading beside it.</source>
+        <translation>Конфликт: программа синхронизации сохранила рядом другую версию этого расклада.</translation>
+    </message>
+    <message>
+        <source>%1, Conflict</source>
+        <translation>%1, конфликт</translation>
+    </message>
+    <message>
+        <source>%1 (Conflict)</source>
+        <translation>%1 (конфликт)</translation>
     </message>
 </context>
 <context>
@@ -1283,6 +1366,16 @@ Replace it with the imported deck?</source>
     <message>
         <source>File</source>
         <translation>Файл</translation>
+    </message>
+    <message>
+        <source>Conflict: a sync tool kept other versions of this reading beside it:
+%1</source>
+        <translation>Конфликт: программа синхронизации сохранила рядом другие версии этого расклада:
+%1</translation>
+    </message>
+    <message>
+        <source>Conflict: %1</source>
+        <translation>Конфликт: %1</translation>
     </message>
 </context>
 <context>
@@ -2072,12 +2165,80 @@ Overwrite existing spread with new one?</source>
         <translation>Дополнительные карты</translation>
     </message>
     <message>
+        <source>Back Up</source>
+        <translation>Резервная копия</translation>
+    </message>
+    <message>
+        <source>Sibylon backup %1</source>
+        <translation>Резервная копия Sibylon %1</translation>
+    </message>
+    <message>
+        <source>Backups (*.zip)</source>
+        <translation>Резервные копии (*.zip)</translation>
+    </message>
+    <message>
+        <source>Backing up your readings and files…</source>
+        <translation>Сохраняются ваши расклады и файлы…</translation>
+    </message>
+    <message>
+        <source>Backed up to %1.</source>
+        <translation>Резервная копия сохранена в %1.</translation>
+    </message>
+    <message>
+        <source>Back up cancelled.</source>
+        <translation>Резервное копирование отменено.</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Восстановление</translation>
+    </message>
+    <message>
+        <source>Checking the backup…</source>
+        <translation>Проверка резервной копии…</translation>
+    </message>
+    <message>
+        <source>Restore cancelled.</source>
+        <translation>Восстановление отменено.</translation>
+    </message>
+    <message>
+        <source>Sibylon before restore %1</source>
+        <translation>Sibylon до восстановления %1</translation>
+    </message>
+    <message>
+        <source>Replace your readings, spreads, description sets, title sets, decks and settings with those of the backup &quot;%1&quot; (files: %2)?
+
+What is there now is first saved to &quot;%3&quot;.</source>
+        <translation>Заменить ваши расклады, схемы раскладов, наборы описаний, наборы названий, колоды и настройки содержимым резервной копии «%1» (файлов: %2)?
+
+То, что есть сейчас, сначала будет сохранено в «%3».</translation>
+    </message>
+    <message>
+        <source>Saving what is there now…</source>
+        <translation>Сохраняется то, что есть сейчас…</translation>
+    </message>
+    <message>
+        <source>Restored from %1. What was there before is in %2.</source>
+        <translation>Восстановлено из %1. Прежнее содержимое сохранено в %2.</translation>
+    </message>
+    <message>
+        <source>Resolve Conflict</source>
+        <translation>Разрешение конфликта</translation>
+    </message>
+    <message>
         <source>&amp;Import Deck…</source>
         <translation>&amp;Импорт колоды…</translation>
     </message>
     <message>
         <source>Export De&amp;ck…</source>
         <translation>Экспорт &amp;колоды…</translation>
+    </message>
+    <message>
+        <source>&amp;Back Up…</source>
+        <translation>&amp;Резервная копия…</translation>
+    </message>
+    <message>
+        <source>&amp;Restore…</source>
+        <translation>Восст&amp;ановить…</translation>
     </message>
 </context>
 <context>

@@ -106,6 +106,7 @@ MainWindow::MainWindow(AppFolder app, QWidget* parent)
     RestoreLastPage();
   }
   UpdateCommands();
+  ConnectLiveFolders();
 }
 
 MainWindow::~MainWindow() = default;

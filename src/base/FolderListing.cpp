@@ -11,6 +11,7 @@
 
 #include "base/AppError.h"
 #include "base/FoldText.h"
+#include "base/SyncToolNames.h"
 #include "base/TempFileName.h"
 
 namespace sibylon {
@@ -23,8 +24,9 @@ std::vector<std::string> ListEntries(const std::string& folder, Keep keep) {
   std::vector<std::string> names;
   while (dirent* entry = readdir(dir)) {
     std::string name = entry->d_name;
-    // An unfinished save's temporary file is no document of the folder.
-    if (name == "." || name == ".." || IsTempFileName(name)) continue;
+    // An unfinished save's temporary file is no document of the folder, nor are the files that
+    // other programs (sync tools, office programs) keep there while they work.
+    if (IsTempFileName(name) || IsOtherProgramsFile(name)) continue;
     // Asked relative to the open folder (links followed): no path to build and resolve per name.
     struct stat info;
     if (fstatat(dirfd(dir), name.c_str(), &info, 0) != 0) continue;

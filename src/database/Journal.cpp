@@ -21,7 +21,9 @@ bool Journal::Refresh(const std::function<void(std::size_t, std::size_t)>& progr
   for (JournalEntry& entry : entries_) known.emplace(entry.file, &entry);
   std::vector<JournalEntry> fresh;
   bool changed = false;
-  const std::vector<std::string> files = DatabaseFiles(folder_);
+  files_read_ = 0;
+  ConflictCopies conflicts;
+  const std::vector<std::string> files = DatabaseFiles(folder_, &conflicts);
   fresh.reserve(files.size());
   // Each file's state is asked relative to the open folder: no path to resolve again per file.
   const int dir = ::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -35,13 +37,22 @@ bool Journal::Refresh(const std::function<void(std::size_t, std::size_t)>& progr
         found->second->file_time_ns ==
             static_cast<std::int64_t>(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec) {
       fresh.push_back(std::move(*found->second));
-      continue;
-    }
-    // A file removed since the folder was listed is gone from the journal at once.
-    if (std::optional<JournalEntry> entry = ReadJournalEntry(folder_, file)) {
+    } else {
+      ++files_read_;
+      changed = true;
+      std::optional<JournalEntry> entry = ReadJournalEntry(folder_, file);
+      // A file removed since the folder was listed is gone from the journal at once.
+      if (!entry) continue;
       fresh.push_back(std::move(*entry));
     }
-    changed = true;
+    // A conflict copy is a version of its reading, not a reading: one row, counted once.
+    const auto copies = conflicts.find(file);
+    std::vector<std::string> now =
+        copies == conflicts.end() ? std::vector<std::string>{} : std::move(copies->second);
+    if (now != fresh.back().conflict_copies) {
+      fresh.back().conflict_copies = std::move(now);
+      changed = true;
+    }
   }
   if (dir >= 0) ::close(dir);
   if (fresh.size() != entries_.size()) changed = true;

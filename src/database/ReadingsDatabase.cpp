@@ -6,14 +6,18 @@
 
 #include "base/FolderListing.h"
 #include "base/FolderTree.h"
+#include "base/SyncToolNames.h"
 #include "base/TextReplace.h"
 #include "database/ReadingPhotos.h"
 
 namespace sibylon {
 
-std::vector<std::string> DatabaseFiles(const std::string& folder) {
+std::vector<std::string> DatabaseFiles(const std::string& folder, ConflictCopies* conflicts) {
+  std::vector<std::string> names = ListFiles(folder, "");
+  ConflictCopies copies = TakeConflictCopies(names);
+  if (conflicts) *conflicts = std::move(copies);
   std::vector<std::pair<std::string, std::string>> files;  // entry name, file name
-  for (std::string& file : ListFiles(folder, "")) files.emplace_back(EntryName(file), file);
+  for (std::string& file : names) files.emplace_back(EntryName(file), file);
   std::stable_sort(files.begin(), files.end(),
                    [](const auto& a, const auto& b) { return LessWithoutCase(a.first, b.first); });
   std::vector<std::string> ordered;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -10,9 +11,15 @@ namespace sibylon {
 // The readings database is the `database` folder: one file per stored reading, named after the
 // reading with ".srml" added.
 
+// The conflict copies of the folder's files that a sync tool made (ConflictCopyOriginal), by the
+// file they are a version of.
+using ConflictCopies = std::map<std::string, std::vector<std::string>>;
+
 // Every file of the folder (any extension), in the order of the list: by entry name, without
-// regard to letter case.
-std::vector<std::string> DatabaseFiles(const std::string& folder);
+// regard to letter case. A sync tool's conflict copy of a file is no entry of its own: it goes to
+// `conflicts` (when given) under its original.
+std::vector<std::string> DatabaseFiles(const std::string& folder,
+                                       ConflictCopies* conflicts = nullptr);
 
 // The list entry of a file: its name with every ".srml" removed.
 std::string EntryName(const std::string& file);

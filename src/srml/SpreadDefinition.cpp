@@ -5,6 +5,7 @@
 #include "base/AppError.h"
 #include "base/FolderListing.h"
 #include "base/StrToInt.h"
+#include "base/SyncToolNames.h"
 #include "base/TextReplace.h"
 #include "srml/SectionReader.h"
 
@@ -92,8 +93,11 @@ SpreadPositions ReadSpreadPositions(const Lines& document) {
 }
 
 std::vector<std::string> SpreadNames(const std::string& spreads_folder) {
+  std::vector<std::string> files = ListFiles(spreads_folder, ".srml");
+  // A sync tool's conflict copy of a spread is a version of the spread, not a spread of its own.
+  TakeConflictCopies(files);
   std::vector<std::string> names;
-  for (const std::string& file : ListFiles(spreads_folder, ".srml")) {
+  for (const std::string& file : files) {
     names.push_back(RemoveAll(file, ".srml"));
   }
   SortWithoutCase(names);

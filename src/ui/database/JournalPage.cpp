@@ -11,6 +11,7 @@
 #include <QLocale>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTableView>
@@ -345,9 +346,22 @@ void JournalPage::Refresh() {
     progress.setValue(static_cast<int>(done));
   });
   progress.reset();
+  // A refresh the folder asked for keeps the reading chosen and the list where it was scrolled.
+  const JournalEntry* current = model_->EntryAt(list_->currentIndex().row());
+  const std::string current_file = current ? current->file : std::string();
+  const int scrolled = list_->verticalScrollBar()->value();
   // The card choice names the cards by the title list in use, which the titles editor may change.
   if (changed || person_->count() == 0 || titles_() != filter_titles_) FillFilterChoices();
   Apply();
+  if (!current_file.empty()) {
+    for (int row = 0; row < model_->rowCount(); ++row) {
+      if (model_->EntryAt(row)->file == current_file) {
+        list_->setCurrentIndex(model_->index(row, 0));
+        break;
+      }
+    }
+  }
+  list_->verticalScrollBar()->setValue(scrolled);
 }
 
 void JournalPage::FillFilterChoices() {
