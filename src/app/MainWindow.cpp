@@ -73,6 +73,7 @@ MainWindow::MainWindow(AppFolder app, QWidget* parent)
   ConnectDatabaseHandlers();
   ConnectJournalHandlers();
   ConnectDeckHandlers();
+  BuildCardLibrary();
   CenterOnDesktop();
 
   startup_failure_ = RunSteps(StartupSteps());

@@ -14,6 +14,7 @@
 #include "settings/SettingsFile.h"
 #include "srml/SectionReader.h"
 
+class QAction;
 class QLabel;
 class QTabWidget;
 
@@ -21,6 +22,7 @@ namespace sibylon {
 
 class AboutPage;
 class CardDecksPage;
+class CardLibraryDialog;
 class DatabasePage;
 class JournalPage;
 class DescriptionsEditorPage;
@@ -125,6 +127,18 @@ class MainWindow : public QMainWindow, private SettingsTarget {
   // viewed.
   void ShowImportedDeck(const QString& name);
 
+  // Card library (LibraryWorkflow.cpp)
+  void OpenCardLibrary();              // "Card Library": the library shown and brought to the front
+  void ButtonDailyCardClick();         // "Daily Card": today's card, drawn and stored once a day
+  void ButtonPracticeClick();          // "Practice": the learning dialog over the library's cards
+  void EditCardDescription(int card);  // the descriptions editor at that card
+  void ButtonImportMeaningsClick();    // "Import Meanings...": a meanings file as a new set
+  void ButtonExportMeaningsClick();    // "Export Meanings...": the chosen set as a meanings file
+  CardLibraryDialog* CardLibrary() const { return library_; }
+  // The library's commands, for the menu: "Card Library" and "Daily Card".
+  QAction* CardLibraryAction() const { return library_action_; }
+  QAction* DailyCardAction() const { return daily_card_action_; }
+
  protected:
   void closeEvent(QCloseEvent* event) override;
 
@@ -180,6 +194,7 @@ class MainWindow : public QMainWindow, private SettingsTarget {
   void ConnectReadingHandlers();
   void ConnectDatabaseHandlers();
   void ConnectJournalHandlers();
+  void BuildCardLibrary();
   // The document of the journal's export, while it is printed.
   std::string JournalDocumentPath() const;
   std::string DatabaseFolder() const;
@@ -219,6 +234,9 @@ class MainWindow : public QMainWindow, private SettingsTarget {
   QTabWidget* editor_pages_ = nullptr;  // PageControl2
   DescriptionsEditorPage* descriptions_editor_ = nullptr;
   AboutPage* about_page_ = nullptr;
+  CardLibraryDialog* library_ = nullptr;
+  QAction* library_action_ = nullptr;
+  QAction* daily_card_action_ = nullptr;
 
   ReadingSession session_;
 };

@@ -152,6 +152,7 @@ JournalEntry JournalEntryOf(const std::string& file, const Lines& lines, std::in
     const int count = StrToInt(count_line[0]);
     const Lines fortune = SectionReader(lines, "FORTUNE");
     const Lines mirrors = SectionReader(lines, "MIRRORS");
+    entry.meanings = SectionReader(lines, "MEANINGS");
     bool any_major = false, any_minor = false;
     for (int i = 0; i < count; ++i) {
       if (i >= static_cast<int>(fortune.size())) throw ListIndexOutOfBounds(i);

@@ -32,6 +32,7 @@ struct JournalEntry {
   std::string question;  // the whole question, markup removed, its lines joined by "\n"
   std::string text;      // the whole question and the spread's comments, markup removed
   std::vector<FallenCard> cards;
+  std::vector<std::string> meanings;  // the spread's position meanings, one a position
   DeckPart deck_part = DeckPart::kAll;
 
   // When the reading was made, as minutes in the calendar (sortable), from DATETIME in any of the

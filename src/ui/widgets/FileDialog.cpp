@@ -30,6 +30,12 @@ QString FileDialog::SaveFileName(QWidget* parent, const QString& caption, const 
   return dialog.selectedFiles().first();
 }
 
+QString FileDialog::OpenFileName(QWidget* parent, const QString& caption, const QString& start,
+                                 const QString& filter) {
+  if (next_file_name) return *std::exchange(next_file_name, std::nullopt);
+  return QFileDialog::getOpenFileName(parent, caption, start, filter);
+}
+
 QString FileDialog::ExistingFolder(QWidget* parent, const QString& caption, const QString& start) {
   if (next_file_name) return *std::exchange(next_file_name, std::nullopt);
   return QFileDialog::getExistingDirectory(parent, caption, start);
