@@ -37,7 +37,7 @@
 namespace sibylon {
 namespace {
 
-constexpr int kThumbHeight = 36;
+constexpr int kThumbHeight = 30;
 constexpr int kPictureHeight = 150;
 const QDate kDayZero(1970, 1, 1);
 
@@ -131,8 +131,7 @@ void CardLibraryDialog::BuildList(QWidget* parent) {
   cards_->setObjectName(QStringLiteral("LibraryCards"));
   cards_->setAccessibleName(tr("Cards"));
   cards_->setHeaderHidden(true);
-  cards_->setIconSize(QSize(24, kThumbHeight));
-  cards_->setUniformRowHeights(true);
+  cards_->setIconSize(QSize(20, kThumbHeight));
   progress_ = new QLabel(parent);
   progress_->setObjectName(QStringLiteral("LibraryProgress"));
   progress_->setWordWrap(true);
@@ -406,6 +405,7 @@ void CardLibraryDialog::ShowCard(int card) {
           cards_->currentItem() != group->child(i)) {
         const QSignalBlocker block(cards_);
         cards_->setCurrentItem(group->child(i));
+        cards_->scrollToItem(group->child(i));
       }
     }
   }
