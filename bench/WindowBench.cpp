@@ -2,13 +2,17 @@
 // - start of the main window with 10,000 saved readings: under 0.5 s more than with none;
 // - "Shuffle and Deal" click to the reading page loaded in the view: under 300 ms;
 // - the start in each interface language (its translations loaded, its layout applied) against the
-//   start in English, within the start-up budget of 1.5 s.
+//   start in English, within the start-up budget of 1.5 s;
+// - a resize of the window showing a thirty-card reading, to the window laid out and repainted:
+//   under 50 ms (the web view's own frame follows from its compositor).
 // Run as build/bench/sibylon_window_bench (QT_QPA_PLATFORM=offscreen is set when missing).
 
 #include <benchmark/benchmark.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QListWidget>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -20,8 +24,9 @@
 namespace sibylon {
 namespace {
 
-// An AppFolder with the shipped data and `readings` stored readings.
-std::unique_ptr<QTemporaryDir> MakeAppFolder(int readings) {
+// An AppFolder with the shipped data and `readings` stored readings; with `pictures`, the shipped
+// deck's pictures too.
+std::unique_ptr<QTemporaryDir> MakeAppFolder(int readings, bool pictures = false) {
   auto dir = std::make_unique<QTemporaryDir>();
   const QString data = QStringLiteral(SIBYLON_DATA);
   for (const char* folder : {"spreads", "descriptions", "database", "cards", "titles", "xfiles"}) {
@@ -35,6 +40,16 @@ std::unique_ptr<QTemporaryDir> MakeAppFolder(int readings) {
   }
   // The deck folder is enough for the window; the pictures only matter to the view.
   QDir(dir->path()).mkpath(QStringLiteral("cards/Celestine/normal"));
+  if (pictures) {
+    for (const char* side : {"normal", "reversed", "blank"}) {
+      const QString from = data + "/cards/Celestine/" + side;
+      const QString to = dir->path() + "/cards/Celestine/" + side;
+      QDir().mkpath(to);
+      for (const QString& file : QDir(from).entryList(QDir::Files)) {
+        QFile::copy(from + "/" + file, to + "/" + file);
+      }
+    }
+  }
   for (int i = 0; i < readings; ++i) {
     QFile file(dir->path() +
                QStringLiteral("/database/Reading %1.srml").arg(i, 5, 10, QLatin1Char('0')));
@@ -83,6 +98,34 @@ void BM_ShuffleAndDealToPageLoaded(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ShuffleAndDealToPageLoaded)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// The window grows and shrinks again around a thirty-card reading: each round is one resize, laid
+// out and painted.
+void BM_ResizeWithThirtyCardReading(benchmark::State& state) {
+  const auto app = MakeAppFolder(0, true);
+  MainWindow window(AppFolder(app->path().toStdString()));
+  window.show();
+  auto* spreads = window.findChild<QListWidget*>(QStringLiteral("ListBox3"));
+  const auto thirty =
+      spreads->findItems(QStringLiteral("Thirty Card Life Reading"), Qt::MatchExactly);
+  if (thirty.isEmpty()) {
+    state.SkipWithError("no thirty-card spread");
+    return;
+  }
+  spreads->setCurrentItem(thirty.first());
+  auto* view = window.findChild<QWebEngineView*>(QStringLiteral("CppWebBrowser1"));
+  QSignalSpy loaded(view, &QWebEngineView::loadFinished);
+  window.findChild<QPushButton*>(QStringLiteral("Button2"))->click();
+  if (!loaded.wait(10000)) state.SkipWithError("the page did not load");
+  const QSize sizes[] = {QSize(1280, 900), window.DesignSize()};
+  int round = 0;
+  for (auto _ : state) {
+    window.resize(sizes[round++ % 2]);
+    QCoreApplication::sendPostedEvents();
+    window.repaint();
+  }
+}
+BENCHMARK(BM_ResizeWithThirtyCardReading)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 }  // namespace
 }  // namespace sibylon

@@ -80,6 +80,10 @@ configure_file("${SIBYLON_SOURCE_DIR}/packaging/sibylon.metainfo.xml.in"
                "${staging}/${SIBYLON_APP_ID}.metainfo.xml" @ONLY)
 file(INSTALL "${staging}/${SIBYLON_APP_ID}.metainfo.xml" DESTINATION "${prefix}/share/metainfo")
 
+# The kinds of file the menu entry opens: stored readings (told by their first line) and decks.
+file(INSTALL "${SIBYLON_SOURCE_DIR}/packaging/sibylon-mime.xml"
+     DESTINATION "${prefix}/share/mime/packages" RENAME "${SIBYLON_APP_ID}.xml")
+
 # The icon: scalable, and the rendered sizes.
 file(INSTALL "${SIBYLON_SOURCE_DIR}/packaging/sibylon.svg"
      DESTINATION "${prefix}/share/icons/hicolor/scalable/apps" RENAME "${SIBYLON_APP_ID}.svg")
@@ -105,6 +109,10 @@ if(destdir STREQUAL "")
   find_program(update_desktop_database update-desktop-database)
   if(update_desktop_database)
     execute_process(COMMAND ${update_desktop_database} -q "${prefix}/share/applications")
+  endif()
+  find_program(update_mime_database update-mime-database)
+  if(update_mime_database)
+    execute_process(COMMAND ${update_mime_database} "${prefix}/share/mime")
   endif()
   find_program(update_icon_cache gtk-update-icon-cache)
   if(update_icon_cache AND EXISTS "${prefix}/share/icons/hicolor/index.theme")

@@ -15,8 +15,9 @@ packages=(
   # code pages of generated pages and the folding of search texts; reading HTML as browsers do
   libicu-dev libgumbo-dev
   fonts-dejavu-core fonts-liberation xvfb xauth imagemagick openbox wmctrl xdotool x11-utils
-  # tests only: the menu entry and the metadata are validated as the desktop would
-  desktop-file-utils appstream
+  # tests only: the menu entry and the metadata are validated as the desktop would, and the kinds
+  # of file it opens are read into a MIME database
+  desktop-file-utils appstream shared-mime-info
   # tests only: the PDFs the program writes are read back with Poppler's pdftotext and pdfimages
   poppler-utils
   # CI only: the fuzz targets are built with clang and its libFuzzer (scripts/fuzz.sh)

@@ -24,6 +24,7 @@ mode="$(sed -n 's/^mode=//p' "$lib/installation")"
 appfolder="$(sed -n 's/^appfolder=//p' "$lib/installation")"
 
 rm -f "$prefix/share/applications/$id.desktop" "$prefix/share/metainfo/$id.metainfo.xml"
+rm -f "$prefix/share/mime/packages/$id.xml"
 rm -f "$prefix/share/icons/hicolor/scalable/apps/$id.svg" "$prefix"/share/icons/hicolor/*/apps/"$id.png"
 # The launcher, when it is this installation's.
 grep -qF "$lib/lay-out-appfolder.sh" "$prefix/bin/sibylon" 2> /dev/null && rm -f "$prefix/bin/sibylon"
@@ -46,3 +47,6 @@ else
   echo "Removed Sibylon; every user's data stay in ~/.local/share/sibylon"
 fi
 command -v update-desktop-database > /dev/null && update-desktop-database -q "$prefix/share/applications" 2>/dev/null || true
+if [ -d "$prefix/share/mime/packages" ] && command -v update-mime-database > /dev/null; then
+  update-mime-database "$prefix/share/mime" 2> /dev/null || true
+fi

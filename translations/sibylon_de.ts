@@ -123,10 +123,6 @@
         <source>A zip archive holds at most 4 GB</source>
         <translation>Ein Zip-Archiv fasst höchstens 4 GB</translation>
     </message>
-    <message>
-        <source>The file &quot;%1&quot; is no meanings file: %2</source>
-        <translation>Die Datei „%1“ ist keine Bedeutungsdatei: %2</translation>
-    </message>
 </context>
 <context>
     <name>CardGroupName</name>
@@ -309,6 +305,10 @@
         <source>Cannot keep the interface language in &quot;%1&quot;.</source>
         <translation>Die Oberflächensprache kann nicht in „%1“ gespeichert werden.</translation>
     </message>
+    <message>
+        <source>Cannot keep the theme in &quot;%1&quot;.</source>
+        <translation>Das Design kann nicht in „%1“ gespeichert werden.</translation>
+    </message>
 </context>
 <context>
     <name>sibylon::AboutPage</name>
@@ -402,225 +402,6 @@
     <message>
         <source>Saves the selected deck as one deck file that other tarot programs open</source>
         <translation>Speichert das gewählte Deck als eine Deck-Datei, die andere Tarotprogramme öffnen</translation>
-    </message>
-</context>
-<context>
-    <name>sibylon::CardLibraryDialog</name>
-    <message>
-        <source>reversed</source>
-        <translation>umgekehrt</translation>
-    </message>
-    <message>
-        <source>blank</source>
-        <translation>leer</translation>
-    </message>
-    <message>
-        <source>upright</source>
-        <translation>aufrecht</translation>
-    </message>
-    <message>
-        <source>Card Library</source>
-        <translation>Kartenbibliothek</translation>
-    </message>
-    <message>
-        <source>Card</source>
-        <translation>Karte</translation>
-    </message>
-    <message>
-        <source>Your own notes on this card, kept as you type:</source>
-        <translation>Ihre eigenen Notizen zu dieser Karte, gespeichert, während Sie schreiben:</translation>
-    </message>
-    <message>
-        <source>Card notes</source>
-        <translation>Notizen zur Karte</translation>
-    </message>
-    <message>
-        <source>Notes</source>
-        <translation>Notizen</translation>
-    </message>
-    <message>
-        <source>History</source>
-        <translation>Verlauf</translation>
-    </message>
-    <message>
-        <source>Calendar</source>
-        <translation>Kalender</translation>
-    </message>
-    <message>
-        <source>&amp;Find a card:</source>
-        <translation>Karte &amp;finden:</translation>
-    </message>
-    <message>
-        <source>Find a card</source>
-        <translation>Karte finden</translation>
-    </message>
-    <message>
-        <source>Cards</source>
-        <translation>Karten</translation>
-    </message>
-    <message>
-        <source>Daily Card</source>
-        <translation>Tageskarte</translation>
-    </message>
-    <message>
-        <source>Practice</source>
-        <translation>Üben</translation>
-    </message>
-    <message>
-        <source>Import Meanings…</source>
-        <translation>Bedeutungen importieren…</translation>
-    </message>
-    <message>
-        <source>Import Meanings</source>
-        <translation>Bedeutungen importieren</translation>
-    </message>
-    <message>
-        <source>Export Meanings…</source>
-        <translation>Bedeutungen exportieren…</translation>
-    </message>
-    <message>
-        <source>Export Meanings</source>
-        <translation>Bedeutungen exportieren</translation>
-    </message>
-    <message>
-        <source>Upright</source>
-        <translation>Aufrecht</translation>
-    </message>
-    <message>
-        <source>Reversed</source>
-        <translation>Umgekehrt</translation>
-    </message>
-    <message>
-        <source>&amp;Deck:</source>
-        <translation>&amp;Deck:</translation>
-    </message>
-    <message>
-        <source>Deck</source>
-        <translation>Deck</translation>
-    </message>
-    <message>
-        <source>Card texts</source>
-        <translation>Texte der Karte</translation>
-    </message>
-    <message>
-        <source>Edit…</source>
-        <translation>Bearbeiten…</translation>
-    </message>
-    <message>
-        <source>Edit the card&apos;s texts</source>
-        <translation>Texte der Karte bearbeiten</translation>
-    </message>
-    <message>
-        <source>Card history</source>
-        <translation>Verlauf der Karte</translation>
-    </message>
-    <message>
-        <source>Readings with this card</source>
-        <translation>Legungen mit dieser Karte</translation>
-    </message>
-    <message>
-        <source>Date</source>
-        <translation>Datum</translation>
-    </message>
-    <message>
-        <source>Spread</source>
-        <translation>Legemuster</translation>
-    </message>
-    <message>
-        <source>Person</source>
-        <translation>Person</translation>
-    </message>
-    <message>
-        <source>As it fell</source>
-        <translation>Wie sie fiel</translation>
-    </message>
-    <message>
-        <source>Calendar of readings</source>
-        <translation>Kalender der Legungen</translation>
-    </message>
-    <message>
-        <source>Readings of the day</source>
-        <translation>Legungen des Tages</translation>
-    </message>
-    <message>
-        <source>(no picture)</source>
-        <translation>(kein Bild)</translation>
-    </message>
-    <message>
-        <source>In this deck:</source>
-        <translation>In diesem Deck:</translation>
-    </message>
-    <message>
-        <source>Keywords:</source>
-        <translation>Stichworte:</translation>
-    </message>
-    <message>
-        <source>Reversed:</source>
-        <translation>Umgekehrt:</translation>
-    </message>
-    <message>
-        <source>Element:</source>
-        <translation>Element:</translation>
-    </message>
-    <message>
-        <source>Astrology:</source>
-        <translation>Astrologie:</translation>
-    </message>
-    <message>
-        <source>Number:</source>
-        <translation>Zahl:</translation>
-    </message>
-    <message>
-        <source>Hebrew letter:</source>
-        <translation>Hebräischer Buchstabe:</translation>
-    </message>
-    <message>
-        <source>Texts from &quot;%1&quot;, licence: %2.</source>
-        <translation>Texte aus „%1“, Lizenz: %2.</translation>
-    </message>
-    <message>
-        <source>not stated</source>
-        <translation>nicht angegeben</translation>
-    </message>
-    <message>
-        <source>This card has not fallen in any stored reading yet.</source>
-        <translation>Diese Karte ist noch in keiner gespeicherten Legung gefallen.</translation>
-    </message>
-    <message>
-        <source>Fell in %1 of %2 stored readings (upright: %3, reversed: %4). By chance alone: about %5.</source>
-        <translation>Fiel in %1 von %2 gespeicherten Legungen (aufrecht: %3, umgekehrt: %4). Nach reinem Zufall: etwa %5.</translation>
-    </message>
-    <message>
-        <source>First: %1. Last: %2.</source>
-        <translation>Zuerst: %1. Zuletzt: %2.</translation>
-    </message>
-    <message>
-        <source>Where it fell:</source>
-        <translation>Wo sie fiel:</translation>
-    </message>
-    <message>
-        <source>%1, position %2 (%3): %4</source>
-        <translation>%1, Position %2 (%3): %4</translation>
-    </message>
-    <message>
-        <source>Fell most beside:</source>
-        <translation>Fiel am häufigsten neben:</translation>
-    </message>
-    <message>
-        <source>%1: %2</source>
-        <translation>%1: %2</translation>
-    </message>
-    <message>
-        <source>%1 in position %2</source>
-        <translation>%1 an Position %2</translation>
-    </message>
-    <message>
-        <source>Daily cards in a row: %1 now, %2 at most. Bold days have readings, shaded ones a daily card.</source>
-        <translation>Tageskarten in Folge: jetzt %1, höchstens %2. Fette Tage haben Legungen, hinterlegte eine Tageskarte.</translation>
-    </message>
-    <message>
-        <source>Learned: %1 of %2. Due today: %3.</source>
-        <translation>Gelernt: %1 von %2. Heute fällig: %3.</translation>
     </message>
 </context>
 <context>
@@ -1282,6 +1063,135 @@ Soll sie durch die neue ersetzt werden?</translation>
         <translation>Über Sibylon</translation>
     </message>
     <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Zoom of the reading (Ctrl+wheel, Ctrl++, Ctrl+-, Ctrl+0)</source>
+        <translation>Zoom der Legung (Strg+Mausrad, Strg++, Strg+-, Strg+0)</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <comment>zoom</comment>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;Save to Database</source>
+        <translation>In der Datenbank &amp;speichern</translation>
+    </message>
+    <message>
+        <source>Save as P&amp;DF…</source>
+        <translation>Als P&amp;DF speichern…</translation>
+    </message>
+    <message>
+        <source>&amp;Export Page…</source>
+        <translation>Seite e&amp;xportieren…</translation>
+    </message>
+    <message>
+        <source>&amp;Print…</source>
+        <translation>&amp;Drucken…</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Wiederholen</translation>
+    </message>
+    <message>
+        <source>&amp;Find in Journal</source>
+        <translation>Im Journal &amp;suchen</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ansicht</translation>
+    </message>
+    <message>
+        <source>&amp;Full Screen</source>
+        <translation>&amp;Vollbild</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>Ver&amp;größern</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>Ver&amp;kleinern</translation>
+    </message>
+    <message>
+        <source>&amp;Reset Zoom</source>
+        <translation>&amp;Originalgröße</translation>
+    </message>
+    <message>
+        <source>Fi&amp;t to Window</source>
+        <translation>An Fenster an&amp;passen</translation>
+    </message>
+    <message>
+        <source>T&amp;heme</source>
+        <translation>&amp;Design</translation>
+    </message>
+    <message>
+        <source>&amp;Desktop</source>
+        <translation>Wie der &amp;Desktop</translation>
+    </message>
+    <message>
+        <source>&amp;Light</source>
+        <translation>&amp;Hell</translation>
+    </message>
+    <message>
+        <source>D&amp;ark</source>
+        <translation>D&amp;unkel</translation>
+    </message>
+    <message>
+        <source>&amp;Reading</source>
+        <translation>&amp;Legung</translation>
+    </message>
+    <message>
+        <source>&amp;Shuffle</source>
+        <translation>&amp;Mischen</translation>
+    </message>
+    <message>
+        <source>&amp;Deal</source>
+        <translation>&amp;Legen</translation>
+    </message>
+    <message>
+        <source>Shuffle &amp;and Deal</source>
+        <translation>Mischen &amp;und legen</translation>
+    </message>
+    <message>
+        <source>&amp;Enter Cards…</source>
+        <translation>Karten &amp;eingeben…</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>User &amp;Guide</source>
+        <translation>&amp;Benutzerhandbuch</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>Ü&amp;ber</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a stored reading of this program.</source>
+        <translation>„%1“ ist keine gespeicherte Legung dieses Programms.</translation>
+    </message>
+    <message>
         <source>The spread &quot;%1&quot; has %2 positions now, and %3 cards were entered; nothing was dealt. Cancel, and enter the cards again</source>
         <translation>Das Legesystem „%1“ hat jetzt %2 Positionen, eingegeben wurden %3 Karten; es wurde nichts gelegt. Brechen Sie ab und geben Sie die Karten neu ein</translation>
     </message>
@@ -1306,60 +1216,12 @@ Soll sie durch die neue ersetzt werden?</translation>
         <translation>Das Deck „%1“ ist nicht mehr da; stattdessen wird das Deck „%2“ verwendet.</translation>
     </message>
     <message>
-        <source>Card Library</source>
-        <translation>Kartenbibliothek</translation>
+        <source>&amp;Import Deck…</source>
+        <translation>Deck &amp;importieren…</translation>
     </message>
     <message>
-        <source>Daily Card</source>
-        <translation>Tageskarte</translation>
-    </message>
-    <message>
-        <source>Card Library (%1)</source>
-        <translation>Kartenbibliothek (%1)</translation>
-    </message>
-    <message>
-        <source>%1, reversed</source>
-        <translation>%1, umgekehrt</translation>
-    </message>
-    <message>
-        <source>Today&apos;s card is drawn already: %1.</source>
-        <translation>Die Karte für heute ist schon gezogen: %1.</translation>
-    </message>
-    <message>
-        <source>Your card for today: %1. It is stored in the Database as &quot;%2&quot;.</source>
-        <translation>Ihre Karte für heute: %1. Sie ist in der Datenbank als „%2“ gespeichert.</translation>
-    </message>
-    <message>
-        <source>Import Meanings</source>
-        <translation>Bedeutungen importieren</translation>
-    </message>
-    <message>
-        <source>Meanings files (*.toml);;All files (*)</source>
-        <translation>Bedeutungsdateien (*.toml);;Alle Dateien (*)</translation>
-    </message>
-    <message>
-        <source>Imported meanings</source>
-        <translation>Importierte Bedeutungen</translation>
-    </message>
-    <message>
-        <source>%1 cards imported from &quot;%2&quot; (licence: %3) into the description set &quot;%4&quot;, now chosen for readings on the Preferences page.</source>
-        <translation>%1 Karten aus „%2“ (Lizenz: %3) in den Beschreibungssatz „%4“ importiert; er ist jetzt auf der Seite „Einstellungen“ für Legungen gewählt.</translation>
-    </message>
-    <message>
-        <source>not stated</source>
-        <translation>nicht angegeben</translation>
-    </message>
-    <message>
-        <source>Export Meanings</source>
-        <translation>Bedeutungen exportieren</translation>
-    </message>
-    <message>
-        <source>Meanings files (*.toml)</source>
-        <translation>Bedeutungsdateien (*.toml)</translation>
-    </message>
-    <message>
-        <source>The description set &quot;%1&quot; is written to &quot;%2&quot;.</source>
-        <translation>Der Beschreibungssatz „%1“ ist in „%2“ geschrieben.</translation>
+        <source>Export De&amp;ck…</source>
+        <translation>Deck expor&amp;tieren…</translation>
     </message>
 </context>
 <context>
@@ -1403,109 +1265,6 @@ Soll sie durch die neue ersetzt werden?</translation>
     <message>
         <source>Shuffle [%1]</source>
         <translation>Mischen [%1]</translation>
-    </message>
-</context>
-<context>
-    <name>sibylon::PracticeDialog</name>
-    <message>
-        <source>Practice</source>
-        <translation>Üben</translation>
-    </message>
-    <message>
-        <source>All cards</source>
-        <translation>Alle Karten</translation>
-    </message>
-    <message>
-        <source>Upright</source>
-        <translation>Aufrecht</translation>
-    </message>
-    <message>
-        <source>Reversed</source>
-        <translation>Umgekehrt</translation>
-    </message>
-    <message>
-        <source>Upright and reversed</source>
-        <translation>Aufrecht und umgekehrt</translation>
-    </message>
-    <message>
-        <source>The picture</source>
-        <translation>Das Bild</translation>
-    </message>
-    <message>
-        <source>The name</source>
-        <translation>Den Namen</translation>
-    </message>
-    <message>
-        <source>&amp;Cards:</source>
-        <translation>&amp;Karten:</translation>
-    </message>
-    <message>
-        <source>&amp;Sides:</source>
-        <translation>&amp;Lage:</translation>
-    </message>
-    <message>
-        <source>S&amp;how:</source>
-        <translation>&amp;Zeigen:</translation>
-    </message>
-    <message>
-        <source>Cards</source>
-        <translation>Karten</translation>
-    </message>
-    <message>
-        <source>Sides</source>
-        <translation>Lage</translation>
-    </message>
-    <message>
-        <source>Show</source>
-        <translation>Zeigen</translation>
-    </message>
-    <message>
-        <source>Answer</source>
-        <translation>Antwort</translation>
-    </message>
-    <message>
-        <source>&amp;Reveal</source>
-        <translation>&amp;Aufdecken</translation>
-    </message>
-    <message>
-        <source>Reveal</source>
-        <translation>Aufdecken</translation>
-    </message>
-    <message>
-        <source>&amp;Again</source>
-        <translation>&amp;Nochmal</translation>
-    </message>
-    <message>
-        <source>&amp;Hard</source>
-        <translation>&amp;Schwer</translation>
-    </message>
-    <message>
-        <source>&amp;Good</source>
-        <translation>&amp;Gut</translation>
-    </message>
-    <message>
-        <source>&amp;Easy</source>
-        <translation>&amp;Leicht</translation>
-    </message>
-    <message>
-        <source>Learned: %1. Due today: %2.</source>
-        <translation>Gelernt: %1. Heute fällig: %2.</translation>
-    </message>
-    <message>
-        <source>Nothing more is due today in this choice. Come back tomorrow, or choose other cards.</source>
-        <translation>In dieser Auswahl ist heute nichts mehr fällig. Kommen Sie morgen wieder oder wählen Sie andere Karten.</translation>
-    </message>
-    <message>
-        <source>What does it mean reversed?</source>
-        <translation>Was bedeutet sie umgekehrt?</translation>
-    </message>
-    <message>
-        <source>What does it mean upright?</source>
-        <translation>Was bedeutet sie aufrecht?</translation>
-    </message>
-    <message>
-        <source>The card to name</source>
-        <translation>Die zu benennende Karte</translation>
     </message>
 </context>
 <context>
@@ -1719,6 +1478,26 @@ Wenn Schriften oder Bilder in Ihrer Sprache
 nicht richtig erscheinen, schreiben Sie uns –
 wir versuchen zu helfen.</translation>
     </message>
+    <message>
+        <source>Theme:</source>
+        <translation>Design:</translation>
+    </message>
+    <message>
+        <source>Theme</source>
+        <translation>Design</translation>
+    </message>
+    <message>
+        <source>Desktop</source>
+        <translation>Wie der Desktop</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Hell</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Dunkel</translation>
+    </message>
 </context>
 <context>
     <name>sibylon::ReadingPage</name>
@@ -1788,6 +1567,14 @@ wir versuchen zu helfen.</translation>
     <message>
         <source>Web pages (*.html *.htm)</source>
         <translation>Webseiten (*.html *.htm)</translation>
+    </message>
+    <message>
+        <source>Fit to Window</source>
+        <translation>An Fenster anpassen</translation>
+    </message>
+    <message>
+        <source>Zoom the reading so that the whole card table is in view</source>
+        <translation>Die Legung so zoomen, dass der ganze Kartentisch zu sehen ist</translation>
     </message>
 </context>
 <context>

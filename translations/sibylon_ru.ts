@@ -123,10 +123,6 @@
         <source>A zip archive holds at most 4 GB</source>
         <translation>Архив zip вмещает не больше 4 ГБ</translation>
     </message>
-    <message>
-        <source>The file &quot;%1&quot; is no meanings file: %2</source>
-        <translation>Файл «%1» не является файлом значений: %2</translation>
-    </message>
 </context>
 <context>
     <name>CardGroupName</name>
@@ -309,6 +305,10 @@
         <source>Cannot keep the interface language in &quot;%1&quot;.</source>
         <translation>Не удаётся сохранить язык интерфейса в «%1».</translation>
     </message>
+    <message>
+        <source>Cannot keep the theme in &quot;%1&quot;.</source>
+        <translation>Не удаётся сохранить тему в «%1».</translation>
+    </message>
 </context>
 <context>
     <name>sibylon::AboutPage</name>
@@ -402,225 +402,6 @@
     <message>
         <source>Saves the selected deck as one deck file that other tarot programs open</source>
         <translation>Сохраняет выбранную колоду одним файлом колоды, который открывают другие программы таро</translation>
-    </message>
-</context>
-<context>
-    <name>sibylon::CardLibraryDialog</name>
-    <message>
-        <source>reversed</source>
-        <translation>перевёрнутая</translation>
-    </message>
-    <message>
-        <source>blank</source>
-        <translation>пустая</translation>
-    </message>
-    <message>
-        <source>upright</source>
-        <translation>прямо</translation>
-    </message>
-    <message>
-        <source>Card Library</source>
-        <translation>Библиотека карт</translation>
-    </message>
-    <message>
-        <source>Card</source>
-        <translation>Карта</translation>
-    </message>
-    <message>
-        <source>Your own notes on this card, kept as you type:</source>
-        <translation>Ваши собственные заметки об этой карте, сохраняются по мере ввода:</translation>
-    </message>
-    <message>
-        <source>Card notes</source>
-        <translation>Заметки о карте</translation>
-    </message>
-    <message>
-        <source>Notes</source>
-        <translation>Заметки</translation>
-    </message>
-    <message>
-        <source>History</source>
-        <translation>История</translation>
-    </message>
-    <message>
-        <source>Calendar</source>
-        <translation>Календарь</translation>
-    </message>
-    <message>
-        <source>&amp;Find a card:</source>
-        <translation>&amp;Найти карту:</translation>
-    </message>
-    <message>
-        <source>Find a card</source>
-        <translation>Найти карту</translation>
-    </message>
-    <message>
-        <source>Cards</source>
-        <translation>Карты</translation>
-    </message>
-    <message>
-        <source>Daily Card</source>
-        <translation>Карта дня</translation>
-    </message>
-    <message>
-        <source>Practice</source>
-        <translation>Практика</translation>
-    </message>
-    <message>
-        <source>Import Meanings…</source>
-        <translation>Импорт значений…</translation>
-    </message>
-    <message>
-        <source>Import Meanings</source>
-        <translation>Импорт значений</translation>
-    </message>
-    <message>
-        <source>Export Meanings…</source>
-        <translation>Экспорт значений…</translation>
-    </message>
-    <message>
-        <source>Export Meanings</source>
-        <translation>Экспорт значений</translation>
-    </message>
-    <message>
-        <source>Upright</source>
-        <translation>Прямо</translation>
-    </message>
-    <message>
-        <source>Reversed</source>
-        <translation>Перевёрнутая</translation>
-    </message>
-    <message>
-        <source>&amp;Deck:</source>
-        <translation>&amp;Колода:</translation>
-    </message>
-    <message>
-        <source>Deck</source>
-        <translation>Колода</translation>
-    </message>
-    <message>
-        <source>Card texts</source>
-        <translation>Тексты карты</translation>
-    </message>
-    <message>
-        <source>Edit…</source>
-        <translation>Изменить…</translation>
-    </message>
-    <message>
-        <source>Edit the card&apos;s texts</source>
-        <translation>Изменить тексты карты</translation>
-    </message>
-    <message>
-        <source>Card history</source>
-        <translation>История карты</translation>
-    </message>
-    <message>
-        <source>Readings with this card</source>
-        <translation>Расклады с этой картой</translation>
-    </message>
-    <message>
-        <source>Date</source>
-        <translation>Дата</translation>
-    </message>
-    <message>
-        <source>Spread</source>
-        <translation>Расклад</translation>
-    </message>
-    <message>
-        <source>Person</source>
-        <translation>Человек</translation>
-    </message>
-    <message>
-        <source>As it fell</source>
-        <translation>Как выпала</translation>
-    </message>
-    <message>
-        <source>Calendar of readings</source>
-        <translation>Календарь раскладов</translation>
-    </message>
-    <message>
-        <source>Readings of the day</source>
-        <translation>Расклады дня</translation>
-    </message>
-    <message>
-        <source>(no picture)</source>
-        <translation>(нет рисунка)</translation>
-    </message>
-    <message>
-        <source>In this deck:</source>
-        <translation>В этой колоде:</translation>
-    </message>
-    <message>
-        <source>Keywords:</source>
-        <translation>Ключевые слова:</translation>
-    </message>
-    <message>
-        <source>Reversed:</source>
-        <translation>Перевёрнутая:</translation>
-    </message>
-    <message>
-        <source>Element:</source>
-        <translation>Стихия:</translation>
-    </message>
-    <message>
-        <source>Astrology:</source>
-        <translation>Астрология:</translation>
-    </message>
-    <message>
-        <source>Number:</source>
-        <translation>Число:</translation>
-    </message>
-    <message>
-        <source>Hebrew letter:</source>
-        <translation>Еврейская буква:</translation>
-    </message>
-    <message>
-        <source>Texts from &quot;%1&quot;, licence: %2.</source>
-        <translation>Тексты из «%1», лицензия: %2.</translation>
-    </message>
-    <message>
-        <source>not stated</source>
-        <translation>не указана</translation>
-    </message>
-    <message>
-        <source>This card has not fallen in any stored reading yet.</source>
-        <translation>Эта карта ещё не выпадала ни в одном сохранённом раскладе.</translation>
-    </message>
-    <message>
-        <source>Fell in %1 of %2 stored readings (upright: %3, reversed: %4). By chance alone: about %5.</source>
-        <translation>Выпадала в %1 из %2 сохранённых раскладов (прямо: %3, перевёрнутой: %4). По чистой случайности: около %5.</translation>
-    </message>
-    <message>
-        <source>First: %1. Last: %2.</source>
-        <translation>Впервые: %1. В последний раз: %2.</translation>
-    </message>
-    <message>
-        <source>Where it fell:</source>
-        <translation>Где выпадала:</translation>
-    </message>
-    <message>
-        <source>%1, position %2 (%3): %4</source>
-        <translation>%1, позиция %2 (%3): %4</translation>
-    </message>
-    <message>
-        <source>Fell most beside:</source>
-        <translation>Чаще всего выпадала рядом с:</translation>
-    </message>
-    <message>
-        <source>%1: %2</source>
-        <translation>%1: %2</translation>
-    </message>
-    <message>
-        <source>%1 in position %2</source>
-        <translation>%1 в позиции %2</translation>
-    </message>
-    <message>
-        <source>Daily cards in a row: %1 now, %2 at most. Bold days have readings, shaded ones a daily card.</source>
-        <translation>Карт дня подряд: сейчас %1, наибольшее %2. Жирным отмечены дни с раскладами, заливкой — дни с картой дня.</translation>
-    </message>
-    <message>
-        <source>Learned: %1 of %2. Due today: %3.</source>
-        <translation>Выучено: %1 из %2. На сегодня: %3.</translation>
     </message>
 </context>
 <context>
@@ -1282,6 +1063,135 @@ Overwrite existing spread with new one?</source>
         <translation>О программе</translation>
     </message>
     <message>
+        <source>Zoom</source>
+        <translation>Масштаб</translation>
+    </message>
+    <message>
+        <source>Zoom of the reading (Ctrl+wheel, Ctrl++, Ctrl+-, Ctrl+0)</source>
+        <translation>Масштаб расклада (Ctrl+колесо, Ctrl++, Ctrl+-, Ctrl+0)</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <comment>zoom</comment>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Файл</translation>
+    </message>
+    <message>
+        <source>&amp;Save to Database</source>
+        <translation>&amp;Сохранить в базу</translation>
+    </message>
+    <message>
+        <source>Save as P&amp;DF…</source>
+        <translation>Сохранить в &amp;PDF…</translation>
+    </message>
+    <message>
+        <source>&amp;Export Page…</source>
+        <translation>&amp;Экспорт страницы…</translation>
+    </message>
+    <message>
+        <source>&amp;Print…</source>
+        <translation>Пе&amp;чать…</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Выход</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Правка</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Отменить</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Повторить</translation>
+    </message>
+    <message>
+        <source>&amp;Find in Journal</source>
+        <translation>&amp;Найти в журнале</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Вид</translation>
+    </message>
+    <message>
+        <source>&amp;Full Screen</source>
+        <translation>&amp;Во весь экран</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>&amp;Увеличить</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>У&amp;меньшить</translation>
+    </message>
+    <message>
+        <source>&amp;Reset Zoom</source>
+        <translation>&amp;Исходный масштаб</translation>
+    </message>
+    <message>
+        <source>Fi&amp;t to Window</source>
+        <translation>Вписать в &amp;окно</translation>
+    </message>
+    <message>
+        <source>T&amp;heme</source>
+        <translation>&amp;Тема</translation>
+    </message>
+    <message>
+        <source>&amp;Desktop</source>
+        <translation>Как на &amp;рабочем столе</translation>
+    </message>
+    <message>
+        <source>&amp;Light</source>
+        <translation>&amp;Светлая</translation>
+    </message>
+    <message>
+        <source>D&amp;ark</source>
+        <translation>&amp;Тёмная</translation>
+    </message>
+    <message>
+        <source>&amp;Reading</source>
+        <translation>&amp;Расклад</translation>
+    </message>
+    <message>
+        <source>&amp;Shuffle</source>
+        <translation>&amp;Тасовать колоду</translation>
+    </message>
+    <message>
+        <source>&amp;Deal</source>
+        <translation>&amp;Разложить карты</translation>
+    </message>
+    <message>
+        <source>Shuffle &amp;and Deal</source>
+        <translation>Тасовать &amp;и разложить</translation>
+    </message>
+    <message>
+        <source>&amp;Enter Cards…</source>
+        <translation>&amp;Ввести карты…</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Справка</translation>
+    </message>
+    <message>
+        <source>User &amp;Guide</source>
+        <translation>&amp;Руководство пользователя</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;О программе</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a stored reading of this program.</source>
+        <translation>«%1» — не сохранённый расклад этой программы.</translation>
+    </message>
+    <message>
         <source>The spread &quot;%1&quot; has %2 positions now, and %3 cards were entered; nothing was dealt. Cancel, and enter the cards again</source>
         <translation>В раскладе «%1» теперь %2 позиций, а введено карт: %3; ничего не разложено. Нажмите «Отмена» и введите карты заново</translation>
     </message>
@@ -1306,60 +1216,12 @@ Overwrite existing spread with new one?</source>
         <translation>Колоды &quot;%1&quot; больше нет; вместо неё используется колода &quot;%2&quot;.</translation>
     </message>
     <message>
-        <source>Card Library</source>
-        <translation>Библиотека карт</translation>
+        <source>&amp;Import Deck…</source>
+        <translation>&amp;Импорт колоды…</translation>
     </message>
     <message>
-        <source>Daily Card</source>
-        <translation>Карта дня</translation>
-    </message>
-    <message>
-        <source>Card Library (%1)</source>
-        <translation>Библиотека карт (%1)</translation>
-    </message>
-    <message>
-        <source>%1, reversed</source>
-        <translation>%1, перевёрнутая</translation>
-    </message>
-    <message>
-        <source>Today&apos;s card is drawn already: %1.</source>
-        <translation>Карта на сегодня уже вытянута: %1.</translation>
-    </message>
-    <message>
-        <source>Your card for today: %1. It is stored in the Database as &quot;%2&quot;.</source>
-        <translation>Ваша карта на сегодня: %1. Она сохранена в базе данных как «%2».</translation>
-    </message>
-    <message>
-        <source>Import Meanings</source>
-        <translation>Импорт значений</translation>
-    </message>
-    <message>
-        <source>Meanings files (*.toml);;All files (*)</source>
-        <translation>Файлы значений (*.toml);;Все файлы (*)</translation>
-    </message>
-    <message>
-        <source>Imported meanings</source>
-        <translation>Импортированные значения</translation>
-    </message>
-    <message>
-        <source>%1 cards imported from &quot;%2&quot; (licence: %3) into the description set &quot;%4&quot;, now chosen for readings on the Preferences page.</source>
-        <translation>Импортировано карт: %1 из «%2» (лицензия: %3) в набор описаний «%4»; он теперь выбран для раскладов на странице «Настройки».</translation>
-    </message>
-    <message>
-        <source>not stated</source>
-        <translation>не указана</translation>
-    </message>
-    <message>
-        <source>Export Meanings</source>
-        <translation>Экспорт значений</translation>
-    </message>
-    <message>
-        <source>Meanings files (*.toml)</source>
-        <translation>Файлы значений (*.toml)</translation>
-    </message>
-    <message>
-        <source>The description set &quot;%1&quot; is written to &quot;%2&quot;.</source>
-        <translation>Набор описаний «%1» записан в «%2».</translation>
+        <source>Export De&amp;ck…</source>
+        <translation>Экспорт &amp;колоды…</translation>
     </message>
 </context>
 <context>
@@ -1403,109 +1265,6 @@ Overwrite existing spread with new one?</source>
     <message>
         <source>Shuffle [%1]</source>
         <translation>Тасовать колоду [%1]</translation>
-    </message>
-</context>
-<context>
-    <name>sibylon::PracticeDialog</name>
-    <message>
-        <source>Practice</source>
-        <translation>Практика</translation>
-    </message>
-    <message>
-        <source>All cards</source>
-        <translation>Все карты</translation>
-    </message>
-    <message>
-        <source>Upright</source>
-        <translation>Прямо</translation>
-    </message>
-    <message>
-        <source>Reversed</source>
-        <translation>Перевёрнутая</translation>
-    </message>
-    <message>
-        <source>Upright and reversed</source>
-        <translation>Прямо и перевёрнутой</translation>
-    </message>
-    <message>
-        <source>The picture</source>
-        <translation>Рисунок</translation>
-    </message>
-    <message>
-        <source>The name</source>
-        <translation>Название</translation>
-    </message>
-    <message>
-        <source>&amp;Cards:</source>
-        <translation>&amp;Карты:</translation>
-    </message>
-    <message>
-        <source>&amp;Sides:</source>
-        <translation>&amp;Положение:</translation>
-    </message>
-    <message>
-        <source>S&amp;how:</source>
-        <translation>&amp;Показывать:</translation>
-    </message>
-    <message>
-        <source>Cards</source>
-        <translation>Карты</translation>
-    </message>
-    <message>
-        <source>Sides</source>
-        <translation>Положение</translation>
-    </message>
-    <message>
-        <source>Show</source>
-        <translation>Показывать</translation>
-    </message>
-    <message>
-        <source>Answer</source>
-        <translation>Ответ</translation>
-    </message>
-    <message>
-        <source>&amp;Reveal</source>
-        <translation>&amp;Показать ответ</translation>
-    </message>
-    <message>
-        <source>Reveal</source>
-        <translation>Показать ответ</translation>
-    </message>
-    <message>
-        <source>&amp;Again</source>
-        <translation>&amp;Снова</translation>
-    </message>
-    <message>
-        <source>&amp;Hard</source>
-        <translation>&amp;Трудно</translation>
-    </message>
-    <message>
-        <source>&amp;Good</source>
-        <translation>&amp;Хорошо</translation>
-    </message>
-    <message>
-        <source>&amp;Easy</source>
-        <translation>&amp;Легко</translation>
-    </message>
-    <message>
-        <source>Learned: %1. Due today: %2.</source>
-        <translation>Выучено: %1. На сегодня: %2.</translation>
-    </message>
-    <message>
-        <source>Nothing more is due today in this choice. Come back tomorrow, or choose other cards.</source>
-        <translation>На сегодня в этом выборе больше ничего нет. Возвращайтесь завтра или выберите другие карты.</translation>
-    </message>
-    <message>
-        <source>What does it mean reversed?</source>
-        <translation>Что она значит перевёрнутой?</translation>
-    </message>
-    <message>
-        <source>What does it mean upright?</source>
-        <translation>Что она значит в прямом положении?</translation>
-    </message>
-    <message>
-        <source>The card to name</source>
-        <translation>Карта, которую нужно назвать</translation>
     </message>
 </context>
 <context>
@@ -1719,6 +1478,26 @@ contact us and we&apos;ll try to help You.</source>
 отображаются неправильно, напишите нам,
 и мы постараемся помочь.</translation>
     </message>
+    <message>
+        <source>Theme:</source>
+        <translation>Тема:</translation>
+    </message>
+    <message>
+        <source>Theme</source>
+        <translation>Тема</translation>
+    </message>
+    <message>
+        <source>Desktop</source>
+        <translation>Как на рабочем столе</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Светлая</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Тёмная</translation>
+    </message>
 </context>
 <context>
     <name>sibylon::ReadingPage</name>
@@ -1788,6 +1567,14 @@ contact us and we&apos;ll try to help You.</source>
     <message>
         <source>Web pages (*.html *.htm)</source>
         <translation>Веб-страницы (*.html *.htm)</translation>
+    </message>
+    <message>
+        <source>Fit to Window</source>
+        <translation>Вписать в окно</translation>
+    </message>
+    <message>
+        <source>Zoom the reading so that the whole card table is in view</source>
+        <translation>Изменить масштаб так, чтобы был виден весь стол с картами</translation>
     </message>
 </context>
 <context>

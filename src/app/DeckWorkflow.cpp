@@ -63,12 +63,15 @@ void MainWindow::ConnectDeckHandlers() {
                &MainWindow::ButtonRemoveDeckClick);
 }
 
-void MainWindow::ButtonImportDeckClick() {
+void MainWindow::ButtonImportDeckClick() { OpenDeckImportDialog(); }
+
+DeckImportDialog* MainWindow::OpenDeckImportDialog() {
   auto* dialog = new DeckImportDialog(app_.Path(kCardsFolder), session_.Titles(), this,
                                       app_.Path(kXFilesFolder));
   dialog->setAttribute(Qt::WA_DeleteOnClose);
   OnUserAction(dialog, &DeckImportDialog::DeckImported, this, &MainWindow::ShowImportedDeck);
   dialog->open();
+  return dialog;
 }
 
 void MainWindow::ShowImportedDeck(const QString& name) {

@@ -4,6 +4,7 @@
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
 #include <QStatusBar>
@@ -27,6 +28,7 @@
 #include "ui/settings/InterfaceLanguage.h"
 #include "ui/settings/PreferencesPage.h"
 #include "ui/settings/ProgramState.h"
+#include "ui/settings/Theme.h"
 #include "ui/widgets/CompactTabs.h"
 #include "ui/widgets/EnterClicksButtons.h"
 #include "ui/widgets/Guard.h"
@@ -60,9 +62,9 @@ MainWindow::MainWindow(AppFolder app, QWidget* parent)
   EnterClicksButtons::Install();
   setWindowFlags(kFramedWindow);
   setFont(WindowFont());
-  setFixedSize(789, 558);
   session_.SetTitles(ComposeCardTitleList(InitialTitleSet()));
   BuildPages();
+  BuildMenuBar();
   // The captions are in the language in use from the start; its layout goes with them before
   // any step runs, so a window whose start-up stops is whole too.
   ApplyInterfaceLayout(this);
@@ -74,10 +76,22 @@ MainWindow::MainWindow(AppFolder app, QWidget* parent)
   ConnectJournalHandlers();
   ConnectDeckHandlers();
   BuildCardLibrary();
+  ConnectTheme();
+  // The window opens at its designed size, or the size it had at the last close; it grows from
+  // there but never gets smaller.
+  setMinimumSize(DesignSize());
+  resize(DesignSize());
+  RestoreWindowState();
   CenterOnDesktop();
+  setAcceptDrops(true);
 
   startup_failure_ = RunSteps(StartupSteps());
-  if (startup_failure_) MessageBox::ShowError(this, MessageText(startup_failure_->message));
+  if (startup_failure_) {
+    MessageBox::ShowError(this, MessageText(startup_failure_->message));
+  } else {
+    RestoreLastPage();
+  }
+  UpdateCommands();
 }
 
 MainWindow::~MainWindow() = default;
@@ -152,6 +166,17 @@ void MainWindow::BuildPages() {
   status_text_->setObjectName(QStringLiteral("StatusPanel"));
   status_text_->setAlignment(Qt::AlignCenter);
   status->addWidget(status_text_, 1);
+  // The reading's zoom, beside the notice.
+  status_zoom_ = new QLabel(status);
+  status_zoom_->setObjectName(QStringLiteral("StatusZoom"));
+  status_zoom_->setAccessibleName(tr("Zoom"));
+  status_zoom_->setToolTip(tr("Zoom of the reading (Ctrl+wheel, Ctrl++, Ctrl+-, Ctrl+0)"));
+  status->addPermanentWidget(status_zoom_);
+  auto show_zoom = [this](double zoom) {
+    status_zoom_->setText(tr("%1%", "zoom").arg(qRound(zoom * 100)));
+  };
+  show_zoom(reading_page_->View()->Zoom());
+  connect(reading_page_, &ReadingPage::ZoomChanged, this, show_zoom);
   setStatusBar(status);
 }
 
@@ -209,6 +234,7 @@ std::vector<Step> MainWindow::ShutdownSteps() {
 void MainWindow::closeEvent(QCloseEvent* event) {
   // Closing is always allowed; a failing shutdown step is dropped silently.
   RunSteps(ShutdownSteps());
+  SaveWindowState();
   event->accept();
 }
 
@@ -223,6 +249,22 @@ void MainWindow::ShowTab(Page page, bool shown) {
   // The tab bar's keys and wheel step over disabled tabs only, so a hidden tab is disabled too.
   page_control_->setTabVisible(page, shown);
   page_control_->setTabEnabled(page, shown);
+  UpdateCommands();
+}
+
+void MainWindow::ConnectTheme() {
+  desktop_scheme_ = new DesktopColorScheme(this);
+  preferences_->SetThemeChoice(ProgramState(app_).ThemeChoice());
+  ApplyTheme(ThemeIsDark(preferences_->ThemeChoice(), desktop_scheme_->PrefersDark()));
+  OnUserAction(preferences_, &PreferencesPage::ThemeChosen, this, &MainWindow::ChooseTheme);
+  connect(desktop_scheme_, &DesktopColorScheme::Changed, this,
+          [this](bool dark) { ApplyTheme(ThemeIsDark(preferences_->ThemeChoice(), dark)); });
+}
+
+void MainWindow::ChooseTheme(const QString& choice) {
+  preferences_->SetThemeChoice(choice);
+  ApplyTheme(ThemeIsDark(preferences_->ThemeChoice(), desktop_scheme_->PrefersDark()));
+  ProgramState(app_).SetThemeChoice(preferences_->ThemeChoice());
 }
 
 void MainWindow::CenterOnDesktop() {

@@ -5,6 +5,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/AppFolder.h"
@@ -15,15 +16,20 @@
 #include "srml/SectionReader.h"
 
 class QAction;
+class QComboBox;
 class QLabel;
 class QTabWidget;
+class QUndoGroup;
 
 namespace sibylon {
 
 class AboutPage;
+class ButtonCommands;
+class DesktopColorScheme;
 class CardDecksPage;
 class CardLibraryDialog;
 class DatabasePage;
+class DeckImportDialog;
 class JournalPage;
 class DescriptionsEditorPage;
 class NewSpreadPage;
@@ -39,10 +45,10 @@ class MainWindow : public QMainWindow, private SettingsTarget {
   Q_OBJECT
 
  public:
-  // The window's frame: a title bar with system menu, minimise and close, no maximise.
+  // The window's frame: a title bar with system menu, minimise, maximise and close.
   static constexpr Qt::WindowFlags kFramedWindow =
       Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-      Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
+      Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint;
 
   // Page indexes of PageControl1, in tab order.
   enum Page {
@@ -79,9 +85,22 @@ class MainWindow : public QMainWindow, private SettingsTarget {
   // Where each SRML source selector reads from at this moment.
   SectionSources Sources() const;
 
+  // The window at its designed size: the page control 789 x 539 and the status bar, with the menu
+  // bar above them. It is the smallest the window gets.
+  QSize DesignSize() const;
+  // Shows the window maximised when it was maximised at the last close, else as it is.
+  void ShowAsRemembered();
+
+  // The undo stacks of the pages: Edit > Undo undoes on the active one.
+  QUndoGroup* UndoGroup() const { return undo_group_; }
+
  public slots:
   // Another start of the program handed over to this one.
   void BringToFront();
+  // A file given on the command line, handed over by another start or dropped on the window: a
+  // stored reading is shown on the Reading page (not copied into the database until the user
+  // saves it); a deck folder or deck file opens the deck import with it; anything else is refused.
+  void OpenFile(const QString& path);
 
   // New Spread page
   void ButtonShuffleClick();  // "Shuffle": a new shuffle, counted
@@ -121,6 +140,7 @@ class MainWindow : public QMainWindow, private SettingsTarget {
   // Card Decks page: writes and shows the view of the selected deck.
   void Action3CardDeckExecute();
   void ButtonImportDeckClick();  // "Import Deck...": the import dialog
+  DeckImportDialog* OpenDeckImportDialog();
   void ButtonExportDeckClick();  // "Export Deck...": the selected deck as a deck file
   void ButtonRemoveDeckClick();  // "Remove Deck", after a question; never the last deck
   // An import has put the deck `name` in place: the list is read again, the deck selected and
@@ -141,9 +161,29 @@ class MainWindow : public QMainWindow, private SettingsTarget {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
 
  private:
   void BuildPages();
+  // The menu bar: every command runs exactly what its button runs, when its button could.
+  void BuildMenuBar();
+  // The enabled state of every menu command, after its button's.
+  void UpdateCommands();
+  // The window's size, maximised state, last page, journal columns and splitters of the last
+  // close, from the program's state file; the size fitted to the screen.
+  void RestoreWindowState();
+  void RestoreLastPage();
+  void SaveWindowState();
+  // Edit > Find in Journal: the Journal page with its search field ready.
+  void FindInJournal();
+  // View > Full Screen: into the full-screen layout or back.
+  void ToggleFullScreen();
+  void OpenUserGuide();
+  // The theme the user chose ("desktop", "light", "dark"), in Preferences or the menu: applied at
+  // once and kept in the program's state file.
+  void ChooseTheme(const QString& choice);
+  void ConnectTheme();
   void ConnectHandlers();
   // The interface language of Preferences, kept in the program's state file.
   void ConnectInterfaceLanguage();
@@ -222,7 +262,15 @@ class MainWindow : public QMainWindow, private SettingsTarget {
   QTabWidget* page_control_ = nullptr;    // PageControl1
   QWidget* full_screen_frame_ = nullptr;  // holds Panel2 in the full-screen layout
   QPoint windowed_position_;              // where the window stood before full screen
-  QLabel* status_text_ = nullptr;         // the single panel of StatusBar1
+  QSize windowed_size_;                   // and its size
+  bool windowed_maximized_ = false;       // and whether it was maximised
+  QLabel* status_zoom_ = nullptr;         // the reading's zoom, beside the status panel
+  QUndoGroup* undo_group_ = nullptr;
+  QAction* full_screen_action_ = nullptr;
+  ButtonCommands* button_commands_ = nullptr;     // the menu commands that stand for buttons
+  DesktopColorScheme* desktop_scheme_ = nullptr;  // the desktop's light or dark
+  std::vector<QAction*> zoom_commands_;           // usable while a reading is shown
+  QLabel* status_text_ = nullptr;                 // the single panel of StatusBar1
   NewSpreadPage* new_spread_ = nullptr;
   ReadingPage* reading_page_ = nullptr;
   DatabasePage* database_page_ = nullptr;

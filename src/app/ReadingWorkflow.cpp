@@ -3,6 +3,7 @@
 
 #include <QGuiApplication>
 #include <QLayout>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
 #include <QStatusBar>
@@ -61,7 +62,7 @@ PageSettings MainWindow::GatherPageSettings() {
 void MainWindow::ShowReading(const QString& file_name) {
   reading_page_->SetFileName(file_name);
   ShowTab(kReading, true);
-  reading_page_->ShowPage(ReadingPagePath());
+  reading_page_->ShowNewPage(ReadingPagePath());
   page_control_->setCurrentIndex(kReading);
   if (preferences_->AlwaysFullScreen()) ButtonFSVClick();
 }
@@ -84,8 +85,11 @@ void MainWindow::ActionDFNExecute() {
 }
 
 void MainWindow::ButtonFSVClick() {
+  if (!full_screen_frame_->isHidden()) return;  // already full screen
   // Taken first: changing the window's flags below hides it and forgets where it stood.
   windowed_position_ = pos();
+  windowed_size_ = size();
+  windowed_maximized_ = isMaximized();
   full_screen_frame_->layout()->addWidget(reading_page_->Panel());
   reading_page_->Panel()->show();
   page_control_->hide();
@@ -93,15 +97,18 @@ void MainWindow::ButtonFSVClick() {
   setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
   setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
   statusBar()->hide();
+  menuBar()->hide();
   full_screen_frame_->show();
   // Without a window manager to honour the full-screen state, the geometry still covers the screen.
   if (QScreen* screen = this->screen()) setGeometry(screen->geometry());
   showFullScreen();
   reading_page_->ShowFullScreenButtons(true);
   reading_page_->ShowPage(ReadingPagePath());
+  UpdateCommands();
 }
 
 void MainWindow::ButtonNSVClick() {
+  if (full_screen_frame_->isHidden()) return;  // not full screen
   full_screen_frame_->hide();
   page_control_->show();
   reading_page_->TakeBackPanel();
@@ -109,12 +116,19 @@ void MainWindow::ButtonNSVClick() {
   // drops it; then the frame comes back, at the place the window had.
   setWindowState(windowState() & ~Qt::WindowFullScreen);
   setWindowFlags(kFramedWindow);
-  setFixedSize(789, 558);
+  menuBar()->show();
+  setMinimumSize(DesignSize());
+  resize(windowed_size_);
   move(windowed_position_);
-  show();
+  if (windowed_maximized_) {
+    showMaximized();
+  } else {
+    show();
+  }
   statusBar()->show();
   reading_page_->ShowFullScreenButtons(false);
   reading_page_->ShowPage(ReadingPagePath());
+  UpdateCommands();
 }
 
 void MainWindow::ButtonReturnNSClick() {

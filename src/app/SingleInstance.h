@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 class QLocalServer;
 
@@ -15,16 +16,19 @@ class SingleInstance : public QObject {
  public:
   explicit SingleInstance(const QString& app_folder, QObject* parent = nullptr);
 
-  // True when a running instance took the hand-over; this one should then end.
-  bool HandOverToRunning();
+  // True when a running instance took the hand-over; this one should then end. `files` (absolute
+  // paths) go with it, for the running instance to open.
+  bool HandOverToRunning(const QStringList& files = {});
 
-  // Starts answering later starts; each one emits ActivationRequested.
+  // Starts answering later starts; each one emits ActivationRequested, and OpenRequested for
+  // each file it hands over.
   void Listen();
 
   const QString& ServerName() const { return server_name_; }
 
  signals:
   void ActivationRequested();
+  void OpenRequested(const QString& path);
 
  private:
   QString server_name_;

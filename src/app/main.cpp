@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QFileInfo>
 #include <QIcon>
 #include <exception>
 
@@ -11,6 +12,7 @@
 #include "base/AppFolder.h"
 #include "base/ProductInfo.h"
 #include "base/Version.h"
+#include "ui/widgets/Guard.h"
 #include "ui/widgets/MessageBox.h"
 #include "ui/widgets/TextCodec.h"
 
@@ -24,8 +26,13 @@ int main(int argc, char* argv[]) {
     const AppFolder app = AppFolder::OfExecutable();
     // Every window is built in the run's language, the splash and an error box included.
     StartInterfaceLanguage(app, QString::fromLatin1(BuiltInterfaceLanguage()));
+    // Files given on the command line (a reading, a deck) are opened by the running program.
+    QStringList files;
+    for (const QString& argument : QApplication::arguments().mid(1)) {
+      files << QFileInfo(argument).absoluteFilePath();
+    }
     SingleInstance instance(ToQString(app.Root()));
-    if (instance.HandOverToRunning()) return 0;
+    if (instance.HandOverToRunning(files)) return 0;
     instance.Listen();
 
     SplashWindow splash;
@@ -36,9 +43,13 @@ int main(int argc, char* argv[]) {
     MainWindow window(app);
     QObject::connect(&instance, &SingleInstance::ActivationRequested, &window,
                      &MainWindow::BringToFront);
+    OnUserAction(&instance, &SingleInstance::OpenRequested, &window, &MainWindow::OpenFile);
     splash.hide();
     splash.close();
-    window.show();
+    window.ShowAsRemembered();
+    for (const QString& file : files) {
+      Guarded(&window, [&] { window.OpenFile(file); });
+    }
     QApplication::exec();
   } catch (const std::exception& error) {
     MessageBox::ShowError(nullptr, error);

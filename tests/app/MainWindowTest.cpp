@@ -79,12 +79,17 @@ class MainWindowTest : public QObject {
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QCOMPARE(MessageBox::TakeShownErrors(), QStringList());
     QCOMPARE(window.windowTitle(), QStringLiteral("SIBYLON"));
-    QCOMPARE(window.size(), QSize(789, 558));
-    QCOMPARE(window.minimumSize(), window.maximumSize());
-    QVERIFY(!(window.windowFlags() & Qt::WindowMaximizeButtonHint));
-
+    // The designed client area is the page control and the status bar; the menu bar adds its own
+    // height above them. The window grows and maximises, never below its designed size.
     auto* pages = window.findChild<QTabWidget*>("PageControl1");
     QVERIFY(pages);
+    QCOMPARE(pages->size(), QSize(789, 539));
+    QCOMPARE(window.statusBar()->height(), 19);
+    QCOMPARE(window.size(), window.DesignSize());
+    QCOMPARE(window.minimumSize(), window.DesignSize());
+    QVERIFY(window.maximumSize().width() > 789 && window.maximumSize().height() > 558);
+    QVERIFY(window.windowFlags() & Qt::WindowMaximizeButtonHint);
+
     // The journal's page follows the Database page.
     const QStringList names = {"TabSheet2",       "TabSheet3",  "TabSheet4",
                                "TabSheetJournal", "TabSheet6",  "TabSheet9",

@@ -32,12 +32,19 @@ WindowSize() {
   { xwininfo -id "$1" 2> /dev/null || true; } | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {if (w) print w "x" h}'
 }
 
-# The program's main window (caption SIBYLON, 789 x 558), once it is shown; waits up to 20 s.
+# Whether a size WxH is the main window's: at least its designed 789 x 558 (the page control and the
+# status bar), plus the menu bar above them; dialogs and boxes are smaller.
+IsMainWindowSize() {
+  local w="${1%x*}" h="${1#*x}"
+  [ -n "$1" ] && [ "$w" -ge 789 ] && [ "$h" -gt 558 ]
+}
+
+# The program's main window (caption SIBYLON), once it is shown; waits up to 20 s.
 MainWindowId() {
   local id
   for _ in $(seq 200); do
     for id in $(xdotool search --onlyvisible --name '^SIBYLON$' 2> /dev/null || true); do
-      [ "$(WindowSize "$id")" = "789x558" ] && { echo "$id"; return 0; }
+      IsMainWindowSize "$(WindowSize "$id")" && { echo "$id"; return 0; }
     done
     sleep 0.1
   done

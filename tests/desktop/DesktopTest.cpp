@@ -37,7 +37,8 @@ class DesktopTest : public QObject {
     Click(window, "ButtonNSV");
     QTRY_COMPARE(window.frameGeometry(), before);
     QVERIFY(!window.isFullScreen());
-    QCOMPARE(window.size(), QSize(789, 558));
+    // The page control has its designed 789 x 539 again (the menu bar stands above it).
+    QCOMPARE(window.findChild<QWidget*>("PageControl1")->size(), QSize(789, 539));
   }
 };
 

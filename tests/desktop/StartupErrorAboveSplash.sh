@@ -45,7 +45,7 @@ for _ in $(seq 600); do
   for id in $(stacking 2>/dev/null || true); do
     case "$(xprop -id "$id" WM_NAME 2>/dev/null)" in *'"SIBYLON"'*) ;; *) continue ;; esac
     size="$(size_of "$id")"
-    if viewable "$id" && [ "$size" != "503x275" ] && [ "$size" != "789x558" ]; then box="$id"; fi
+    if viewable "$id" && [ "$size" != "503x275" ] && ! IsMainWindowSize "$size"; then box="$id"; fi
   done
   [ -n "$box" ] && break
   sleep 0.1

@@ -88,6 +88,7 @@ cmake --install "$build" --prefix "$local_prefix" > "$work/install.log" 2>&1 \
   || { cat "$work/install.log"; fail "cmake --install for the user failed"; exit 1; }
 for file in "$desktop" "$local_prefix/share/metainfo/$id.metainfo.xml" \
             "$local_prefix/share/icons/hicolor/scalable/apps/$id.svg" \
+            "$local_prefix/share/mime/packages/$id.xml" \
             "$local_prefix/share/icons/hicolor/16x16/apps/$id.png" \
             "$local_prefix/share/icons/hicolor/256x256/apps/$id.png" \
             "$app/sibylon" "$app/LICENSE" "$app/guide/user-guide.html" \
@@ -101,6 +102,13 @@ check "the content in every language is not laid out as shipped" \
 check "the menu entry does not validate" desktop-file-validate "$desktop"
 check "the metadata do not validate" appstreamcli validate --no-net \
   "$local_prefix/share/metainfo/$id.metainfo.xml"
+# The desktop knows the kinds of file the entry opens (update-mime-database ran over them).
+check "the reading's type is not in the MIME database" \
+  [ -f "$local_prefix/share/mime/application/x-sibylon-reading.xml" ]
+check "the deck file's type is not in the MIME database" \
+  grep -q 'tarotdeck' "$local_prefix/share/mime/globs2"
+check "the menu entry does not open the reading's type" \
+  grep -q '^MimeType=.*application/x-sibylon-reading;' "$desktop"
 
 start_from_menu "$desktop"
 second_start_hands_over "$desktop"

@@ -1,10 +1,12 @@
 #include "ui/database/JournalCharts.h"
 
+#include <QApplication>
 #include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
 #include <QChart>
 #include <QChartView>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QHorizontalBarSeries>
 #include <QValueAxis>
@@ -24,6 +26,13 @@ QChartView* NewChartView(const char* name, const QString& title, QWidget* parent
   return view;
 }
 
+// The charts follow the program's light or dark palette.
+QChart::ChartTheme ThemeOfPalette() {
+  return QApplication::palette().color(QPalette::Window).lightness() < 128
+             ? QChart::ChartThemeDark
+             : QChart::ChartThemeLight;
+}
+
 // Ten names beside their bars need the chart's whole height.
 bool LongList(const QStringList& categories) { return categories.size() > 5; }
 
@@ -33,6 +42,8 @@ QChart* BarChart(const QString& title, const QStringList& categories,
                  const std::vector<std::pair<QString, QList<qreal>>>& sets, bool across = false,
                  bool labels = true) {
   auto* chart = new QChart;
+  // First: a theme sets the colours and the fonts that the lines below do not.
+  chart->setTheme(ThemeOfPalette());
   chart->setTitle(title);
   QFont small = chart->titleFont();
   small.setPointSizeF(7);
@@ -91,8 +102,20 @@ JournalCharts::JournalCharts(QWidget* parent) : QWidget(parent) {
   row->addWidget(months_, 2);
 }
 
+void JournalCharts::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  // A change between light and dark draws the charts again in the other theme.
+  if (event->type() == QEvent::PaletteChange && shown_ && top_cards_->chart() != nullptr &&
+      top_cards_->chart()->theme() != ThemeOfPalette()) {
+    Show(statistics_, titles_);
+  }
+}
+
 void JournalCharts::Show(const JournalStatistics& statistics,
                          const std::vector<std::string>& titles) {
+  if (&statistics != &statistics_) statistics_ = statistics;
+  if (&titles != &titles_) titles_ = titles;
+  shown_ = true;
   // The most returned card on top.
   QStringList cards;
   QList<qreal> fell, chance;

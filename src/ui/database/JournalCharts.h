@@ -21,7 +21,14 @@ class JournalCharts : public QWidget {
 
   void Show(const JournalStatistics& statistics, const std::vector<std::string>& titles);
 
+ protected:
+  void changeEvent(QEvent* event) override;
+
  private:
+  // What was shown last, to draw again in another theme.
+  JournalStatistics statistics_;
+  std::vector<std::string> titles_;
+  bool shown_ = false;
   QChartView* top_cards_ = nullptr;
   QChartView* groups_ = nullptr;
   QChartView* months_ = nullptr;

@@ -11,6 +11,7 @@
 #include "deck/CardCatalogue.h"
 #include "srml/CardDescriptionSet.h"
 #include "srml/SectionReader.h"
+#include "ui/widgets/Anchors.h"
 #include "ui/widgets/Guard.h"
 #include "ui/widgets/JpegImage.h"
 #include "ui/widgets/NamedControls.h"
@@ -84,6 +85,18 @@ DescriptionsEditorPage::DescriptionsEditorPage(const AppFolder& app,
                  this);
   note->setGeometry(191, 415, 450, 30);
   note->setWordWrap(true);
+
+  // As the window grows the card list grows down, the two texts share the height and take the
+  // width, the reversed picture keeps to the right edge and the button and note to the bottom.
+  auto* anchors = new Anchors(this);
+  anchors->Set(cards_, {0, 0, 0, 1});
+  anchors->Set(upright, {0, 0, 1, 0.5});
+  anchors->Set(upright_text_, {0, 0, 1, 0.5});
+  anchors->Set(reversed, {0, 0.5, 1, 1});
+  anchors->Set(reversed_text_, {0, 0, 1, 0.5});
+  anchors->Set(reversed_picture_, {1, 0, 1, 0});
+  anchors->Set(save_, {0, 1, 0, 1});
+  anchors->Set(note, {0, 1, 1, 1});
 
   OnUserAction(cards_, &QListWidget::itemClicked, this,
                &DescriptionsEditorPage::ShowCardDescription);

@@ -26,6 +26,7 @@
 #include "editors/CardTableGeometry.h"
 #include "srml/SectionReader.h"
 #include "srml/SpreadDefinition.h"
+#include "ui/widgets/Anchors.h"
 #include "ui/widgets/Guard.h"
 #include "ui/widgets/MessageBox.h"
 #include "ui/widgets/NamedControls.h"
@@ -181,6 +182,14 @@ SpreadEditorPage::SpreadEditorPage(const AppFolder& app, QWidget* parent)
   list_column->addWidget(load_, 1, 1);
   list_column->addWidget(delete_, 2, 1);
   list_column->setRowStretch(3, 1);
+
+  // The card table keeps its size (the places of the cards are its pixels); as the window grows
+  // the position grid grows down, the texts take the room to the right and below, and the list of
+  // spreads keeps to the bottom.
+  auto* anchors = new Anchors(this);
+  anchors->Set(grid_, {0, 0, 0, 1});
+  anchors->Set(panel6, {0, 0, 1, 1});
+  anchors->Set(panel5, {0, 1, 1, 1});
 
   OnUserAction(apply, &QPushButton::clicked, this, &SpreadEditorPage::ApplyCardCount);
   OnUserAction(typed_count_, &QLineEdit::returnPressed, this, &SpreadEditorPage::ApplyCardCount);

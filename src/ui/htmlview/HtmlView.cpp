@@ -1,11 +1,13 @@
 #include "ui/htmlview/HtmlView.h"
 
+#include <QChildEvent>
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
 #include <QMimeDatabase>
 #include <QPaintEngine>
+#include <QPointer>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QSaveFile>
@@ -13,12 +15,17 @@
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
 #include <QWebEngineScript>
+#include <QWebEngineScriptCollection>
 #include <QWebEngineSettings>
 #include <QWebEngineUrlRequestInterceptor>
 #include <QWebEngineUrlRequestJob>
 #include <QWebEngineUrlScheme>
 #include <QWebEngineUrlSchemeHandler>
+#include <QWheelEvent>
+#include <algorithm>
+#include <array>
 #include <cerrno>
+#include <cmath>
 #include <memory>
 
 #include "base/AppError.h"
@@ -167,6 +174,78 @@ constexpr char kPrintLayoutScript[] = R"(
 // How long a page may take to load before printing goes on with what there is.
 constexpr int kLoadTimeoutMs = 60000;
 
+// The zoom steps of a browser.
+constexpr std::array<double, 17> kZoomSteps = {0.25, 0.33, 0.5,  0.67, 0.75, 0.8, 0.9, 1.0, 1.1,
+                                               1.25, 1.5,  1.75, 2.0,  2.5,  3.0, 4.0, 5.0};
+
+// The right and bottom edges of the page's card table, cards included, in the page's pixels from
+// the page's top left; without a table the page's width and no bottom. Runs in the program's own
+// script world.
+constexpr char kCardTableExtentScript[] = R"(
+(function () {
+  var table = document.querySelector('[id=B]');
+  if (!table) {
+    return [document.documentElement.scrollWidth, 0];
+  }
+  var box = table.getBoundingClientRect();
+  var right = box.left + box.width, bottom = box.top + box.height;
+  for (var card = table.firstElementChild; card; card = card.nextElementSibling) {
+    var c = card.getBoundingClientRect();
+    right = Math.max(right, c.left + c.width);
+    bottom = Math.max(bottom, c.top + c.height);
+  }
+  return [right + window.scrollX, bottom + window.scrollY];
+})()
+)";
+
+// The dark screen style: the program's page styles with dark colours. It is added to the page's
+// head after the page's own style, in the program's own script world; rules of the same weight
+// come later and win, colours that a stored text gives in its markup stay. Print keeps the page's.
+constexpr char kDarkStyleScript[] = R"(
+(function (dark) {
+  var style = document.getElementById('sibylon-dark');
+  if (!dark) {
+    if (style) style.remove();
+    return;
+  }
+  if (!style) {
+    style = document.createElement('style');
+    style.id = 'sibylon-dark';
+    style.media = 'screen';
+    style.textContent =
+      ':root { color-scheme: dark; }' +
+      ' html, body, .b { background-color: #232326; color: #dcdcdc; }' +
+      ' .cp0, .cp, .cc { color: #ececec; }' +
+      ' .com1 { color: #a8a8e6; } .cn { color: #9fd05a; } .tn { color: #a9a9f5; }' +
+      ' .style5 { color: #ff8080; } .cpos { color: #ff6f8f; }' +
+      ' .des, .deckview, .que { background-color: #2c2c31; }' +
+      ' .des1, .des0 { background-color: #37373c; }' +
+      ' .ic { border-color: #9a9a9a; } .border { border-color: #8a8a8a; } hr { color: #8a8a8a; }' +
+      ' #C { background-color: #2c2c31; }' +
+      ' a { color: #8ab4f8; } a .v { color: #b0b0b0; }' +
+      ' a:hover, a:hover .v { color: #9fd05a; }';
+    (document.head || document.documentElement).appendChild(style);
+  }
+})(%1)
+)";
+
+bool dark_pages = false;
+
+QList<HtmlView*>& LiveViews() {
+  static QList<HtmlView*> views;
+  return views;
+}
+
+QWebEngineScript DarkStyleScript() {
+  QWebEngineScript script;
+  script.setName(QStringLiteral("sibylon-dark"));
+  script.setInjectionPoint(QWebEngineScript::DocumentReady);
+  script.setWorldId(QWebEngineScript::ApplicationWorld);
+  script.setRunsOnSubFrames(false);
+  script.setSourceCode(QString::fromLatin1(kDarkStyleScript).arg(QStringLiteral("true")));
+  return script;
+}
+
 bool IsPageExtension(const QString& path) {
   const QString suffix = QFileInfo(path).suffix().toLower();
   return suffix == QLatin1String("html") || suffix == QLatin1String("htm") ||
@@ -177,12 +256,111 @@ bool IsPageExtension(const QString& path) {
 
 HtmlView::HtmlView(QWidget* parent) : QWebEngineView(parent) {
   setPage(new LocalPage(SharedProfile(), this));
+  LiveViews().append(this);
+  if (dark_pages) page()->setBackgroundColor(QColor(0x23, 0x23, 0x26));
   setContextMenuPolicy(Qt::NoContextMenu);
+  // A file dropped on a page goes to the window, which opens what it can; the view shows only the
+  // program's own pages.
+  setAcceptDrops(false);
   connect(this, &QWebEngineView::loadStarted, this, [this] { loading_ = true; });
   connect(this, &QWebEngineView::loadFinished, this, [this] {
     loading_ = false;
     if (load_wait_) load_wait_->quit();
+    // The engine may take the zoom of the address it shows: the view's zoom stays.
+    if (!qFuzzyCompare(zoomFactor(), zoom_)) setZoomFactor(zoom_);
   });
+}
+
+void HtmlView::SetZoom(double zoom) {
+  zoom = std::clamp(zoom, kMinZoom, kMaxZoom);
+  if (qFuzzyCompare(zoom, zoom_) && qFuzzyCompare(zoomFactor(), zoom)) return;
+  zoom_ = zoom;
+  setZoomFactor(zoom);
+  emit ZoomChanged(zoom);
+}
+
+void HtmlView::ZoomIn() {
+  const auto next = std::upper_bound(kZoomSteps.begin(), kZoomSteps.end(), zoom_ + 0.001);
+  if (next != kZoomSteps.end()) SetZoom(*next);
+}
+
+void HtmlView::ZoomOut() {
+  auto below = std::lower_bound(kZoomSteps.begin(), kZoomSteps.end(), zoom_ - 0.001);
+  if (below != kZoomSteps.begin()) SetZoom(*--below);
+}
+
+void HtmlView::FitCardTable() {
+  WaitUntilLoaded();
+  QPointer<HtmlView> self(this);
+  page()->runJavaScript(QString::fromLatin1(kCardTableExtentScript),
+                        QWebEngineScript::ApplicationWorld, [self](const QVariant& result) {
+                          if (!self) return;
+                          const QVariantList extent = result.toList();
+                          if (extent.size() != 2) return;
+                          // The page's pixels do not change with the zoom: the table's extent at
+                          // zoom 1.
+                          const double right = extent[0].toDouble();
+                          const double bottom = extent[1].toDouble();
+                          // Room for a scroll bar and a small margin.
+                          const double room_x = self->width() - 24;
+                          const double room_y = self->height() - 16;
+                          if (right <= 0 || room_x <= 0 || room_y <= 0) return;
+                          double fit = room_x / right;
+                          if (bottom > 0) fit = std::min(fit, room_y / bottom);
+                          // Whole percents, as the zoom is shown; no larger than twice the
+                          // pictures' size.
+                          self->SetZoom(std::floor(std::min(fit, 2.0) * 100) / 100);
+                          self->page()->runJavaScript(QStringLiteral("window.scrollTo(0, 0)"),
+                                                      QWebEngineScript::ApplicationWorld);
+                        });
+}
+
+void HtmlView::childEvent(QChildEvent* event) {
+  // The engine draws the page in a widget of its own, made when the page first shows: Ctrl+wheel
+  // reaches that one.
+  if (event->type() == QEvent::ChildAdded && event->child()->isWidgetType()) {
+    event->child()->installEventFilter(this);
+  }
+  QWebEngineView::childEvent(event);
+}
+
+bool HtmlView::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Wheel) {
+    auto* wheel = static_cast<QWheelEvent*>(event);
+    if (wheel->modifiers() & Qt::ControlModifier) {
+      wheel_delta_ += wheel->angleDelta().y();
+      // A notch of a wheel is 120; a touchpad sends smaller steps that add up.
+      while (wheel_delta_ >= 120) {
+        wheel_delta_ -= 120;
+        ZoomIn();
+      }
+      while (wheel_delta_ <= -120) {
+        wheel_delta_ += 120;
+        ZoomOut();
+      }
+      return true;
+    }
+  }
+  return QWebEngineView::eventFilter(watched, event);
+}
+
+HtmlView::~HtmlView() { LiveViews().removeAll(this); }
+
+void HtmlView::SetDarkPages(bool dark) {
+  if (dark == dark_pages) return;
+  dark_pages = dark;
+  QWebEngineScriptCollection& scripts = *SharedProfile()->scripts();
+  for (const QWebEngineScript& script : scripts.find(QStringLiteral("sibylon-dark"))) {
+    scripts.remove(script);
+  }
+  if (dark) scripts.insert(DarkStyleScript());
+  const QString now = QString::fromLatin1(kDarkStyleScript)
+                          .arg(dark ? QStringLiteral("true") : QStringLiteral("false"));
+  for (HtmlView* view : LiveViews()) {
+    // The page's ground before it has drawn, so that a dark window does not flash white.
+    view->page()->setBackgroundColor(dark ? QColor(0x23, 0x23, 0x26) : QColor(Qt::white));
+    view->page()->runJavaScript(now, QWebEngineScript::ApplicationWorld);
+  }
 }
 
 void HtmlView::EnableInlineImages() {
@@ -204,7 +382,14 @@ void HtmlView::Navigate(const std::string& path) {
   shown_file_ = path;
   aborted_ = false;
   loading_ = true;  // from now on: the load starts a moment later
-  load(PageUrl(path));
+  QUrl url = PageUrl(path);
+  if (to_top_) {
+    // The engine takes a load of the address it shows for a reload, and a reload keeps the
+    // scrolled place: a page of its own is a new address (the file ignores the query).
+    to_top_ = false;
+    url.setQuery(QStringLiteral("page=%1").arg(++new_pages_));
+  }
+  load(url);
 }
 
 void HtmlView::WaitUntilLoaded() {

@@ -18,6 +18,7 @@ class HtmlView : public QWebEngineView {
 
  public:
   explicit HtmlView(QWidget* parent = nullptr);
+  ~HtmlView() override;
 
   // Shows the local file `path`. A file whose extension is not that of a web page (the previews
   // are written as .srml) is shown as a page all the same.
@@ -25,6 +26,19 @@ class HtmlView : public QWebEngineView {
 
   // The file shown last, as Navigate was given it.
   const std::string& ShownFile() const { return shown_file_; }
+
+  // Zoom as a browser zooms: Ctrl+wheel steps through kZoomSteps; the zoom stays from page to
+  // page. ZoomChanged tells every change.
+  double Zoom() const { return zoom_; }
+  void SetZoom(double zoom);
+  void ZoomIn();
+  void ZoomOut();
+  // Zooms so that the page's card table (or, without one, the page's width) is wholly in view.
+  void FitCardTable();
+  // The next page shown opens at its top, wherever the page before it was scrolled.
+  void OpenNextAtTop() { to_top_ = true; }
+  static constexpr double kMinZoom = 0.25;
+  static constexpr double kMaxZoom = 5.0;
 
   // The view's print preview of the shown page; printing is done from there. The preview shows
   // pictures of the pages at a screen's resolution; printed to a PDF file the page keeps its text
@@ -52,9 +66,21 @@ class HtmlView : public QWebEngineView {
   // Lets every view show the pictures that its pages name.
   static void EnableInlineImages();
 
+  // Dark pages: every view shows its pages (and those it shows later) with a dark screen style of
+  // the program's own beside the page's; the files, printing and colours that stored texts give
+  // themselves stay as they are.
+  static void SetDarkPages(bool dark);
+
   // The address under which the view shows the local file `path`: its file address for a web
   // page, an address of the view's own scheme for any other extension.
   static QUrl PageUrl(const std::string& path);
+
+ signals:
+  void ZoomChanged(double zoom);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void childEvent(QChildEvent* event) override;
 
  private:
   // Lays the shown page out for sheets of `layout` (print rules only; the screen stays as it is).
@@ -63,6 +89,10 @@ class HtmlView : public QWebEngineView {
   void PaintForPreview(QPrinter* target);
 
   std::string shown_file_;
+  double zoom_ = 1.0;
+  int wheel_delta_ = 0;
+  bool to_top_ = false;
+  int new_pages_ = 0;  // pages opened at their top so far
   bool loading_ = false;
   bool aborted_ = false;
   QEventLoop* waiting_ = nullptr;    // the loop that waits for the engine, while one does

@@ -324,6 +324,11 @@ void DeckImportDialog::BrowseClicked() {
   ReadFolder();
 }
 
+void DeckImportDialog::OpenSource(const QString& path) {
+  folder_->setText(path);
+  ReadFolder();
+}
+
 void DeckImportDialog::FolderEdited() {
   if (folder_->text() != last_read_) ReadFolder();
 }

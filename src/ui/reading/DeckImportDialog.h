@@ -42,6 +42,9 @@ class DeckImportDialog : public QDialog {
                    std::string work_folder = {});
   ~DeckImportDialog() override;
 
+  // Reads the deck at `path` (a folder of pictures, or a deck file) as if the user had chosen it.
+  void OpenSource(const QString& path);
+
   // Whether the folder has been read and every picture of the preview too.
   bool PreviewReady() const;
   bool Importing() const;

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QStyle>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -66,6 +67,12 @@ ReadingPage::ReadingPage(std::string pictures_folder, QWidget* parent)
   view_ = new HtmlView(panel_);
   view_->setObjectName(QStringLiteral("CppWebBrowser1"));
   NameAfter(view_, {this});
+  // Over the view's top right corner, so that no control of the bar moves for it.
+  fit_reading_ = NamedButton("ButtonFitReading", tr("Fit to Window"), panel_);
+  fit_reading_->setToolTip(tr("Zoom the reading so that the whole card table is in view"));
+  fit_reading_->setFocusPolicy(Qt::TabFocus);
+  fit_reading_->setCursor(Qt::ArrowCursor);
+  view_->installEventFilter(this);
   auto* panel_layout = new QVBoxLayout(panel_);
   panel_layout->setContentsMargins(0, 0, 0, 0);
   panel_layout->setSpacing(0);
@@ -77,6 +84,8 @@ ReadingPage::ReadingPage(std::string pictures_folder, QWidget* parent)
   OnUserAction(save_html_, &QPushButton::clicked, this, [this] { view_->SaveAs(); });
   OnUserAction(save_pdf_, &QPushButton::clicked, this, &ReadingPage::SavePdfClick);
   OnUserAction(export_page_, &QPushButton::clicked, this, &ReadingPage::ExportPageClick);
+  OnUserAction(fit_reading_, &QPushButton::clicked, this, &ReadingPage::FitReadingClick);
+  connect(view_, &HtmlView::ZoomChanged, this, &ReadingPage::ZoomChanged);
   connect(save_to_database_, &QPushButton::clicked, this, &ReadingPage::SaveToDatabaseClicked);
   connect(full_screen_, &QPushButton::clicked, this, &ReadingPage::FullScreenClicked);
   connect(restore_window_, &QPushButton::clicked, this, &ReadingPage::RestoreWindowClicked);
@@ -100,6 +109,24 @@ void ReadingPage::Edit2Change() {
 }
 
 void ReadingPage::ShowPage(const std::string& path) { view_->Navigate(path); }
+
+void ReadingPage::ShowNewPage(const std::string& path) {
+  view_->OpenNextAtTop();
+  view_->Navigate(path);
+}
+
+void ReadingPage::FitReadingClick() {
+  if (view_->ShownFile().empty()) return;
+  view_->FitCardTable();
+}
+
+void ReadingPage::PlaceFitButton() {
+  fit_reading_->adjustSize();
+  const int scroll_bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+  const QRect view = view_->geometry();
+  fit_reading_->move(view.right() + 1 - scroll_bar - 6 - fit_reading_->width(), view.top() + 6);
+  fit_reading_->raise();
+}
 
 QString ReadingPage::SuggestedFile(const QString& extension) const {
   const QString name = file_name_->text().trimmed();
@@ -153,6 +180,10 @@ void ReadingPage::PlaceFullScreenButtons() {
 }
 
 bool ReadingPage::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == view_ && (event->type() == QEvent::Resize || event->type() == QEvent::Move ||
+                           event->type() == QEvent::Show)) {
+    PlaceFitButton();
+  }
   // The bar widens when the window goes full screen; the buttons keep to its right edge.
   if (watched == bar_ && event->type() == QEvent::Resize && !restore_window_->isHidden()) {
     PlaceFullScreenButtons();

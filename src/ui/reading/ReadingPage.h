@@ -37,6 +37,13 @@ class ReadingPage : public QWidget {
 
   // Shows the page file `path` in the view.
   void ShowPage(const std::string& path);
+  // Shows a reading just dealt, entered or loaded: at its top.
+  void ShowNewPage(const std::string& path);
+
+  // The view's zoom: "Fit to Window" (ButtonFitReading) makes the whole card table visible;
+  // Ctrl+wheel and the zoom commands step as a browser does.
+  HtmlView* View() const { return view_; }
+  void FitReadingClick();
 
   // "Save as PDF": the shown reading as the web engine prints it, to a file the user picks.
   void SavePdfClick();
@@ -50,11 +57,14 @@ class ReadingPage : public QWidget {
   void FullScreenClicked();       // ButtonFSV
   void RestoreWindowClicked();    // ButtonNSV
   void ReturnNewSpreadClicked();  // ButtonReturnNS
+  void ZoomChanged(double zoom);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // Keeps "Fit to Window" in the top right corner of the view, clear of its scroll bar.
+  void PlaceFitButton();
   // Places "Restore Window" at the bar's right edge and "New Spread" directly to its left.
   void PlaceFullScreenButtons();
   // Where a file made of the shown reading is suggested: its name with `extension`, in the user's
@@ -70,6 +80,7 @@ class ReadingPage : public QWidget {
   QPushButton* export_page_ = nullptr;        // ButtonExportPage
   QPushButton* full_screen_ = nullptr;        // ButtonFSV
   QPushButton* restore_window_ = nullptr;     // ButtonNSV
+  QPushButton* fit_reading_ = nullptr;        // ButtonFitReading, over the view's corner
   HtmlView* view_ = nullptr;                  // CppWebBrowser1
   QWidget* panel_ = nullptr;                  // Panel2
   QWidget* bar_ = nullptr;                    // Panel1

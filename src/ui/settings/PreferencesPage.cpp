@@ -67,6 +67,7 @@ PreferencesPage::PreferencesPage(QWidget* parent) : QWidget(parent) {
   // Only the user's choice, not one the program sets.
   connect(interface_language_, &QComboBox::activated, this,
           [this] { emit InterfaceLanguageChosen(InterfaceLanguageChoice()); });
+  connect(theme_, &QComboBox::activated, this, [this] { emit ThemeChosen(ThemeChoice()); });
 }
 
 DeckOptions PreferencesPage::GatherDeckOptions() const {
@@ -245,6 +246,17 @@ QWidget* PreferencesPage::BuildWindowsSettings() {
                                      tr("A change applies when the program starts again."), window);
   language_note->setWordWrap(true);
   column->addWidget(language_note);
+  // The look of the program: the desktop's light or dark, or one of them always.
+  column->addSpacing(10);
+  QLabel* theme_label = NamedLabel("LabelTheme", tr("Theme:"), window);
+  column->addWidget(theme_label);
+  theme_ = NamedComboBox("ComboTheme", window);
+  theme_->setAccessibleName(tr("Theme"));
+  theme_label->setBuddy(theme_);
+  theme_->addItem(tr("Desktop"), QStringLiteral("desktop"));
+  theme_->addItem(tr("Light"), QStringLiteral("light"));
+  theme_->addItem(tr("Dark"), QStringLiteral("dark"));
+  column->addWidget(theme_, 0, Qt::AlignLeft);
   column->addStretch(1);
   layout->addWidget(window, 1);
 
@@ -335,6 +347,12 @@ QString PreferencesPage::InterfaceLanguageChoice() const {
 
 void PreferencesPage::SetInterfaceLanguageChoice(const QString& choice) {
   interface_language_->setCurrentIndex(std::max(0, interface_language_->findData(choice)));
+}
+
+QString PreferencesPage::ThemeChoice() const { return theme_->currentData().toString(); }
+
+void PreferencesPage::SetThemeChoice(const QString& choice) {
+  theme_->setCurrentIndex(std::max(0, theme_->findData(choice)));
 }
 
 void PreferencesPage::SetDescriptionSets(const std::vector<std::string>& names) {

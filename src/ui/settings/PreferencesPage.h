@@ -50,6 +50,9 @@ class PreferencesPage : public QWidget {
   // kept apart from the settings file and applies at the next start.
   QString InterfaceLanguageChoice() const;
   void SetInterfaceLanguageChoice(const QString& choice);
+  // The theme the user chose: "desktop", "light" or "dark". Kept apart from the settings file.
+  QString ThemeChoice() const;
+  void SetThemeChoice(const QString& choice);
   // The description sets of the list, and the selected one.
   void SetDescriptionSets(const std::vector<std::string>& names);
   std::optional<std::string> SelectedDescriptionSet() const;
@@ -72,6 +75,8 @@ class PreferencesPage : public QWidget {
   void ResetWindowClicked();         // Button1
   // The user chose another interface language.
   void InterfaceLanguageChosen(const QString& choice);
+  // The user chose another theme.
+  void ThemeChosen(const QString& choice);
 
  private:
   // A settings line of a check box or an edit field, with its control and its value.
@@ -126,6 +131,7 @@ class PreferencesPage : public QWidget {
   QPushButton* reset_window_ = nullptr;      // Button1
   QComboBox* code_page_ = nullptr;           // CBCodePage
   QComboBox* interface_language_ = nullptr;  // ComboInterfaceLanguage
+  QComboBox* theme_ = nullptr;               // ComboTheme
 
   QWidget* BuildCardsOptions();
   QWidget* BuildAppearance();

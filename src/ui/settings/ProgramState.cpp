@@ -13,6 +13,7 @@ namespace sibylon {
 namespace {
 
 constexpr char kLanguageKey[] = "Interface/Language";
+constexpr char kThemeKey[] = "Interface/Theme";
 
 }  // namespace
 
@@ -30,24 +31,54 @@ QString ProgramState::InterfaceLanguageChoice() const {
 }
 
 void ProgramState::SetInterfaceLanguageChoice(const QString& choice) {
+  if (!Write({{QString::fromLatin1(kLanguageKey), choice.isEmpty() ? QVariant() : choice}})) {
+    throw AppError(ToBytes(QCoreApplication::translate("ProgramState",
+                                                       "Cannot keep the interface language in "
+                                                       "\"%1\".")
+                               .arg(path_)));
+  }
+}
+
+QString ProgramState::ThemeChoice() const {
+  const QString choice = Value(QString::fromLatin1(kThemeKey)).toString();
+  if (choice == QLatin1String("light") || choice == QLatin1String("dark")) return choice;
+  return QStringLiteral("desktop");
+}
+
+void ProgramState::SetThemeChoice(const QString& choice) {
+  if (!Write({{QString::fromLatin1(kThemeKey), choice}})) {
+    throw AppError(
+        ToBytes(QCoreApplication::translate("ProgramState", "Cannot keep the theme in \"%1\".")
+                    .arg(path_)));
+  }
+}
+
+QVariant ProgramState::Value(const QString& key) const {
+  const QSettings state(path_, QSettings::IniFormat);
+  if (state.status() != QSettings::NoError) return {};
+  return state.value(key);
+}
+
+bool ProgramState::SetValues(const QList<QPair<QString, QVariant>>& values) {
+  return Write(values);
+}
+
+bool ProgramState::Write(const QList<QPair<QString, QVariant>>& values) {
   {
     // A damaged file is the program's own and holds nothing else worth keeping: it starts anew.
     const QSettings existing(path_, QSettings::IniFormat);
     if (existing.status() == QSettings::FormatError) QFile::remove(path_);
   }
   QSettings state(path_, QSettings::IniFormat);
-  if (choice.isEmpty()) {
-    state.remove(QString::fromLatin1(kLanguageKey));
-  } else {
-    state.setValue(QString::fromLatin1(kLanguageKey), choice);
+  for (const auto& [key, value] : values) {
+    if (value.isValid()) {
+      state.setValue(key, value);
+    } else {
+      state.remove(key);
+    }
   }
   state.sync();
-  if (state.status() != QSettings::NoError) {
-    throw AppError(ToBytes(QCoreApplication::translate("ProgramState",
-                                                       "Cannot keep the interface language in "
-                                                       "\"%1\".")
-                               .arg(path_)));
-  }
+  return state.status() == QSettings::NoError;
 }
 
 }  // namespace sibylon

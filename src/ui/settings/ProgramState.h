@@ -1,14 +1,16 @@
 #pragma once
 
 #include <QString>
+#include <QVariant>
 
 #include "base/AppFolder.h"
 
 namespace sibylon {
 
 // What the program keeps for itself between runs apart from the settings file, whose lines stay
-// as they are: the user's interface language. It lives in xfiles/sibylon.ini (an INI file,
-// group "Interface"); a missing or damaged file gives the defaults and is written anew.
+// as they are: the user's interface language and theme, and the window's state (its size, the
+// page last shown, the journal's columns, the splitters). It lives in xfiles/sibylon.ini (an INI
+// file); a missing or damaged file gives the defaults and is written anew.
 class ProgramState {
  public:
   explicit ProgramState(const AppFolder& app);
@@ -20,7 +22,20 @@ class ProgramState {
   // Throws AppError when the file cannot be written.
   void SetInterfaceLanguageChoice(const QString& choice);
 
+  // "desktop" (the default), "light" or "dark"; an unknown value is "desktop".
+  QString ThemeChoice() const;
+  // Throws AppError when the file cannot be written.
+  void SetThemeChoice(const QString& choice);
+
+  // Any other value the program keeps ("Window/Size", ...): invalid when missing or unreadable.
+  QVariant Value(const QString& key) const;
+  // Writes `values` (key, value pairs) at once; returns false when the file cannot be written.
+  bool SetValues(const QList<QPair<QString, QVariant>>& values);
+
  private:
+  // Writes `key` (removed when `value` is invalid); false when the file cannot be written.
+  bool Write(const QList<QPair<QString, QVariant>>& values);
+
   QString path_;
 };
 

@@ -72,7 +72,9 @@ class ReadingViewTest : public QObject {
     QVERIFY(window.statusBar()->isVisible());
     QCOMPARE(pages->currentIndex(), int(MainWindow::kNewSpread));
     QVERIFY(pages->isTabVisible(MainWindow::kReading));
-    QCOMPARE(window.size(), QSize(789, 558));
+    // Back at the size it had: the page control at its designed 789 x 539.
+    QCOMPARE(window.size(), window.DesignSize());
+    QCOMPARE(pages->size(), QSize(789, 539));
     QVERIFY(!(window.windowFlags() & Qt::FramelessWindowHint));
     pages->setCurrentIndex(MainWindow::kReading);
     QVERIFY(Find<QPushButton>(window, "ButtonFSV")->isVisible());
