@@ -123,6 +123,10 @@
         <source>A zip archive holds at most 4 GB</source>
         <translation>Ein Zip-Archiv fasst höchstens 4 GB</translation>
     </message>
+    <message>
+        <source>The file &quot;%1&quot; is no meanings file: %2</source>
+        <translation>Die Datei „%1“ ist keine Bedeutungsdatei: %2</translation>
+    </message>
 </context>
 <context>
     <name>CardGroupName</name>
@@ -402,6 +406,225 @@
     <message>
         <source>Saves the selected deck as one deck file that other tarot programs open</source>
         <translation>Speichert das gewählte Deck als eine Deck-Datei, die andere Tarotprogramme öffnen</translation>
+    </message>
+</context>
+<context>
+    <name>sibylon::CardLibraryDialog</name>
+    <message>
+        <source>reversed</source>
+        <translation>umgekehrt</translation>
+    </message>
+    <message>
+        <source>blank</source>
+        <translation>leer</translation>
+    </message>
+    <message>
+        <source>upright</source>
+        <translation>aufrecht</translation>
+    </message>
+    <message>
+        <source>Card Library</source>
+        <translation>Kartenbibliothek</translation>
+    </message>
+    <message>
+        <source>Card</source>
+        <translation>Karte</translation>
+    </message>
+    <message>
+        <source>Your own notes on this card, kept as you type:</source>
+        <translation>Ihre eigenen Notizen zu dieser Karte, gespeichert, während Sie schreiben:</translation>
+    </message>
+    <message>
+        <source>Card notes</source>
+        <translation>Notizen zur Karte</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notizen</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Verlauf</translation>
+    </message>
+    <message>
+        <source>Calendar</source>
+        <translation>Kalender</translation>
+    </message>
+    <message>
+        <source>&amp;Find a card:</source>
+        <translation>Karte &amp;finden:</translation>
+    </message>
+    <message>
+        <source>Find a card</source>
+        <translation>Karte finden</translation>
+    </message>
+    <message>
+        <source>Cards</source>
+        <translation>Karten</translation>
+    </message>
+    <message>
+        <source>Daily Card</source>
+        <translation>Tageskarte</translation>
+    </message>
+    <message>
+        <source>Practice</source>
+        <translation>Üben</translation>
+    </message>
+    <message>
+        <source>Import Meanings…</source>
+        <translation>Bedeutungen importieren…</translation>
+    </message>
+    <message>
+        <source>Import Meanings</source>
+        <translation>Bedeutungen importieren</translation>
+    </message>
+    <message>
+        <source>Export Meanings…</source>
+        <translation>Bedeutungen exportieren…</translation>
+    </message>
+    <message>
+        <source>Export Meanings</source>
+        <translation>Bedeutungen exportieren</translation>
+    </message>
+    <message>
+        <source>Upright</source>
+        <translation>Aufrecht</translation>
+    </message>
+    <message>
+        <source>Reversed</source>
+        <translation>Umgekehrt</translation>
+    </message>
+    <message>
+        <source>&amp;Deck:</source>
+        <translation>&amp;Deck:</translation>
+    </message>
+    <message>
+        <source>Deck</source>
+        <translation>Deck</translation>
+    </message>
+    <message>
+        <source>Card texts</source>
+        <translation>Texte der Karte</translation>
+    </message>
+    <message>
+        <source>Edit…</source>
+        <translation>Bearbeiten…</translation>
+    </message>
+    <message>
+        <source>Edit the card&apos;s texts</source>
+        <translation>Texte der Karte bearbeiten</translation>
+    </message>
+    <message>
+        <source>Card history</source>
+        <translation>Verlauf der Karte</translation>
+    </message>
+    <message>
+        <source>Readings with this card</source>
+        <translation>Legungen mit dieser Karte</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Spread</source>
+        <translation>Legemuster</translation>
+    </message>
+    <message>
+        <source>Person</source>
+        <translation>Person</translation>
+    </message>
+    <message>
+        <source>As it fell</source>
+        <translation>Wie sie fiel</translation>
+    </message>
+    <message>
+        <source>Calendar of readings</source>
+        <translation>Kalender der Legungen</translation>
+    </message>
+    <message>
+        <source>Readings of the day</source>
+        <translation>Legungen des Tages</translation>
+    </message>
+    <message>
+        <source>(no picture)</source>
+        <translation>(kein Bild)</translation>
+    </message>
+    <message>
+        <source>In this deck:</source>
+        <translation>In diesem Deck:</translation>
+    </message>
+    <message>
+        <source>Keywords:</source>
+        <translation>Stichworte:</translation>
+    </message>
+    <message>
+        <source>Reversed:</source>
+        <translation>Umgekehrt:</translation>
+    </message>
+    <message>
+        <source>Element:</source>
+        <translation>Element:</translation>
+    </message>
+    <message>
+        <source>Astrology:</source>
+        <translation>Astrologie:</translation>
+    </message>
+    <message>
+        <source>Number:</source>
+        <translation>Zahl:</translation>
+    </message>
+    <message>
+        <source>Hebrew letter:</source>
+        <translation>Hebräischer Buchstabe:</translation>
+    </message>
+    <message>
+        <source>Texts from &quot;%1&quot;, licence: %2.</source>
+        <translation>Texte aus „%1“, Lizenz: %2.</translation>
+    </message>
+    <message>
+        <source>not stated</source>
+        <translation>nicht angegeben</translation>
+    </message>
+    <message>
+        <source>This card has not fallen in any stored reading yet.</source>
+        <translation>Diese Karte ist noch in keiner gespeicherten Legung gefallen.</translation>
+    </message>
+    <message>
+        <source>Fell in %1 of %2 stored readings (upright: %3, reversed: %4). By chance alone: about %5.</source>
+        <translation>Fiel in %1 von %2 gespeicherten Legungen (aufrecht: %3, umgekehrt: %4). Nach reinem Zufall: etwa %5.</translation>
+    </message>
+    <message>
+        <source>First: %1. Last: %2.</source>
+        <translation>Zuerst: %1. Zuletzt: %2.</translation>
+    </message>
+    <message>
+        <source>Where it fell:</source>
+        <translation>Wo sie fiel:</translation>
+    </message>
+    <message>
+        <source>%1, position %2 (%3): %4</source>
+        <translation>%1, Position %2 (%3): %4</translation>
+    </message>
+    <message>
+        <source>Fell most beside:</source>
+        <translation>Fiel am häufigsten neben:</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 in position %2</source>
+        <translation>%1 an Position %2</translation>
+    </message>
+    <message>
+        <source>Daily cards in a row: %1 now, %2 at most. Bold days have readings, shaded ones a daily card.</source>
+        <translation>Tageskarten in Folge: jetzt %1, höchstens %2. Fette Tage haben Legungen, hinterlegte eine Tageskarte.</translation>
+    </message>
+    <message>
+        <source>Learned: %1 of %2. Due today: %3.</source>
+        <translation>Gelernt: %1 von %2. Heute fällig: %3.</translation>
     </message>
 </context>
 <context>
@@ -1223,6 +1446,82 @@ Soll sie durch die neue ersetzt werden?</translation>
         <source>Export De&amp;ck…</source>
         <translation>Deck expor&amp;tieren…</translation>
     </message>
+    <message>
+        <source>Card &amp;Library</source>
+        <translation>Karten&amp;bibliothek</translation>
+    </message>
+    <message>
+        <source>&amp;Daily Card</source>
+        <translation>&amp;Tageskarte</translation>
+    </message>
+    <message>
+        <source>&amp;Cards</source>
+        <translation>&amp;Karten</translation>
+    </message>
+    <message>
+        <source>&amp;Practice…</source>
+        <translation>&amp;Üben…</translation>
+    </message>
+    <message>
+        <source>&amp;Import Meanings…</source>
+        <translation>Bedeutungen &amp;importieren…</translation>
+    </message>
+    <message>
+        <source>&amp;Export Meanings…</source>
+        <translation>Bedeutungen &amp;exportieren…</translation>
+    </message>
+    <message>
+        <source>Card Library</source>
+        <translation>Kartenbibliothek</translation>
+    </message>
+    <message>
+        <source>Card Library (%1)</source>
+        <translation>Kartenbibliothek (%1)</translation>
+    </message>
+    <message>
+        <source>%1, reversed</source>
+        <translation>%1, umgekehrt</translation>
+    </message>
+    <message>
+        <source>Today&apos;s card is drawn already: %1.</source>
+        <translation>Die Karte für heute ist schon gezogen: %1.</translation>
+    </message>
+    <message>
+        <source>Your card for today: %1. It is stored in the Database as &quot;%2&quot;.</source>
+        <translation>Ihre Karte für heute: %1. Sie ist in der Datenbank als „%2“ gespeichert.</translation>
+    </message>
+    <message>
+        <source>Import Meanings</source>
+        <translation>Bedeutungen importieren</translation>
+    </message>
+    <message>
+        <source>Meanings files (*.toml);;All files (*)</source>
+        <translation>Bedeutungsdateien (*.toml);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Imported meanings</source>
+        <translation>Importierte Bedeutungen</translation>
+    </message>
+    <message>
+        <source>%1 cards imported from &quot;%2&quot; (licence: %3) into the description set &quot;%4&quot;, now chosen for readings on the Preferences page.</source>
+        <translation>%1 Karten aus „%2“ (Lizenz: %3) in den Beschreibungssatz „%4“ importiert; er ist jetzt auf der Seite „Einstellungen“ für Legungen gewählt.</translation>
+    </message>
+    <message>
+        <source>not stated</source>
+        <translation>nicht angegeben</translation>
+    </message>
+    <message>
+        <source>Export Meanings</source>
+        <translation>Bedeutungen exportieren</translation>
+    </message>
+    <message>
+        <source>Meanings files (*.toml)</source>
+        <translation>Bedeutungsdateien (*.toml)</translation>
+    </message>
+    <message>
+        <source>The description set &quot;%1&quot; is written to &quot;%2&quot;.</source>
+        <translation>Der Beschreibungssatz „%1“ ist in „%2“ geschrieben.</translation>
+    </message>
 </context>
 <context>
     <name>sibylon::NewSpreadPage</name>
@@ -1265,6 +1564,109 @@ Soll sie durch die neue ersetzt werden?</translation>
     <message>
         <source>Shuffle [%1]</source>
         <translation>Mischen [%1]</translation>
+    </message>
+</context>
+<context>
+    <name>sibylon::PracticeDialog</name>
+    <message>
+        <source>Practice</source>
+        <translation>Üben</translation>
+    </message>
+    <message>
+        <source>All cards</source>
+        <translation>Alle Karten</translation>
+    </message>
+    <message>
+        <source>Upright</source>
+        <translation>Aufrecht</translation>
+    </message>
+    <message>
+        <source>Reversed</source>
+        <translation>Umgekehrt</translation>
+    </message>
+    <message>
+        <source>Upright and reversed</source>
+        <translation>Aufrecht und umgekehrt</translation>
+    </message>
+    <message>
+        <source>The picture</source>
+        <translation>Das Bild</translation>
+    </message>
+    <message>
+        <source>The name</source>
+        <translation>Den Namen</translation>
+    </message>
+    <message>
+        <source>&amp;Cards:</source>
+        <translation>&amp;Karten:</translation>
+    </message>
+    <message>
+        <source>&amp;Sides:</source>
+        <translation>&amp;Lage:</translation>
+    </message>
+    <message>
+        <source>S&amp;how:</source>
+        <translation>&amp;Zeigen:</translation>
+    </message>
+    <message>
+        <source>Cards</source>
+        <translation>Karten</translation>
+    </message>
+    <message>
+        <source>Sides</source>
+        <translation>Lage</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Zeigen</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation>Antwort</translation>
+    </message>
+    <message>
+        <source>&amp;Reveal</source>
+        <translation>&amp;Aufdecken</translation>
+    </message>
+    <message>
+        <source>Reveal</source>
+        <translation>Aufdecken</translation>
+    </message>
+    <message>
+        <source>&amp;Again</source>
+        <translation>&amp;Nochmal</translation>
+    </message>
+    <message>
+        <source>&amp;Hard</source>
+        <translation>&amp;Schwer</translation>
+    </message>
+    <message>
+        <source>&amp;Good</source>
+        <translation>&amp;Gut</translation>
+    </message>
+    <message>
+        <source>&amp;Easy</source>
+        <translation>&amp;Leicht</translation>
+    </message>
+    <message>
+        <source>Learned: %1. Due today: %2.</source>
+        <translation>Gelernt: %1. Heute fällig: %2.</translation>
+    </message>
+    <message>
+        <source>Nothing more is due today in this choice. Come back tomorrow, or choose other cards.</source>
+        <translation>In dieser Auswahl ist heute nichts mehr fällig. Kommen Sie morgen wieder oder wählen Sie andere Karten.</translation>
+    </message>
+    <message>
+        <source>What does it mean reversed?</source>
+        <translation>Was bedeutet sie umgekehrt?</translation>
+    </message>
+    <message>
+        <source>What does it mean upright?</source>
+        <translation>Was bedeutet sie aufrecht?</translation>
+    </message>
+    <message>
+        <source>The card to name</source>
+        <translation>Die zu benennende Karte</translation>
     </message>
 </context>
 <context>

@@ -123,6 +123,10 @@
         <source>A zip archive holds at most 4 GB</source>
         <translation>Un archivo zip contiene como máximo 4 GB</translation>
     </message>
+    <message>
+        <source>The file &quot;%1&quot; is no meanings file: %2</source>
+        <translation>El archivo «%1» no es un archivo de significados: %2</translation>
+    </message>
 </context>
 <context>
     <name>CardGroupName</name>
@@ -402,6 +406,225 @@
     <message>
         <source>Saves the selected deck as one deck file that other tarot programs open</source>
         <translation>Guarda la baraja elegida en un solo archivo de baraja que otros programas de tarot abren</translation>
+    </message>
+</context>
+<context>
+    <name>sibylon::CardLibraryDialog</name>
+    <message>
+        <source>reversed</source>
+        <translation>invertida</translation>
+    </message>
+    <message>
+        <source>blank</source>
+        <translation>en blanco</translation>
+    </message>
+    <message>
+        <source>upright</source>
+        <translation>al derecho</translation>
+    </message>
+    <message>
+        <source>Card Library</source>
+        <translation>Biblioteca de cartas</translation>
+    </message>
+    <message>
+        <source>Card</source>
+        <translation>Carta</translation>
+    </message>
+    <message>
+        <source>Your own notes on this card, kept as you type:</source>
+        <translation>Sus propias notas sobre esta carta, guardadas mientras escribe:</translation>
+    </message>
+    <message>
+        <source>Card notes</source>
+        <translation>Notas sobre la carta</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notas</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Historial</translation>
+    </message>
+    <message>
+        <source>Calendar</source>
+        <translation>Calendario</translation>
+    </message>
+    <message>
+        <source>&amp;Find a card:</source>
+        <translation>&amp;Buscar una carta:</translation>
+    </message>
+    <message>
+        <source>Find a card</source>
+        <translation>Buscar una carta</translation>
+    </message>
+    <message>
+        <source>Cards</source>
+        <translation>Cartas</translation>
+    </message>
+    <message>
+        <source>Daily Card</source>
+        <translation>Carta del día</translation>
+    </message>
+    <message>
+        <source>Practice</source>
+        <translation>Practicar</translation>
+    </message>
+    <message>
+        <source>Import Meanings…</source>
+        <translation>Importar significados…</translation>
+    </message>
+    <message>
+        <source>Import Meanings</source>
+        <translation>Importar significados</translation>
+    </message>
+    <message>
+        <source>Export Meanings…</source>
+        <translation>Exportar significados…</translation>
+    </message>
+    <message>
+        <source>Export Meanings</source>
+        <translation>Exportar significados</translation>
+    </message>
+    <message>
+        <source>Upright</source>
+        <translation>Al derecho</translation>
+    </message>
+    <message>
+        <source>Reversed</source>
+        <translation>Invertida</translation>
+    </message>
+    <message>
+        <source>&amp;Deck:</source>
+        <translation>&amp;Baraja:</translation>
+    </message>
+    <message>
+        <source>Deck</source>
+        <translation>Baraja</translation>
+    </message>
+    <message>
+        <source>Card texts</source>
+        <translation>Textos de la carta</translation>
+    </message>
+    <message>
+        <source>Edit…</source>
+        <translation>Editar…</translation>
+    </message>
+    <message>
+        <source>Edit the card&apos;s texts</source>
+        <translation>Editar los textos de la carta</translation>
+    </message>
+    <message>
+        <source>Card history</source>
+        <translation>Historial de la carta</translation>
+    </message>
+    <message>
+        <source>Readings with this card</source>
+        <translation>Tiradas con esta carta</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Spread</source>
+        <translation>Tirada</translation>
+    </message>
+    <message>
+        <source>Person</source>
+        <translation>Persona</translation>
+    </message>
+    <message>
+        <source>As it fell</source>
+        <translation>Cómo salió</translation>
+    </message>
+    <message>
+        <source>Calendar of readings</source>
+        <translation>Calendario de tiradas</translation>
+    </message>
+    <message>
+        <source>Readings of the day</source>
+        <translation>Tiradas del día</translation>
+    </message>
+    <message>
+        <source>(no picture)</source>
+        <translation>(sin imagen)</translation>
+    </message>
+    <message>
+        <source>In this deck:</source>
+        <translation>En esta baraja:</translation>
+    </message>
+    <message>
+        <source>Keywords:</source>
+        <translation>Palabras clave:</translation>
+    </message>
+    <message>
+        <source>Reversed:</source>
+        <translation>Invertida:</translation>
+    </message>
+    <message>
+        <source>Element:</source>
+        <translation>Elemento:</translation>
+    </message>
+    <message>
+        <source>Astrology:</source>
+        <translation>Astrología:</translation>
+    </message>
+    <message>
+        <source>Number:</source>
+        <translation>Número:</translation>
+    </message>
+    <message>
+        <source>Hebrew letter:</source>
+        <translation>Letra hebrea:</translation>
+    </message>
+    <message>
+        <source>Texts from &quot;%1&quot;, licence: %2.</source>
+        <translation>Textos de «%1», licencia: %2.</translation>
+    </message>
+    <message>
+        <source>not stated</source>
+        <translation>no indicada</translation>
+    </message>
+    <message>
+        <source>This card has not fallen in any stored reading yet.</source>
+        <translation>Esta carta aún no ha salido en ninguna tirada guardada.</translation>
+    </message>
+    <message>
+        <source>Fell in %1 of %2 stored readings (upright: %3, reversed: %4). By chance alone: about %5.</source>
+        <translation>Salió en %1 de %2 tiradas guardadas (al derecho: %3, invertida: %4). Por puro azar: unas %5.</translation>
+    </message>
+    <message>
+        <source>First: %1. Last: %2.</source>
+        <translation>Primera vez: %1. Última vez: %2.</translation>
+    </message>
+    <message>
+        <source>Where it fell:</source>
+        <translation>Dónde salió:</translation>
+    </message>
+    <message>
+        <source>%1, position %2 (%3): %4</source>
+        <translation>%1, posición %2 (%3): %4</translation>
+    </message>
+    <message>
+        <source>Fell most beside:</source>
+        <translation>Salió más a menudo junto a:</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 in position %2</source>
+        <translation>%1 en la posición %2</translation>
+    </message>
+    <message>
+        <source>Daily cards in a row: %1 now, %2 at most. Bold days have readings, shaded ones a daily card.</source>
+        <translation>Cartas del día seguidas: %1 ahora, %2 como máximo. Los días en negrita tienen tiradas; los sombreados, una carta del día.</translation>
+    </message>
+    <message>
+        <source>Learned: %1 of %2. Due today: %3.</source>
+        <translation>Aprendidas: %1 de %2. Para hoy: %3.</translation>
     </message>
 </context>
 <context>
@@ -1223,6 +1446,82 @@ Overwrite existing spread with new one?</source>
         <source>Export De&amp;ck…</source>
         <translation>Exportar bara&amp;ja…</translation>
     </message>
+    <message>
+        <source>Card &amp;Library</source>
+        <translation>&amp;Biblioteca de cartas</translation>
+    </message>
+    <message>
+        <source>&amp;Daily Card</source>
+        <translation>Carta del &amp;día</translation>
+    </message>
+    <message>
+        <source>&amp;Cards</source>
+        <translation>&amp;Cartas</translation>
+    </message>
+    <message>
+        <source>&amp;Practice…</source>
+        <translation>&amp;Practicar…</translation>
+    </message>
+    <message>
+        <source>&amp;Import Meanings…</source>
+        <translation>&amp;Importar significados…</translation>
+    </message>
+    <message>
+        <source>&amp;Export Meanings…</source>
+        <translation>&amp;Exportar significados…</translation>
+    </message>
+    <message>
+        <source>Card Library</source>
+        <translation>Biblioteca de cartas</translation>
+    </message>
+    <message>
+        <source>Card Library (%1)</source>
+        <translation>Biblioteca de cartas (%1)</translation>
+    </message>
+    <message>
+        <source>%1, reversed</source>
+        <translation>%1, invertida</translation>
+    </message>
+    <message>
+        <source>Today&apos;s card is drawn already: %1.</source>
+        <translation>La carta de hoy ya está sacada: %1.</translation>
+    </message>
+    <message>
+        <source>Your card for today: %1. It is stored in the Database as &quot;%2&quot;.</source>
+        <translation>Su carta de hoy: %1. Está guardada en la base de datos como «%2».</translation>
+    </message>
+    <message>
+        <source>Import Meanings</source>
+        <translation>Importar significados</translation>
+    </message>
+    <message>
+        <source>Meanings files (*.toml);;All files (*)</source>
+        <translation>Archivos de significados (*.toml);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>Imported meanings</source>
+        <translation>Significados importados</translation>
+    </message>
+    <message>
+        <source>%1 cards imported from &quot;%2&quot; (licence: %3) into the description set &quot;%4&quot;, now chosen for readings on the Preferences page.</source>
+        <translation>%1 cartas importadas de «%2» (licencia: %3) al conjunto de descripciones «%4», elegido ahora para las tiradas en Preferencias.</translation>
+    </message>
+    <message>
+        <source>not stated</source>
+        <translation>no indicada</translation>
+    </message>
+    <message>
+        <source>Export Meanings</source>
+        <translation>Exportar significados</translation>
+    </message>
+    <message>
+        <source>Meanings files (*.toml)</source>
+        <translation>Archivos de significados (*.toml)</translation>
+    </message>
+    <message>
+        <source>The description set &quot;%1&quot; is written to &quot;%2&quot;.</source>
+        <translation>El conjunto de descripciones «%1» se ha escrito en «%2».</translation>
+    </message>
 </context>
 <context>
     <name>sibylon::NewSpreadPage</name>
@@ -1265,6 +1564,109 @@ Overwrite existing spread with new one?</source>
     <message>
         <source>Shuffle [%1]</source>
         <translation>Barajar [%1]</translation>
+    </message>
+</context>
+<context>
+    <name>sibylon::PracticeDialog</name>
+    <message>
+        <source>Practice</source>
+        <translation>Practicar</translation>
+    </message>
+    <message>
+        <source>All cards</source>
+        <translation>Todas las cartas</translation>
+    </message>
+    <message>
+        <source>Upright</source>
+        <translation>Al derecho</translation>
+    </message>
+    <message>
+        <source>Reversed</source>
+        <translation>Invertida</translation>
+    </message>
+    <message>
+        <source>Upright and reversed</source>
+        <translation>Al derecho e invertida</translation>
+    </message>
+    <message>
+        <source>The picture</source>
+        <translation>La imagen</translation>
+    </message>
+    <message>
+        <source>The name</source>
+        <translation>El nombre</translation>
+    </message>
+    <message>
+        <source>&amp;Cards:</source>
+        <translation>&amp;Cartas:</translation>
+    </message>
+    <message>
+        <source>&amp;Sides:</source>
+        <translation>&amp;Posición:</translation>
+    </message>
+    <message>
+        <source>S&amp;how:</source>
+        <translation>&amp;Mostrar:</translation>
+    </message>
+    <message>
+        <source>Cards</source>
+        <translation>Cartas</translation>
+    </message>
+    <message>
+        <source>Sides</source>
+        <translation>Posición</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Mostrar</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation>Respuesta</translation>
+    </message>
+    <message>
+        <source>&amp;Reveal</source>
+        <translation>&amp;Revelar</translation>
+    </message>
+    <message>
+        <source>Reveal</source>
+        <translation>Revelar</translation>
+    </message>
+    <message>
+        <source>&amp;Again</source>
+        <translation>&amp;Otra vez</translation>
+    </message>
+    <message>
+        <source>&amp;Hard</source>
+        <translation>&amp;Difícil</translation>
+    </message>
+    <message>
+        <source>&amp;Good</source>
+        <translation>&amp;Bien</translation>
+    </message>
+    <message>
+        <source>&amp;Easy</source>
+        <translation>&amp;Fácil</translation>
+    </message>
+    <message>
+        <source>Learned: %1. Due today: %2.</source>
+        <translation>Aprendidas: %1. Para hoy: %2.</translation>
+    </message>
+    <message>
+        <source>Nothing more is due today in this choice. Come back tomorrow, or choose other cards.</source>
+        <translation>Hoy no queda nada pendiente en esta selección. Vuelva mañana o elija otras cartas.</translation>
+    </message>
+    <message>
+        <source>What does it mean reversed?</source>
+        <translation>¿Qué significa invertida?</translation>
+    </message>
+    <message>
+        <source>What does it mean upright?</source>
+        <translation>¿Qué significa al derecho?</translation>
+    </message>
+    <message>
+        <source>The card to name</source>
+        <translation>La carta que hay que nombrar</translation>
     </message>
 </context>
 <context>

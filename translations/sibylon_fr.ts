@@ -123,6 +123,10 @@
         <source>A zip archive holds at most 4 GB</source>
         <translation>Une archive zip contient au plus 4 Go</translation>
     </message>
+    <message>
+        <source>The file &quot;%1&quot; is no meanings file: %2</source>
+        <translation>Le fichier « %1 » n’est pas un fichier de significations : %2</translation>
+    </message>
 </context>
 <context>
     <name>CardGroupName</name>
@@ -402,6 +406,225 @@
     <message>
         <source>Saves the selected deck as one deck file that other tarot programs open</source>
         <translation>Enregistre le jeu choisi dans un seul fichier de jeu que d’autres programmes de tarot ouvrent</translation>
+    </message>
+</context>
+<context>
+    <name>sibylon::CardLibraryDialog</name>
+    <message>
+        <source>reversed</source>
+        <translation>renversée</translation>
+    </message>
+    <message>
+        <source>blank</source>
+        <translation>vierge</translation>
+    </message>
+    <message>
+        <source>upright</source>
+        <translation>à l’endroit</translation>
+    </message>
+    <message>
+        <source>Card Library</source>
+        <translation>Bibliothèque des cartes</translation>
+    </message>
+    <message>
+        <source>Card</source>
+        <translation>Carte</translation>
+    </message>
+    <message>
+        <source>Your own notes on this card, kept as you type:</source>
+        <translation>Vos propres notes sur cette carte, gardées au fil de la frappe :</translation>
+    </message>
+    <message>
+        <source>Card notes</source>
+        <translation>Notes sur la carte</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Historique</translation>
+    </message>
+    <message>
+        <source>Calendar</source>
+        <translation>Calendrier</translation>
+    </message>
+    <message>
+        <source>&amp;Find a card:</source>
+        <translation>&amp;Trouver une carte :</translation>
+    </message>
+    <message>
+        <source>Find a card</source>
+        <translation>Trouver une carte</translation>
+    </message>
+    <message>
+        <source>Cards</source>
+        <translation>Cartes</translation>
+    </message>
+    <message>
+        <source>Daily Card</source>
+        <translation>Carte du jour</translation>
+    </message>
+    <message>
+        <source>Practice</source>
+        <translation>S’exercer</translation>
+    </message>
+    <message>
+        <source>Import Meanings…</source>
+        <translation>Importer des significations…</translation>
+    </message>
+    <message>
+        <source>Import Meanings</source>
+        <translation>Importer des significations</translation>
+    </message>
+    <message>
+        <source>Export Meanings…</source>
+        <translation>Exporter les significations…</translation>
+    </message>
+    <message>
+        <source>Export Meanings</source>
+        <translation>Exporter les significations</translation>
+    </message>
+    <message>
+        <source>Upright</source>
+        <translation>À l’endroit</translation>
+    </message>
+    <message>
+        <source>Reversed</source>
+        <translation>Renversée</translation>
+    </message>
+    <message>
+        <source>&amp;Deck:</source>
+        <translation>&amp;Jeu :</translation>
+    </message>
+    <message>
+        <source>Deck</source>
+        <translation>Jeu</translation>
+    </message>
+    <message>
+        <source>Card texts</source>
+        <translation>Textes de la carte</translation>
+    </message>
+    <message>
+        <source>Edit…</source>
+        <translation>Modifier…</translation>
+    </message>
+    <message>
+        <source>Edit the card&apos;s texts</source>
+        <translation>Modifier les textes de la carte</translation>
+    </message>
+    <message>
+        <source>Card history</source>
+        <translation>Historique de la carte</translation>
+    </message>
+    <message>
+        <source>Readings with this card</source>
+        <translation>Tirages avec cette carte</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Spread</source>
+        <translation>Tirage</translation>
+    </message>
+    <message>
+        <source>Person</source>
+        <translation>Personne</translation>
+    </message>
+    <message>
+        <source>As it fell</source>
+        <translation>Comment elle est tombée</translation>
+    </message>
+    <message>
+        <source>Calendar of readings</source>
+        <translation>Calendrier des tirages</translation>
+    </message>
+    <message>
+        <source>Readings of the day</source>
+        <translation>Tirages du jour</translation>
+    </message>
+    <message>
+        <source>(no picture)</source>
+        <translation>(pas d’image)</translation>
+    </message>
+    <message>
+        <source>In this deck:</source>
+        <translation>Dans ce jeu :</translation>
+    </message>
+    <message>
+        <source>Keywords:</source>
+        <translation>Mots-clés :</translation>
+    </message>
+    <message>
+        <source>Reversed:</source>
+        <translation>Renversée :</translation>
+    </message>
+    <message>
+        <source>Element:</source>
+        <translation>Élément :</translation>
+    </message>
+    <message>
+        <source>Astrology:</source>
+        <translation>Astrologie :</translation>
+    </message>
+    <message>
+        <source>Number:</source>
+        <translation>Nombre :</translation>
+    </message>
+    <message>
+        <source>Hebrew letter:</source>
+        <translation>Lettre hébraïque :</translation>
+    </message>
+    <message>
+        <source>Texts from &quot;%1&quot;, licence: %2.</source>
+        <translation>Textes tirés de « %1 », licence : %2.</translation>
+    </message>
+    <message>
+        <source>not stated</source>
+        <translation>non indiquée</translation>
+    </message>
+    <message>
+        <source>This card has not fallen in any stored reading yet.</source>
+        <translation>Cette carte n’est encore tombée dans aucun tirage enregistré.</translation>
+    </message>
+    <message>
+        <source>Fell in %1 of %2 stored readings (upright: %3, reversed: %4). By chance alone: about %5.</source>
+        <translation>Tombée dans %1 des %2 tirages enregistrés (à l’endroit : %3, renversée : %4). Par le seul hasard : environ %5.</translation>
+    </message>
+    <message>
+        <source>First: %1. Last: %2.</source>
+        <translation>Première fois : %1. Dernière fois : %2.</translation>
+    </message>
+    <message>
+        <source>Where it fell:</source>
+        <translation>Où elle est tombée :</translation>
+    </message>
+    <message>
+        <source>%1, position %2 (%3): %4</source>
+        <translation>%1, position %2 (%3) : %4</translation>
+    </message>
+    <message>
+        <source>Fell most beside:</source>
+        <translation>Tombée le plus souvent à côté de :</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>%1 in position %2</source>
+        <translation>%1 en position %2</translation>
+    </message>
+    <message>
+        <source>Daily cards in a row: %1 now, %2 at most. Bold days have readings, shaded ones a daily card.</source>
+        <translation>Cartes du jour d’affilée : %1 en ce moment, %2 au plus. Les jours en gras ont des tirages, les jours ombrés une carte du jour.</translation>
+    </message>
+    <message>
+        <source>Learned: %1 of %2. Due today: %3.</source>
+        <translation>Apprises : %1 sur %2. À revoir aujourd’hui : %3.</translation>
     </message>
 </context>
 <context>
@@ -1223,6 +1446,82 @@ Le remplacer par le nouveau ?</translation>
         <source>Export De&amp;ck…</source>
         <translation>Exp&amp;orter le jeu…</translation>
     </message>
+    <message>
+        <source>Card &amp;Library</source>
+        <translation>&amp;Bibliothèque des cartes</translation>
+    </message>
+    <message>
+        <source>&amp;Daily Card</source>
+        <translation>Carte du &amp;jour</translation>
+    </message>
+    <message>
+        <source>&amp;Cards</source>
+        <translation>&amp;Cartes</translation>
+    </message>
+    <message>
+        <source>&amp;Practice…</source>
+        <translation>&amp;S’exercer…</translation>
+    </message>
+    <message>
+        <source>&amp;Import Meanings…</source>
+        <translation>&amp;Importer des significations…</translation>
+    </message>
+    <message>
+        <source>&amp;Export Meanings…</source>
+        <translation>&amp;Exporter les significations…</translation>
+    </message>
+    <message>
+        <source>Card Library</source>
+        <translation>Bibliothèque des cartes</translation>
+    </message>
+    <message>
+        <source>Card Library (%1)</source>
+        <translation>Bibliothèque des cartes (%1)</translation>
+    </message>
+    <message>
+        <source>%1, reversed</source>
+        <translation>%1, renversée</translation>
+    </message>
+    <message>
+        <source>Today&apos;s card is drawn already: %1.</source>
+        <translation>La carte du jour est déjà tirée : %1.</translation>
+    </message>
+    <message>
+        <source>Your card for today: %1. It is stored in the Database as &quot;%2&quot;.</source>
+        <translation>Votre carte du jour : %1. Elle est enregistrée dans la base sous « %2 ».</translation>
+    </message>
+    <message>
+        <source>Import Meanings</source>
+        <translation>Importer des significations</translation>
+    </message>
+    <message>
+        <source>Meanings files (*.toml);;All files (*)</source>
+        <translation>Fichiers de significations (*.toml);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Imported meanings</source>
+        <translation>Significations importées</translation>
+    </message>
+    <message>
+        <source>%1 cards imported from &quot;%2&quot; (licence: %3) into the description set &quot;%4&quot;, now chosen for readings on the Preferences page.</source>
+        <translation>%1 cartes importées de « %2 » (licence : %3) dans le jeu de descriptions « %4 », désormais choisi pour les tirages dans les Préférences.</translation>
+    </message>
+    <message>
+        <source>not stated</source>
+        <translation>non indiquée</translation>
+    </message>
+    <message>
+        <source>Export Meanings</source>
+        <translation>Exporter les significations</translation>
+    </message>
+    <message>
+        <source>Meanings files (*.toml)</source>
+        <translation>Fichiers de significations (*.toml)</translation>
+    </message>
+    <message>
+        <source>The description set &quot;%1&quot; is written to &quot;%2&quot;.</source>
+        <translation>Le jeu de descriptions « %1 » est écrit dans « %2 ».</translation>
+    </message>
 </context>
 <context>
     <name>sibylon::NewSpreadPage</name>
@@ -1265,6 +1564,109 @@ Le remplacer par le nouveau ?</translation>
     <message>
         <source>Shuffle [%1]</source>
         <translation>Mélanger [%1]</translation>
+    </message>
+</context>
+<context>
+    <name>sibylon::PracticeDialog</name>
+    <message>
+        <source>Practice</source>
+        <translation>S’exercer</translation>
+    </message>
+    <message>
+        <source>All cards</source>
+        <translation>Toutes les cartes</translation>
+    </message>
+    <message>
+        <source>Upright</source>
+        <translation>À l’endroit</translation>
+    </message>
+    <message>
+        <source>Reversed</source>
+        <translation>Renversée</translation>
+    </message>
+    <message>
+        <source>Upright and reversed</source>
+        <translation>À l’endroit et renversée</translation>
+    </message>
+    <message>
+        <source>The picture</source>
+        <translation>L’image</translation>
+    </message>
+    <message>
+        <source>The name</source>
+        <translation>Le nom</translation>
+    </message>
+    <message>
+        <source>&amp;Cards:</source>
+        <translation>&amp;Cartes :</translation>
+    </message>
+    <message>
+        <source>&amp;Sides:</source>
+        <translation>&amp;Sens :</translation>
+    </message>
+    <message>
+        <source>S&amp;how:</source>
+        <translation>&amp;Montrer :</translation>
+    </message>
+    <message>
+        <source>Cards</source>
+        <translation>Cartes</translation>
+    </message>
+    <message>
+        <source>Sides</source>
+        <translation>Sens</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Montrer</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation>Réponse</translation>
+    </message>
+    <message>
+        <source>&amp;Reveal</source>
+        <translation>&amp;Révéler</translation>
+    </message>
+    <message>
+        <source>Reveal</source>
+        <translation>Révéler</translation>
+    </message>
+    <message>
+        <source>&amp;Again</source>
+        <translation>&amp;Encore</translation>
+    </message>
+    <message>
+        <source>&amp;Hard</source>
+        <translation>&amp;Difficile</translation>
+    </message>
+    <message>
+        <source>&amp;Good</source>
+        <translation>&amp;Bien</translation>
+    </message>
+    <message>
+        <source>&amp;Easy</source>
+        <translation>&amp;Facile</translation>
+    </message>
+    <message>
+        <source>Learned: %1. Due today: %2.</source>
+        <translation>Apprises : %1. À revoir aujourd’hui : %2.</translation>
+    </message>
+    <message>
+        <source>Nothing more is due today in this choice. Come back tomorrow, or choose other cards.</source>
+        <translation>Plus rien à revoir aujourd’hui dans ce choix. Revenez demain, ou choisissez d’autres cartes.</translation>
+    </message>
+    <message>
+        <source>What does it mean reversed?</source>
+        <translation>Que signifie-t-elle renversée ?</translation>
+    </message>
+    <message>
+        <source>What does it mean upright?</source>
+        <translation>Que signifie-t-elle à l’endroit ?</translation>
+    </message>
+    <message>
+        <source>The card to name</source>
+        <translation>La carte à nommer</translation>
     </message>
 </context>
 <context>

@@ -123,6 +123,10 @@
         <source>A zip archive holds at most 4 GB</source>
         <translation>Архив zip вмещает не больше 4 ГБ</translation>
     </message>
+    <message>
+        <source>The file &quot;%1&quot; is no meanings file: %2</source>
+        <translation>Файл «%1» не является файлом значений: %2</translation>
+    </message>
 </context>
 <context>
     <name>CardGroupName</name>
@@ -402,6 +406,225 @@
     <message>
         <source>Saves the selected deck as one deck file that other tarot programs open</source>
         <translation>Сохраняет выбранную колоду одним файлом колоды, который открывают другие программы таро</translation>
+    </message>
+</context>
+<context>
+    <name>sibylon::CardLibraryDialog</name>
+    <message>
+        <source>reversed</source>
+        <translation>перевёрнутая</translation>
+    </message>
+    <message>
+        <source>blank</source>
+        <translation>пустая</translation>
+    </message>
+    <message>
+        <source>upright</source>
+        <translation>прямо</translation>
+    </message>
+    <message>
+        <source>Card Library</source>
+        <translation>Библиотека карт</translation>
+    </message>
+    <message>
+        <source>Card</source>
+        <translation>Карта</translation>
+    </message>
+    <message>
+        <source>Your own notes on this card, kept as you type:</source>
+        <translation>Ваши собственные заметки об этой карте, сохраняются по мере ввода:</translation>
+    </message>
+    <message>
+        <source>Card notes</source>
+        <translation>Заметки о карте</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Заметки</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>История</translation>
+    </message>
+    <message>
+        <source>Calendar</source>
+        <translation>Календарь</translation>
+    </message>
+    <message>
+        <source>&amp;Find a card:</source>
+        <translation>&amp;Найти карту:</translation>
+    </message>
+    <message>
+        <source>Find a card</source>
+        <translation>Найти карту</translation>
+    </message>
+    <message>
+        <source>Cards</source>
+        <translation>Карты</translation>
+    </message>
+    <message>
+        <source>Daily Card</source>
+        <translation>Карта дня</translation>
+    </message>
+    <message>
+        <source>Practice</source>
+        <translation>Практика</translation>
+    </message>
+    <message>
+        <source>Import Meanings…</source>
+        <translation>Импорт значений…</translation>
+    </message>
+    <message>
+        <source>Import Meanings</source>
+        <translation>Импорт значений</translation>
+    </message>
+    <message>
+        <source>Export Meanings…</source>
+        <translation>Экспорт значений…</translation>
+    </message>
+    <message>
+        <source>Export Meanings</source>
+        <translation>Экспорт значений</translation>
+    </message>
+    <message>
+        <source>Upright</source>
+        <translation>Прямо</translation>
+    </message>
+    <message>
+        <source>Reversed</source>
+        <translation>Перевёрнутая</translation>
+    </message>
+    <message>
+        <source>&amp;Deck:</source>
+        <translation>&amp;Колода:</translation>
+    </message>
+    <message>
+        <source>Deck</source>
+        <translation>Колода</translation>
+    </message>
+    <message>
+        <source>Card texts</source>
+        <translation>Тексты карты</translation>
+    </message>
+    <message>
+        <source>Edit…</source>
+        <translation>Изменить…</translation>
+    </message>
+    <message>
+        <source>Edit the card&apos;s texts</source>
+        <translation>Изменить тексты карты</translation>
+    </message>
+    <message>
+        <source>Card history</source>
+        <translation>История карты</translation>
+    </message>
+    <message>
+        <source>Readings with this card</source>
+        <translation>Расклады с этой картой</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Дата</translation>
+    </message>
+    <message>
+        <source>Spread</source>
+        <translation>Расклад</translation>
+    </message>
+    <message>
+        <source>Person</source>
+        <translation>Человек</translation>
+    </message>
+    <message>
+        <source>As it fell</source>
+        <translation>Как выпала</translation>
+    </message>
+    <message>
+        <source>Calendar of readings</source>
+        <translation>Календарь раскладов</translation>
+    </message>
+    <message>
+        <source>Readings of the day</source>
+        <translation>Расклады дня</translation>
+    </message>
+    <message>
+        <source>(no picture)</source>
+        <translation>(нет рисунка)</translation>
+    </message>
+    <message>
+        <source>In this deck:</source>
+        <translation>В этой колоде:</translation>
+    </message>
+    <message>
+        <source>Keywords:</source>
+        <translation>Ключевые слова:</translation>
+    </message>
+    <message>
+        <source>Reversed:</source>
+        <translation>Перевёрнутая:</translation>
+    </message>
+    <message>
+        <source>Element:</source>
+        <translation>Стихия:</translation>
+    </message>
+    <message>
+        <source>Astrology:</source>
+        <translation>Астрология:</translation>
+    </message>
+    <message>
+        <source>Number:</source>
+        <translation>Число:</translation>
+    </message>
+    <message>
+        <source>Hebrew letter:</source>
+        <translation>Еврейская буква:</translation>
+    </message>
+    <message>
+        <source>Texts from &quot;%1&quot;, licence: %2.</source>
+        <translation>Тексты из «%1», лицензия: %2.</translation>
+    </message>
+    <message>
+        <source>not stated</source>
+        <translation>не указана</translation>
+    </message>
+    <message>
+        <source>This card has not fallen in any stored reading yet.</source>
+        <translation>Эта карта ещё не выпадала ни в одном сохранённом раскладе.</translation>
+    </message>
+    <message>
+        <source>Fell in %1 of %2 stored readings (upright: %3, reversed: %4). By chance alone: about %5.</source>
+        <translation>Выпадала в %1 из %2 сохранённых раскладов (прямо: %3, перевёрнутой: %4). По чистой случайности: около %5.</translation>
+    </message>
+    <message>
+        <source>First: %1. Last: %2.</source>
+        <translation>Впервые: %1. В последний раз: %2.</translation>
+    </message>
+    <message>
+        <source>Where it fell:</source>
+        <translation>Где выпадала:</translation>
+    </message>
+    <message>
+        <source>%1, position %2 (%3): %4</source>
+        <translation>%1, позиция %2 (%3): %4</translation>
+    </message>
+    <message>
+        <source>Fell most beside:</source>
+        <translation>Чаще всего выпадала рядом с:</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 in position %2</source>
+        <translation>%1 в позиции %2</translation>
+    </message>
+    <message>
+        <source>Daily cards in a row: %1 now, %2 at most. Bold days have readings, shaded ones a daily card.</source>
+        <translation>Карт дня подряд: сейчас %1, наибольшее %2. Жирным отмечены дни с раскладами, заливкой — дни с картой дня.</translation>
+    </message>
+    <message>
+        <source>Learned: %1 of %2. Due today: %3.</source>
+        <translation>Выучено: %1 из %2. На сегодня: %3.</translation>
     </message>
 </context>
 <context>
@@ -1223,6 +1446,82 @@ Overwrite existing spread with new one?</source>
         <source>Export De&amp;ck…</source>
         <translation>Экспорт &amp;колоды…</translation>
     </message>
+    <message>
+        <source>Card &amp;Library</source>
+        <translation>&amp;Библиотека карт</translation>
+    </message>
+    <message>
+        <source>&amp;Daily Card</source>
+        <translation>Карта &amp;дня</translation>
+    </message>
+    <message>
+        <source>&amp;Cards</source>
+        <translation>&amp;Карты</translation>
+    </message>
+    <message>
+        <source>&amp;Practice…</source>
+        <translation>&amp;Практика…</translation>
+    </message>
+    <message>
+        <source>&amp;Import Meanings…</source>
+        <translation>&amp;Импорт значений…</translation>
+    </message>
+    <message>
+        <source>&amp;Export Meanings…</source>
+        <translation>&amp;Экспорт значений…</translation>
+    </message>
+    <message>
+        <source>Card Library</source>
+        <translation>Библиотека карт</translation>
+    </message>
+    <message>
+        <source>Card Library (%1)</source>
+        <translation>Библиотека карт (%1)</translation>
+    </message>
+    <message>
+        <source>%1, reversed</source>
+        <translation>%1, перевёрнутая</translation>
+    </message>
+    <message>
+        <source>Today&apos;s card is drawn already: %1.</source>
+        <translation>Карта на сегодня уже вытянута: %1.</translation>
+    </message>
+    <message>
+        <source>Your card for today: %1. It is stored in the Database as &quot;%2&quot;.</source>
+        <translation>Ваша карта на сегодня: %1. Она сохранена в базе данных как «%2».</translation>
+    </message>
+    <message>
+        <source>Import Meanings</source>
+        <translation>Импорт значений</translation>
+    </message>
+    <message>
+        <source>Meanings files (*.toml);;All files (*)</source>
+        <translation>Файлы значений (*.toml);;Все файлы (*)</translation>
+    </message>
+    <message>
+        <source>Imported meanings</source>
+        <translation>Импортированные значения</translation>
+    </message>
+    <message>
+        <source>%1 cards imported from &quot;%2&quot; (licence: %3) into the description set &quot;%4&quot;, now chosen for readings on the Preferences page.</source>
+        <translation>Импортировано карт: %1 из «%2» (лицензия: %3) в набор описаний «%4»; он теперь выбран для раскладов на странице «Настройки».</translation>
+    </message>
+    <message>
+        <source>not stated</source>
+        <translation>не указана</translation>
+    </message>
+    <message>
+        <source>Export Meanings</source>
+        <translation>Экспорт значений</translation>
+    </message>
+    <message>
+        <source>Meanings files (*.toml)</source>
+        <translation>Файлы значений (*.toml)</translation>
+    </message>
+    <message>
+        <source>The description set &quot;%1&quot; is written to &quot;%2&quot;.</source>
+        <translation>Набор описаний «%1» записан в «%2».</translation>
+    </message>
 </context>
 <context>
     <name>sibylon::NewSpreadPage</name>
@@ -1265,6 +1564,109 @@ Overwrite existing spread with new one?</source>
     <message>
         <source>Shuffle [%1]</source>
         <translation>Тасовать колоду [%1]</translation>
+    </message>
+</context>
+<context>
+    <name>sibylon::PracticeDialog</name>
+    <message>
+        <source>Practice</source>
+        <translation>Практика</translation>
+    </message>
+    <message>
+        <source>All cards</source>
+        <translation>Все карты</translation>
+    </message>
+    <message>
+        <source>Upright</source>
+        <translation>Прямо</translation>
+    </message>
+    <message>
+        <source>Reversed</source>
+        <translation>Перевёрнутая</translation>
+    </message>
+    <message>
+        <source>Upright and reversed</source>
+        <translation>Прямо и перевёрнутой</translation>
+    </message>
+    <message>
+        <source>The picture</source>
+        <translation>Рисунок</translation>
+    </message>
+    <message>
+        <source>The name</source>
+        <translation>Название</translation>
+    </message>
+    <message>
+        <source>&amp;Cards:</source>
+        <translation>&amp;Карты:</translation>
+    </message>
+    <message>
+        <source>&amp;Sides:</source>
+        <translation>&amp;Положение:</translation>
+    </message>
+    <message>
+        <source>S&amp;how:</source>
+        <translation>&amp;Показывать:</translation>
+    </message>
+    <message>
+        <source>Cards</source>
+        <translation>Карты</translation>
+    </message>
+    <message>
+        <source>Sides</source>
+        <translation>Положение</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Показывать</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation>Ответ</translation>
+    </message>
+    <message>
+        <source>&amp;Reveal</source>
+        <translation>&amp;Показать ответ</translation>
+    </message>
+    <message>
+        <source>Reveal</source>
+        <translation>Показать ответ</translation>
+    </message>
+    <message>
+        <source>&amp;Again</source>
+        <translation>&amp;Снова</translation>
+    </message>
+    <message>
+        <source>&amp;Hard</source>
+        <translation>&amp;Трудно</translation>
+    </message>
+    <message>
+        <source>&amp;Good</source>
+        <translation>&amp;Хорошо</translation>
+    </message>
+    <message>
+        <source>&amp;Easy</source>
+        <translation>&amp;Легко</translation>
+    </message>
+    <message>
+        <source>Learned: %1. Due today: %2.</source>
+        <translation>Выучено: %1. На сегодня: %2.</translation>
+    </message>
+    <message>
+        <source>Nothing more is due today in this choice. Come back tomorrow, or choose other cards.</source>
+        <translation>На сегодня в этом выборе больше ничего нет. Возвращайтесь завтра или выберите другие карты.</translation>
+    </message>
+    <message>
+        <source>What does it mean reversed?</source>
+        <translation>Что она значит перевёрнутой?</translation>
+    </message>
+    <message>
+        <source>What does it mean upright?</source>
+        <translation>Что она значит в прямом положении?</translation>
+    </message>
+    <message>
+        <source>The card to name</source>
+        <translation>Карта, которую нужно назвать</translation>
     </message>
 </context>
 <context>

@@ -3,6 +3,8 @@
 // card to its texts in the descriptions editor.
 
 #include <QAction>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTabWidget>
 #include <QToolButton>
 #include <ctime>
@@ -59,17 +61,37 @@ void MainWindow::BuildCardLibrary() {
 
   // The tab row is full at the window's width in the longer languages: the library's way in is a
   // button in its corner, a picture with the caption as its tool tip and accessible name.
-  library_action_ = new QAction(ImageListIcon(27), tr("Card Library"), this);
+  library_action_ = new QAction(ImageListIcon(27), tr("Card &Library"), this);
   library_action_->setObjectName(QStringLiteral("ActionCardLibrary"));
   library_action_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
   library_action_->setShortcutContext(Qt::WindowShortcut);
-  daily_card_action_ = new QAction(tr("Daily Card"), this);
+  daily_card_action_ = new QAction(tr("&Daily Card"), this);
   daily_card_action_->setObjectName(QStringLiteral("ActionDailyCard"));
   daily_card_action_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_D));
   addAction(library_action_);
   addAction(daily_card_action_);
   OnUserAction(library_action_, &QAction::triggered, this, &MainWindow::OpenCardLibrary);
   OnUserAction(daily_card_action_, &QAction::triggered, this, &MainWindow::ButtonDailyCardClick);
+  // The "Cards" menu, before Help: the library and what it offers.
+  if (QMenuBar* bar = menuBar()) {
+    auto* cards = new QMenu(tr("&Cards"), bar);
+    cards->setObjectName(QStringLiteral("MenuCards"));
+    cards->addAction(library_action_);
+    cards->addAction(daily_card_action_);
+    const auto command = [this, cards](const char* name, const QString& text, auto handler) {
+      QAction* action = cards->addAction(text);
+      action->setObjectName(QString::fromLatin1(name));
+      OnUserAction(action, &QAction::triggered, this, handler);
+    };
+    command("ActionPractice", tr("&Practice…"), &MainWindow::ButtonPracticeClick);
+    cards->addSeparator();
+    command("ActionImportMeanings", tr("&Import Meanings…"),
+            &MainWindow::ButtonImportMeaningsClick);
+    command("ActionExportMeanings", tr("&Export Meanings…"),
+            &MainWindow::ButtonExportMeaningsClick);
+    QMenu* help = bar->findChild<QMenu*>(QStringLiteral("MenuHelp"));
+    bar->insertMenu(help ? help->menuAction() : nullptr, cards);
+  }
 
   auto* button = new QToolButton(page_control_);
   button->setObjectName(QStringLiteral("ButtonCardLibrary"));
