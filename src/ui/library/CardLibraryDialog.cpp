@@ -1,5 +1,6 @@
 #include "ui/library/CardLibraryDialog.h"
 
+#include <QAbstractItemView>
 #include <QCalendarWidget>
 #include <QComboBox>
 #include <QDate>
@@ -257,6 +258,10 @@ QWidget* CardLibraryDialog::BuildCalendarPage() {
   calendar_->setObjectName(QStringLiteral("LibraryCalendar"));
   calendar_->setAccessibleName(tr("Calendar of readings"));
   calendar_->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+  // The days are a table inside the calendar that takes the focus: a screen reader reads its name.
+  for (auto* days : calendar_->findChildren<QAbstractItemView*>()) {
+    days->setAccessibleName(tr("Calendar of readings"));
+  }
   streaks_ = new QLabel(page);
   streaks_->setObjectName(QStringLiteral("LibraryStreaks"));
   streaks_->setWordWrap(true);
