@@ -36,6 +36,7 @@ struct DetailCounts {
 void CountDetail(const JournalEntry& entry, std::size_t index, std::vector<CardDetail>& detail,
                  std::vector<DetailCounts>& counts) {
   std::array<bool, kCardCount> fell{};
+  std::vector<int> distinct;  // the cards that fell, each once: pairs of them, not of all 78
   for (std::size_t position = 0; position < entry.cards.size(); ++position) {
     const int card = entry.cards[position].card;
     if (card == 0) continue;
@@ -46,15 +47,15 @@ void CountDetail(const JournalEntry& entry, std::size_t index, std::vector<CardD
     }
     if (fell[at]) continue;
     fell[at] = true;
+    distinct.push_back(card);
     CardDetail& card_detail = detail[at];
     card_detail.readings.push_back(index);
     if (!card_detail.first || entry.minute < *card_detail.first) card_detail.first = entry.minute;
     if (!card_detail.last || entry.minute > *card_detail.last) card_detail.last = entry.minute;
   }
-  for (int card = 1; card < kCardCount; ++card) {
-    if (!fell[static_cast<std::size_t>(card)]) continue;
-    for (int other = 1; other < kCardCount; ++other) {
-      if (other != card && fell[static_cast<std::size_t>(other)]) {
+  for (const int card : distinct) {
+    for (const int other : distinct) {
+      if (other != card) {
         ++counts[static_cast<std::size_t>(card)].companions[static_cast<std::size_t>(other)];
       }
     }

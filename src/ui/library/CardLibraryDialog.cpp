@@ -4,6 +4,7 @@
 #include <QCalendarWidget>
 #include <QComboBox>
 #include <QDate>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QImageReader>
@@ -372,9 +373,14 @@ void CardLibraryDialog::FillList() {
     auto* item = new QTreeWidgetItem(group_item, {ToQString(titles_[at])});
     item->setData(0, Qt::UserRole, card);
     if (deck) {
-      item->setIcon(
-          0,
-          Thumbnail(ToQString(CardPicturePath(DeckFolder(*deck), "normal", CardNumberText(card)))));
+      const QString path =
+          ToQString(CardPicturePath(DeckFolder(*deck), "normal", CardNumberText(card)));
+      const QDateTime changed = QFileInfo(path).lastModified();
+      auto known = thumbnails_.find(path);
+      if (known == thumbnails_.end() || known->first != changed) {
+        known = thumbnails_.insert(path, {changed, QIcon(Thumbnail(path))});
+      }
+      item->setIcon(0, known->second);
     }
     haystacks_[at] = FoldForSearch(titles_[at] + "\n" + own[at] + "\n" + lore_[at].keywords + "\n" +
                                    lore_[at].reversed_keywords);

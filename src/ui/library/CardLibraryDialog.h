@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QDateTime>
 #include <QDialog>
+#include <QHash>
+#include <QIcon>
 #include <QPixmap>
 #include <cstdint>
 #include <functional>
@@ -117,6 +120,9 @@ class CardLibraryDialog : public QDialog {
   std::vector<CardLore> lore_;
   Lines descriptions_;  // the description set chosen for readings, as read at the refresh
   std::vector<std::string> haystacks_;  // folded titles, keywords and deck names, by card
+  // The list's thumbnails by picture file and its time of change: decoded once, not at each
+  // showing.
+  QHash<QString, QPair<QDateTime, QIcon>> thumbnails_;
   int card_ = 1;
   int note_card_ = 0;  // the card whose note the field holds
   bool note_dirty_ = false;
