@@ -149,7 +149,7 @@ void CardLibraryDialog::BuildList(QWidget* parent) {
   practice->setAccessibleName(tr("Practice"));
   buttons->addWidget(daily);
   buttons->addWidget(practice);
-  auto* meanings = new QHBoxLayout;
+  auto* meanings = new QVBoxLayout;  // one a row: their captions are long in some languages
   auto* import_meanings = new QPushButton(tr("Import Meanings…"), parent);
   import_meanings->setObjectName(QStringLiteral("ButtonImportMeanings"));
   import_meanings->setAccessibleName(tr("Import Meanings"));
