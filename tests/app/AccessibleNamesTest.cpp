@@ -220,7 +220,8 @@ class AccessibleNamesTest : public QObject {
     QVERIFY2(faults.isEmpty(), "controls of the card library (listed above)");
     if (NamesSpelledOut()) {
       QCOMPARE(cards, Russian() ? QString::fromUtf8("Карты") : QStringLiteral("Cards"));
-      QCOMPARE(notes, Russian() ? QString::fromUtf8("Заметки о карте") : QStringLiteral("Card notes"));
+      QCOMPARE(notes,
+               Russian() ? QString::fromUtf8("Заметки о карте") : QStringLiteral("Card notes"));
     }
   }
 
