@@ -34,6 +34,7 @@
 #include "ui/reading/DeckPictures.h"
 #include "ui/widgets/CardGroupName.h"
 #include "ui/widgets/Guard.h"
+#include "ui/widgets/LanguageInUse.h"
 #include "ui/widgets/TextCodec.h"
 
 namespace sibylon {
@@ -65,9 +66,12 @@ QString OrientationText(const std::string& word) {
   return CardLibraryDialog::tr("upright");
 }
 
+// Dates and figures as the interface language writes them.
+QLocale InterfaceLocale() { return QLocale(InterfaceLanguage()); }
+
 QString DayText(std::int64_t minute) {
-  return QLocale().toString(DateOfDay(minute >= 0 ? minute / 1440 : -((-minute + 1439) / 1440)),
-                            QLocale::ShortFormat);
+  return InterfaceLocale().toString(
+      DateOfDay(minute >= 0 ? minute / 1440 : -((-minute + 1439) / 1440)), QLocale::ShortFormat);
 }
 
 }  // namespace
@@ -259,6 +263,7 @@ QWidget* CardLibraryDialog::BuildCalendarPage() {
   calendar_->setObjectName(QStringLiteral("LibraryCalendar"));
   calendar_->setAccessibleName(tr("Calendar of readings"));
   calendar_->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+  calendar_->setLocale(InterfaceLocale());
   // The days are a table inside the calendar that takes the focus: a screen reader reads its name.
   for (auto* days : calendar_->findChildren<QAbstractItemView*>()) {
     days->setAccessibleName(tr("Calendar of readings"));
@@ -536,7 +541,7 @@ void CardLibraryDialog::ShowHistory() {
                          .arg(stats_.readings)
                          .arg(stats_.upright[at])
                          .arg(stats_.reversed[at])
-                         .arg(QLocale().toString(stats_.expected[at], 'f', 1))
+                         .arg(InterfaceLocale().toString(stats_.expected[at], 'f', 1))
                          .toHtmlEscaped());
     html += QStringLiteral("<p>%1</p>")
                 .arg(tr("First: %1. Last: %2.")
