@@ -21,6 +21,7 @@
 #include "support/Controls.h"
 #include "support/TestAppFolder.h"
 #include "ui/library/CardLibraryDialog.h"
+#include "ui/widgets/FileDialog.h"
 #include "ui/widgets/MessageBox.h"
 
 using namespace sibylon;
@@ -229,6 +230,40 @@ class CardLibraryTest : public QObject {
                 ->text()
                 .contains(QStringLiteral("Due today: 0")));
     practice->close();
+  }
+
+  // A meanings file becomes a new description set, chosen for readings, its source shown; the
+  // set chosen is written out again as such a file.
+  void MeaningsComeInAndGoOut() {
+    app_->Write("meanings.toml",
+                "[meta]\nschema_version = \"1.0\"\nidentifier = \"org.example/esoterica/t\"\n"
+                "name = \"Tower Notes\"\nlicense = \"CC0-1.0\"\n\n"
+                "[card.\"major_arcana.16\".passages]\nx_upright = \"All at once <b>\"\n"
+                "x_reversed = \"Slowly\"\n");
+    FileDialog::SetNextFileName(app_->Path("meanings.toml"));
+    Click(*library_, "ButtonImportMeanings");
+    const QByteArray set = app_->Read("descriptions/Tower Notes.srml");
+    QVERIFY(set.contains("[CARD ID=\"16\" TYPE=\"NORMAL\"]\r\nAll at once &lt;b&gt;<br />\r\n"));
+    library_->ShowCard(16);
+    const QString texts = Find<QTextBrowser>(*library_, "LibraryCardTexts")->toPlainText();
+    QVERIFY2(texts.contains(QStringLiteral("Texts from \"Tower Notes\", licence: CC0-1.0.")) &&
+                 texts.contains(QStringLiteral("All at once <b>")),
+             qPrintable(texts));
+    FileDialog::SetNextFileName(app_->Path("out.toml"));
+    Click(*library_, "ButtonExportMeanings");
+    const QByteArray out = app_->Read("out.toml");
+    QVERIFY2(
+        out.contains("name = \"Tower Notes\"") && out.contains("license = \"CC0-1.0\"") &&
+            out.contains("[card.\"major_arcana.16\".passages]\nx_upright = \"All at once <b>\""),
+        out.constData());
+    // A file that is no meanings file is refused with the reason; no set is made.
+    app_->Write("broken.toml", "[meta\n");
+    FileDialog::SetNextFileName(app_->Path("broken.toml"));
+    Click(*library_, "ButtonImportMeanings");
+    const QStringList errors = MessageBox::TakeShownErrors();
+    QCOMPARE(errors.size(), 1);
+    QVERIFY2(errors.first().contains(QStringLiteral("is no meanings file")),
+             qPrintable(errors.first()));
   }
 
   void EditOpensTheDescriptionsEditorAtTheCard() {
