@@ -32,6 +32,7 @@ QString FileDialog::SaveFileName(QWidget* parent, const QString& caption, const 
 
 QString FileDialog::OpenFileName(QWidget* parent, const QString& caption, const QString& start,
                                  const QString& filter) {
+  last_suggested = start;
   if (next_file_name) return *std::exchange(next_file_name, std::nullopt);
   return QFileDialog::getOpenFileName(parent, caption, start, filter);
 }

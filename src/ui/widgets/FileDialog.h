@@ -15,8 +15,7 @@ class FileDialog {
   static QString SaveFileName(QWidget* parent, const QString& caption, const QString& suggested,
                               const QString& filter, const QString& default_suffix = QString());
 
-  // An existing file the user chose to open (of `filter`), or an empty text when the user
-  // cancelled.
+  // An existing file the user chose to open, or an empty text when the user cancelled.
   static QString OpenFileName(QWidget* parent, const QString& caption, const QString& start,
                               const QString& filter);
 
