@@ -31,6 +31,7 @@ class AboutPage;
 class ButtonCommands;
 class DesktopColorScheme;
 class CardDecksPage;
+class CardLibraryDialog;
 class DatabasePage;
 class DeckImportDialog;
 class FolderWatcher;
@@ -171,6 +172,18 @@ class MainWindow : public QMainWindow, private SettingsTarget {
   // viewed.
   void ShowImportedDeck(const QString& name);
 
+  // Card library (LibraryWorkflow.cpp)
+  void OpenCardLibrary();              // "Card Library": the library shown and brought to the front
+  void ButtonDailyCardClick();         // "Daily Card": today's card, drawn and stored once a day
+  void ButtonPracticeClick();          // "Practice": the learning dialog over the library's cards
+  void EditCardDescription(int card);  // the descriptions editor at that card
+  void ButtonImportMeaningsClick();    // "Import Meanings...": a meanings file as a new set
+  void ButtonExportMeaningsClick();    // "Export Meanings...": the chosen set as a meanings file
+  CardLibraryDialog* CardLibrary() const { return library_; }
+  // The library's commands, for the menu: "Card Library" and "Daily Card".
+  QAction* CardLibraryAction() const { return library_action_; }
+  QAction* DailyCardAction() const { return daily_card_action_; }
+
  protected:
   void closeEvent(QCloseEvent* event) override;
   void dragEnterEvent(QDragEnterEvent* event) override;
@@ -254,6 +267,7 @@ class MainWindow : public QMainWindow, private SettingsTarget {
   void MarkDatabaseConflicts();
   // After a restore: every list and the settings from the restored files.
   void ReloadAfterRestore();
+  void BuildCardLibrary();
   // The document of the journal's export, while it is printed.
   std::string JournalDocumentPath() const;
   std::string DatabaseFolder() const;
@@ -318,6 +332,10 @@ class MainWindow : public QMainWindow, private SettingsTarget {
 
   FolderWatcher* folder_watcher_ = nullptr;
   ConflictCopies database_conflicts_;  // of the files in the Database list, as last read
+
+  CardLibraryDialog* library_ = nullptr;
+  QAction* library_action_ = nullptr;
+  QAction* daily_card_action_ = nullptr;
 
   ReadingSession session_;
   std::function<std::time_t()> clock_ = [] { return std::time(nullptr); };

@@ -36,6 +36,7 @@ struct JournalEntry {
   std::string question;  // the whole question, markup removed, its lines joined by "\n"
   std::string text;      // the whole question and the spread's comments, markup removed
   std::vector<FallenCard> cards;
+  std::vector<std::string> meanings;  // the spread's position meanings, one a position
   DeckPart deck_part = DeckPart::kAll;
 
   // What the user added (ReadingAdditions), as far as the list, the search, the filters and the
