@@ -70,6 +70,8 @@ bool Journal::RefreshFile(const std::string& file) {
   if (::stat((folder_ + file).c_str(), &info) != 0) return false;
   std::optional<JournalEntry> entry = ReadJournalEntry(folder_, file);
   if (!entry) return false;  // gone meanwhile: the whole folder is read again
+  // The sync tools' other versions of the reading belong to the folder's listing, not the file.
+  entry->conflict_copies = std::move(entries_[found->second].conflict_copies);
   entries_[found->second] = std::move(*entry);
   if (!haystacks_stale_ && found->second < haystacks_.size()) {
     haystacks_[found->second] = SearchHaystack(entries_[found->second], haystack_titles_);
