@@ -395,6 +395,12 @@ TEST(JournalTest, ConflictCopiesAreOneEntryAndOnlyChangedFilesAreRead) {
   EXPECT_FALSE(journal.Refresh());
   EXPECT_EQ(journal.FilesReadLastRefresh(), 0u);
 
+  // The program writes the reading (a note): read again, it keeps its other version.
+  folder.Write("Keep.srml", JoinLines(Reading("Anna", "S", "2008-06-05", {{17, "normal"}})));
+  EXPECT_TRUE(journal.RefreshFile("Keep.srml"));
+  EXPECT_EQ(journal.Entries()[0].cards[0].card, 17);
+  EXPECT_EQ(journal.Entries()[0].conflict_copies, std::vector<std::string>{copy});
+
   // Resolved: the copy goes, the entry is no longer in conflict, and nothing is read.
   std::filesystem::remove(folder.Path(copy));
   EXPECT_TRUE(journal.Refresh());
