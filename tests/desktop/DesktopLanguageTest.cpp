@@ -90,6 +90,8 @@ class DesktopLanguageTest : public QObject {
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QCOMPARE(TabText(window, "TabSheet2"), QStringLiteral("Neue Legung"));
     QCOMPARE(SelectedSpread(window), QStringLiteral("Vergangenheit, Gegenwart und Zukunft"));
+    // The window opens on the page it was closed on (Preferences): the deal is on New Spread.
+    test::ShowPage(Find<QWidget>(window, "TabSheet2"));
     Click(window, "Button2");
     auto* pages = Find<QTabWidget>(window, "PageControl1");
     QCOMPARE(pages->currentIndex(), int(MainWindow::kReading));

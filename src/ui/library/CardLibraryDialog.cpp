@@ -590,7 +590,7 @@ void CardLibraryDialog::ShowHistory() {
     auto* item = new QTreeWidgetItem(
         history_readings_, {DayText(entry.minute), ToQString(entry.spread), ToQString(entry.person),
                             fell.join(QStringLiteral(", "))});
-    item->setData(0, Qt::UserRole, ToQString(entry.entry));
+    item->setData(0, Qt::UserRole, ToQString(entry.file));
   }
   if (history_readings_->topLevelItemCount() > 0) {
     history_readings_->setCurrentItem(history_readings_->topLevelItem(0));
@@ -622,7 +622,7 @@ void CardLibraryDialog::ShowDay() {
   for (const std::size_t index : found->second.readings) {
     const JournalEntry& entry = entries[index];
     auto* item = new QListWidgetItem(ToQString(entry.entry), day_readings_);
-    item->setData(Qt::UserRole, ToQString(entry.entry));
+    item->setData(Qt::UserRole, ToQString(entry.file));
   }
 }
 

@@ -82,7 +82,7 @@ class CardLibraryDialog : public QDialog {
   std::string PracticePath() const;
 
  signals:
-  void ReadingChosen(const std::string& entry);  // a reading of the history or the calendar
+  void ReadingChosen(const std::string& file);  // a reading of the history or the calendar
   void EditDescription(int card);                // "Edit..." of the card's texts
   void DailyCardClicked();
   void PracticeClicked();
