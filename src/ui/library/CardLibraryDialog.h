@@ -83,7 +83,7 @@ class CardLibraryDialog : public QDialog {
 
  signals:
   void ReadingChosen(const std::string& file);  // a reading of the history or the calendar
-  void EditDescription(int card);                // "Edit..." of the card's texts
+  void EditDescription(int card);               // "Edit..." of the card's texts
   void DailyCardClicked();
   void PracticeClicked();
   void ImportMeaningsClicked();  // "Import Meanings..."
