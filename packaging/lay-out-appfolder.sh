@@ -8,7 +8,9 @@
 # What belongs to the program is replaced: the executable, the guide, the license, the content in
 # every language (languages/) and the pictures of the decks it ships. Of everything else only what
 # is missing is copied: the user's readings, spreads, description sets, titles, settings and own
-# decks are never overwritten.
+# decks are never overwritten. An AppFolder whose content is in another language than English (as
+# the program recorded in xfiles/content-language.txt) gets that language's spreads, description
+# sets, title set, settings and deck pictures in place of the English ones.
 #
 # A lay-out can be cut short (the start killed, the machine off, the disk full) and two starts can
 # come at once, so it is all or nothing file by file and it can be repeated:
@@ -59,40 +61,66 @@ list="$manifest$suffix"
 } > "$list"
 mv -f "$list" "$manifest"
 
+content=""
+if [ -f "$app/xfiles/content-language.txt" ]; then
+  code="$(head -n 1 "$app/xfiles/content-language.txt" | tr -d '\r')"
+  case "$code" in
+    [a-z][a-z]) [ -d "$data/languages/$code" ] && content="$data/languages/$code" ;;
+  esac
+fi
+
 for folder in spreads descriptions database cards titles xfiles; do
   mkdir -p "$app/$folder"
-  [ -d "$data/$folder" ] || continue
+  from="$data/$folder"
+  case "$folder" in
+    spreads | descriptions | titles | xfiles) [ -n "$content" ] && from="$content/$folder" ;;
+  esac
+  [ -d "$from" ] || continue
   depth=""
   [ "$folder" = cards ] && depth="-maxdepth 1"  # the decks come below
   # shellcheck disable=SC2086
-  (cd "$data/$folder" && find . $depth -type f ! -name .gitkeep) | while IFS= read -r file; do
+  (cd "$from" && find . $depth -type f ! -name .gitkeep) | while IFS= read -r file; do
     [ -e "$app/$folder/$file" ] && continue
-    place "$data/$folder/$file" "$app/$folder/$file"
+    place "$from/$file" "$app/$folder/$file"
   done
 done
 
-# The shipped decks: their pictures are the program's. A deck the user imported under the same
-# name (it carries a deck-info.txt of its own) is the user's and stays as it is.
+# The shipped decks: their pictures are the program's, in the content's language. A deck the user
+# imported under the same name (it carries a deck-info.txt of its own) is the user's and stays as
+# it is.
 for deck in "$data"/cards/*/; do
   [ -d "$deck" ] || continue
   name="$(basename "$deck")"
   if [ -f "$app/cards/$name/deck-info.txt" ] && ! cmp -s "$deck/deck-info.txt" "$app/cards/$name/deck-info.txt"; then
     continue
   fi
+  # A picture the content's language draws its own way comes from that language.
+  own=""
+  [ -n "$content" ] && [ -d "$content/cards/$name" ] && own="$content/cards/$name"
   (cd "$deck" && find . -type f ! -name .gitkeep) | while IFS= read -r file; do
-    if [ ! -e "$app/cards/$name/$file" ] || ! cmp -s "$deck/$file" "$app/cards/$name/$file"; then
-      place "$deck/$file" "$app/cards/$name/$file"
+    from="$deck/$file"
+    [ -n "$own" ] && [ -f "$own/$file" ] && from="$own/$file"
+    if [ ! -e "$app/cards/$name/$file" ] || ! cmp -s "$from" "$app/cards/$name/$file"; then
+      place "$from" "$app/cards/$name/$file"
     fi
   done
 done
 
-# The guide and the content in every language, replaced whole: both are the program's. Each is
-# copied aside and renamed in; a lay-out cut short in between leaves the manifest incomplete, so
-# the next start brings the folder again.
+# The guide and the content in every language, replaced whole: both are the program's. The
+# English content is the data folders as shipped: the program tells a shipped file from the
+# user's by it. Each is copied aside and renamed in; a lay-out cut short in between leaves the
+# manifest incomplete, so the next start brings the folder again.
 for folder in guide languages; do
   [ -d "$data/$folder" ] || continue
   rm -rf "$app/.$folder.sibylon-tmp"
   cp -R "$data/$folder" "$app/.$folder.sibylon-tmp"
+  if [ "$folder" = languages ]; then
+    mkdir -p "$app/.$folder.sibylon-tmp/en"
+    for shipped in spreads descriptions cards titles xfiles; do
+      [ -d "$data/$shipped" ] && cp -R "$data/$shipped" "$app/.$folder.sibylon-tmp/en/$shipped"
+    done
+    find "$app/.$folder.sibylon-tmp/en" -name .gitkeep -exec rm -f {} +
+  fi
   rm -rf "$app/$folder"
   mv "$app/.$folder.sibylon-tmp" "$app/$folder"
 done

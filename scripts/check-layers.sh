@@ -3,8 +3,8 @@
 # own folder and the folders below it in this order, nothing above.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-layers=(base archive deck srml reading database settings editors deckimport
-        ui/widgets ui/htmlview ui/deck ui/reading ui/database ui/settings ui/editors ui/about app)
+layers=(base archive deck srml reading database settings editors deckimport library
+        ui/widgets ui/htmlview ui/deck ui/reading ui/database ui/settings ui/editors ui/library ui/about app)
 
 rank_of() {
   local i

@@ -14,6 +14,8 @@ packages=(
   libjpeg-dev libgtest-dev libgmock-dev libbenchmark-dev
   # code pages of generated pages and the folding of search texts; reading HTML as browsers do
   libicu-dev libgumbo-dev
+  # the checksums of backups (SHA-256)
+  libssl-dev
   fonts-dejavu-core fonts-liberation xvfb xauth imagemagick openbox wmctrl xdotool x11-utils
   # tests only: the menu entry and the metadata are validated as the desktop would, and the kinds
   # of file it opens are read into a MIME database

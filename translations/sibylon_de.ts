@@ -123,6 +123,42 @@
         <source>A zip archive holds at most 4 GB</source>
         <translation>Ein Zip-Archiv fasst höchstens 4 GB</translation>
     </message>
+    <message>
+        <source>The backup &quot;%1&quot; is damaged: its manifest cannot be read (%2)</source>
+        <translation>Die Sicherung „%1“ ist beschädigt: Ihr Inhaltsverzeichnis ist nicht lesbar (%2)</translation>
+    </message>
+    <message>
+        <source>The backup &quot;%1&quot; was made by a later version of the program (format %2); this version reads format %3 and earlier</source>
+        <translation>Die Sicherung „%1“ stammt von einer neueren Version des Programms (Format %2); diese Version liest Format %3 und ältere</translation>
+    </message>
+    <message>
+        <source>The backup &quot;%1&quot; has no manifest: it was not made by this program, or it is damaged</source>
+        <translation>Die Sicherung „%1“ hat kein Inhaltsverzeichnis: Sie stammt nicht von diesem Programm oder ist beschädigt</translation>
+    </message>
+    <message>
+        <source>The backup &quot;%1&quot; holds &quot;%2&quot;, which is no part of a backup</source>
+        <translation>Die Sicherung „%1“ enthält „%2“, das zu keiner Sicherung gehört</translation>
+    </message>
+    <message>
+        <source>The backup &quot;%1&quot; is damaged: the file &quot;%2&quot; is missing</source>
+        <translation>Die Sicherung „%1“ ist beschädigt: Die Datei „%2“ fehlt</translation>
+    </message>
+    <message>
+        <source>The backup &quot;%1&quot; is damaged: the file &quot;%2&quot; differs from its manifest</source>
+        <translation>Die Sicherung „%1“ ist beschädigt: Die Datei „%2“ weicht vom Inhaltsverzeichnis ab</translation>
+    </message>
+    <message>
+        <source>The backup &quot;%1&quot; holds the file &quot;%2&quot;, which its manifest does not list</source>
+        <translation>Die Sicherung „%1“ enthält die Datei „%2“, die ihr Inhaltsverzeichnis nicht nennt</translation>
+    </message>
+    <message>
+        <source>Cannot move &quot;%1&quot; to the trash</source>
+        <translation>„%1“ kann nicht in den Papierkorb verschoben werden</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is no meanings file: %2</source>
+        <translation>Die Datei „%1“ ist keine Bedeutungsdatei: %2</translation>
+    </message>
 </context>
 <context>
     <name>CardGroupName</name>
@@ -149,6 +185,17 @@
     <message>
         <source>Blank</source>
         <translation>Leer</translation>
+    </message>
+</context>
+<context>
+    <name>ContentStart</name>
+    <message>
+        <source>The spreads and card texts also come in English.
+
+Add them beside yours? Nothing of yours is replaced or removed. The default card titles and the names on the cards of the Celestine deck become English.</source>
+        <translation>Die Legesysteme und Kartendeutungen gibt es auch auf Deutsch.
+
+Sollen sie neben Ihren eigenen hinzugefügt werden? Nichts von Ihnen wird ersetzt oder entfernt. Die Standard-Kartennamen und die Namen auf den Karten des Celestine-Decks werden deutsch.</translation>
     </message>
 </context>
 <context>
@@ -360,6 +407,353 @@
         <source>Cannot keep the theme in &quot;%1&quot;.</source>
         <translation>Das Design kann nicht in „%1“ gespeichert werden.</translation>
     </message>
+    <message>
+        <source>Cannot keep your answer in &quot;%1&quot;.</source>
+        <translation>Ihre Antwort kann nicht in „%1“ gespeichert werden.</translation>
+    </message>
+</context>
+<context>
+    <name>TitleAlternatives</name>
+    <message>
+        <source>The Magician</source>
+        <translation>Der Magier</translation>
+    </message>
+    <message>
+        <source>The Mage</source>
+        <translation>Der Magus</translation>
+    </message>
+    <message>
+        <source>The High Priestess</source>
+        <translation>Die Hohepriesterin</translation>
+    </message>
+    <message>
+        <source>The Popess</source>
+        <translation>Die Päpstin</translation>
+    </message>
+    <message>
+        <source>The Empress</source>
+        <translation>Die Herrscherin</translation>
+    </message>
+    <message>
+        <source>The Nature</source>
+        <translation>Die Natur</translation>
+    </message>
+    <message>
+        <source>The Emperor</source>
+        <translation>Der Herrscher</translation>
+    </message>
+    <message>
+        <source>The Master</source>
+        <translation>Der Gebieter</translation>
+    </message>
+    <message>
+        <source>The High Priest</source>
+        <translation>Der Hohepriester</translation>
+    </message>
+    <message>
+        <source>The Hierophant</source>
+        <translation>Der Hierophant</translation>
+    </message>
+    <message>
+        <source>The Pope</source>
+        <translation>Der Papst</translation>
+    </message>
+    <message>
+        <source>The Lover</source>
+        <translation>Der Liebende</translation>
+    </message>
+    <message>
+        <source>The Lovers</source>
+        <translation>Die Liebenden</translation>
+    </message>
+    <message>
+        <source>The Two Ways</source>
+        <translation>Die zwei Wege</translation>
+    </message>
+    <message>
+        <source>The Two Roads</source>
+        <translation>Die zwei Straßen</translation>
+    </message>
+    <message>
+        <source>The Chariot</source>
+        <translation>Der Wagen</translation>
+    </message>
+    <message>
+        <source>The Cart</source>
+        <translation>Der Karren</translation>
+    </message>
+    <message>
+        <source>The Victory</source>
+        <translation>Der Sieg</translation>
+    </message>
+    <message>
+        <source>The Triumph</source>
+        <translation>Der Triumph</translation>
+    </message>
+    <message>
+        <source>Justice</source>
+        <translation>Die Gerechtigkeit</translation>
+    </message>
+    <message>
+        <source>Adjustment</source>
+        <translation>Die Ausgleichung</translation>
+    </message>
+    <message>
+        <source>Karma</source>
+        <translation>Das Karma</translation>
+    </message>
+    <message>
+        <source>The Hermit</source>
+        <translation>Der Eremit</translation>
+    </message>
+    <message>
+        <source>The Inner Light</source>
+        <translation>Das innere Licht</translation>
+    </message>
+    <message>
+        <source>The Wheel of Fortune</source>
+        <translation>Das Rad des Schicksals</translation>
+    </message>
+    <message>
+        <source>The Wheel</source>
+        <translation>Das Rad</translation>
+    </message>
+    <message>
+        <source>The Fortune</source>
+        <translation>Das Glück</translation>
+    </message>
+    <message>
+        <source>The Force</source>
+        <translation>Die Kraft</translation>
+    </message>
+    <message>
+        <source>Strength</source>
+        <translation>Die Stärke</translation>
+    </message>
+    <message>
+        <source>Lust</source>
+        <translation>Die Lust</translation>
+    </message>
+    <message>
+        <source>The Hanged Man</source>
+        <translation>Der Gehängte</translation>
+    </message>
+    <message>
+        <source>Death</source>
+        <translation>Der Tod</translation>
+    </message>
+    <message>
+        <source>Temperance</source>
+        <translation>Die Mäßigkeit</translation>
+    </message>
+    <message>
+        <source>The Harmony</source>
+        <translation>Die Harmonie</translation>
+    </message>
+    <message>
+        <source>Art</source>
+        <translation>Die Kunst</translation>
+    </message>
+    <message>
+        <source>The Devil</source>
+        <translation>Der Teufel</translation>
+    </message>
+    <message>
+        <source>The Tower</source>
+        <translation>Der Turm</translation>
+    </message>
+    <message>
+        <source>The House of God</source>
+        <translation>Das Haus Gottes</translation>
+    </message>
+    <message>
+        <source>The Star</source>
+        <translation>Der Stern</translation>
+    </message>
+    <message>
+        <source>The Stars</source>
+        <translation>Die Sterne</translation>
+    </message>
+    <message>
+        <source>The Hope</source>
+        <translation>Die Hoffnung</translation>
+    </message>
+    <message>
+        <source>The Moon</source>
+        <translation>Der Mond</translation>
+    </message>
+    <message>
+        <source>The Sun</source>
+        <translation>Die Sonne</translation>
+    </message>
+    <message>
+        <source>Ra</source>
+        <translation>Ra</translation>
+    </message>
+    <message>
+        <source>Judgement</source>
+        <translation>Das Gericht</translation>
+    </message>
+    <message>
+        <source>The Judgement Day</source>
+        <translation>Der Jüngste Tag</translation>
+    </message>
+    <message>
+        <source>The Last Judgement</source>
+        <translation>Das Jüngste Gericht</translation>
+    </message>
+    <message>
+        <source>The Aeon</source>
+        <translation>Das Äon</translation>
+    </message>
+    <message>
+        <source>Resurrection</source>
+        <translation>Die Auferstehung</translation>
+    </message>
+    <message>
+        <source>Rejuvenation</source>
+        <translation>Die Erneuerung</translation>
+    </message>
+    <message>
+        <source>The Fool</source>
+        <translation>Der Narr</translation>
+    </message>
+    <message>
+        <source>The Foolish Man</source>
+        <translation>Der Tor</translation>
+    </message>
+    <message>
+        <source>The Madman</source>
+        <translation>Der Verrückte</translation>
+    </message>
+    <message>
+        <source>The World</source>
+        <translation>Die Welt</translation>
+    </message>
+    <message>
+        <source>The Universe</source>
+        <translation>Das Universum</translation>
+    </message>
+    <message>
+        <source>Princess</source>
+        <translation>Prinzessin</translation>
+    </message>
+    <message>
+        <source>Page</source>
+        <translation>Page</translation>
+    </message>
+    <message>
+        <source>Knave</source>
+        <translation>Bube</translation>
+    </message>
+    <message>
+        <source>Daughter</source>
+        <translation>Tochter</translation>
+    </message>
+    <message>
+        <source>Sister</source>
+        <translation>Schwester</translation>
+    </message>
+    <message>
+        <source>Prince</source>
+        <translation>Prinz</translation>
+    </message>
+    <message>
+        <source>Knight</source>
+        <translation>Ritter</translation>
+    </message>
+    <message>
+        <source>Son</source>
+        <translation>Sohn</translation>
+    </message>
+    <message>
+        <source>Brother</source>
+        <translation>Bruder</translation>
+    </message>
+    <message>
+        <source>Queen</source>
+        <translation>Königin</translation>
+    </message>
+    <message>
+        <source>Mother</source>
+        <translation>Mutter</translation>
+    </message>
+    <message>
+        <source>King</source>
+        <translation>König</translation>
+    </message>
+    <message>
+        <source>Father</source>
+        <translation>Vater</translation>
+    </message>
+    <message>
+        <source>Wands</source>
+        <translation>Stäbe</translation>
+    </message>
+    <message>
+        <source>Rods</source>
+        <translation>Ruten</translation>
+    </message>
+    <message>
+        <source>Staffs</source>
+        <translation>Zepter</translation>
+    </message>
+    <message>
+        <source>Earth</source>
+        <translation>Erde</translation>
+    </message>
+    <message>
+        <source>Cups</source>
+        <translation>Kelche</translation>
+    </message>
+    <message>
+        <source>Chalices</source>
+        <translation>Pokale</translation>
+    </message>
+    <message>
+        <source>Water</source>
+        <translation>Wasser</translation>
+    </message>
+    <message>
+        <source>Swords</source>
+        <translation>Schwerter</translation>
+    </message>
+    <message>
+        <source>Spades</source>
+        <translation>Pik</translation>
+    </message>
+    <message>
+        <source>Knifes</source>
+        <translation>Messer</translation>
+    </message>
+    <message>
+        <source>Wind</source>
+        <translation>Wind</translation>
+    </message>
+    <message>
+        <source>Air</source>
+        <translation>Luft</translation>
+    </message>
+    <message>
+        <source>Coins</source>
+        <translation>Münzen</translation>
+    </message>
+    <message>
+        <source>Disks</source>
+        <translation>Scheiben</translation>
+    </message>
+    <message>
+        <source>Pentacles</source>
+        <translation>Pentakel</translation>
+    </message>
+    <message>
+        <source>Spheres</source>
+        <translation>Sphären</translation>
+    </message>
+    <message>
+        <source>Diamonds</source>
+        <translation>Karo</translation>
+    </message>
 </context>
 <context>
     <name>sibylon::AboutPage</name>
@@ -456,6 +850,252 @@
     </message>
 </context>
 <context>
+    <name>sibylon::CardLibraryDialog</name>
+    <message>
+        <source>reversed</source>
+        <translation>umgekehrt</translation>
+    </message>
+    <message>
+        <source>blank</source>
+        <translation>leer</translation>
+    </message>
+    <message>
+        <source>upright</source>
+        <translation>aufrecht</translation>
+    </message>
+    <message>
+        <source>Card Library</source>
+        <translation>Kartenbibliothek</translation>
+    </message>
+    <message>
+        <source>Card</source>
+        <translation>Karte</translation>
+    </message>
+    <message>
+        <source>Your own notes on this card, kept as you type:</source>
+        <translation>Ihre eigenen Notizen zu dieser Karte, gespeichert, während Sie schreiben:</translation>
+    </message>
+    <message>
+        <source>Card notes</source>
+        <translation>Notizen zur Karte</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notizen</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Verlauf</translation>
+    </message>
+    <message>
+        <source>Calendar</source>
+        <translation>Kalender</translation>
+    </message>
+    <message>
+        <source>&amp;Find a card:</source>
+        <translation>Karte &amp;finden:</translation>
+    </message>
+    <message>
+        <source>Find a card</source>
+        <translation>Karte finden</translation>
+    </message>
+    <message>
+        <source>Cards</source>
+        <translation>Karten</translation>
+    </message>
+    <message>
+        <source>Daily Card</source>
+        <translation>Tageskarte</translation>
+    </message>
+    <message>
+        <source>Practice</source>
+        <translation>Üben</translation>
+    </message>
+    <message>
+        <source>Import Meanings…</source>
+        <translation>Bedeutungen importieren…</translation>
+    </message>
+    <message>
+        <source>Import Meanings</source>
+        <translation>Bedeutungen importieren</translation>
+    </message>
+    <message>
+        <source>Export Meanings…</source>
+        <translation>Bedeutungen exportieren…</translation>
+    </message>
+    <message>
+        <source>Export Meanings</source>
+        <translation>Bedeutungen exportieren</translation>
+    </message>
+    <message>
+        <source>Upright</source>
+        <translation>Aufrecht</translation>
+    </message>
+    <message>
+        <source>Reversed</source>
+        <translation>Umgekehrt</translation>
+    </message>
+    <message>
+        <source>&amp;Deck:</source>
+        <translation>&amp;Deck:</translation>
+    </message>
+    <message>
+        <source>Deck</source>
+        <translation>Deck</translation>
+    </message>
+    <message>
+        <source>Card texts</source>
+        <translation>Texte der Karte</translation>
+    </message>
+    <message>
+        <source>Edit…</source>
+        <translation>Bearbeiten…</translation>
+    </message>
+    <message>
+        <source>Edit the card&apos;s texts</source>
+        <translation>Texte der Karte bearbeiten</translation>
+    </message>
+    <message>
+        <source>Card history</source>
+        <translation>Verlauf der Karte</translation>
+    </message>
+    <message>
+        <source>Readings with this card</source>
+        <translation>Legungen mit dieser Karte</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Spread</source>
+        <translation>Legemuster</translation>
+    </message>
+    <message>
+        <source>Person</source>
+        <translation>Person</translation>
+    </message>
+    <message>
+        <source>As it fell</source>
+        <translation>Wie sie fiel</translation>
+    </message>
+    <message>
+        <source>Calendar of readings</source>
+        <translation>Kalender der Legungen</translation>
+    </message>
+    <message>
+        <source>Readings of the day</source>
+        <translation>Legungen des Tages</translation>
+    </message>
+    <message>
+        <source>(no picture)</source>
+        <translation>(kein Bild)</translation>
+    </message>
+    <message>
+        <source>In this deck:</source>
+        <translation>In diesem Deck:</translation>
+    </message>
+    <message>
+        <source>Keywords:</source>
+        <translation>Stichworte:</translation>
+    </message>
+    <message>
+        <source>Reversed:</source>
+        <translation>Umgekehrt:</translation>
+    </message>
+    <message>
+        <source>Element:</source>
+        <translation>Element:</translation>
+    </message>
+    <message>
+        <source>Astrology:</source>
+        <translation>Astrologie:</translation>
+    </message>
+    <message>
+        <source>Number:</source>
+        <translation>Zahl:</translation>
+    </message>
+    <message>
+        <source>Hebrew letter:</source>
+        <translation>Hebräischer Buchstabe:</translation>
+    </message>
+    <message>
+        <source>Texts from &quot;%1&quot;, licence: %2.</source>
+        <translation>Texte aus „%1“, Lizenz: %2.</translation>
+    </message>
+    <message>
+        <source>not stated</source>
+        <translation>nicht angegeben</translation>
+    </message>
+    <message>
+        <source>This card has not fallen in any stored reading yet.</source>
+        <translation>Diese Karte ist noch in keiner gespeicherten Legung gefallen.</translation>
+    </message>
+    <message>
+        <source>Fell in %1 of %2 stored readings (upright: %3, reversed: %4). By chance alone: about %5.</source>
+        <translation>Fiel in %1 von %2 gespeicherten Legungen (aufrecht: %3, umgekehrt: %4). Nach reinem Zufall: etwa %5.</translation>
+    </message>
+    <message>
+        <source>First: %1. Last: %2.</source>
+        <translation>Zuerst: %1. Zuletzt: %2.</translation>
+    </message>
+    <message>
+        <source>Where it fell:</source>
+        <translation>Wo sie fiel:</translation>
+    </message>
+    <message>
+        <source>%1, position %2 (%3): %4</source>
+        <translation>%1, Position %2 (%3): %4</translation>
+    </message>
+    <message>
+        <source>Fell most beside:</source>
+        <translation>Fiel am häufigsten neben:</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 in position %2</source>
+        <translation>%1 an Position %2</translation>
+    </message>
+    <message>
+        <source>Daily cards in a row: %1 now, %2 at most. Bold days have readings, shaded ones a daily card.</source>
+        <translation>Tageskarten in Folge: jetzt %1, höchstens %2. Fette Tage haben Legungen, hinterlegte eine Tageskarte.</translation>
+    </message>
+    <message>
+        <source>Learned: %1 of %2. Due today: %3.</source>
+        <translation>Gelernt: %1 von %2. Heute fällig: %3.</translation>
+    </message>
+</context>
+<context>
+    <name>sibylon::ConflictDialog</name>
+    <message>
+        <source>A sync tool kept two versions of this file. Lines that only one of them holds are highlighted. Keep one of them; the other goes to the trash.</source>
+        <translation>Ein Synchronisationsprogramm hat zwei Fassungen dieser Datei behalten. Zeilen, die nur eine von beiden enthält, sind hervorgehoben. Behalten Sie eine; die andere kommt in den Papierkorb.</translation>
+    </message>
+    <message>
+        <source>This version (%1)</source>
+        <translation>Diese Fassung (%1)</translation>
+    </message>
+    <message>
+        <source>Other version (%1)</source>
+        <translation>Andere Fassung (%1)</translation>
+    </message>
+    <message>
+        <source>Keep This Version</source>
+        <translation>Diese Fassung behalten</translation>
+    </message>
+    <message>
+        <source>Keep Other Version</source>
+        <translation>Andere Fassung behalten</translation>
+    </message>
+    <message>
+        <source>Merge Both</source>
+        <translation>Beide zusammenführen</translation>
+    </message>
+</context>
+<context>
     <name>sibylon::DatabasePage</name>
     <message>
         <source>Load</source>
@@ -480,6 +1120,30 @@
     <message>
         <source>Undo: %1</source>
         <translation>Rückgängig: %1</translation>
+    </message>
+    <message>
+        <source>Resolve Conflict…</source>
+        <translation>Konflikt lösen…</translation>
+    </message>
+    <message>
+        <source>Back Up…</source>
+        <translation>Sichern…</translation>
+    </message>
+    <message>
+        <source>Restore…</source>
+        <translation>Wiederherstellen…</translation>
+    </message>
+    <message>
+        <source>Conflict: a sync tool kept another version of this reading beside it.</source>
+        <translation>Konflikt: Ein Synchronisationsprogramm hat eine andere Fassung dieser Legung daneben abgelegt.</translation>
+    </message>
+    <message>
+        <source>%1, Conflict</source>
+        <translation>%1, Konflikt</translation>
+    </message>
+    <message>
+        <source>%1 (Conflict)</source>
+        <translation>%1 (Konflikt)</translation>
     </message>
 </context>
 <context>
@@ -925,6 +1589,16 @@ Durch das importierte Deck ersetzen?</translation>
     <message>
         <source>File</source>
         <translation>Datei</translation>
+    </message>
+    <message>
+        <source>Conflict: a sync tool kept other versions of this reading beside it:
+%1</source>
+        <translation>Konflikt: Ein Synchronisationsprogramm hat andere Fassungen dieser Legung daneben abgelegt:
+%1</translation>
+    </message>
+    <message>
+        <source>Conflict: %1</source>
+        <translation>Konflikt: %1</translation>
     </message>
 </context>
 <context>
@@ -1714,12 +2388,156 @@ Soll sie durch die neue ersetzt werden?</translation>
         <translation>Zusätzliche Karten</translation>
     </message>
     <message>
+        <source>Back Up</source>
+        <translation>Sichern</translation>
+    </message>
+    <message>
+        <source>Sibylon backup %1</source>
+        <translation>Sibylon-Sicherung %1</translation>
+    </message>
+    <message>
+        <source>Backups (*.zip)</source>
+        <translation>Sicherungen (*.zip)</translation>
+    </message>
+    <message>
+        <source>Backing up your readings and files…</source>
+        <translation>Ihre Legungen und Dateien werden gesichert…</translation>
+    </message>
+    <message>
+        <source>Backed up to %1.</source>
+        <translation>Gesichert in %1.</translation>
+    </message>
+    <message>
+        <source>Back up cancelled.</source>
+        <translation>Sicherung abgebrochen.</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Checking the backup…</source>
+        <translation>Die Sicherung wird geprüft…</translation>
+    </message>
+    <message>
+        <source>Restore cancelled.</source>
+        <translation>Wiederherstellung abgebrochen.</translation>
+    </message>
+    <message>
+        <source>Sibylon before restore %1</source>
+        <translation>Sibylon vor der Wiederherstellung %1</translation>
+    </message>
+    <message>
+        <source>Replace your readings, spreads, description sets, title sets, decks and settings with those of the backup &quot;%1&quot; (files: %2)?
+
+What is there now is first saved to &quot;%3&quot;.</source>
+        <translation>Ihre Legungen, Legemuster, Beschreibungssätze, Titelsätze, Decks und Einstellungen durch die der Sicherung „%1“ ersetzen (Dateien: %2)?
+
+Der jetzige Stand wird zuerst in „%3“ gesichert.</translation>
+    </message>
+    <message>
+        <source>Saving what is there now…</source>
+        <translation>Der jetzige Stand wird gesichert…</translation>
+    </message>
+    <message>
+        <source>Restored from %1. What was there before is in %2.</source>
+        <translation>Aus %1 wiederhergestellt. Der vorige Stand liegt in %2.</translation>
+    </message>
+    <message>
+        <source>Resolve Conflict</source>
+        <translation>Konflikt lösen</translation>
+    </message>
+    <message>
         <source>&amp;Import Deck…</source>
         <translation>Deck &amp;importieren…</translation>
     </message>
     <message>
         <source>Export De&amp;ck…</source>
         <translation>Deck expor&amp;tieren…</translation>
+    </message>
+    <message>
+        <source>&amp;Back Up…</source>
+        <translation>Si&amp;chern…</translation>
+    </message>
+    <message>
+        <source>&amp;Restore…</source>
+        <translation>&amp;Wiederherstellen…</translation>
+    </message>
+    <message>
+        <source>Card &amp;Library</source>
+        <translation>Karten&amp;bibliothek</translation>
+    </message>
+    <message>
+        <source>&amp;Daily Card</source>
+        <translation>&amp;Tageskarte</translation>
+    </message>
+    <message>
+        <source>&amp;Cards</source>
+        <translation>&amp;Karten</translation>
+    </message>
+    <message>
+        <source>&amp;Practice…</source>
+        <translation>&amp;Üben…</translation>
+    </message>
+    <message>
+        <source>&amp;Import Meanings…</source>
+        <translation>Bedeutungen &amp;importieren…</translation>
+    </message>
+    <message>
+        <source>&amp;Export Meanings…</source>
+        <translation>Bedeutungen &amp;exportieren…</translation>
+    </message>
+    <message>
+        <source>Card Library</source>
+        <translation>Kartenbibliothek</translation>
+    </message>
+    <message>
+        <source>Card Library (%1)</source>
+        <translation>Kartenbibliothek (%1)</translation>
+    </message>
+    <message>
+        <source>%1, reversed</source>
+        <translation>%1, umgekehrt</translation>
+    </message>
+    <message>
+        <source>Today&apos;s card is drawn already: %1.</source>
+        <translation>Die Karte für heute ist schon gezogen: %1.</translation>
+    </message>
+    <message>
+        <source>Your card for today: %1. It is stored in the Database as &quot;%2&quot;.</source>
+        <translation>Ihre Karte für heute: %1. Sie ist in der Datenbank als „%2“ gespeichert.</translation>
+    </message>
+    <message>
+        <source>Import Meanings</source>
+        <translation>Bedeutungen importieren</translation>
+    </message>
+    <message>
+        <source>Meanings files (*.toml);;All files (*)</source>
+        <translation>Bedeutungsdateien (*.toml);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Imported meanings</source>
+        <translation>Importierte Bedeutungen</translation>
+    </message>
+    <message>
+        <source>%1 cards imported from &quot;%2&quot; (licence: %3) into the description set &quot;%4&quot;, now chosen for readings on the Preferences page.</source>
+        <translation>%1 Karten aus „%2“ (Lizenz: %3) in den Beschreibungssatz „%4“ importiert; er ist jetzt auf der Seite „Einstellungen“ für Legungen gewählt.</translation>
+    </message>
+    <message>
+        <source>not stated</source>
+        <translation>nicht angegeben</translation>
+    </message>
+    <message>
+        <source>Export Meanings</source>
+        <translation>Bedeutungen exportieren</translation>
+    </message>
+    <message>
+        <source>Meanings files (*.toml)</source>
+        <translation>Bedeutungsdateien (*.toml)</translation>
+    </message>
+    <message>
+        <source>The description set &quot;%1&quot; is written to &quot;%2&quot;.</source>
+        <translation>Der Beschreibungssatz „%1“ ist in „%2“ geschrieben.</translation>
     </message>
 </context>
 <context>
@@ -1774,6 +2592,109 @@ Soll sie durch die neue ersetzt werden?</translation>
     <message>
         <source>Close</source>
         <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>sibylon::PracticeDialog</name>
+    <message>
+        <source>Practice</source>
+        <translation>Üben</translation>
+    </message>
+    <message>
+        <source>All cards</source>
+        <translation>Alle Karten</translation>
+    </message>
+    <message>
+        <source>Upright</source>
+        <translation>Aufrecht</translation>
+    </message>
+    <message>
+        <source>Reversed</source>
+        <translation>Umgekehrt</translation>
+    </message>
+    <message>
+        <source>Upright and reversed</source>
+        <translation>Aufrecht und umgekehrt</translation>
+    </message>
+    <message>
+        <source>The picture</source>
+        <translation>Das Bild</translation>
+    </message>
+    <message>
+        <source>The name</source>
+        <translation>Den Namen</translation>
+    </message>
+    <message>
+        <source>&amp;Cards:</source>
+        <translation>&amp;Karten:</translation>
+    </message>
+    <message>
+        <source>&amp;Sides:</source>
+        <translation>&amp;Lage:</translation>
+    </message>
+    <message>
+        <source>S&amp;how:</source>
+        <translation>&amp;Zeigen:</translation>
+    </message>
+    <message>
+        <source>Cards</source>
+        <translation>Karten</translation>
+    </message>
+    <message>
+        <source>Sides</source>
+        <translation>Lage</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Zeigen</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation>Antwort</translation>
+    </message>
+    <message>
+        <source>&amp;Reveal</source>
+        <translation>&amp;Aufdecken</translation>
+    </message>
+    <message>
+        <source>Reveal</source>
+        <translation>Aufdecken</translation>
+    </message>
+    <message>
+        <source>&amp;Again</source>
+        <translation>&amp;Nochmal</translation>
+    </message>
+    <message>
+        <source>&amp;Hard</source>
+        <translation>&amp;Schwer</translation>
+    </message>
+    <message>
+        <source>&amp;Good</source>
+        <translation>&amp;Gut</translation>
+    </message>
+    <message>
+        <source>&amp;Easy</source>
+        <translation>&amp;Leicht</translation>
+    </message>
+    <message>
+        <source>Learned: %1. Due today: %2.</source>
+        <translation>Gelernt: %1. Heute fällig: %2.</translation>
+    </message>
+    <message>
+        <source>Nothing more is due today in this choice. Come back tomorrow, or choose other cards.</source>
+        <translation>In dieser Auswahl ist heute nichts mehr fällig. Kommen Sie morgen wieder oder wählen Sie andere Karten.</translation>
+    </message>
+    <message>
+        <source>What does it mean reversed?</source>
+        <translation>Was bedeutet sie umgekehrt?</translation>
+    </message>
+    <message>
+        <source>What does it mean upright?</source>
+        <translation>Was bedeutet sie aufrecht?</translation>
+    </message>
+    <message>
+        <source>The card to name</source>
+        <translation>Die zu benennende Karte</translation>
     </message>
 </context>
 <context>

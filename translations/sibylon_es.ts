@@ -123,6 +123,42 @@
         <source>A zip archive holds at most 4 GB</source>
         <translation>Un archivo zip contiene como máximo 4 GB</translation>
     </message>
+    <message>
+        <source>The backup &quot;%1&quot; is damaged: its manifest cannot be read (%2)</source>
+        <translation>La copia «%1» está dañada: no se puede leer su manifiesto (%2)</translation>
+    </message>
+    <message>
+        <source>The backup &quot;%1&quot; was made by a later version of the program (format %2); this version reads format %3 and earlier</source>
+        <translation>La copia «%1» fue creada por una versión más reciente del programa (formato %2); esta versión lee el formato %3 y anteriores</translation>
+    </message>
+    <message>
+        <source>The backup &quot;%1&quot; has no manifest: it was not made by this program, or it is damaged</source>
+        <translation>La copia «%1» no tiene manifiesto: no la creó este programa o está dañada</translation>
+    </message>
+    <message>
+        <source>The backup &quot;%1&quot; holds &quot;%2&quot;, which is no part of a backup</source>
+        <translation>La copia «%1» contiene «%2», que no forma parte de una copia de seguridad</translation>
+    </message>
+    <message>
+        <source>The backup &quot;%1&quot; is damaged: the file &quot;%2&quot; is missing</source>
+        <translation>La copia «%1» está dañada: falta el archivo «%2»</translation>
+    </message>
+    <message>
+        <source>The backup &quot;%1&quot; is damaged: the file &quot;%2&quot; differs from its manifest</source>
+        <translation>La copia «%1» está dañada: el archivo «%2» no coincide con su manifiesto</translation>
+    </message>
+    <message>
+        <source>The backup &quot;%1&quot; holds the file &quot;%2&quot;, which its manifest does not list</source>
+        <translation>La copia «%1» contiene el archivo «%2», que su manifiesto no menciona</translation>
+    </message>
+    <message>
+        <source>Cannot move &quot;%1&quot; to the trash</source>
+        <translation>No se puede mover «%1» a la papelera</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is no meanings file: %2</source>
+        <translation>El archivo «%1» no es un archivo de significados: %2</translation>
+    </message>
 </context>
 <context>
     <name>CardGroupName</name>
@@ -149,6 +185,17 @@
     <message>
         <source>Blank</source>
         <translation>En blanco</translation>
+    </message>
+</context>
+<context>
+    <name>ContentStart</name>
+    <message>
+        <source>The spreads and card texts also come in English.
+
+Add them beside yours? Nothing of yours is replaced or removed. The default card titles and the names on the cards of the Celestine deck become English.</source>
+        <translation>Las tiradas y los significados de las cartas también están en español.
+
+¿Desea añadirlos junto a los suyos? No se sustituye ni se elimina nada suyo. Los nombres predeterminados de las cartas y los que aparecen en las cartas de la baraja Celestine pasarán al español.</translation>
     </message>
 </context>
 <context>
@@ -360,6 +407,353 @@
         <source>Cannot keep the theme in &quot;%1&quot;.</source>
         <translation>No se puede guardar el tema en «%1».</translation>
     </message>
+    <message>
+        <source>Cannot keep your answer in &quot;%1&quot;.</source>
+        <translation>No se puede guardar su respuesta en «%1».</translation>
+    </message>
+</context>
+<context>
+    <name>TitleAlternatives</name>
+    <message>
+        <source>The Magician</source>
+        <translation>El Mago</translation>
+    </message>
+    <message>
+        <source>The Mage</source>
+        <translation>El Hechicero</translation>
+    </message>
+    <message>
+        <source>The High Priestess</source>
+        <translation>La Suma Sacerdotisa</translation>
+    </message>
+    <message>
+        <source>The Popess</source>
+        <translation>La Papisa</translation>
+    </message>
+    <message>
+        <source>The Empress</source>
+        <translation>La Emperatriz</translation>
+    </message>
+    <message>
+        <source>The Nature</source>
+        <translation>La Naturaleza</translation>
+    </message>
+    <message>
+        <source>The Emperor</source>
+        <translation>El Emperador</translation>
+    </message>
+    <message>
+        <source>The Master</source>
+        <translation>El Señor</translation>
+    </message>
+    <message>
+        <source>The High Priest</source>
+        <translation>El Sumo Sacerdote</translation>
+    </message>
+    <message>
+        <source>The Hierophant</source>
+        <translation>El Hierofante</translation>
+    </message>
+    <message>
+        <source>The Pope</source>
+        <translation>El Papa</translation>
+    </message>
+    <message>
+        <source>The Lover</source>
+        <translation>El Enamorado</translation>
+    </message>
+    <message>
+        <source>The Lovers</source>
+        <translation>Los Enamorados</translation>
+    </message>
+    <message>
+        <source>The Two Ways</source>
+        <translation>Los Dos Caminos</translation>
+    </message>
+    <message>
+        <source>The Two Roads</source>
+        <translation>Las Dos Sendas</translation>
+    </message>
+    <message>
+        <source>The Chariot</source>
+        <translation>El Carro</translation>
+    </message>
+    <message>
+        <source>The Cart</source>
+        <translation>La Carreta</translation>
+    </message>
+    <message>
+        <source>The Victory</source>
+        <translation>La Victoria</translation>
+    </message>
+    <message>
+        <source>The Triumph</source>
+        <translation>El Triunfo</translation>
+    </message>
+    <message>
+        <source>Justice</source>
+        <translation>La Justicia</translation>
+    </message>
+    <message>
+        <source>Adjustment</source>
+        <translation>El Ajuste</translation>
+    </message>
+    <message>
+        <source>Karma</source>
+        <translation>El Karma</translation>
+    </message>
+    <message>
+        <source>The Hermit</source>
+        <translation>El Ermitaño</translation>
+    </message>
+    <message>
+        <source>The Inner Light</source>
+        <translation>La Luz interior</translation>
+    </message>
+    <message>
+        <source>The Wheel of Fortune</source>
+        <translation>La Rueda de la Fortuna</translation>
+    </message>
+    <message>
+        <source>The Wheel</source>
+        <translation>La Rueda</translation>
+    </message>
+    <message>
+        <source>The Fortune</source>
+        <translation>La Fortuna</translation>
+    </message>
+    <message>
+        <source>The Force</source>
+        <translation>La Fuerza</translation>
+    </message>
+    <message>
+        <source>Strength</source>
+        <translation>La Fortaleza</translation>
+    </message>
+    <message>
+        <source>Lust</source>
+        <translation>La Lujuria</translation>
+    </message>
+    <message>
+        <source>The Hanged Man</source>
+        <translation>El Colgado</translation>
+    </message>
+    <message>
+        <source>Death</source>
+        <translation>La Muerte</translation>
+    </message>
+    <message>
+        <source>Temperance</source>
+        <translation>La Templanza</translation>
+    </message>
+    <message>
+        <source>The Harmony</source>
+        <translation>La Armonía</translation>
+    </message>
+    <message>
+        <source>Art</source>
+        <translation>El Arte</translation>
+    </message>
+    <message>
+        <source>The Devil</source>
+        <translation>El Diablo</translation>
+    </message>
+    <message>
+        <source>The Tower</source>
+        <translation>La Torre</translation>
+    </message>
+    <message>
+        <source>The House of God</source>
+        <translation>La Casa de Dios</translation>
+    </message>
+    <message>
+        <source>The Star</source>
+        <translation>La Estrella</translation>
+    </message>
+    <message>
+        <source>The Stars</source>
+        <translation>Las Estrellas</translation>
+    </message>
+    <message>
+        <source>The Hope</source>
+        <translation>La Esperanza</translation>
+    </message>
+    <message>
+        <source>The Moon</source>
+        <translation>La Luna</translation>
+    </message>
+    <message>
+        <source>The Sun</source>
+        <translation>El Sol</translation>
+    </message>
+    <message>
+        <source>Ra</source>
+        <translation>Ra</translation>
+    </message>
+    <message>
+        <source>Judgement</source>
+        <translation>El Juicio</translation>
+    </message>
+    <message>
+        <source>The Judgement Day</source>
+        <translation>El Día del Juicio</translation>
+    </message>
+    <message>
+        <source>The Last Judgement</source>
+        <translation>El Juicio Final</translation>
+    </message>
+    <message>
+        <source>The Aeon</source>
+        <translation>El Eón</translation>
+    </message>
+    <message>
+        <source>Resurrection</source>
+        <translation>La Resurrección</translation>
+    </message>
+    <message>
+        <source>Rejuvenation</source>
+        <translation>El Renacer</translation>
+    </message>
+    <message>
+        <source>The Fool</source>
+        <translation>El Loco</translation>
+    </message>
+    <message>
+        <source>The Foolish Man</source>
+        <translation>El Necio</translation>
+    </message>
+    <message>
+        <source>The Madman</source>
+        <translation>El Insensato</translation>
+    </message>
+    <message>
+        <source>The World</source>
+        <translation>El Mundo</translation>
+    </message>
+    <message>
+        <source>The Universe</source>
+        <translation>El Universo</translation>
+    </message>
+    <message>
+        <source>Princess</source>
+        <translation>Princesa</translation>
+    </message>
+    <message>
+        <source>Page</source>
+        <translation>Sota</translation>
+    </message>
+    <message>
+        <source>Knave</source>
+        <translation>Paje</translation>
+    </message>
+    <message>
+        <source>Daughter</source>
+        <translation>Hija</translation>
+    </message>
+    <message>
+        <source>Sister</source>
+        <translation>Hermana</translation>
+    </message>
+    <message>
+        <source>Prince</source>
+        <translation>Príncipe</translation>
+    </message>
+    <message>
+        <source>Knight</source>
+        <translation>Caballero</translation>
+    </message>
+    <message>
+        <source>Son</source>
+        <translation>Hijo</translation>
+    </message>
+    <message>
+        <source>Brother</source>
+        <translation>Hermano</translation>
+    </message>
+    <message>
+        <source>Queen</source>
+        <translation>Reina</translation>
+    </message>
+    <message>
+        <source>Mother</source>
+        <translation>Madre</translation>
+    </message>
+    <message>
+        <source>King</source>
+        <translation>Rey</translation>
+    </message>
+    <message>
+        <source>Father</source>
+        <translation>Padre</translation>
+    </message>
+    <message>
+        <source>Wands</source>
+        <translation>Bastos</translation>
+    </message>
+    <message>
+        <source>Rods</source>
+        <translation>Varas</translation>
+    </message>
+    <message>
+        <source>Staffs</source>
+        <translation>Cetros</translation>
+    </message>
+    <message>
+        <source>Earth</source>
+        <translation>Tierra</translation>
+    </message>
+    <message>
+        <source>Cups</source>
+        <translation>Copas</translation>
+    </message>
+    <message>
+        <source>Chalices</source>
+        <translation>Cálices</translation>
+    </message>
+    <message>
+        <source>Water</source>
+        <translation>Agua</translation>
+    </message>
+    <message>
+        <source>Swords</source>
+        <translation>Espadas</translation>
+    </message>
+    <message>
+        <source>Spades</source>
+        <translation>Picas</translation>
+    </message>
+    <message>
+        <source>Knifes</source>
+        <translation>Cuchillos</translation>
+    </message>
+    <message>
+        <source>Wind</source>
+        <translation>Viento</translation>
+    </message>
+    <message>
+        <source>Air</source>
+        <translation>Aire</translation>
+    </message>
+    <message>
+        <source>Coins</source>
+        <translation>Oros</translation>
+    </message>
+    <message>
+        <source>Disks</source>
+        <translation>Discos</translation>
+    </message>
+    <message>
+        <source>Pentacles</source>
+        <translation>Pentáculos</translation>
+    </message>
+    <message>
+        <source>Spheres</source>
+        <translation>Esferas</translation>
+    </message>
+    <message>
+        <source>Diamonds</source>
+        <translation>Diamantes</translation>
+    </message>
 </context>
 <context>
     <name>sibylon::AboutPage</name>
@@ -456,6 +850,252 @@
     </message>
 </context>
 <context>
+    <name>sibylon::CardLibraryDialog</name>
+    <message>
+        <source>reversed</source>
+        <translation>invertida</translation>
+    </message>
+    <message>
+        <source>blank</source>
+        <translation>en blanco</translation>
+    </message>
+    <message>
+        <source>upright</source>
+        <translation>al derecho</translation>
+    </message>
+    <message>
+        <source>Card Library</source>
+        <translation>Biblioteca de cartas</translation>
+    </message>
+    <message>
+        <source>Card</source>
+        <translation>Carta</translation>
+    </message>
+    <message>
+        <source>Your own notes on this card, kept as you type:</source>
+        <translation>Sus propias notas sobre esta carta, guardadas mientras escribe:</translation>
+    </message>
+    <message>
+        <source>Card notes</source>
+        <translation>Notas sobre la carta</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notas</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Historial</translation>
+    </message>
+    <message>
+        <source>Calendar</source>
+        <translation>Calendario</translation>
+    </message>
+    <message>
+        <source>&amp;Find a card:</source>
+        <translation>&amp;Buscar una carta:</translation>
+    </message>
+    <message>
+        <source>Find a card</source>
+        <translation>Buscar una carta</translation>
+    </message>
+    <message>
+        <source>Cards</source>
+        <translation>Cartas</translation>
+    </message>
+    <message>
+        <source>Daily Card</source>
+        <translation>Carta del día</translation>
+    </message>
+    <message>
+        <source>Practice</source>
+        <translation>Practicar</translation>
+    </message>
+    <message>
+        <source>Import Meanings…</source>
+        <translation>Importar significados…</translation>
+    </message>
+    <message>
+        <source>Import Meanings</source>
+        <translation>Importar significados</translation>
+    </message>
+    <message>
+        <source>Export Meanings…</source>
+        <translation>Exportar significados…</translation>
+    </message>
+    <message>
+        <source>Export Meanings</source>
+        <translation>Exportar significados</translation>
+    </message>
+    <message>
+        <source>Upright</source>
+        <translation>Al derecho</translation>
+    </message>
+    <message>
+        <source>Reversed</source>
+        <translation>Invertida</translation>
+    </message>
+    <message>
+        <source>&amp;Deck:</source>
+        <translation>&amp;Baraja:</translation>
+    </message>
+    <message>
+        <source>Deck</source>
+        <translation>Baraja</translation>
+    </message>
+    <message>
+        <source>Card texts</source>
+        <translation>Textos de la carta</translation>
+    </message>
+    <message>
+        <source>Edit…</source>
+        <translation>Editar…</translation>
+    </message>
+    <message>
+        <source>Edit the card&apos;s texts</source>
+        <translation>Editar los textos de la carta</translation>
+    </message>
+    <message>
+        <source>Card history</source>
+        <translation>Historial de la carta</translation>
+    </message>
+    <message>
+        <source>Readings with this card</source>
+        <translation>Tiradas con esta carta</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Spread</source>
+        <translation>Tirada</translation>
+    </message>
+    <message>
+        <source>Person</source>
+        <translation>Persona</translation>
+    </message>
+    <message>
+        <source>As it fell</source>
+        <translation>Cómo salió</translation>
+    </message>
+    <message>
+        <source>Calendar of readings</source>
+        <translation>Calendario de tiradas</translation>
+    </message>
+    <message>
+        <source>Readings of the day</source>
+        <translation>Tiradas del día</translation>
+    </message>
+    <message>
+        <source>(no picture)</source>
+        <translation>(sin imagen)</translation>
+    </message>
+    <message>
+        <source>In this deck:</source>
+        <translation>En esta baraja:</translation>
+    </message>
+    <message>
+        <source>Keywords:</source>
+        <translation>Palabras clave:</translation>
+    </message>
+    <message>
+        <source>Reversed:</source>
+        <translation>Invertida:</translation>
+    </message>
+    <message>
+        <source>Element:</source>
+        <translation>Elemento:</translation>
+    </message>
+    <message>
+        <source>Astrology:</source>
+        <translation>Astrología:</translation>
+    </message>
+    <message>
+        <source>Number:</source>
+        <translation>Número:</translation>
+    </message>
+    <message>
+        <source>Hebrew letter:</source>
+        <translation>Letra hebrea:</translation>
+    </message>
+    <message>
+        <source>Texts from &quot;%1&quot;, licence: %2.</source>
+        <translation>Textos de «%1», licencia: %2.</translation>
+    </message>
+    <message>
+        <source>not stated</source>
+        <translation>no indicada</translation>
+    </message>
+    <message>
+        <source>This card has not fallen in any stored reading yet.</source>
+        <translation>Esta carta aún no ha salido en ninguna tirada guardada.</translation>
+    </message>
+    <message>
+        <source>Fell in %1 of %2 stored readings (upright: %3, reversed: %4). By chance alone: about %5.</source>
+        <translation>Salió en %1 de %2 tiradas guardadas (al derecho: %3, invertida: %4). Por puro azar: unas %5.</translation>
+    </message>
+    <message>
+        <source>First: %1. Last: %2.</source>
+        <translation>Primera vez: %1. Última vez: %2.</translation>
+    </message>
+    <message>
+        <source>Where it fell:</source>
+        <translation>Dónde salió:</translation>
+    </message>
+    <message>
+        <source>%1, position %2 (%3): %4</source>
+        <translation>%1, posición %2 (%3): %4</translation>
+    </message>
+    <message>
+        <source>Fell most beside:</source>
+        <translation>Salió más a menudo junto a:</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 in position %2</source>
+        <translation>%1 en la posición %2</translation>
+    </message>
+    <message>
+        <source>Daily cards in a row: %1 now, %2 at most. Bold days have readings, shaded ones a daily card.</source>
+        <translation>Cartas del día seguidas: %1 ahora, %2 como máximo. Los días en negrita tienen tiradas; los sombreados, una carta del día.</translation>
+    </message>
+    <message>
+        <source>Learned: %1 of %2. Due today: %3.</source>
+        <translation>Aprendidas: %1 de %2. Para hoy: %3.</translation>
+    </message>
+</context>
+<context>
+    <name>sibylon::ConflictDialog</name>
+    <message>
+        <source>A sync tool kept two versions of this file. Lines that only one of them holds are highlighted. Keep one of them; the other goes to the trash.</source>
+        <translation>Una herramienta de sincronización guardó dos versiones de este archivo. Las líneas que solo tiene una de ellas están resaltadas. Conserve una; la otra va a la papelera.</translation>
+    </message>
+    <message>
+        <source>This version (%1)</source>
+        <translation>Esta versión (%1)</translation>
+    </message>
+    <message>
+        <source>Other version (%1)</source>
+        <translation>Otra versión (%1)</translation>
+    </message>
+    <message>
+        <source>Keep This Version</source>
+        <translation>Conservar esta versión</translation>
+    </message>
+    <message>
+        <source>Keep Other Version</source>
+        <translation>Conservar la otra versión</translation>
+    </message>
+    <message>
+        <source>Merge Both</source>
+        <translation>Combinar ambas</translation>
+    </message>
+</context>
+<context>
     <name>sibylon::DatabasePage</name>
     <message>
         <source>Load</source>
@@ -480,6 +1120,30 @@
     <message>
         <source>Undo: %1</source>
         <translation>Deshacer: %1</translation>
+    </message>
+    <message>
+        <source>Resolve Conflict…</source>
+        <translation>Resolver conflicto…</translation>
+    </message>
+    <message>
+        <source>Back Up…</source>
+        <translation>Copia de seguridad…</translation>
+    </message>
+    <message>
+        <source>Restore…</source>
+        <translation>Restaurar…</translation>
+    </message>
+    <message>
+        <source>Conflict: a sync tool kept another version of this reading beside it.</source>
+        <translation>Conflicto: una herramienta de sincronización guardó otra versión de esta tirada a su lado.</translation>
+    </message>
+    <message>
+        <source>%1, Conflict</source>
+        <translation>%1, conflicto</translation>
+    </message>
+    <message>
+        <source>%1 (Conflict)</source>
+        <translation>%1 (conflicto)</translation>
     </message>
 </context>
 <context>
@@ -925,6 +1589,16 @@ Replace it with the imported deck?</source>
     <message>
         <source>File</source>
         <translation>Archivo</translation>
+    </message>
+    <message>
+        <source>Conflict: a sync tool kept other versions of this reading beside it:
+%1</source>
+        <translation>Conflicto: una herramienta de sincronización guardó otras versiones de esta tirada a su lado:
+%1</translation>
+    </message>
+    <message>
+        <source>Conflict: %1</source>
+        <translation>Conflicto: %1</translation>
     </message>
 </context>
 <context>
@@ -1714,12 +2388,156 @@ Overwrite existing spread with new one?</source>
         <translation>Cartas extra</translation>
     </message>
     <message>
+        <source>Back Up</source>
+        <translation>Copia de seguridad</translation>
+    </message>
+    <message>
+        <source>Sibylon backup %1</source>
+        <translation>Copia de seguridad de Sibylon %1</translation>
+    </message>
+    <message>
+        <source>Backups (*.zip)</source>
+        <translation>Copias de seguridad (*.zip)</translation>
+    </message>
+    <message>
+        <source>Backing up your readings and files…</source>
+        <translation>Guardando sus tiradas y archivos…</translation>
+    </message>
+    <message>
+        <source>Backed up to %1.</source>
+        <translation>Copia guardada en %1.</translation>
+    </message>
+    <message>
+        <source>Back up cancelled.</source>
+        <translation>Copia de seguridad cancelada.</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Restaurar</translation>
+    </message>
+    <message>
+        <source>Checking the backup…</source>
+        <translation>Comprobando la copia de seguridad…</translation>
+    </message>
+    <message>
+        <source>Restore cancelled.</source>
+        <translation>Restauración cancelada.</translation>
+    </message>
+    <message>
+        <source>Sibylon before restore %1</source>
+        <translation>Sibylon antes de restaurar %1</translation>
+    </message>
+    <message>
+        <source>Replace your readings, spreads, description sets, title sets, decks and settings with those of the backup &quot;%1&quot; (files: %2)?
+
+What is there now is first saved to &quot;%3&quot;.</source>
+        <translation>¿Reemplazar sus tiradas, esquemas de tirada, conjuntos de descripciones, conjuntos de títulos, barajas y ajustes por los de la copia «%1» (archivos: %2)?
+
+Lo que hay ahora se guarda antes en «%3».</translation>
+    </message>
+    <message>
+        <source>Saving what is there now…</source>
+        <translation>Guardando lo que hay ahora…</translation>
+    </message>
+    <message>
+        <source>Restored from %1. What was there before is in %2.</source>
+        <translation>Restaurado desde %1. Lo anterior está en %2.</translation>
+    </message>
+    <message>
+        <source>Resolve Conflict</source>
+        <translation>Resolver conflicto</translation>
+    </message>
+    <message>
         <source>&amp;Import Deck…</source>
         <translation>Importar &amp;baraja…</translation>
     </message>
     <message>
         <source>Export De&amp;ck…</source>
         <translation>Exportar bara&amp;ja…</translation>
+    </message>
+    <message>
+        <source>&amp;Back Up…</source>
+        <translation>&amp;Copia de seguridad…</translation>
+    </message>
+    <message>
+        <source>&amp;Restore…</source>
+        <translation>&amp;Restaurar…</translation>
+    </message>
+    <message>
+        <source>Card &amp;Library</source>
+        <translation>&amp;Biblioteca de cartas</translation>
+    </message>
+    <message>
+        <source>&amp;Daily Card</source>
+        <translation>Carta del &amp;día</translation>
+    </message>
+    <message>
+        <source>&amp;Cards</source>
+        <translation>&amp;Cartas</translation>
+    </message>
+    <message>
+        <source>&amp;Practice…</source>
+        <translation>&amp;Practicar…</translation>
+    </message>
+    <message>
+        <source>&amp;Import Meanings…</source>
+        <translation>&amp;Importar significados…</translation>
+    </message>
+    <message>
+        <source>&amp;Export Meanings…</source>
+        <translation>&amp;Exportar significados…</translation>
+    </message>
+    <message>
+        <source>Card Library</source>
+        <translation>Biblioteca de cartas</translation>
+    </message>
+    <message>
+        <source>Card Library (%1)</source>
+        <translation>Biblioteca de cartas (%1)</translation>
+    </message>
+    <message>
+        <source>%1, reversed</source>
+        <translation>%1, invertida</translation>
+    </message>
+    <message>
+        <source>Today&apos;s card is drawn already: %1.</source>
+        <translation>La carta de hoy ya está sacada: %1.</translation>
+    </message>
+    <message>
+        <source>Your card for today: %1. It is stored in the Database as &quot;%2&quot;.</source>
+        <translation>Su carta de hoy: %1. Está guardada en la base de datos como «%2».</translation>
+    </message>
+    <message>
+        <source>Import Meanings</source>
+        <translation>Importar significados</translation>
+    </message>
+    <message>
+        <source>Meanings files (*.toml);;All files (*)</source>
+        <translation>Archivos de significados (*.toml);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>Imported meanings</source>
+        <translation>Significados importados</translation>
+    </message>
+    <message>
+        <source>%1 cards imported from &quot;%2&quot; (licence: %3) into the description set &quot;%4&quot;, now chosen for readings on the Preferences page.</source>
+        <translation>%1 cartas importadas de «%2» (licencia: %3) al conjunto de descripciones «%4», elegido ahora para las tiradas en Preferencias.</translation>
+    </message>
+    <message>
+        <source>not stated</source>
+        <translation>no indicada</translation>
+    </message>
+    <message>
+        <source>Export Meanings</source>
+        <translation>Exportar significados</translation>
+    </message>
+    <message>
+        <source>Meanings files (*.toml)</source>
+        <translation>Archivos de significados (*.toml)</translation>
+    </message>
+    <message>
+        <source>The description set &quot;%1&quot; is written to &quot;%2&quot;.</source>
+        <translation>El conjunto de descripciones «%1» se ha escrito en «%2».</translation>
     </message>
 </context>
 <context>
@@ -1774,6 +2592,109 @@ Overwrite existing spread with new one?</source>
     <message>
         <source>Close</source>
         <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>sibylon::PracticeDialog</name>
+    <message>
+        <source>Practice</source>
+        <translation>Practicar</translation>
+    </message>
+    <message>
+        <source>All cards</source>
+        <translation>Todas las cartas</translation>
+    </message>
+    <message>
+        <source>Upright</source>
+        <translation>Al derecho</translation>
+    </message>
+    <message>
+        <source>Reversed</source>
+        <translation>Invertida</translation>
+    </message>
+    <message>
+        <source>Upright and reversed</source>
+        <translation>Al derecho e invertida</translation>
+    </message>
+    <message>
+        <source>The picture</source>
+        <translation>La imagen</translation>
+    </message>
+    <message>
+        <source>The name</source>
+        <translation>El nombre</translation>
+    </message>
+    <message>
+        <source>&amp;Cards:</source>
+        <translation>&amp;Cartas:</translation>
+    </message>
+    <message>
+        <source>&amp;Sides:</source>
+        <translation>&amp;Posición:</translation>
+    </message>
+    <message>
+        <source>S&amp;how:</source>
+        <translation>&amp;Mostrar:</translation>
+    </message>
+    <message>
+        <source>Cards</source>
+        <translation>Cartas</translation>
+    </message>
+    <message>
+        <source>Sides</source>
+        <translation>Posición</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Mostrar</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation>Respuesta</translation>
+    </message>
+    <message>
+        <source>&amp;Reveal</source>
+        <translation>&amp;Revelar</translation>
+    </message>
+    <message>
+        <source>Reveal</source>
+        <translation>Revelar</translation>
+    </message>
+    <message>
+        <source>&amp;Again</source>
+        <translation>&amp;Otra vez</translation>
+    </message>
+    <message>
+        <source>&amp;Hard</source>
+        <translation>&amp;Difícil</translation>
+    </message>
+    <message>
+        <source>&amp;Good</source>
+        <translation>&amp;Bien</translation>
+    </message>
+    <message>
+        <source>&amp;Easy</source>
+        <translation>&amp;Fácil</translation>
+    </message>
+    <message>
+        <source>Learned: %1. Due today: %2.</source>
+        <translation>Aprendidas: %1. Para hoy: %2.</translation>
+    </message>
+    <message>
+        <source>Nothing more is due today in this choice. Come back tomorrow, or choose other cards.</source>
+        <translation>Hoy no queda nada pendiente en esta selección. Vuelva mañana o elija otras cartas.</translation>
+    </message>
+    <message>
+        <source>What does it mean reversed?</source>
+        <translation>¿Qué significa invertida?</translation>
+    </message>
+    <message>
+        <source>What does it mean upright?</source>
+        <translation>¿Qué significa al derecho?</translation>
+    </message>
+    <message>
+        <source>The card to name</source>
+        <translation>La carta que hay que nombrar</translation>
     </message>
 </context>
 <context>

@@ -123,6 +123,42 @@
         <source>A zip archive holds at most 4 GB</source>
         <translation>Une archive zip contient au plus 4 Go</translation>
     </message>
+    <message>
+        <source>The backup &quot;%1&quot; is damaged: its manifest cannot be read (%2)</source>
+        <translation>La sauvegarde « %1 » est endommagée : son manifeste est illisible (%2)</translation>
+    </message>
+    <message>
+        <source>The backup &quot;%1&quot; was made by a later version of the program (format %2); this version reads format %3 and earlier</source>
+        <translation>La sauvegarde « %1 » a été créée par une version plus récente du programme (format %2) ; cette version lit le format %3 et les précédents</translation>
+    </message>
+    <message>
+        <source>The backup &quot;%1&quot; has no manifest: it was not made by this program, or it is damaged</source>
+        <translation>La sauvegarde « %1 » n’a pas de manifeste : elle n’a pas été créée par ce programme, ou elle est endommagée</translation>
+    </message>
+    <message>
+        <source>The backup &quot;%1&quot; holds &quot;%2&quot;, which is no part of a backup</source>
+        <translation>La sauvegarde « %1 » contient « %2 », qui ne fait pas partie d’une sauvegarde</translation>
+    </message>
+    <message>
+        <source>The backup &quot;%1&quot; is damaged: the file &quot;%2&quot; is missing</source>
+        <translation>La sauvegarde « %1 » est endommagée : le fichier « %2 » manque</translation>
+    </message>
+    <message>
+        <source>The backup &quot;%1&quot; is damaged: the file &quot;%2&quot; differs from its manifest</source>
+        <translation>La sauvegarde « %1 » est endommagée : le fichier « %2 » ne correspond pas à son manifeste</translation>
+    </message>
+    <message>
+        <source>The backup &quot;%1&quot; holds the file &quot;%2&quot;, which its manifest does not list</source>
+        <translation>La sauvegarde « %1 » contient le fichier « %2 », que son manifeste ne mentionne pas</translation>
+    </message>
+    <message>
+        <source>Cannot move &quot;%1&quot; to the trash</source>
+        <translation>Impossible de mettre « %1 » à la corbeille</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is no meanings file: %2</source>
+        <translation>Le fichier « %1 » n’est pas un fichier de significations : %2</translation>
+    </message>
 </context>
 <context>
     <name>CardGroupName</name>
@@ -149,6 +185,17 @@
     <message>
         <source>Blank</source>
         <translation>Vierge</translation>
+    </message>
+</context>
+<context>
+    <name>ContentStart</name>
+    <message>
+        <source>The spreads and card texts also come in English.
+
+Add them beside yours? Nothing of yours is replaced or removed. The default card titles and the names on the cards of the Celestine deck become English.</source>
+        <translation>Les tirages et les significations des cartes existent aussi en français.
+
+Les ajouter à côté des vôtres ? Rien de ce qui vous appartient n’est remplacé ni supprimé. Les noms des cartes par défaut et ceux inscrits sur les cartes du jeu Celestine passeront en français.</translation>
     </message>
 </context>
 <context>
@@ -360,6 +407,353 @@
         <source>Cannot keep the theme in &quot;%1&quot;.</source>
         <translation>Impossible d’enregistrer le thème dans « %1 ».</translation>
     </message>
+    <message>
+        <source>Cannot keep your answer in &quot;%1&quot;.</source>
+        <translation>Impossible d’enregistrer votre réponse dans « %1 ».</translation>
+    </message>
+</context>
+<context>
+    <name>TitleAlternatives</name>
+    <message>
+        <source>The Magician</source>
+        <translation>Le Magicien</translation>
+    </message>
+    <message>
+        <source>The Mage</source>
+        <translation>Le Mage</translation>
+    </message>
+    <message>
+        <source>The High Priestess</source>
+        <translation>La Grande Prêtresse</translation>
+    </message>
+    <message>
+        <source>The Popess</source>
+        <translation>La Papesse</translation>
+    </message>
+    <message>
+        <source>The Empress</source>
+        <translation>L&apos;Impératrice</translation>
+    </message>
+    <message>
+        <source>The Nature</source>
+        <translation>La Nature</translation>
+    </message>
+    <message>
+        <source>The Emperor</source>
+        <translation>L&apos;Empereur</translation>
+    </message>
+    <message>
+        <source>The Master</source>
+        <translation>Le Maître</translation>
+    </message>
+    <message>
+        <source>The High Priest</source>
+        <translation>Le Grand Prêtre</translation>
+    </message>
+    <message>
+        <source>The Hierophant</source>
+        <translation>Le Hiérophante</translation>
+    </message>
+    <message>
+        <source>The Pope</source>
+        <translation>Le Pape</translation>
+    </message>
+    <message>
+        <source>The Lover</source>
+        <translation>L&apos;Amoureux</translation>
+    </message>
+    <message>
+        <source>The Lovers</source>
+        <translation>Les Amoureux</translation>
+    </message>
+    <message>
+        <source>The Two Ways</source>
+        <translation>Les Deux Chemins</translation>
+    </message>
+    <message>
+        <source>The Two Roads</source>
+        <translation>Les Deux Routes</translation>
+    </message>
+    <message>
+        <source>The Chariot</source>
+        <translation>Le Chariot</translation>
+    </message>
+    <message>
+        <source>The Cart</source>
+        <translation>La Charrette</translation>
+    </message>
+    <message>
+        <source>The Victory</source>
+        <translation>La Victoire</translation>
+    </message>
+    <message>
+        <source>The Triumph</source>
+        <translation>Le Triomphe</translation>
+    </message>
+    <message>
+        <source>Justice</source>
+        <translation>La Justice</translation>
+    </message>
+    <message>
+        <source>Adjustment</source>
+        <translation>L&apos;Ajustement</translation>
+    </message>
+    <message>
+        <source>Karma</source>
+        <translation>Le Karma</translation>
+    </message>
+    <message>
+        <source>The Hermit</source>
+        <translation>L&apos;Ermite</translation>
+    </message>
+    <message>
+        <source>The Inner Light</source>
+        <translation>La Lumière intérieure</translation>
+    </message>
+    <message>
+        <source>The Wheel of Fortune</source>
+        <translation>La Roue de Fortune</translation>
+    </message>
+    <message>
+        <source>The Wheel</source>
+        <translation>La Roue</translation>
+    </message>
+    <message>
+        <source>The Fortune</source>
+        <translation>La Fortune</translation>
+    </message>
+    <message>
+        <source>The Force</source>
+        <translation>La Force</translation>
+    </message>
+    <message>
+        <source>Strength</source>
+        <translation>La Force</translation>
+    </message>
+    <message>
+        <source>Lust</source>
+        <translation>La Passion</translation>
+    </message>
+    <message>
+        <source>The Hanged Man</source>
+        <translation>Le Pendu</translation>
+    </message>
+    <message>
+        <source>Death</source>
+        <translation>La Mort</translation>
+    </message>
+    <message>
+        <source>Temperance</source>
+        <translation>Tempérance</translation>
+    </message>
+    <message>
+        <source>The Harmony</source>
+        <translation>L&apos;Harmonie</translation>
+    </message>
+    <message>
+        <source>Art</source>
+        <translation>L&apos;Art</translation>
+    </message>
+    <message>
+        <source>The Devil</source>
+        <translation>Le Diable</translation>
+    </message>
+    <message>
+        <source>The Tower</source>
+        <translation>La Tour</translation>
+    </message>
+    <message>
+        <source>The House of God</source>
+        <translation>La Maison Dieu</translation>
+    </message>
+    <message>
+        <source>The Star</source>
+        <translation>L&apos;Étoile</translation>
+    </message>
+    <message>
+        <source>The Stars</source>
+        <translation>Les Étoiles</translation>
+    </message>
+    <message>
+        <source>The Hope</source>
+        <translation>L&apos;Espérance</translation>
+    </message>
+    <message>
+        <source>The Moon</source>
+        <translation>La Lune</translation>
+    </message>
+    <message>
+        <source>The Sun</source>
+        <translation>Le Soleil</translation>
+    </message>
+    <message>
+        <source>Ra</source>
+        <translation>Râ</translation>
+    </message>
+    <message>
+        <source>Judgement</source>
+        <translation>Le Jugement</translation>
+    </message>
+    <message>
+        <source>The Judgement Day</source>
+        <translation>Le Jour du Jugement</translation>
+    </message>
+    <message>
+        <source>The Last Judgement</source>
+        <translation>Le Jugement dernier</translation>
+    </message>
+    <message>
+        <source>The Aeon</source>
+        <translation>L&apos;Éon</translation>
+    </message>
+    <message>
+        <source>Resurrection</source>
+        <translation>La Résurrection</translation>
+    </message>
+    <message>
+        <source>Rejuvenation</source>
+        <translation>Le Renouveau</translation>
+    </message>
+    <message>
+        <source>The Fool</source>
+        <translation>Le Mat</translation>
+    </message>
+    <message>
+        <source>The Foolish Man</source>
+        <translation>Le Fou</translation>
+    </message>
+    <message>
+        <source>The Madman</source>
+        <translation>L&apos;Insensé</translation>
+    </message>
+    <message>
+        <source>The World</source>
+        <translation>Le Monde</translation>
+    </message>
+    <message>
+        <source>The Universe</source>
+        <translation>L&apos;Univers</translation>
+    </message>
+    <message>
+        <source>Princess</source>
+        <translation>Princesse</translation>
+    </message>
+    <message>
+        <source>Page</source>
+        <translation>Valet</translation>
+    </message>
+    <message>
+        <source>Knave</source>
+        <translation>Écuyer</translation>
+    </message>
+    <message>
+        <source>Daughter</source>
+        <translation>Fille</translation>
+    </message>
+    <message>
+        <source>Sister</source>
+        <translation>Sœur</translation>
+    </message>
+    <message>
+        <source>Prince</source>
+        <translation>Prince</translation>
+    </message>
+    <message>
+        <source>Knight</source>
+        <translation>Cavalier</translation>
+    </message>
+    <message>
+        <source>Son</source>
+        <translation>Fils</translation>
+    </message>
+    <message>
+        <source>Brother</source>
+        <translation>Frère</translation>
+    </message>
+    <message>
+        <source>Queen</source>
+        <translation>Reine</translation>
+    </message>
+    <message>
+        <source>Mother</source>
+        <translation>Mère</translation>
+    </message>
+    <message>
+        <source>King</source>
+        <translation>Roi</translation>
+    </message>
+    <message>
+        <source>Father</source>
+        <translation>Père</translation>
+    </message>
+    <message>
+        <source>Wands</source>
+        <translation>de Bâtons</translation>
+    </message>
+    <message>
+        <source>Rods</source>
+        <translation>de Baguettes</translation>
+    </message>
+    <message>
+        <source>Staffs</source>
+        <translation>de Sceptres</translation>
+    </message>
+    <message>
+        <source>Earth</source>
+        <translation>de Terre</translation>
+    </message>
+    <message>
+        <source>Cups</source>
+        <translation>de Coupes</translation>
+    </message>
+    <message>
+        <source>Chalices</source>
+        <translation>de Calices</translation>
+    </message>
+    <message>
+        <source>Water</source>
+        <translation>d&apos;Eau</translation>
+    </message>
+    <message>
+        <source>Swords</source>
+        <translation>d&apos;Épées</translation>
+    </message>
+    <message>
+        <source>Spades</source>
+        <translation>de Piques</translation>
+    </message>
+    <message>
+        <source>Knifes</source>
+        <translation>de Couteaux</translation>
+    </message>
+    <message>
+        <source>Wind</source>
+        <translation>de Vent</translation>
+    </message>
+    <message>
+        <source>Air</source>
+        <translation>d&apos;Air</translation>
+    </message>
+    <message>
+        <source>Coins</source>
+        <translation>de Deniers</translation>
+    </message>
+    <message>
+        <source>Disks</source>
+        <translation>de Disques</translation>
+    </message>
+    <message>
+        <source>Pentacles</source>
+        <translation>de Pentacles</translation>
+    </message>
+    <message>
+        <source>Spheres</source>
+        <translation>de Sphères</translation>
+    </message>
+    <message>
+        <source>Diamonds</source>
+        <translation>de Carreaux</translation>
+    </message>
 </context>
 <context>
     <name>sibylon::AboutPage</name>
@@ -456,6 +850,252 @@
     </message>
 </context>
 <context>
+    <name>sibylon::CardLibraryDialog</name>
+    <message>
+        <source>reversed</source>
+        <translation>renversée</translation>
+    </message>
+    <message>
+        <source>blank</source>
+        <translation>vierge</translation>
+    </message>
+    <message>
+        <source>upright</source>
+        <translation>à l’endroit</translation>
+    </message>
+    <message>
+        <source>Card Library</source>
+        <translation>Bibliothèque des cartes</translation>
+    </message>
+    <message>
+        <source>Card</source>
+        <translation>Carte</translation>
+    </message>
+    <message>
+        <source>Your own notes on this card, kept as you type:</source>
+        <translation>Vos propres notes sur cette carte, gardées au fil de la frappe :</translation>
+    </message>
+    <message>
+        <source>Card notes</source>
+        <translation>Notes sur la carte</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Historique</translation>
+    </message>
+    <message>
+        <source>Calendar</source>
+        <translation>Calendrier</translation>
+    </message>
+    <message>
+        <source>&amp;Find a card:</source>
+        <translation>&amp;Trouver une carte :</translation>
+    </message>
+    <message>
+        <source>Find a card</source>
+        <translation>Trouver une carte</translation>
+    </message>
+    <message>
+        <source>Cards</source>
+        <translation>Cartes</translation>
+    </message>
+    <message>
+        <source>Daily Card</source>
+        <translation>Carte du jour</translation>
+    </message>
+    <message>
+        <source>Practice</source>
+        <translation>S’exercer</translation>
+    </message>
+    <message>
+        <source>Import Meanings…</source>
+        <translation>Importer des significations…</translation>
+    </message>
+    <message>
+        <source>Import Meanings</source>
+        <translation>Importer des significations</translation>
+    </message>
+    <message>
+        <source>Export Meanings…</source>
+        <translation>Exporter les significations…</translation>
+    </message>
+    <message>
+        <source>Export Meanings</source>
+        <translation>Exporter les significations</translation>
+    </message>
+    <message>
+        <source>Upright</source>
+        <translation>À l’endroit</translation>
+    </message>
+    <message>
+        <source>Reversed</source>
+        <translation>Renversée</translation>
+    </message>
+    <message>
+        <source>&amp;Deck:</source>
+        <translation>&amp;Jeu :</translation>
+    </message>
+    <message>
+        <source>Deck</source>
+        <translation>Jeu</translation>
+    </message>
+    <message>
+        <source>Card texts</source>
+        <translation>Textes de la carte</translation>
+    </message>
+    <message>
+        <source>Edit…</source>
+        <translation>Modifier…</translation>
+    </message>
+    <message>
+        <source>Edit the card&apos;s texts</source>
+        <translation>Modifier les textes de la carte</translation>
+    </message>
+    <message>
+        <source>Card history</source>
+        <translation>Historique de la carte</translation>
+    </message>
+    <message>
+        <source>Readings with this card</source>
+        <translation>Tirages avec cette carte</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Spread</source>
+        <translation>Tirage</translation>
+    </message>
+    <message>
+        <source>Person</source>
+        <translation>Personne</translation>
+    </message>
+    <message>
+        <source>As it fell</source>
+        <translation>Comment elle est tombée</translation>
+    </message>
+    <message>
+        <source>Calendar of readings</source>
+        <translation>Calendrier des tirages</translation>
+    </message>
+    <message>
+        <source>Readings of the day</source>
+        <translation>Tirages du jour</translation>
+    </message>
+    <message>
+        <source>(no picture)</source>
+        <translation>(pas d’image)</translation>
+    </message>
+    <message>
+        <source>In this deck:</source>
+        <translation>Dans ce jeu :</translation>
+    </message>
+    <message>
+        <source>Keywords:</source>
+        <translation>Mots-clés :</translation>
+    </message>
+    <message>
+        <source>Reversed:</source>
+        <translation>Renversée :</translation>
+    </message>
+    <message>
+        <source>Element:</source>
+        <translation>Élément :</translation>
+    </message>
+    <message>
+        <source>Astrology:</source>
+        <translation>Astrologie :</translation>
+    </message>
+    <message>
+        <source>Number:</source>
+        <translation>Nombre :</translation>
+    </message>
+    <message>
+        <source>Hebrew letter:</source>
+        <translation>Lettre hébraïque :</translation>
+    </message>
+    <message>
+        <source>Texts from &quot;%1&quot;, licence: %2.</source>
+        <translation>Textes tirés de « %1 », licence : %2.</translation>
+    </message>
+    <message>
+        <source>not stated</source>
+        <translation>non indiquée</translation>
+    </message>
+    <message>
+        <source>This card has not fallen in any stored reading yet.</source>
+        <translation>Cette carte n’est encore tombée dans aucun tirage enregistré.</translation>
+    </message>
+    <message>
+        <source>Fell in %1 of %2 stored readings (upright: %3, reversed: %4). By chance alone: about %5.</source>
+        <translation>Tombée dans %1 des %2 tirages enregistrés (à l’endroit : %3, renversée : %4). Par le seul hasard : environ %5.</translation>
+    </message>
+    <message>
+        <source>First: %1. Last: %2.</source>
+        <translation>Première fois : %1. Dernière fois : %2.</translation>
+    </message>
+    <message>
+        <source>Where it fell:</source>
+        <translation>Où elle est tombée :</translation>
+    </message>
+    <message>
+        <source>%1, position %2 (%3): %4</source>
+        <translation>%1, position %2 (%3) : %4</translation>
+    </message>
+    <message>
+        <source>Fell most beside:</source>
+        <translation>Tombée le plus souvent à côté de :</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>%1 in position %2</source>
+        <translation>%1 en position %2</translation>
+    </message>
+    <message>
+        <source>Daily cards in a row: %1 now, %2 at most. Bold days have readings, shaded ones a daily card.</source>
+        <translation>Cartes du jour d’affilée : %1 en ce moment, %2 au plus. Les jours en gras ont des tirages, les jours ombrés une carte du jour.</translation>
+    </message>
+    <message>
+        <source>Learned: %1 of %2. Due today: %3.</source>
+        <translation>Apprises : %1 sur %2. À revoir aujourd’hui : %3.</translation>
+    </message>
+</context>
+<context>
+    <name>sibylon::ConflictDialog</name>
+    <message>
+        <source>A sync tool kept two versions of this file. Lines that only one of them holds are highlighted. Keep one of them; the other goes to the trash.</source>
+        <translation>Un outil de synchronisation a gardé deux versions de ce fichier. Les lignes qu’une seule d’entre elles contient sont surlignées. Gardez-en une ; l’autre va à la corbeille.</translation>
+    </message>
+    <message>
+        <source>This version (%1)</source>
+        <translation>Cette version (%1)</translation>
+    </message>
+    <message>
+        <source>Other version (%1)</source>
+        <translation>Autre version (%1)</translation>
+    </message>
+    <message>
+        <source>Keep This Version</source>
+        <translation>Garder cette version</translation>
+    </message>
+    <message>
+        <source>Keep Other Version</source>
+        <translation>Garder l’autre version</translation>
+    </message>
+    <message>
+        <source>Merge Both</source>
+        <translation>Fusionner les deux</translation>
+    </message>
+</context>
+<context>
     <name>sibylon::DatabasePage</name>
     <message>
         <source>Load</source>
@@ -480,6 +1120,30 @@
     <message>
         <source>Undo: %1</source>
         <translation>Défaire : %1</translation>
+    </message>
+    <message>
+        <source>Resolve Conflict…</source>
+        <translation>Résoudre le conflit…</translation>
+    </message>
+    <message>
+        <source>Back Up…</source>
+        <translation>Sauvegarder…</translation>
+    </message>
+    <message>
+        <source>Restore…</source>
+        <translation>Restaurer…</translation>
+    </message>
+    <message>
+        <source>Conflict: a sync tool kept another version of this reading beside it.</source>
+        <translation>Conflit : un outil de synchronisation a gardé une autre version de ce tirage à côté.</translation>
+    </message>
+    <message>
+        <source>%1, Conflict</source>
+        <translation>%1, conflit</translation>
+    </message>
+    <message>
+        <source>%1 (Conflict)</source>
+        <translation>%1 (conflit)</translation>
     </message>
 </context>
 <context>
@@ -925,6 +1589,16 @@ Le remplacer par le jeu importé ?</translation>
     <message>
         <source>File</source>
         <translation>Fichier</translation>
+    </message>
+    <message>
+        <source>Conflict: a sync tool kept other versions of this reading beside it:
+%1</source>
+        <translation>Conflit : un outil de synchronisation a gardé d’autres versions de ce tirage à côté :
+%1</translation>
+    </message>
+    <message>
+        <source>Conflict: %1</source>
+        <translation>Conflit : %1</translation>
     </message>
 </context>
 <context>
@@ -1714,12 +2388,156 @@ Le remplacer par le nouveau ?</translation>
         <translation>Cartes en plus</translation>
     </message>
     <message>
+        <source>Back Up</source>
+        <translation>Sauvegarder</translation>
+    </message>
+    <message>
+        <source>Sibylon backup %1</source>
+        <translation>Sauvegarde Sibylon %1</translation>
+    </message>
+    <message>
+        <source>Backups (*.zip)</source>
+        <translation>Sauvegardes (*.zip)</translation>
+    </message>
+    <message>
+        <source>Backing up your readings and files…</source>
+        <translation>Sauvegarde de vos tirages et fichiers…</translation>
+    </message>
+    <message>
+        <source>Backed up to %1.</source>
+        <translation>Sauvegardé dans %1.</translation>
+    </message>
+    <message>
+        <source>Back up cancelled.</source>
+        <translation>Sauvegarde annulée.</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Restaurer</translation>
+    </message>
+    <message>
+        <source>Checking the backup…</source>
+        <translation>Vérification de la sauvegarde…</translation>
+    </message>
+    <message>
+        <source>Restore cancelled.</source>
+        <translation>Restauration annulée.</translation>
+    </message>
+    <message>
+        <source>Sibylon before restore %1</source>
+        <translation>Sibylon avant restauration %1</translation>
+    </message>
+    <message>
+        <source>Replace your readings, spreads, description sets, title sets, decks and settings with those of the backup &quot;%1&quot; (files: %2)?
+
+What is there now is first saved to &quot;%3&quot;.</source>
+        <translation>Remplacer vos tirages, modèles de tirage, jeux de descriptions, jeux de titres, jeux de cartes et réglages par ceux de la sauvegarde « %1 » (fichiers : %2) ?
+
+Ce qui existe maintenant est d’abord enregistré dans « %3 ».</translation>
+    </message>
+    <message>
+        <source>Saving what is there now…</source>
+        <translation>Enregistrement de l’état actuel…</translation>
+    </message>
+    <message>
+        <source>Restored from %1. What was there before is in %2.</source>
+        <translation>Restauré depuis %1. L’état précédent se trouve dans %2.</translation>
+    </message>
+    <message>
+        <source>Resolve Conflict</source>
+        <translation>Résoudre le conflit</translation>
+    </message>
+    <message>
         <source>&amp;Import Deck…</source>
         <translation>Importer un &amp;jeu…</translation>
     </message>
     <message>
         <source>Export De&amp;ck…</source>
         <translation>Exp&amp;orter le jeu…</translation>
+    </message>
+    <message>
+        <source>&amp;Back Up…</source>
+        <translation>&amp;Sauvegarder…</translation>
+    </message>
+    <message>
+        <source>&amp;Restore…</source>
+        <translation>&amp;Restaurer…</translation>
+    </message>
+    <message>
+        <source>Card &amp;Library</source>
+        <translation>&amp;Bibliothèque des cartes</translation>
+    </message>
+    <message>
+        <source>&amp;Daily Card</source>
+        <translation>Carte du &amp;jour</translation>
+    </message>
+    <message>
+        <source>&amp;Cards</source>
+        <translation>&amp;Cartes</translation>
+    </message>
+    <message>
+        <source>&amp;Practice…</source>
+        <translation>&amp;S’exercer…</translation>
+    </message>
+    <message>
+        <source>&amp;Import Meanings…</source>
+        <translation>&amp;Importer des significations…</translation>
+    </message>
+    <message>
+        <source>&amp;Export Meanings…</source>
+        <translation>&amp;Exporter les significations…</translation>
+    </message>
+    <message>
+        <source>Card Library</source>
+        <translation>Bibliothèque des cartes</translation>
+    </message>
+    <message>
+        <source>Card Library (%1)</source>
+        <translation>Bibliothèque des cartes (%1)</translation>
+    </message>
+    <message>
+        <source>%1, reversed</source>
+        <translation>%1, renversée</translation>
+    </message>
+    <message>
+        <source>Today&apos;s card is drawn already: %1.</source>
+        <translation>La carte du jour est déjà tirée : %1.</translation>
+    </message>
+    <message>
+        <source>Your card for today: %1. It is stored in the Database as &quot;%2&quot;.</source>
+        <translation>Votre carte du jour : %1. Elle est enregistrée dans la base sous « %2 ».</translation>
+    </message>
+    <message>
+        <source>Import Meanings</source>
+        <translation>Importer des significations</translation>
+    </message>
+    <message>
+        <source>Meanings files (*.toml);;All files (*)</source>
+        <translation>Fichiers de significations (*.toml);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Imported meanings</source>
+        <translation>Significations importées</translation>
+    </message>
+    <message>
+        <source>%1 cards imported from &quot;%2&quot; (licence: %3) into the description set &quot;%4&quot;, now chosen for readings on the Preferences page.</source>
+        <translation>%1 cartes importées de « %2 » (licence : %3) dans le jeu de descriptions « %4 », désormais choisi pour les tirages dans les Préférences.</translation>
+    </message>
+    <message>
+        <source>not stated</source>
+        <translation>non indiquée</translation>
+    </message>
+    <message>
+        <source>Export Meanings</source>
+        <translation>Exporter les significations</translation>
+    </message>
+    <message>
+        <source>Meanings files (*.toml)</source>
+        <translation>Fichiers de significations (*.toml)</translation>
+    </message>
+    <message>
+        <source>The description set &quot;%1&quot; is written to &quot;%2&quot;.</source>
+        <translation>Le jeu de descriptions « %1 » est écrit dans « %2 ».</translation>
     </message>
 </context>
 <context>
@@ -1774,6 +2592,109 @@ Le remplacer par le nouveau ?</translation>
     <message>
         <source>Close</source>
         <translation>Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>sibylon::PracticeDialog</name>
+    <message>
+        <source>Practice</source>
+        <translation>S’exercer</translation>
+    </message>
+    <message>
+        <source>All cards</source>
+        <translation>Toutes les cartes</translation>
+    </message>
+    <message>
+        <source>Upright</source>
+        <translation>À l’endroit</translation>
+    </message>
+    <message>
+        <source>Reversed</source>
+        <translation>Renversée</translation>
+    </message>
+    <message>
+        <source>Upright and reversed</source>
+        <translation>À l’endroit et renversée</translation>
+    </message>
+    <message>
+        <source>The picture</source>
+        <translation>L’image</translation>
+    </message>
+    <message>
+        <source>The name</source>
+        <translation>Le nom</translation>
+    </message>
+    <message>
+        <source>&amp;Cards:</source>
+        <translation>&amp;Cartes :</translation>
+    </message>
+    <message>
+        <source>&amp;Sides:</source>
+        <translation>&amp;Sens :</translation>
+    </message>
+    <message>
+        <source>S&amp;how:</source>
+        <translation>&amp;Montrer :</translation>
+    </message>
+    <message>
+        <source>Cards</source>
+        <translation>Cartes</translation>
+    </message>
+    <message>
+        <source>Sides</source>
+        <translation>Sens</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Montrer</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation>Réponse</translation>
+    </message>
+    <message>
+        <source>&amp;Reveal</source>
+        <translation>&amp;Révéler</translation>
+    </message>
+    <message>
+        <source>Reveal</source>
+        <translation>Révéler</translation>
+    </message>
+    <message>
+        <source>&amp;Again</source>
+        <translation>&amp;Encore</translation>
+    </message>
+    <message>
+        <source>&amp;Hard</source>
+        <translation>&amp;Difficile</translation>
+    </message>
+    <message>
+        <source>&amp;Good</source>
+        <translation>&amp;Bien</translation>
+    </message>
+    <message>
+        <source>&amp;Easy</source>
+        <translation>&amp;Facile</translation>
+    </message>
+    <message>
+        <source>Learned: %1. Due today: %2.</source>
+        <translation>Apprises : %1. À revoir aujourd’hui : %2.</translation>
+    </message>
+    <message>
+        <source>Nothing more is due today in this choice. Come back tomorrow, or choose other cards.</source>
+        <translation>Plus rien à revoir aujourd’hui dans ce choix. Revenez demain, ou choisissez d’autres cartes.</translation>
+    </message>
+    <message>
+        <source>What does it mean reversed?</source>
+        <translation>Que signifie-t-elle renversée ?</translation>
+    </message>
+    <message>
+        <source>What does it mean upright?</source>
+        <translation>Que signifie-t-elle à l’endroit ?</translation>
+    </message>
+    <message>
+        <source>The card to name</source>
+        <translation>La carte à nommer</translation>
     </message>
 </context>
 <context>

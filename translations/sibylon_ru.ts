@@ -123,6 +123,42 @@
         <source>A zip archive holds at most 4 GB</source>
         <translation>Архив zip вмещает не больше 4 ГБ</translation>
     </message>
+    <message>
+        <source>The backup &quot;%1&quot; is damaged: its manifest cannot be read (%2)</source>
+        <translation>Резервная копия «%1» повреждена: не удаётся прочитать её опись (%2)</translation>
+    </message>
+    <message>
+        <source>The backup &quot;%1&quot; was made by a later version of the program (format %2); this version reads format %3 and earlier</source>
+        <translation>Резервная копия «%1» создана более новой версией программы (формат %2); эта версия читает формат %3 и более ранние</translation>
+    </message>
+    <message>
+        <source>The backup &quot;%1&quot; has no manifest: it was not made by this program, or it is damaged</source>
+        <translation>В резервной копии «%1» нет описи: она создана не этой программой или повреждена</translation>
+    </message>
+    <message>
+        <source>The backup &quot;%1&quot; holds &quot;%2&quot;, which is no part of a backup</source>
+        <translation>Резервная копия «%1» содержит «%2», что не относится к резервной копии</translation>
+    </message>
+    <message>
+        <source>The backup &quot;%1&quot; is damaged: the file &quot;%2&quot; is missing</source>
+        <translation>Резервная копия «%1» повреждена: нет файла «%2»</translation>
+    </message>
+    <message>
+        <source>The backup &quot;%1&quot; is damaged: the file &quot;%2&quot; differs from its manifest</source>
+        <translation>Резервная копия «%1» повреждена: файл «%2» не совпадает с описью</translation>
+    </message>
+    <message>
+        <source>The backup &quot;%1&quot; holds the file &quot;%2&quot;, which its manifest does not list</source>
+        <translation>Резервная копия «%1» содержит файл «%2», которого нет в её описи</translation>
+    </message>
+    <message>
+        <source>Cannot move &quot;%1&quot; to the trash</source>
+        <translation>Не удаётся переместить «%1» в корзину</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is no meanings file: %2</source>
+        <translation>Файл «%1» не является файлом значений: %2</translation>
+    </message>
 </context>
 <context>
     <name>CardGroupName</name>
@@ -149,6 +185,17 @@
     <message>
         <source>Blank</source>
         <translation>Пустая</translation>
+    </message>
+</context>
+<context>
+    <name>ContentStart</name>
+    <message>
+        <source>The spreads and card texts also come in English.
+
+Add them beside yours? Nothing of yours is replaced or removed. The default card titles and the names on the cards of the Celestine deck become English.</source>
+        <translation>Расклады и значения карт есть и на русском языке.
+
+Добавить их рядом с вашими? Ничего вашего не будет заменено или удалено. Стандартные названия карт и надписи на картах колоды Celestine станут русскими.</translation>
     </message>
 </context>
 <context>
@@ -360,6 +407,353 @@
         <source>Cannot keep the theme in &quot;%1&quot;.</source>
         <translation>Не удаётся сохранить тему в «%1».</translation>
     </message>
+    <message>
+        <source>Cannot keep your answer in &quot;%1&quot;.</source>
+        <translation>Не удаётся сохранить ваш ответ в «%1».</translation>
+    </message>
+</context>
+<context>
+    <name>TitleAlternatives</name>
+    <message>
+        <source>The Magician</source>
+        <translation>Маг</translation>
+    </message>
+    <message>
+        <source>The Mage</source>
+        <translation>Чародей</translation>
+    </message>
+    <message>
+        <source>The High Priestess</source>
+        <translation>Верховная Жрица</translation>
+    </message>
+    <message>
+        <source>The Popess</source>
+        <translation>Папесса</translation>
+    </message>
+    <message>
+        <source>The Empress</source>
+        <translation>Императрица</translation>
+    </message>
+    <message>
+        <source>The Nature</source>
+        <translation>Природа</translation>
+    </message>
+    <message>
+        <source>The Emperor</source>
+        <translation>Император</translation>
+    </message>
+    <message>
+        <source>The Master</source>
+        <translation>Властелин</translation>
+    </message>
+    <message>
+        <source>The High Priest</source>
+        <translation>Верховный Жрец</translation>
+    </message>
+    <message>
+        <source>The Hierophant</source>
+        <translation>Иерофант</translation>
+    </message>
+    <message>
+        <source>The Pope</source>
+        <translation>Папа</translation>
+    </message>
+    <message>
+        <source>The Lover</source>
+        <translation>Влюблённый</translation>
+    </message>
+    <message>
+        <source>The Lovers</source>
+        <translation>Влюблённые</translation>
+    </message>
+    <message>
+        <source>The Two Ways</source>
+        <translation>Два пути</translation>
+    </message>
+    <message>
+        <source>The Two Roads</source>
+        <translation>Две дороги</translation>
+    </message>
+    <message>
+        <source>The Chariot</source>
+        <translation>Колесница</translation>
+    </message>
+    <message>
+        <source>The Cart</source>
+        <translation>Повозка</translation>
+    </message>
+    <message>
+        <source>The Victory</source>
+        <translation>Победа</translation>
+    </message>
+    <message>
+        <source>The Triumph</source>
+        <translation>Триумф</translation>
+    </message>
+    <message>
+        <source>Justice</source>
+        <translation>Справедливость</translation>
+    </message>
+    <message>
+        <source>Adjustment</source>
+        <translation>Равновесие</translation>
+    </message>
+    <message>
+        <source>Karma</source>
+        <translation>Карма</translation>
+    </message>
+    <message>
+        <source>The Hermit</source>
+        <translation>Отшельник</translation>
+    </message>
+    <message>
+        <source>The Inner Light</source>
+        <translation>Внутренний свет</translation>
+    </message>
+    <message>
+        <source>The Wheel of Fortune</source>
+        <translation>Колесо Фортуны</translation>
+    </message>
+    <message>
+        <source>The Wheel</source>
+        <translation>Колесо</translation>
+    </message>
+    <message>
+        <source>The Fortune</source>
+        <translation>Фортуна</translation>
+    </message>
+    <message>
+        <source>The Force</source>
+        <translation>Сила</translation>
+    </message>
+    <message>
+        <source>Strength</source>
+        <translation>Сила духа</translation>
+    </message>
+    <message>
+        <source>Lust</source>
+        <translation>Вожделение</translation>
+    </message>
+    <message>
+        <source>The Hanged Man</source>
+        <translation>Повешенный</translation>
+    </message>
+    <message>
+        <source>Death</source>
+        <translation>Смерть</translation>
+    </message>
+    <message>
+        <source>Temperance</source>
+        <translation>Умеренность</translation>
+    </message>
+    <message>
+        <source>The Harmony</source>
+        <translation>Гармония</translation>
+    </message>
+    <message>
+        <source>Art</source>
+        <translation>Искусство</translation>
+    </message>
+    <message>
+        <source>The Devil</source>
+        <translation>Дьявол</translation>
+    </message>
+    <message>
+        <source>The Tower</source>
+        <translation>Башня</translation>
+    </message>
+    <message>
+        <source>The House of God</source>
+        <translation>Дом Божий</translation>
+    </message>
+    <message>
+        <source>The Star</source>
+        <translation>Звезда</translation>
+    </message>
+    <message>
+        <source>The Stars</source>
+        <translation>Звёзды</translation>
+    </message>
+    <message>
+        <source>The Hope</source>
+        <translation>Надежда</translation>
+    </message>
+    <message>
+        <source>The Moon</source>
+        <translation>Луна</translation>
+    </message>
+    <message>
+        <source>The Sun</source>
+        <translation>Солнце</translation>
+    </message>
+    <message>
+        <source>Ra</source>
+        <translation>Ра</translation>
+    </message>
+    <message>
+        <source>Judgement</source>
+        <translation>Суд</translation>
+    </message>
+    <message>
+        <source>The Judgement Day</source>
+        <translation>Судный день</translation>
+    </message>
+    <message>
+        <source>The Last Judgement</source>
+        <translation>Страшный суд</translation>
+    </message>
+    <message>
+        <source>The Aeon</source>
+        <translation>Эон</translation>
+    </message>
+    <message>
+        <source>Resurrection</source>
+        <translation>Воскресение</translation>
+    </message>
+    <message>
+        <source>Rejuvenation</source>
+        <translation>Обновление</translation>
+    </message>
+    <message>
+        <source>The Fool</source>
+        <translation>Шут</translation>
+    </message>
+    <message>
+        <source>The Foolish Man</source>
+        <translation>Дурак</translation>
+    </message>
+    <message>
+        <source>The Madman</source>
+        <translation>Безумец</translation>
+    </message>
+    <message>
+        <source>The World</source>
+        <translation>Мир</translation>
+    </message>
+    <message>
+        <source>The Universe</source>
+        <translation>Вселенная</translation>
+    </message>
+    <message>
+        <source>Princess</source>
+        <translation>Принцесса</translation>
+    </message>
+    <message>
+        <source>Page</source>
+        <translation>Паж</translation>
+    </message>
+    <message>
+        <source>Knave</source>
+        <translation>Валет</translation>
+    </message>
+    <message>
+        <source>Daughter</source>
+        <translation>Дочь</translation>
+    </message>
+    <message>
+        <source>Sister</source>
+        <translation>Сестра</translation>
+    </message>
+    <message>
+        <source>Prince</source>
+        <translation>Принц</translation>
+    </message>
+    <message>
+        <source>Knight</source>
+        <translation>Рыцарь</translation>
+    </message>
+    <message>
+        <source>Son</source>
+        <translation>Сын</translation>
+    </message>
+    <message>
+        <source>Brother</source>
+        <translation>Брат</translation>
+    </message>
+    <message>
+        <source>Queen</source>
+        <translation>Королева</translation>
+    </message>
+    <message>
+        <source>Mother</source>
+        <translation>Мать</translation>
+    </message>
+    <message>
+        <source>King</source>
+        <translation>Король</translation>
+    </message>
+    <message>
+        <source>Father</source>
+        <translation>Отец</translation>
+    </message>
+    <message>
+        <source>Wands</source>
+        <translation>Жезлов</translation>
+    </message>
+    <message>
+        <source>Rods</source>
+        <translation>Посохов</translation>
+    </message>
+    <message>
+        <source>Staffs</source>
+        <translation>Скипетров</translation>
+    </message>
+    <message>
+        <source>Earth</source>
+        <translation>Земли</translation>
+    </message>
+    <message>
+        <source>Cups</source>
+        <translation>Кубков</translation>
+    </message>
+    <message>
+        <source>Chalices</source>
+        <translation>Чаш</translation>
+    </message>
+    <message>
+        <source>Water</source>
+        <translation>Воды</translation>
+    </message>
+    <message>
+        <source>Swords</source>
+        <translation>Мечей</translation>
+    </message>
+    <message>
+        <source>Spades</source>
+        <translation>Пик</translation>
+    </message>
+    <message>
+        <source>Knifes</source>
+        <translation>Ножей</translation>
+    </message>
+    <message>
+        <source>Wind</source>
+        <translation>Ветра</translation>
+    </message>
+    <message>
+        <source>Air</source>
+        <translation>Воздуха</translation>
+    </message>
+    <message>
+        <source>Coins</source>
+        <translation>Монет</translation>
+    </message>
+    <message>
+        <source>Disks</source>
+        <translation>Дисков</translation>
+    </message>
+    <message>
+        <source>Pentacles</source>
+        <translation>Пентаклей</translation>
+    </message>
+    <message>
+        <source>Spheres</source>
+        <translation>Сфер</translation>
+    </message>
+    <message>
+        <source>Diamonds</source>
+        <translation>Бубен</translation>
+    </message>
 </context>
 <context>
     <name>sibylon::AboutPage</name>
@@ -456,6 +850,252 @@
     </message>
 </context>
 <context>
+    <name>sibylon::CardLibraryDialog</name>
+    <message>
+        <source>reversed</source>
+        <translation>перевёрнутая</translation>
+    </message>
+    <message>
+        <source>blank</source>
+        <translation>пустая</translation>
+    </message>
+    <message>
+        <source>upright</source>
+        <translation>прямо</translation>
+    </message>
+    <message>
+        <source>Card Library</source>
+        <translation>Библиотека карт</translation>
+    </message>
+    <message>
+        <source>Card</source>
+        <translation>Карта</translation>
+    </message>
+    <message>
+        <source>Your own notes on this card, kept as you type:</source>
+        <translation>Ваши собственные заметки об этой карте, сохраняются по мере ввода:</translation>
+    </message>
+    <message>
+        <source>Card notes</source>
+        <translation>Заметки о карте</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Заметки</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>История</translation>
+    </message>
+    <message>
+        <source>Calendar</source>
+        <translation>Календарь</translation>
+    </message>
+    <message>
+        <source>&amp;Find a card:</source>
+        <translation>&amp;Найти карту:</translation>
+    </message>
+    <message>
+        <source>Find a card</source>
+        <translation>Найти карту</translation>
+    </message>
+    <message>
+        <source>Cards</source>
+        <translation>Карты</translation>
+    </message>
+    <message>
+        <source>Daily Card</source>
+        <translation>Карта дня</translation>
+    </message>
+    <message>
+        <source>Practice</source>
+        <translation>Практика</translation>
+    </message>
+    <message>
+        <source>Import Meanings…</source>
+        <translation>Импорт значений…</translation>
+    </message>
+    <message>
+        <source>Import Meanings</source>
+        <translation>Импорт значений</translation>
+    </message>
+    <message>
+        <source>Export Meanings…</source>
+        <translation>Экспорт значений…</translation>
+    </message>
+    <message>
+        <source>Export Meanings</source>
+        <translation>Экспорт значений</translation>
+    </message>
+    <message>
+        <source>Upright</source>
+        <translation>Прямо</translation>
+    </message>
+    <message>
+        <source>Reversed</source>
+        <translation>Перевёрнутая</translation>
+    </message>
+    <message>
+        <source>&amp;Deck:</source>
+        <translation>&amp;Колода:</translation>
+    </message>
+    <message>
+        <source>Deck</source>
+        <translation>Колода</translation>
+    </message>
+    <message>
+        <source>Card texts</source>
+        <translation>Тексты карты</translation>
+    </message>
+    <message>
+        <source>Edit…</source>
+        <translation>Изменить…</translation>
+    </message>
+    <message>
+        <source>Edit the card&apos;s texts</source>
+        <translation>Изменить тексты карты</translation>
+    </message>
+    <message>
+        <source>Card history</source>
+        <translation>История карты</translation>
+    </message>
+    <message>
+        <source>Readings with this card</source>
+        <translation>Расклады с этой картой</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Дата</translation>
+    </message>
+    <message>
+        <source>Spread</source>
+        <translation>Расклад</translation>
+    </message>
+    <message>
+        <source>Person</source>
+        <translation>Человек</translation>
+    </message>
+    <message>
+        <source>As it fell</source>
+        <translation>Как выпала</translation>
+    </message>
+    <message>
+        <source>Calendar of readings</source>
+        <translation>Календарь раскладов</translation>
+    </message>
+    <message>
+        <source>Readings of the day</source>
+        <translation>Расклады дня</translation>
+    </message>
+    <message>
+        <source>(no picture)</source>
+        <translation>(нет рисунка)</translation>
+    </message>
+    <message>
+        <source>In this deck:</source>
+        <translation>В этой колоде:</translation>
+    </message>
+    <message>
+        <source>Keywords:</source>
+        <translation>Ключевые слова:</translation>
+    </message>
+    <message>
+        <source>Reversed:</source>
+        <translation>Перевёрнутая:</translation>
+    </message>
+    <message>
+        <source>Element:</source>
+        <translation>Стихия:</translation>
+    </message>
+    <message>
+        <source>Astrology:</source>
+        <translation>Астрология:</translation>
+    </message>
+    <message>
+        <source>Number:</source>
+        <translation>Число:</translation>
+    </message>
+    <message>
+        <source>Hebrew letter:</source>
+        <translation>Еврейская буква:</translation>
+    </message>
+    <message>
+        <source>Texts from &quot;%1&quot;, licence: %2.</source>
+        <translation>Тексты из «%1», лицензия: %2.</translation>
+    </message>
+    <message>
+        <source>not stated</source>
+        <translation>не указана</translation>
+    </message>
+    <message>
+        <source>This card has not fallen in any stored reading yet.</source>
+        <translation>Эта карта ещё не выпадала ни в одном сохранённом раскладе.</translation>
+    </message>
+    <message>
+        <source>Fell in %1 of %2 stored readings (upright: %3, reversed: %4). By chance alone: about %5.</source>
+        <translation>Выпадала в %1 из %2 сохранённых раскладов (прямо: %3, перевёрнутой: %4). По чистой случайности: около %5.</translation>
+    </message>
+    <message>
+        <source>First: %1. Last: %2.</source>
+        <translation>Впервые: %1. В последний раз: %2.</translation>
+    </message>
+    <message>
+        <source>Where it fell:</source>
+        <translation>Где выпадала:</translation>
+    </message>
+    <message>
+        <source>%1, position %2 (%3): %4</source>
+        <translation>%1, позиция %2 (%3): %4</translation>
+    </message>
+    <message>
+        <source>Fell most beside:</source>
+        <translation>Чаще всего выпадала рядом с:</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 in position %2</source>
+        <translation>%1 в позиции %2</translation>
+    </message>
+    <message>
+        <source>Daily cards in a row: %1 now, %2 at most. Bold days have readings, shaded ones a daily card.</source>
+        <translation>Карт дня подряд: сейчас %1, наибольшее %2. Жирным отмечены дни с раскладами, заливкой — дни с картой дня.</translation>
+    </message>
+    <message>
+        <source>Learned: %1 of %2. Due today: %3.</source>
+        <translation>Выучено: %1 из %2. На сегодня: %3.</translation>
+    </message>
+</context>
+<context>
+    <name>sibylon::ConflictDialog</name>
+    <message>
+        <source>A sync tool kept two versions of this file. Lines that only one of them holds are highlighted. Keep one of them; the other goes to the trash.</source>
+        <translation>Программа синхронизации сохранила две версии этого файла. Строки, которые есть только в одной из них, выделены. Оставьте одну из версий; другая отправится в корзину.</translation>
+    </message>
+    <message>
+        <source>This version (%1)</source>
+        <translation>Эта версия (%1)</translation>
+    </message>
+    <message>
+        <source>Other version (%1)</source>
+        <translation>Другая версия (%1)</translation>
+    </message>
+    <message>
+        <source>Keep This Version</source>
+        <translation>Оставить эту версию</translation>
+    </message>
+    <message>
+        <source>Keep Other Version</source>
+        <translation>Оставить другую версию</translation>
+    </message>
+    <message>
+        <source>Merge Both</source>
+        <translation>Объединить обе</translation>
+    </message>
+</context>
+<context>
     <name>sibylon::DatabasePage</name>
     <message>
         <source>Load</source>
@@ -480,6 +1120,30 @@
     <message>
         <source>Undo: %1</source>
         <translation>Отменить: %1</translation>
+    </message>
+    <message>
+        <source>Resolve Conflict…</source>
+        <translation>Разрешить конфликт…</translation>
+    </message>
+    <message>
+        <source>Back Up…</source>
+        <translation>Резервная копия…</translation>
+    </message>
+    <message>
+        <source>Restore…</source>
+        <translation>Восстановить…</translation>
+    </message>
+    <message>
+        <source>Conflict: a sync tool kept another version of this reading beside it.</source>
+        <translation>Конфликт: программа синхронизации сохранила рядом другую версию этого расклада.</translation>
+    </message>
+    <message>
+        <source>%1, Conflict</source>
+        <translation>%1, конфликт</translation>
+    </message>
+    <message>
+        <source>%1 (Conflict)</source>
+        <translation>%1 (конфликт)</translation>
     </message>
 </context>
 <context>
@@ -925,6 +1589,16 @@ Replace it with the imported deck?</source>
     <message>
         <source>File</source>
         <translation>Файл</translation>
+    </message>
+    <message>
+        <source>Conflict: a sync tool kept other versions of this reading beside it:
+%1</source>
+        <translation>Конфликт: программа синхронизации сохранила рядом другие версии этого расклада:
+%1</translation>
+    </message>
+    <message>
+        <source>Conflict: %1</source>
+        <translation>Конфликт: %1</translation>
     </message>
 </context>
 <context>
@@ -1714,12 +2388,156 @@ Overwrite existing spread with new one?</source>
         <translation>Дополнительные карты</translation>
     </message>
     <message>
+        <source>Back Up</source>
+        <translation>Резервная копия</translation>
+    </message>
+    <message>
+        <source>Sibylon backup %1</source>
+        <translation>Резервная копия Sibylon %1</translation>
+    </message>
+    <message>
+        <source>Backups (*.zip)</source>
+        <translation>Резервные копии (*.zip)</translation>
+    </message>
+    <message>
+        <source>Backing up your readings and files…</source>
+        <translation>Сохраняются ваши расклады и файлы…</translation>
+    </message>
+    <message>
+        <source>Backed up to %1.</source>
+        <translation>Резервная копия сохранена в %1.</translation>
+    </message>
+    <message>
+        <source>Back up cancelled.</source>
+        <translation>Резервное копирование отменено.</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Восстановление</translation>
+    </message>
+    <message>
+        <source>Checking the backup…</source>
+        <translation>Проверка резервной копии…</translation>
+    </message>
+    <message>
+        <source>Restore cancelled.</source>
+        <translation>Восстановление отменено.</translation>
+    </message>
+    <message>
+        <source>Sibylon before restore %1</source>
+        <translation>Sibylon до восстановления %1</translation>
+    </message>
+    <message>
+        <source>Replace your readings, spreads, description sets, title sets, decks and settings with those of the backup &quot;%1&quot; (files: %2)?
+
+What is there now is first saved to &quot;%3&quot;.</source>
+        <translation>Заменить ваши расклады, схемы раскладов, наборы описаний, наборы названий, колоды и настройки содержимым резервной копии «%1» (файлов: %2)?
+
+То, что есть сейчас, сначала будет сохранено в «%3».</translation>
+    </message>
+    <message>
+        <source>Saving what is there now…</source>
+        <translation>Сохраняется то, что есть сейчас…</translation>
+    </message>
+    <message>
+        <source>Restored from %1. What was there before is in %2.</source>
+        <translation>Восстановлено из %1. Прежнее содержимое сохранено в %2.</translation>
+    </message>
+    <message>
+        <source>Resolve Conflict</source>
+        <translation>Разрешение конфликта</translation>
+    </message>
+    <message>
         <source>&amp;Import Deck…</source>
         <translation>&amp;Импорт колоды…</translation>
     </message>
     <message>
         <source>Export De&amp;ck…</source>
         <translation>Экспорт &amp;колоды…</translation>
+    </message>
+    <message>
+        <source>&amp;Back Up…</source>
+        <translation>&amp;Резервная копия…</translation>
+    </message>
+    <message>
+        <source>&amp;Restore…</source>
+        <translation>Восст&amp;ановить…</translation>
+    </message>
+    <message>
+        <source>Card &amp;Library</source>
+        <translation>&amp;Библиотека карт</translation>
+    </message>
+    <message>
+        <source>&amp;Daily Card</source>
+        <translation>Карта &amp;дня</translation>
+    </message>
+    <message>
+        <source>&amp;Cards</source>
+        <translation>&amp;Карты</translation>
+    </message>
+    <message>
+        <source>&amp;Practice…</source>
+        <translation>&amp;Практика…</translation>
+    </message>
+    <message>
+        <source>&amp;Import Meanings…</source>
+        <translation>&amp;Импорт значений…</translation>
+    </message>
+    <message>
+        <source>&amp;Export Meanings…</source>
+        <translation>&amp;Экспорт значений…</translation>
+    </message>
+    <message>
+        <source>Card Library</source>
+        <translation>Библиотека карт</translation>
+    </message>
+    <message>
+        <source>Card Library (%1)</source>
+        <translation>Библиотека карт (%1)</translation>
+    </message>
+    <message>
+        <source>%1, reversed</source>
+        <translation>%1, перевёрнутая</translation>
+    </message>
+    <message>
+        <source>Today&apos;s card is drawn already: %1.</source>
+        <translation>Карта на сегодня уже вытянута: %1.</translation>
+    </message>
+    <message>
+        <source>Your card for today: %1. It is stored in the Database as &quot;%2&quot;.</source>
+        <translation>Ваша карта на сегодня: %1. Она сохранена в базе данных как «%2».</translation>
+    </message>
+    <message>
+        <source>Import Meanings</source>
+        <translation>Импорт значений</translation>
+    </message>
+    <message>
+        <source>Meanings files (*.toml);;All files (*)</source>
+        <translation>Файлы значений (*.toml);;Все файлы (*)</translation>
+    </message>
+    <message>
+        <source>Imported meanings</source>
+        <translation>Импортированные значения</translation>
+    </message>
+    <message>
+        <source>%1 cards imported from &quot;%2&quot; (licence: %3) into the description set &quot;%4&quot;, now chosen for readings on the Preferences page.</source>
+        <translation>Импортировано карт: %1 из «%2» (лицензия: %3) в набор описаний «%4»; он теперь выбран для раскладов на странице «Настройки».</translation>
+    </message>
+    <message>
+        <source>not stated</source>
+        <translation>не указана</translation>
+    </message>
+    <message>
+        <source>Export Meanings</source>
+        <translation>Экспорт значений</translation>
+    </message>
+    <message>
+        <source>Meanings files (*.toml)</source>
+        <translation>Файлы значений (*.toml)</translation>
+    </message>
+    <message>
+        <source>The description set &quot;%1&quot; is written to &quot;%2&quot;.</source>
+        <translation>Набор описаний «%1» записан в «%2».</translation>
     </message>
 </context>
 <context>
@@ -1774,6 +2592,109 @@ Overwrite existing spread with new one?</source>
     <message>
         <source>Close</source>
         <translation>Закрыть</translation>
+    </message>
+</context>
+<context>
+    <name>sibylon::PracticeDialog</name>
+    <message>
+        <source>Practice</source>
+        <translation>Практика</translation>
+    </message>
+    <message>
+        <source>All cards</source>
+        <translation>Все карты</translation>
+    </message>
+    <message>
+        <source>Upright</source>
+        <translation>Прямо</translation>
+    </message>
+    <message>
+        <source>Reversed</source>
+        <translation>Перевёрнутая</translation>
+    </message>
+    <message>
+        <source>Upright and reversed</source>
+        <translation>Прямо и перевёрнутой</translation>
+    </message>
+    <message>
+        <source>The picture</source>
+        <translation>Рисунок</translation>
+    </message>
+    <message>
+        <source>The name</source>
+        <translation>Название</translation>
+    </message>
+    <message>
+        <source>&amp;Cards:</source>
+        <translation>&amp;Карты:</translation>
+    </message>
+    <message>
+        <source>&amp;Sides:</source>
+        <translation>&amp;Положение:</translation>
+    </message>
+    <message>
+        <source>S&amp;how:</source>
+        <translation>&amp;Показывать:</translation>
+    </message>
+    <message>
+        <source>Cards</source>
+        <translation>Карты</translation>
+    </message>
+    <message>
+        <source>Sides</source>
+        <translation>Положение</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Показывать</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation>Ответ</translation>
+    </message>
+    <message>
+        <source>&amp;Reveal</source>
+        <translation>&amp;Показать ответ</translation>
+    </message>
+    <message>
+        <source>Reveal</source>
+        <translation>Показать ответ</translation>
+    </message>
+    <message>
+        <source>&amp;Again</source>
+        <translation>&amp;Снова</translation>
+    </message>
+    <message>
+        <source>&amp;Hard</source>
+        <translation>&amp;Трудно</translation>
+    </message>
+    <message>
+        <source>&amp;Good</source>
+        <translation>&amp;Хорошо</translation>
+    </message>
+    <message>
+        <source>&amp;Easy</source>
+        <translation>&amp;Легко</translation>
+    </message>
+    <message>
+        <source>Learned: %1. Due today: %2.</source>
+        <translation>Выучено: %1. На сегодня: %2.</translation>
+    </message>
+    <message>
+        <source>Nothing more is due today in this choice. Come back tomorrow, or choose other cards.</source>
+        <translation>На сегодня в этом выборе больше ничего нет. Возвращайтесь завтра или выберите другие карты.</translation>
+    </message>
+    <message>
+        <source>What does it mean reversed?</source>
+        <translation>Что она значит перевёрнутой?</translation>
+    </message>
+    <message>
+        <source>What does it mean upright?</source>
+        <translation>Что она значит в прямом положении?</translation>
+    </message>
+    <message>
+        <source>The card to name</source>
+        <translation>Карта, которую нужно назвать</translation>
     </message>
 </context>
 <context>

@@ -3,6 +3,7 @@
 
 #include <QPushButton>
 #include <QTabWidget>
+#include <set>
 
 #include "app/MainWindow.h"
 #include "base/AppError.h"
@@ -33,6 +34,11 @@ void MainWindow::ConnectDatabaseHandlers() {
     ShowHeldNotes();
   });
   OnUserAction(edits_, &ReadingEdits::FileChanged, this, &MainWindow::ReadingFileChanged);
+  OnUserAction(database_page_, &DatabasePage::ResolveConflictClicked, this,
+               &MainWindow::ButtonResolveConflictClick);
+  OnUserAction(database_page_, &DatabasePage::BackUpClicked, this, &MainWindow::ButtonBackUpClick);
+  OnUserAction(database_page_, &DatabasePage::RestoreClicked, this,
+               &MainWindow::ButtonRestoreClick);
 }
 
 std::string MainWindow::DatabaseFolder() const { return app_.Path(kDatabaseFolder); }
@@ -42,12 +48,31 @@ void MainWindow::ReadDatabaseList() {
   StripListExtensions();
 }
 
-void MainWindow::PointDatabaseList() { database_page_->SetFiles(DatabaseFiles(DatabaseFolder())); }
+void MainWindow::PointDatabaseList() {
+  // A sync tool's conflict copy of a reading is no entry of its own: its reading is marked.
+  database_page_->SetFiles(DatabaseFiles(DatabaseFolder(), &database_conflicts_));
+}
+
+void MainWindow::RefreshDatabaseList() {
+  const std::vector<std::string> files = DatabaseFiles(DatabaseFolder(), &database_conflicts_);
+  std::vector<std::string> entries;
+  for (const std::string& file : files) entries.push_back(EntryName(file));
+  database_page_->UpdateFiles(files, entries);
+  MarkDatabaseConflicts();
+}
+
+void MainWindow::MarkDatabaseConflicts() {
+  std::set<std::string> entries;
+  for (const auto& [file, copies] : database_conflicts_) entries.insert(EntryName(file));
+  database_page_->MarkConflicts(entries);
+}
 
 void MainWindow::StripListExtensions() {
   std::vector<std::string> entries = database_page_->Entries();
   for (std::string& entry : entries) entry = EntryName(entry);
   database_page_->SetEntries(entries);
+  // The entries are names now: those a sync tool kept another version of are marked.
+  MarkDatabaseConflicts();
 }
 
 void MainWindow::Button4Click() {

@@ -61,12 +61,7 @@ SectionSources MainWindow::Sources() const {
 }
 
 void MainWindow::RefreshSpreadList() {
-  std::vector<std::string> names;
-  for (const std::string& file : ListFiles(app_.Path(kSpreadsFolder), ".srml")) {
-    names.push_back(RemoveAll(file, ".srml"));
-  }
-  SortWithoutCase(names);
-  new_spread_->SetSpreads(names);
+  new_spread_->SetSpreads(SpreadNames(app_.Path(kSpreadsFolder)));
 }
 
 void MainWindow::SpreadsEdited() {

@@ -90,6 +90,7 @@ MainWindow::MainWindow(AppFolder app, QWidget* parent)
   ConnectDatabaseHandlers();
   ConnectJournalHandlers();
   ConnectDeckHandlers();
+  BuildCardLibrary();
   ConnectTheme();
   // The window opens at its designed size, or the size it had at the last close; it grows from
   // there but never gets smaller.
@@ -106,6 +107,7 @@ MainWindow::MainWindow(AppFolder app, QWidget* parent)
     RestoreLastPage();
   }
   UpdateCommands();
+  ConnectLiveFolders();
 }
 
 MainWindow::~MainWindow() = default;

@@ -13,6 +13,7 @@
 
 #include "base/AppFolder.h"
 #include "base/StepSequence.h"
+#include "database/ReadingsDatabase.h"
 #include "deck/CardTitles.h"
 #include "reading/ReadingSession.h"
 #include "settings/SettingsFile.h"
@@ -30,8 +31,10 @@ class AboutPage;
 class ButtonCommands;
 class DesktopColorScheme;
 class CardDecksPage;
+class CardLibraryDialog;
 class DatabasePage;
 class DeckImportDialog;
+class FolderWatcher;
 class JournalPage;
 class JournalPane;
 class ReadingEdits;
@@ -145,6 +148,13 @@ class MainWindow : public QMainWindow, private SettingsTarget {
   // Loads and shows the reading stored as `file` in the database folder, as "Load" does.
   void LoadReading(const std::string& file);
 
+  // Database page: everything the user made to one archive, and back from one.
+  void ButtonResolveConflictClick();  // both versions of the selected reading; keeps one
+  void ButtonBackUpClick();
+  void ButtonRestoreClick();
+  // The watcher of the data folders (database, spreads, descriptions, cards).
+  FolderWatcher* DataFolderWatcher() const { return folder_watcher_; }
+
   // Journal page: "Export PDF", the readings of the database files `files` in one PDF, with what
   // the user added to them and an outline of one bookmark per reading.
   void ExportJournalPdf(const std::vector<std::string>& files);
@@ -161,6 +171,18 @@ class MainWindow : public QMainWindow, private SettingsTarget {
   // An import has put the deck `name` in place: the list is read again, the deck selected and
   // viewed.
   void ShowImportedDeck(const QString& name);
+
+  // Card library (LibraryWorkflow.cpp)
+  void OpenCardLibrary();              // "Card Library": the library shown and brought to the front
+  void ButtonDailyCardClick();         // "Daily Card": today's card, drawn and stored once a day
+  void ButtonPracticeClick();          // "Practice": the learning dialog over the library's cards
+  void EditCardDescription(int card);  // the descriptions editor at that card
+  void ButtonImportMeaningsClick();    // "Import Meanings...": a meanings file as a new set
+  void ButtonExportMeaningsClick();    // "Export Meanings...": the chosen set as a meanings file
+  CardLibraryDialog* CardLibrary() const { return library_; }
+  // The library's commands, for the menu: "Card Library" and "Daily Card".
+  QAction* CardLibraryAction() const { return library_action_; }
+  QAction* DailyCardAction() const { return daily_card_action_; }
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -237,6 +259,15 @@ class MainWindow : public QMainWindow, private SettingsTarget {
   void ConnectReadingHandlers();
   void ConnectDatabaseHandlers();
   void ConnectJournalHandlers();
+  // Live folders: what others change in the data folders shows without a click.
+  void ConnectLiveFolders();
+  void DataFoldersChanged(const QStringList& folders);
+  // The Database list read again, its selection and scroll position kept.
+  void RefreshDatabaseList();
+  void MarkDatabaseConflicts();
+  // After a restore: every list and the settings from the restored files.
+  void ReloadAfterRestore();
+  void BuildCardLibrary();
   // The document of the journal's export, while it is printed.
   std::string JournalDocumentPath() const;
   std::string DatabaseFolder() const;
@@ -298,6 +329,13 @@ class MainWindow : public QMainWindow, private SettingsTarget {
   AboutPage* about_page_ = nullptr;
   ReadingEdits* edits_ = nullptr;
   JournalPane* reading_notes_ = nullptr;  // the notes pane of the Reading page
+
+  FolderWatcher* folder_watcher_ = nullptr;
+  ConflictCopies database_conflicts_;  // of the files in the Database list, as last read
+
+  CardLibraryDialog* library_ = nullptr;
+  QAction* library_action_ = nullptr;
+  QAction* daily_card_action_ = nullptr;
 
   ReadingSession session_;
   std::function<std::time_t()> clock_ = [] { return std::time(nullptr); };

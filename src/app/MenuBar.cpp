@@ -92,6 +92,9 @@ void MainWindow::BuildMenuBar() {
              Keys(QKeySequence::Print, QKeySequence(Qt::CTRL | Qt::Key_P)));
   // Backing up and restoring the user's data come here, between printing and quitting.
   file->addSeparator()->setObjectName(QStringLiteral("MenuFileBackupPlace"));
+  for_button(file, "ActionBackUp", tr("&Back Up…"), "ButtonBackUp");
+  for_button(file, "ActionRestore", tr("&Restore…"), "ButtonRestore");
+  file->addSeparator();
   QAction* quit = Command(file, "ActionQuit", tr("&Quit"),
                           Keys(QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q)));
   quit->setMenuRole(QAction::QuitRole);

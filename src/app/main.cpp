@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "app/BuiltLanguage.h"
+#include "app/ContentStart.h"
 #include "app/LanguageStart.h"
 #include "app/MainWindow.h"
 #include "app/ProgramIcon.h"
@@ -25,7 +26,8 @@ int main(int argc, char* argv[]) {
   try {
     const AppFolder app = AppFolder::OfExecutable();
     // Every window is built in the run's language, the splash and an error box included.
-    StartInterfaceLanguage(app, QString::fromLatin1(BuiltInterfaceLanguage()));
+    const QString language =
+        StartInterfaceLanguage(app, QString::fromLatin1(BuiltInterfaceLanguage()));
     // Files given on the command line (a reading, a deck) are opened by the running program.
     QStringList files;
     for (const QString& argument : QApplication::arguments().mid(1)) {
@@ -38,6 +40,9 @@ int main(int argc, char* argv[]) {
     SplashWindow splash;
     splash.show();
     application.processEvents();
+    // The data folders in that language, before anything reads them (the splash steps aside for
+    // a question or an error box).
+    StartContentLanguage(app, language);
 
     QApplication::setApplicationName(QString::fromLatin1(kWindowCaption));
     MainWindow window(app);

@@ -6,8 +6,10 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <cstdio>
 #include <iterator>
+#include <set>
 
 #include "base/AppError.h"
 #include "base/FolderTree.h"
@@ -110,13 +112,17 @@ std::string ByteSizeText(std::uint64_t bytes) {
     value /= 1024;
     ++unit;
   }
-  // One decimal below ten, none above: "1.5 MB", "64 KB", "50 GB".
+  // One decimal below ten, none above: "1.5 MB", "64 KB", "50 GB". Written with a decimal point
+  // whatever the C locale (snprintf would write "3,0" under a Russian one): the text is English
+  // and is translated where it is shown.
   char text[32];
-  std::snprintf(text, sizeof text, value < 9.95 ? "%.1f %s" : "%.0f %s", value, kUnits[unit]);
-  std::string result = text;
-  const std::size_t zero = result.find(".0 ");
-  if (zero != std::string::npos) result.erase(zero, 2);
-  return result;
+  const auto written = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed,
+                                     value < 9.95 ? 1 : 0);
+  std::string result(text, written.ptr);
+  if (result.size() > 2 && result.compare(result.size() - 2, 2, ".0") == 0) {
+    result.resize(result.size() - 2);
+  }
+  return result + " " + kUnits[unit];
 }
 
 namespace {
@@ -127,9 +133,14 @@ mode_t ModeForNewFile() {
   return 0666 & ~mask;
 }
 
-}  // namespace
+std::string FolderOf(const std::string& path) {
+  const std::string::size_type slash = path.rfind('/');
+  return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
 
-void SaveToFile(const std::string& path, std::string_view bytes) {
+// Writes `bytes` to a new temporary file beside `path` (TempFileTemplate) with the mode that the
+// target has, or a new file's; flushed to the disk when `flush`. Returns the temporary file's path.
+std::string WriteTempFile(const std::string& path, std::string_view bytes, bool flush) {
   struct stat existing;
   mode_t mode = ModeForNewFile();
   if (::stat(path.c_str(), &existing) == 0) {
@@ -137,8 +148,6 @@ void SaveToFile(const std::string& path, std::string_view bytes) {
     if ((existing.st_mode & S_IWUSR) == 0) throw CannotCreateFile(path, EACCES);
     mode = existing.st_mode & 07777;
   }
-  std::string::size_type slash = path.rfind('/');
-  std::string folder = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
   std::string temp = TempFileTemplate(path);
   int fd = ::mkstemp(temp.data());
   if (fd < 0) throw CannotCreateFile(path, errno);
@@ -156,18 +165,55 @@ void SaveToFile(const std::string& path, std::string_view bytes) {
     }
     written += static_cast<std::size_t>(put);
   }
-  if (::fchmod(fd, mode) != 0 || ::fsync(fd) != 0) throw fail(errno);
+  if (::fchmod(fd, mode) != 0 || (flush && ::fsync(fd) != 0)) throw fail(errno);
   if (::close(fd) != 0) {
     int error = errno;
     ::unlink(temp.c_str());
     throw CannotCreateFile(path, error);
   }
+  return temp;
+}
+
+void RenameOver(const std::string& temp, const std::string& path) {
   if (::rename(temp.c_str(), path.c_str()) != 0) {
     int error = errno;
     ::unlink(temp.c_str());
     throw CannotCreateFile(path, error);
   }
-  SyncFolder(folder);
+}
+
+}  // namespace
+
+void SaveToFile(const std::string& path, std::string_view bytes) {
+  RenameOver(WriteTempFile(path, bytes, true), path);
+  SyncFolder(FolderOf(path));
+}
+
+void SaveFilesTogether(const std::vector<std::pair<std::string, std::string>>& files) {
+  if (files.empty()) return;
+  std::vector<std::string> temps;
+  const auto remove_temps_from = [&temps](std::size_t first) {
+    for (std::size_t i = first; i < temps.size(); ++i) ::unlink(temps[i].c_str());
+  };
+  try {
+    for (const auto& [path, bytes] : files) temps.push_back(WriteTempFile(path, bytes, false));
+  } catch (...) {
+    remove_temps_from(0);
+    throw;
+  }
+  // One flush for all the new files, so that no name below reaches the disk before its content.
+  SyncFileSystem(FolderOf(files.front().first));
+  for (std::size_t i = 0; i < files.size(); ++i) {
+    try {
+      RenameOver(temps[i], files[i].first);
+    } catch (...) {
+      remove_temps_from(i + 1);
+      throw;
+    }
+  }
+  std::set<std::string> folders;
+  for (const auto& file : files) folders.insert(FolderOf(file.first));
+  for (const std::string& folder : folders) SyncFolder(folder);
 }
 
 }  // namespace sibylon

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "base/AppError.h"
 
@@ -33,5 +35,13 @@ std::string ByteSizeText(std::uint64_t bytes);
 // or the new one whole. A file whose owner-write permission is off counts as write-protected and is
 // not replaced. Fails with "Cannot create file".
 void SaveToFile(const std::string& path, std::string_view bytes);
+
+// Replaces several files, each atomically as SaveToFile does, with one flush of the file system for
+// all of them instead of one per file: every file is written to its temporary file, the file
+// system is flushed (SyncFileSystem), then the temporary files are renamed over their targets and
+// the folders flushed. A failure before the renames leaves every target as it was; a failure in
+// them leaves the files before it replaced and the rest as they were. Fails with "Cannot create
+// file" for the file that failed.
+void SaveFilesTogether(const std::vector<std::pair<std::string, std::string>>& files);
 
 }  // namespace sibylon

@@ -7,8 +7,11 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <utility>
 
 #include "base/AppError.h"
+#include "base/FoldText.h"
+#include "base/SyncToolNames.h"
 #include "base/TempFileName.h"
 
 namespace sibylon {
@@ -21,8 +24,9 @@ std::vector<std::string> ListEntries(const std::string& folder, Keep keep) {
   std::vector<std::string> names;
   while (dirent* entry = readdir(dir)) {
     std::string name = entry->d_name;
-    // An unfinished save's temporary file is no document of the folder.
-    if (name == "." || name == ".." || IsTempFileName(name)) continue;
+    // An unfinished save's temporary file is no document of the folder, nor are the files that
+    // other programs (sync tools, office programs) keep there while they work.
+    if (IsTempFileName(name) || IsOtherProgramsFile(name)) continue;
     // Asked relative to the open folder (links followed): no path to build and resolve per name.
     struct stat info;
     if (fstatat(dirfd(dir), name.c_str(), &info, 0) != 0) continue;
@@ -48,8 +52,31 @@ std::vector<std::string> ListSubfolders(const std::string& folder) {
       folder, [](const std::string&, const struct stat& info) { return S_ISDIR(info.st_mode); });
 }
 
+namespace {
+
+bool IsAscii(std::string_view text) {
+  return std::all_of(text.begin(), text.end(),
+                     [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+// Sorts by keys made once per name: the lists may hold many thousand saved readings.
+template <typename MakeKey>
+void SortByKey(std::vector<std::string>& names, MakeKey make_key) {
+  std::vector<std::pair<std::string, std::size_t>> keys;
+  keys.reserve(names.size());
+  for (std::size_t i = 0; i < names.size(); ++i) keys.emplace_back(make_key(names[i]), i);
+  std::stable_sort(keys.begin(), keys.end(),
+                   [&](const auto& a, const auto& b) { return a.first < b.first; });
+  std::vector<std::string> sorted;
+  sorted.reserve(names.size());
+  for (const auto& key : keys) sorted.push_back(std::move(names[key.second]));
+  names = std::move(sorted);
+}
+
+}  // namespace
+
 bool LessWithoutCase(std::string_view a, std::string_view b) {
-  // ASCII letters only: the names are UTF-8, whose other bytes have no case of their own.
+  if (!IsAscii(a) || !IsAscii(b)) return FoldForSearch(a) < FoldForSearch(b);
   const auto lower = [](char c) {
     const auto byte = static_cast<unsigned char>(c);
     return byte >= 'A' && byte <= 'Z' ? byte + 32 : byte;
@@ -59,7 +86,7 @@ bool LessWithoutCase(std::string_view a, std::string_view b) {
 }
 
 void SortWithoutCase(std::vector<std::string>& names) {
-  std::stable_sort(names.begin(), names.end(), LessWithoutCase);
+  SortByKey(names, [](const std::string& name) { return FoldForSearch(name); });
 }
 
 }  // namespace sibylon

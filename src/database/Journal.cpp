@@ -16,16 +16,25 @@ Journal::Journal(std::string folder) : folder_(std::move(folder)) {
 }
 
 bool Journal::Refresh(const std::function<void(std::size_t, std::size_t)>& progress) {
+  files_read_ = 0;
   // One listing of the folder, one state per file.
-  const std::vector<DatabaseFile> files = DatabaseFileStates(folder_);
+  ConflictCopies conflicts;
+  const std::vector<DatabaseFile> files = DatabaseFileStates(folder_, &conflicts);
+  const std::vector<std::string> none;
+  const auto copies_of = [&](const std::string& file) -> const std::vector<std::string>& {
+    const auto found = conflicts.find(file);
+    return found == conflicts.end() ? none : found->second;
+  };
   const auto as_read = [](const JournalEntry& entry, const DatabaseFile& file) {
     return entry.file_size == file.size && entry.file_time_ns == file.time_ns;
   };
-  // Nothing changed (the same files, each as it was read): nothing is moved or made again.
+  // Nothing changed (the same files, each as it was read, with the same conflict copies): nothing
+  // is moved or made again.
   if (files.size() == entries_.size() &&
       std::equal(files.begin(), files.end(), entries_.begin(),
                  [&](const DatabaseFile& file, const JournalEntry& entry) {
-                   return entry.file == file.name && as_read(entry, file);
+                   return entry.file == file.name && as_read(entry, file) &&
+                          entry.conflict_copies == copies_of(file.name);
                  })) {
     return false;
   }
@@ -38,13 +47,20 @@ bool Journal::Refresh(const std::function<void(std::size_t, std::size_t)>& progr
     const auto found = index_.find(file.name);
     if (found != index_.end() && as_read(entries_[found->second], file)) {
       fresh.push_back(std::move(entries_[found->second]));
-      continue;
-    }
-    // A file removed since the folder was listed is gone from the journal at once.
-    if (std::optional<JournalEntry> entry = ReadJournalEntry(folder_, file)) {
+    } else {
+      ++files_read_;
+      changed = true;
+      std::optional<JournalEntry> entry = ReadJournalEntry(folder_, file);
+      // A file removed since the folder was listed is gone from the journal at once.
+      if (!entry) continue;
       fresh.push_back(std::move(*entry));
     }
-    changed = true;
+    // A conflict copy is a version of its reading, not a reading: one row, counted once.
+    const std::vector<std::string>& now = copies_of(file.name);
+    if (now != fresh.back().conflict_copies) {
+      fresh.back().conflict_copies = now;
+      changed = true;
+    }
   }
   if (fresh.size() != entries_.size()) changed = true;
   entries_ = std::move(fresh);
@@ -62,6 +78,8 @@ bool Journal::RefreshFile(const std::string& file) {
   if (::stat((folder_ + file).c_str(), &info) != 0) return false;
   std::optional<JournalEntry> entry = ReadJournalEntry(folder_, file);
   if (!entry) return false;  // gone meanwhile: the whole folder is read again
+  // The sync tools' other versions of the reading belong to the folder's listing, not the file.
+  entry->conflict_copies = std::move(entries_[found->second].conflict_copies);
   entries_[found->second] = std::move(*entry);
   if (!haystacks_stale_ && found->second < haystacks_.size()) {
     haystacks_[found->second] = SearchHaystack(entries_[found->second], haystack_titles_);

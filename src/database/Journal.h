@@ -28,6 +28,8 @@ class Journal {
   bool RefreshFile(const std::string& file);
 
   const std::vector<JournalEntry>& Entries() const { return entries_; }
+  // How many files the last Refresh read: only those new or changed since the one before.
+  std::size_t FilesReadLastRefresh() const { return files_read_; }
 
   // What each entry offers to the search with the card titles `titles`; made again only when the
   // entries or the titles changed.
@@ -39,6 +41,7 @@ class Journal {
   std::vector<std::string> haystacks_, haystack_titles_;
   std::unordered_map<std::string, std::size_t> index_;  // file name -> entry
   bool haystacks_stale_ = true;
+  std::size_t files_read_ = 0;
 };
 
 }  // namespace sibylon

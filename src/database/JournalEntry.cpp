@@ -180,6 +180,8 @@ JournalEntry JournalEntryOf(const std::string& file, std::span<const std::string
     const int count = StrToInt(count_line[0]);
     const LineViews fortune = SectionReader(lines, "FORTUNE");
     const LineViews mirrors = SectionReader(lines, "MIRRORS");
+    const LineViews meanings = SectionReader(lines, "MEANINGS");
+    entry.meanings.assign(meanings.begin(), meanings.end());
     bool any_major = false, any_minor = false;
     for (int i = 0; i < count; ++i) {
       if (i >= static_cast<int>(fortune.size())) throw ListIndexOutOfBounds(i);

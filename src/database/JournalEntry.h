@@ -36,6 +36,7 @@ struct JournalEntry {
   std::string question;  // the whole question, markup removed, its lines joined by "\n"
   std::string text;      // the whole question and the spread's comments, markup removed
   std::vector<FallenCard> cards;
+  std::vector<std::string> meanings;  // the spread's position meanings, one a position
   DeckPart deck_part = DeckPart::kAll;
 
   // What the user added (ReadingAdditions), as far as the list, the search, the filters and the
@@ -58,6 +59,9 @@ struct JournalEntry {
   // The file as it was read: a changed file is read again.
   std::int64_t file_time_ns = 0;
   std::int64_t file_size = -1;
+  // Versions of this file that a sync tool kept beside it (their file names): the reading is in
+  // conflict until the user resolves it.
+  std::vector<std::string> conflict_copies;
 };
 
 // A stamp of minutes for a calendar date and time (year, month 1-12, day 1-31, hour, minute);

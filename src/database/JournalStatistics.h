@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -38,6 +39,28 @@ struct OutcomeShare {
   }
 };
 
+// A place where a card fell: a position of a spread, with the position's meaning.
+struct FallenPlace {
+  std::string spread;
+  int position = 0;  // 1 for the first position
+  std::string meaning;
+  int count = 0;
+};
+
+// A card beside which another fell, and in how many readings.
+struct CardCompanion {
+  int card = 0;
+  int count = 0;
+};
+
+// One card's part of the statistics: the readings it fell in and where, and with which cards.
+struct CardDetail {
+  std::vector<std::size_t> readings;        // entry indexes, in the entries' order, each once
+  std::optional<std::int64_t> first, last;  // minute stamps of the earliest and latest of them
+  std::vector<FallenPlace> places;          // most first
+  std::vector<CardCompanion> companions;    // the ten that fell beside it most, most first
+};
+
 // What the readings let through by the filters show.
 struct JournalStatistics {
   int readings = 0;                                   // readable readings counted
@@ -60,7 +83,12 @@ struct JournalStatistics {
   // The tags and moods used, with the readings that carry them, the most used first (names as
   // first written; the same letters in another case count as one).
   std::vector<std::pair<std::string, int>> tags, moods;
+  std::array<double, kCardCount> expected{};  // how often chance would have dealt each card
+  // Filled only when asked for (the card library); empty otherwise.
+  std::vector<CardDetail> card_detail;  // by card number, kCardCount entries when filled
 };
+
+enum class CardDetailWanted { kNo, kYes };
 
 // What the summary line tells of the entries let through, counted in one pass without the tables of
 // JournalStatistics (and the same as those tell): for a keystroke while the statistics are hidden.
@@ -96,7 +124,9 @@ int WeekdayOf(std::int64_t minute);
 // from the deck part of its reading (JournalEntry::deck_part), every card of the part alike: a
 // card of the part is expected (cards of the reading that are not blank) / (cards of the part)
 // times per reading.
+// With `detail`, the same pass also fills each card's CardDetail.
 JournalStatistics ComputeJournalStatistics(const std::vector<JournalEntry>& entries,
-                                           const std::vector<std::size_t>& shown);
+                                           const std::vector<std::size_t>& shown,
+                                           CardDetailWanted detail = CardDetailWanted::kNo);
 
 }  // namespace sibylon

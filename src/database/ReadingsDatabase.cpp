@@ -10,13 +10,14 @@
 #include "base/AppError.h"
 #include "base/FolderListing.h"
 #include "base/FolderTree.h"
+#include "base/SyncToolNames.h"
 #include "base/TempFileName.h"
 #include "base/TextReplace.h"
 #include "database/ReadingPhotos.h"
 
 namespace sibylon {
 
-std::vector<DatabaseFile> DatabaseFileStates(const std::string& folder) {
+std::vector<DatabaseFile> DatabaseFileStates(const std::string& folder, ConflictCopies* conflicts) {
   DIR* dir = ::opendir(folder.c_str());
   if (dir == nullptr) throw CannotOpenFile(folder, errno);
   std::vector<DatabaseFile> files;
@@ -33,6 +34,26 @@ std::vector<DatabaseFile> DatabaseFileStates(const std::string& folder) {
          static_cast<std::int64_t>(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec});
   }
   ::closedir(dir);
+  // A sync tool's conflict copy is no entry of its own (taken from the names in byte order, as
+  // ListFiles gives them).
+  std::sort(files.begin(), files.end(),
+            [](const DatabaseFile& a, const DatabaseFile& b) { return a.name < b.name; });
+  std::vector<std::string> names;
+  names.reserve(files.size());
+  for (const DatabaseFile& file : files) names.push_back(file.name);
+  ConflictCopies copies = TakeConflictCopies(names);
+  if (!copies.empty()) {
+    // `names` kept its order: the files left are a subsequence of `files`.
+    std::size_t kept = 0, at = 0;
+    for (DatabaseFile& file : files) {
+      if (at < names.size() && file.name == names[at]) {
+        files[kept++] = std::move(file);
+        ++at;
+      }
+    }
+    files.resize(kept);
+  }
+  if (conflicts) *conflicts = std::move(copies);
   // By entry name without regard to case (LessWithoutCase: the ASCII letters lowered, every byte
   // compared unsigned, as std::string compares), names equal so in byte order (as ListFiles
   // sorts). Each key is made once, not per comparison.
@@ -55,9 +76,11 @@ std::vector<DatabaseFile> DatabaseFileStates(const std::string& folder) {
   return ordered;
 }
 
-std::vector<std::string> DatabaseFiles(const std::string& folder) {
+std::vector<std::string> DatabaseFiles(const std::string& folder, ConflictCopies* conflicts) {
   std::vector<std::string> names;
-  for (DatabaseFile& file : DatabaseFileStates(folder)) names.push_back(std::move(file.name));
+  for (DatabaseFile& file : DatabaseFileStates(folder, conflicts)) {
+    names.push_back(std::move(file.name));
+  }
   return names;
 }
 

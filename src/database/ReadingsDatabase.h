@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -11,9 +12,15 @@ namespace sibylon {
 // The readings database is the `database` folder: one file per stored reading, named after the
 // reading with ".srml" added.
 
+// The conflict copies of the folder's files that a sync tool made (ConflictCopyOriginal), by the
+// file they are a version of.
+using ConflictCopies = std::map<std::string, std::vector<std::string>>;
+
 // Every file of the folder (any extension), in the order of the list: by entry name, without
-// regard to letter case.
-std::vector<std::string> DatabaseFiles(const std::string& folder);
+// regard to letter case. A sync tool's conflict copy of a file is no entry of its own: it goes to
+// `conflicts` (when given) under its original.
+std::vector<std::string> DatabaseFiles(const std::string& folder,
+                                       ConflictCopies* conflicts = nullptr);
 
 // A file of the folder with its state as the listing found it.
 struct DatabaseFile {
@@ -24,7 +31,9 @@ struct DatabaseFile {
 };
 
 // DatabaseFiles with each file's state: one listing of the folder, one state asked per file.
-std::vector<DatabaseFile> DatabaseFileStates(const std::string& folder);
+// The conflict copies go to `conflicts` (when given) as in DatabaseFiles.
+std::vector<DatabaseFile> DatabaseFileStates(const std::string& folder,
+                                             ConflictCopies* conflicts = nullptr);
 
 // The list entry of a file: its name with every ".srml" removed.
 std::string EntryName(const std::string& file);

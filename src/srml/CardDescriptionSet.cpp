@@ -1,6 +1,7 @@
 #include "srml/CardDescriptionSet.h"
 
 #include "base/FolderListing.h"
+#include "base/SyncToolNames.h"
 #include "base/TextReplace.h"
 #include "deck/CardCatalogue.h"
 #include "srml/SectionReader.h"
@@ -42,6 +43,8 @@ void ReplaceDescriptionSection(const std::string& custom_set_path, std::string_v
 std::vector<std::string> DescriptionSetNames(const std::string& descriptions_folder) {
   // The list follows the file names' order; the names are shown without the extension.
   std::vector<std::string> files = ListFiles(descriptions_folder, ".srml");
+  // A sync tool's conflict copy of a set is a version of the set, not a set of its own.
+  TakeConflictCopies(files);
   SortWithoutCase(files);
   std::vector<std::string> names;
   names.reserve(files.size());

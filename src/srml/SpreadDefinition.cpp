@@ -3,7 +3,10 @@
 #include <algorithm>
 
 #include "base/AppError.h"
+#include "base/FolderListing.h"
 #include "base/StrToInt.h"
+#include "base/SyncToolNames.h"
+#include "base/TextReplace.h"
 #include "srml/SectionReader.h"
 
 namespace sibylon {
@@ -87,6 +90,18 @@ SpreadPositions ReadSpreadPositions(const Lines& document) {
     spread.places.push_back(place);
   }
   return spread;
+}
+
+std::vector<std::string> SpreadNames(const std::string& spreads_folder) {
+  std::vector<std::string> files = ListFiles(spreads_folder, ".srml");
+  // A sync tool's conflict copy of a spread is a version of the spread, not a spread of its own.
+  TakeConflictCopies(files);
+  std::vector<std::string> names;
+  for (const std::string& file : files) {
+    names.push_back(RemoveAll(file, ".srml"));
+  }
+  SortWithoutCase(names);
+  return names;
 }
 
 }  // namespace sibylon

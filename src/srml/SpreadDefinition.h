@@ -33,6 +33,11 @@ Lines SpreadDefinitionLines(const SpreadDefinition& spread);
 // existing file atomically; fails with "Cannot create file".
 void WriteSpreadDefinition(const std::string& spreads_folder, const SpreadDefinition& spread);
 
+// The spread list: the names of the *.srml files in `spreads_folder`, each with every ".srml"
+// removed, in the list's order (SortWithoutCase); the settings file keeps an index into it. Fails
+// with "Cannot open file" for a folder that cannot be read.
+std::vector<std::string> SpreadNames(const std::string& spreads_folder);
+
 // A position line split at its LAST comma. Without a comma, left is empty and top is the whole
 // line.
 struct PositionText {

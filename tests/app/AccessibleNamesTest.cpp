@@ -194,6 +194,37 @@ class AccessibleNamesTest : public QObject {
         Russian() ? QString::fromUtf8("Сведения о колоде") : QStringLiteral("Deck information"));
   }
 
+  // The card library, each of its pages, and its practice dialog.
+  void TheCardLibraryNamesItsControls() {
+    MainWindow& window = *window_;
+    QTest::mouseClick(Find<QWidget>(window, "ButtonCardLibrary"), Qt::LeftButton);
+    auto* library = window.findChild<QDialog*>("CardLibrary");
+    QVERIFY(library);
+    QVERIFY(QTest::qWaitForWindowExposed(library));
+    QStringList faults;
+    auto* pages = Find<QTabWidget>(*library, "LibraryPages");
+    for (int page = 0; page < pages->count(); ++page) {
+      pages->setCurrentIndex(page);
+      faults << DialogFaults(library);
+    }
+    const QString cards = NameOf(Find<QWidget>(*library, "LibraryCards"));
+    const QString notes = NameOf(Find<QWidget>(*library, "LibraryCardNotes"));
+    Click(*library, "ButtonPractice");
+    auto* practice = library->findChild<QDialog*>("LibraryPractice");
+    QVERIFY(practice);
+    QVERIFY(QTest::qWaitForWindowExposed(practice));
+    Click(*practice, "ButtonReveal");
+    faults << DialogFaults(practice);
+    practice->close();
+    library->close();
+    QVERIFY2(faults.isEmpty(), "controls of the card library (listed above)");
+    if (NamesSpelledOut()) {
+      QCOMPARE(cards, Russian() ? QString::fromUtf8("Карты") : QStringLiteral("Cards"));
+      QCOMPARE(notes,
+               Russian() ? QString::fromUtf8("Заметки о карте") : QStringLiteral("Card notes"));
+    }
+  }
+
   // The controls that Qt alone names wrongly or not at all, in the built language.
   void NamesComeFromTheLabelOfTheirRow_data() {
     QTest::addColumn<QString>("control");

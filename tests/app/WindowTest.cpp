@@ -264,8 +264,10 @@ class WindowTest : public QObject {
     QCOMPARE(app_->Read("xfiles/newSpread-0001.html"), page);
     QSettings kept(app_->Path("xfiles/sibylon.ini"), QSettings::IniFormat);
     QCOMPARE(kept.value("Interface/Theme").toString(), QStringLiteral("dark"));
-    // The journal's charts take the dark chart theme.
+    // The journal's charts take the dark chart theme (they are drawn on their tab).
     pages_->setCurrentIndex(MainWindow::kJournal);
+    auto* views = Find<QTabWidget>(*window_, "JournalViews");
+    views->setCurrentIndex(views->count() - 1);
     auto* chart = Find<QChartView>(*window_, "JournalTopCardsChart");
     QTRY_COMPARE(chart->chart()->theme(), QChart::ChartThemeDark);
 

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <clocale>
 #include <filesystem>
 
 #include "base/AppError.h"
@@ -46,6 +47,35 @@ TEST(FileBytesTest, FailuresNameTheFileAndKeepTheOldContent) {
             "Cannot open file \"" + folder.Root() + "\". Is a directory");
 }
 
+// Many files with one flush of the disk: all replaced, or, when one cannot be written, none and no
+// temporary file left behind.
+TEST(FileBytesTest, FilesSavedTogetherAreAllReplacedOrNone) {
+  test::TempFolder folder;
+  folder.Write("a.txt", "old a");
+  folder.Write("sub/b.txt", "old b");
+  SaveFilesTogether({{folder.Path("a.txt"), "new a"},
+                     {folder.Path("sub/b.txt"), "new b"},
+                     {folder.Path("sub/c.txt"), "new c"}});
+  EXPECT_EQ(folder.Read("a.txt"), "new a");
+  EXPECT_EQ(folder.Read("sub/b.txt"), "new b");
+  EXPECT_EQ(folder.Read("sub/c.txt"), "new c");
+
+  ::chmod(folder.Path("sub/c.txt").c_str(), 0444);
+  EXPECT_EQ(ErrorOf([&] {
+              SaveFilesTogether({{folder.Path("a.txt"), "lost"},
+                                 {folder.Path("sub/c.txt"), "lost"},
+                                 {folder.Path("sub/d.txt"), "lost"}});
+            }),
+            "Cannot create file \"" + folder.Path("sub/c.txt") + "\". Permission denied");
+  EXPECT_EQ(folder.Read("a.txt"), "new a");
+  EXPECT_EQ(folder.Read("sub/c.txt"), "new c");
+  int entries = 0;
+  for (auto& entry : std::filesystem::recursive_directory_iterator(folder.Root())) {
+    ++entries, (void)entry;
+  }
+  EXPECT_EQ(entries, 4);  // a.txt, sub/, sub/b.txt, sub/c.txt
+}
+
 // A file from outside the program is read only when it is a regular file no larger than the
 // bound, checked before anything is read: a FIFO never blocks the reading, a device never
 // streams into memory, a file of gigabytes is refused at once.
@@ -84,6 +114,12 @@ TEST(FileBytesTest, SizesAsPeopleReadThem) {
                {1536, "1.5 KB"},       {64ull << 10, "64 KB"},      {1ull << 20, "1 MB"},
                {50ull << 30, "50 GB"}, {(3ull << 30) / 2, "1.5 GB"}};
   for (const auto& c : cases) EXPECT_EQ(ByteSizeText(c.bytes), c.text) << c.bytes;
+  // The same under a locale that writes a decimal comma: the text is English until it is shown.
+  const std::string before = std::setlocale(LC_NUMERIC, nullptr);
+  if (std::setlocale(LC_NUMERIC, "ru_RU.UTF-8") != nullptr) {
+    for (const auto& c : cases) EXPECT_EQ(ByteSizeText(c.bytes), c.text) << c.bytes;
+    std::setlocale(LC_NUMERIC, before.c_str());
+  }
 }
 
 }  // namespace

@@ -304,19 +304,85 @@ TEST_P(LanguageContentTest, EveryEnglishSpreadIsThereTranslatedWithItsPositions)
   EXPECT_EQ(files, expected_files);
 }
 
-TEST_P(LanguageContentTest, TheSettingsNameTheCompleteSetAndCustomIsACopyOfIt) {
+// The spread that the settings' line 8 selects in the spread list of `spreads` (the program's
+// order, SpreadNames).
+std::string SelectedSpread(const Lines& settings, const std::string& spreads) {
+  const std::vector<std::string> names = SpreadNames(spreads);
+  const int index = StrToInt(settings.at(8));
+  return index >= 0 && static_cast<std::size_t>(index) < names.size() ? names[index] : "";
+}
+
+// The first settings in a language are the English ones but for the description set (line 1), the
+// selected spread (line 8: the counterpart of the English one in the language's own list) and the
+// words printed for blank, upright and reversed cards (lines 13, 15, 17).
+TEST_P(LanguageContentTest, TheSettingsAreTheEnglishOnesInTheLanguage) {
   const Lines english = ReadLinesFile(kData + "xfiles/sibylon.dll");
   const Lines settings = ReadLinesFile(Folder() + "xfiles/sibylon.dll");
   ASSERT_EQ(settings.size(), 34u);
+  const std::set<std::size_t> translated = {1, 8, 13, 15, 17};
   for (std::size_t i = 0; i < settings.size(); ++i) {
-    if (i != 1) {
+    if (translated.count(i) == 0) {
       EXPECT_EQ(settings[i], english[i]) << "line " << i;
     }
   }
+  for (const std::size_t word : {13, 15, 17}) {
+    EXPECT_FALSE(settings[word].empty()) << "line " << word;
+    EXPECT_NE(settings[word], english[word]) << "line " << word;
+    // The page's labels are made by replacing the orientation words in turn (blank, normal,
+    // reversed): a label holding a later one would be rewritten.
+    for (const char* later : {"normal", "reversed"}) {
+      EXPECT_EQ(settings[word].find(later), std::string::npos) << "line " << word;
+    }
+  }
+  std::map<std::string, std::string> names;  // English title -> translated title
+  for (const std::string& line : ReadLinesFile(Folder() + "spread-names.txt")) {
+    names[line.substr(0, line.find('='))] = line.substr(line.find('=') + 1);
+  }
+  const std::string english_spread = SelectedSpread(english, kData + "spreads/");
+  EXPECT_EQ(english_spread, "Past Present and Future");
+  EXPECT_EQ(SelectedSpread(settings, Folder() + "spreads/"), names[english_spread]);
+
   const std::string complete = Folder() + "descriptions/" + settings[1] + ".srml";
   ASSERT_TRUE(std::filesystem::is_regular_file(complete)) << settings[1];
   EXPECT_NE(settings[1], english[1]);
   EXPECT_EQ(ReadFileBytes(Folder() + "descriptions/Custom.srml"), ReadFileBytes(complete));
+}
+
+// The shipped decks drawn with the language's card names: the English deck's files, each a
+// picture of the same size, and the faces other than the English ones.
+TEST_P(LanguageContentTest, EveryShippedDeckIsThereWithTheLanguagesNames) {
+  const std::vector<std::string> decks = ListSubfolders(kData + "cards");
+  ASSERT_FALSE(decks.empty());
+  std::vector<std::string> language_decks = ListSubfolders(Folder() + "cards");
+  EXPECT_EQ(std::set<std::string>(language_decks.begin(), language_decks.end()),
+            std::set<std::string>(decks.begin(), decks.end()));
+  for (const std::string& deck : decks) {
+    SCOPED_TRACE(deck);
+    const std::string english = kData + "cards/" + deck + "/";
+    const std::string translated = Folder() + "cards/" + deck + "/";
+    std::size_t pictures = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(english)) {
+      if (!entry.is_regular_file()) continue;
+      const std::string relative = entry.path().string().substr(english.size());
+      SCOPED_TRACE(relative);
+      ++pictures;
+      const std::string english_bytes = ReadFileBytes(english + relative);
+      const std::string bytes = ReadFileBytes(translated + relative);
+      const JpegInfo english_info = DecodeJpeg(english_bytes), info = DecodeJpeg(bytes);
+      ASSERT_TRUE(info.decoded);
+      EXPECT_EQ(info.width, english_info.width);
+      EXPECT_EQ(info.height, english_info.height);
+      // The back carries no words.
+      if (relative != "blank/0.jpg") {
+        EXPECT_NE(bytes, english_bytes);
+      }
+    }
+    std::size_t translated_files = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(translated)) {
+      translated_files += entry.is_regular_file();
+    }
+    EXPECT_EQ(translated_files, pictures);
+  }
 }
 
 TEST_P(LanguageContentTest, TheDescriptionSetsHaveTheEnglishSectionsTranslated) {
@@ -341,8 +407,8 @@ TEST_P(LanguageContentTest, TheDescriptionSetsHaveTheEnglishSectionsTranslated) 
 TEST_P(LanguageContentTest, EveryFileIsUtf8WithoutBomAndEveryLineEndsWithCrLf) {
   std::size_t count = 0;
   for (const auto& entry : std::filesystem::recursive_directory_iterator(Folder())) {
-    if (!entry.is_regular_file()) continue;
     const std::string path = entry.path().string();
+    if (!entry.is_regular_file() || path.rfind(Folder() + "cards/", 0) == 0) continue;
     SCOPED_TRACE(path);
     ++count;
     const std::string bytes = ReadFileBytes(path);

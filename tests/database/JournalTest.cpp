@@ -412,5 +412,47 @@ TEST(JournalTest, FollowsTheFolder) {
   EXPECT_NE(journal.Haystacks(Titles())[0].find("anna maria"), std::string::npos);
 }
 
+// A sync tool's conflict copy is a version of its reading: one entry, counted once, marked with
+// its copies; a refresh after nothing changed reads no file, and one after a change only that file.
+TEST(JournalTest, ConflictCopiesAreOneEntryAndOnlyChangedFilesAreRead) {
+  test::TempFolder folder;
+  const std::string copy = "Keep.sync-conflict-20261212-101010-ABCDEFG.srml";
+  folder.Write("Keep.srml", JoinLines(Reading("Anna", "S", "2008-06-05", {{16, "reversed"}})));
+  folder.Write(copy, JoinLines(Reading("Anna", "S", "2008-06-05", {{16, "reversed"}})));
+  folder.Write("Other.srml", JoinLines(Reading("Boris", "S", "2008-06-06", {{2, "normal"}})));
+  folder.Write(".syncthing.New.srml.tmp", "half a file");
+  Journal journal(folder.Root());
+  EXPECT_TRUE(journal.Refresh());
+  EXPECT_EQ(journal.FilesReadLastRefresh(), 2u);
+  ASSERT_EQ(journal.Entries().size(), 2u);
+  EXPECT_EQ(journal.Entries()[0].conflict_copies, std::vector<std::string>{copy});
+  EXPECT_TRUE(journal.Entries()[1].conflict_copies.empty());
+  const JournalStatistics stats =
+      ComputeJournalStatistics(journal.Entries(), std::vector<std::size_t>{0, 1});
+  EXPECT_EQ(stats.readings, 2);
+  EXPECT_EQ(stats.reversed[16], 1);
+
+  EXPECT_FALSE(journal.Refresh());
+  EXPECT_EQ(journal.FilesReadLastRefresh(), 0u);
+
+  // The program writes the reading (a note): read again, it keeps its other version.
+  folder.Write("Keep.srml", JoinLines(Reading("Anna", "S", "2008-06-05", {{17, "normal"}})));
+  EXPECT_TRUE(journal.RefreshFile("Keep.srml"));
+  EXPECT_EQ(journal.Entries()[0].cards[0].card, 17);
+  EXPECT_EQ(journal.Entries()[0].conflict_copies, std::vector<std::string>{copy});
+
+  // Resolved: the copy goes, the entry is no longer in conflict, and nothing is read.
+  std::filesystem::remove(folder.Path(copy));
+  EXPECT_TRUE(journal.Refresh());
+  EXPECT_EQ(journal.FilesReadLastRefresh(), 0u);
+  EXPECT_TRUE(journal.Entries()[0].conflict_copies.empty());
+
+  // A new reading arrives: only it is read.
+  folder.Write("New.srml", JoinLines(Reading("Vera", "S", "2008-06-07", {{3, "normal"}})));
+  EXPECT_TRUE(journal.Refresh());
+  EXPECT_EQ(journal.FilesReadLastRefresh(), 1u);
+  EXPECT_EQ(journal.Entries().size(), 3u);
+}
+
 }  // namespace
 }  // namespace sibylon

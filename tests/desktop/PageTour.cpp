@@ -1,23 +1,31 @@
 // Not a test: a tour of the interface for a person to look at. On a desktop (a virtual X display
-// with a window manager) it builds the window in one language over the shipped data, deals a
-// reading, and saves a picture of the screen for every page, full screen, the dialogs and the
-// message boxes.
+// with a window manager) it builds the window in one language over a fresh installation in that
+// language (the content laid out as at a first start), deals and stores a few readings, and saves
+// a picture of the screen for every page, full screen, the dialogs, the export and print dialogs,
+// the question that offers a language's content and the message boxes; and pictures of the window
+// as the user guide shows them (LANGUAGE-reading.png, -new-spread, -titles-editor, -card-decks).
 // Usage: page_tour LANGUAGE FOLDER [dark] [maximised]   (e.g. tests/desktop/OnDesktop.sh
 // build/tests/page_tour de /tmp dark)
 
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
+#include <QLineEdit>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QScreen>
 #include <QTimer>
 #include <QtTest>
+#include <map>
+#include <string>
 
+#include "app/ContentStart.h"
 #include "app/MainWindow.h"
 #include "base/AppError.h"
+#include "settings/ShippedContent.h"
 #include "support/Controls.h"
+#include "support/InstalledAppFolder.h"
 #include "support/Pages.h"
-#include "support/TestAppFolder.h"
 #include "ui/reading/DeckImportDialog.h"
 #include "ui/settings/ProgramState.h"
 #include "ui/widgets/FileDialog.h"
@@ -64,7 +72,8 @@ int main(int argc, char* argv[]) {
   out_folder = QString::fromLocal8Bit(argv[2]);
   QDir().mkpath(out_folder);
 
-  test::TestAppFolder folder(QStringLiteral(SIBYLON_DATA));
+  test::InstalledAppFolder folder;
+  StartContentLanguage(folder.App(), InterfaceLanguage());
   bool dark = false;
   bool maximised = false;
   for (int arg = 3; arg < argc; ++arg) {
@@ -90,7 +99,35 @@ int main(int argc, char* argv[]) {
     Shoot(QString::fromLatin1(name));
     menu->close();
   }
+  // A few readings in the journal, for its list and its charts.
+  for (const char* name : {"Anna", "Boris", "Clara"}) {
+    test::Find<QLineEdit>(window, "LabeledEdit1")->setText(QString::fromLatin1(name));
+    test::Click(window, "Button2");
+    test::Click(window, "Button4");
+    test::ShowPage(test::Find<QWidget>(window, "TabSheet2"));
+  }
+  // The guide's pictures: a reading with a name and a question, and three pages.
+  const auto guide_picture = [&window](const QString& what) {
+    QTest::qWait(1500);
+    window.grab().save(QStringLiteral("%1/%2-%3.png").arg(out_folder, InterfaceLanguage(), what));
+  };
+  for (const char* page : {"TabSheet2", "TabSheet7", "TabSheet9"}) {
+    test::ShowPage(test::Find<QWidget>(window, page));
+    guide_picture(QString::fromLatin1(page == std::string("TabSheet2")   ? "new-spread"
+                                      : page == std::string("TabSheet7") ? "titles-editor"
+                                                                         : "card-decks"));
+  }
+  test::ShowPage(test::Find<QWidget>(window, "TabSheet2"));
+  const std::map<QString, const char*> questions = {{"en", "Where is my new work taking me?"},
+                                                    {"ru", "Куда ведёт меня новая работа?"},
+                                                    {"de", "Wohin führt mich die neue Arbeit?"},
+                                                    {"fr", "Où me mène mon nouveau travail ?"},
+                                                    {"es", "¿Adónde me lleva el nuevo trabajo?"}};
+  test::Find<QLineEdit>(window, "LabeledEdit1")->setText(QStringLiteral("Anna"));
+  test::Find<QPlainTextEdit>(window, "Memo3")
+      ->setPlainText(QString::fromUtf8(questions.at(InterfaceLanguage())));
   test::Click(window, "Button2");
+  guide_picture(QStringLiteral("reading"));
   for (QWidget* page : test::ReachablePages(window)) {
     test::ShowPage(page);
     Shoot(test::PagePath(page));
@@ -99,6 +136,18 @@ int main(int argc, char* argv[]) {
   test::Click(window, "ButtonFSV");
   Shoot(QStringLiteral("full screen"));
   test::Click(window, "ButtonNSV");
+  for (const char* button : {"ButtonSavePdf", "ButtonExportPage", "Button6"}) {
+    ShootNextModal(QString::fromLatin1(button));
+    test::Click(window, button);
+  }
+  // The print preview opens without waiting for it.
+  test::Click(window, "Button5");
+  QTest::qWait(2500);
+  Shoot(QStringLiteral("print preview"));
+  if (auto* preview = qobject_cast<QDialog*>(QApplication::activeModalWidget())) preview->reject();
+  test::ShowPage(test::Find<QWidget>(window, "TabSheetJournal"));
+  ShootNextModal(QStringLiteral("journal export"));
+  test::Click(window, "JournalExportPdf");
 
   test::ShowPage(test::Find<QWidget>(window, "TabSheet2"));
   test::Find<QWidget>(window, "CheckBoxReversedCards")->setProperty("checked", true);
@@ -115,6 +164,13 @@ int main(int argc, char* argv[]) {
   MessageBox::ShowError(&window, CannotOpenFile(folder.App().Path("xfiles/sibylon.dll"), ENOENT));
   ShootNextModal(QStringLiteral("question box"));
   MessageBox::Ask(&window, QStringLiteral("?"));
+  // The offer of the language's content to a folder whose content is English.
+  if (InterfaceLanguage() != QLatin1String("en")) {
+    test::InstalledAppFolder english;
+    StartContent(english.App(), "en");
+    ShootNextModal(QStringLiteral("content offered"));
+    StartContentLanguage(english.App(), InterfaceLanguage(), &window);
+  }
   ShootNextModal(QStringLiteral("file dialog"));
   FileDialog::SaveFileName(&window, QStringLiteral("PDF"), FileDialog::InDocuments("x.pdf"),
                            QStringLiteral("PDF (*.pdf)"), QStringLiteral("pdf"));

@@ -83,15 +83,20 @@ check "the window does not maximise ($size)" [ "${size%x*}" -ge 1000 ]
 
 # --- The desktop turns dark while the program runs ---------------------------------------------
 light="$(lightness)"
+dark_enough="$(awk -v l="$light" 'BEGIN { print l * 0.6 }')"
 echo dark >&4
+# The window repaints page by page; on a loaded machine a picture may catch it half repainted, so
+# this waits for the whole change (up to 9 s), not for the first darker picture.
 dark=""
-for _ in $(seq 30); do
-  sleep 0.3
-  dark="$(lightness)"
-  darker_than "$dark" "$light" && break
-done
-check "the window does not follow the desktop to dark ($light -> $dark)" \
-  darker_than "$dark" "$(awk -v l="$light" 'BEGIN { print l * 0.6 }')"
+turns_dark() {
+  for _ in $(seq 30); do
+    sleep 0.3
+    dark="$(lightness)"
+    darker_than "$dark" "$dark_enough" && return 0
+  done
+  return 1
+}
+turns_dark || fail "the window does not follow the desktop to dark ($light -> $dark)"
 
 # --- F11: full screen and back ----------------------------------------------------------------
 # Only once a reading exists: Shuffle and Deal from the menu (Alt+R, A).
@@ -131,8 +136,7 @@ check "the theme's choice is not the desktop's" bash -c "! grep -q '^Theme=dark'
 start
 size="$(WindowSize "$window")"
 check "the window does not open maximised again ($size)" [ "${size%x*}" -ge 1000 ]
-check "the window does not open dark again on a dark desktop" \
-  darker_than "$(lightness)" "$(awk -v l="$light" 'BEGIN { print l * 0.6 }')"
+turns_dark || fail "the window does not open dark again on a dark desktop ($dark)"
 quit
 
 # A size remembered on a larger screen is fitted to this one.

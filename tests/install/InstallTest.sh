@@ -20,6 +20,8 @@ trap cleanup EXIT
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 check() { local what="$1"; shift; "$@" || fail "$what"; }
+# Whether the user's files are as they were; when not, says which changed.
+same_user_files() { diff "$work/before" "$work/after" | sed -n 's/^[<>] [0-9a-f]*  /  /p' | sort -u | grep . && return 1 || return 0; }
 
 export HOME="$work/home"
 mkdir -p "$HOME"
@@ -68,8 +70,19 @@ close_program() {
 user_files() {
   (cd "$1" && find . -type f ! -path ./sibylon ! -path './guide/*' ! -path ./LICENSE \
      ! -path './languages/*' ! -path './cards/Celestine/*' ! -path './cards/preview.srml' \
-     ! -path './xfiles/*.html' ! -path './xfiles/tmp0.srml' ! -path './xfiles/lay-out.*' -print0 |
+     ! -path './xfiles/*.html' ! -path './xfiles/tmp0.srml' ! -path './xfiles/lay-out.*' \
+     ! -path './xfiles/sibylon.ini' -print0 |
      sort -z | xargs -0 sha256sum)
+}
+
+# The content in every language laid out as shipped: languages/<code>/ as in data/languages, and
+# languages/en/ the English data folders.
+content_as_shipped() {
+  local app="$1" folder
+  diff -r -x en "$source_dir/data/languages" "$app/languages" || return 1
+  for folder in spreads descriptions cards titles xfiles; do
+    diff -r -x .gitkeep "$source_dir/data/$folder" "$app/languages/en/$folder" || return 1
+  done
 }
 
 make_user_files() {
@@ -97,8 +110,7 @@ for file in "$desktop" "$local_prefix/share/metainfo/$id.metainfo.xml" \
   check "not installed: ${file#"$HOME"/}" [ -f "$file" ]
 done
 check "$app/database is missing" [ -d "$app/database" ]
-check "the content in every language is not laid out as shipped" \
-  diff -r "$source_dir/data/languages" "$app/languages"
+check "the content in every language is not laid out as shipped" content_as_shipped "$app"
 check "the menu entry does not validate" desktop-file-validate "$desktop"
 check "the metadata do not validate" appstreamcli validate --no-net \
   "$local_prefix/share/metainfo/$id.metainfo.xml"
@@ -135,15 +147,32 @@ printf 'an older program' > "$app/sibylon"
 user_files "$app" > "$work/before"
 cmake --install "$build" --prefix "$local_prefix" > "$work/install.log" 2>&1 || fail "the update failed"
 user_files "$app" > "$work/after"
-check "the update changed the user's files" cmp -s "$work/before" "$work/after"
+check "the update changed the user's files" same_user_files
 check "the update did not replace the program" cmp -s "$app/sibylon" "$local_prefix/lib/sibylon/sibylon"
 check "the update did not bring back the guide" [ -f "$app/guide/user-guide.html" ]
-check "the update did not bring the content in every language as shipped" \
-  diff -r "$source_dir/data/languages" "$app/languages"
+check "the update did not bring the content in every language as shipped" content_as_shipped "$app"
 check "the update did not replace a shipped picture" \
   cmp -s "$app/cards/Celestine/normal/1.jpg" "$local_prefix/lib/sibylon/data/cards/Celestine/normal/1.jpg"
 start_from_menu "$desktop"
 close_program
+
+# A folder whose content is German (as the program records it): what the update lays out where
+# something is missing is German, the deck's pictures are the German ones, nothing English comes.
+german="$work/german"
+mkdir -p "$german/xfiles" && printf 'de\r\n' > "$german/xfiles/content-language.txt"
+sh "$local_prefix/lib/sibylon/lay-out-appfolder.sh" "$local_prefix/lib/sibylon/sibylon" \
+  "$local_prefix/lib/sibylon/data" "$german"
+rm "$german/spreads/Tageskarte.srml"
+printf 'changed' > "$german/cards/Celestine/normal/1.jpg"
+sh "$local_prefix/lib/sibylon/lay-out-appfolder.sh" "$local_prefix/lib/sibylon/sibylon" \
+  "$local_prefix/lib/sibylon/data" "$german"
+for folder in spreads descriptions titles cards/Celestine; do
+  check "a German folder did not get the German $folder" \
+    diff -r "$source_dir/data/languages/de/$folder" "$german/$folder"
+done
+check "a German folder did not get the German settings" \
+  cmp -s "$source_dir/data/languages/de/xfiles/sibylon.dll" "$german/xfiles/sibylon.dll"
+check "a German folder's content is not laid out as shipped" content_as_shipped "$german"
 
 bash "$uninstall" > /dev/null
 for file in "$desktop" "$local_prefix/share/metainfo/$id.metainfo.xml" \
@@ -152,7 +181,7 @@ for file in "$desktop" "$local_prefix/share/metainfo/$id.metainfo.xml" \
   check "left after uninstalling: ${file#"$HOME"/}" [ ! -e "$file" ]
 done
 user_files "$app" > "$work/after"
-check "uninstalling changed the user's files" cmp -s "$work/before" "$work/after"
+check "uninstalling changed the user's files" same_user_files
 cmake --install "$build" --prefix "$local_prefix" > "$work/install.log" 2>&1 || fail "installing again failed"
 bash "$uninstall" --purge > /dev/null
 check "the data are left after --purge" [ ! -e "$app" ]
@@ -170,8 +199,7 @@ app="$HOME/.local/share/sibylon"
 start_from_menu "$desktop"
 close_program
 check "the first start did not lay out $app" [ -f "$app/spreads/Celtic Cross.srml" ]
-check "the first start did not lay out the content in every language" \
-  diff -r "$source_dir/data/languages" "$app/languages"
+check "the first start did not lay out the content in every language" content_as_shipped "$app"
 check "the user's program is not the installed one" cmp -s "$app/sibylon" "$system_prefix/lib/sibylon/sibylon"
 check "the program wrote below the prefix" [ -z "$(find "$system_prefix" -newer "$work/installed")" ]
 make_user_files "$app"
@@ -180,7 +208,7 @@ user_files "$app" > "$work/before"
 start_from_menu "$desktop"
 close_program
 user_files "$app" > "$work/after"
-check "the launcher changed the user's files" cmp -s "$work/before" "$work/after"
+check "the launcher changed the user's files" same_user_files
 check "the launcher did not update the program" cmp -s "$app/sibylon" "$system_prefix/lib/sibylon/sibylon"
 bash "$uninstall" --prefix "$system_prefix" > /dev/null
 check "the pristine copy is left after uninstalling" [ ! -e "$system_prefix/share/sibylon" ]

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QComboBox>
 #include <QListWidget>
 #include <QPushButton>
 #include <QStringList>
@@ -22,6 +23,12 @@ inline void Click(QWidget& window, const char* button) {
 inline QStringList Items(QListWidget* list) {
   QStringList items;
   for (int row = 0; row < list->count(); ++row) items << list->item(row)->text();
+  return items;
+}
+
+inline QStringList Items(QComboBox* combo) {
+  QStringList items;
+  for (int item = 0; item < combo->count(); ++item) items << combo->itemText(item);
   return items;
 }
 

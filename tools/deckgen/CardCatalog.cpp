@@ -1,41 +1,13 @@
 #include "CardCatalog.h"
 
 #include <array>
+#include <string>
 #include <utility>
+
+#include "deck/CardTitles.h"
 
 namespace sibylon::deckgen {
 namespace {
-
-constexpr std::array<const char*, kLastTrump + 1> kTrumpTitles = {
-    "",
-    "The Magician",
-    "The High Priestess",
-    "The Empress",
-    "The Emperor",
-    "The Hierophant",
-    "The Lovers",
-    "The Chariot",
-    "Justice",
-    "The Hermit",
-    "The Wheel of Fortune",
-    "Strength",
-    "The Hanged Man",
-    "Death",
-    "Temperance",
-    "The Devil",
-    "The Tower",
-    "The Star",
-    "The Moon",
-    "The Sun",
-    "Judgement",
-    "The Fool",
-    "The World",
-};
-
-constexpr std::array<const char*, 15> kRankWords = {
-    "",      "Ace",  "Two", "Three", "Four",   "Five",  "Six",  "Seven",
-    "Eight", "Nine", "Ten", "Page",  "Knight", "Queen", "King",
-};
 
 constexpr int kCardsPerSuit = 14;
 
@@ -60,29 +32,28 @@ QString RomanNumeral(int number) {
   return result;
 }
 
-QString SuitName(Suit suit) {
-  switch (suit) {
-    case Suit::kWands:
-      return QStringLiteral("Wands");
-    case Suit::kCups:
-      return QStringLiteral("Cups");
-    case Suit::kSwords:
-      return QStringLiteral("Swords");
-    case Suit::kCoins:
-      return QStringLiteral("Coins");
-    default:
-      return {};
+CardNames ReadCardNames(const QString& path) {
+  TitleSet set = InitialTitleSet();
+  LoadTitleSet(path.toStdString(), set);
+  CardNames names;
+  for (const std::string& title : ComposeCardTitleList(set)) {
+    names.titles << QString::fromStdString(title);
   }
+  names.rank_words << QString();
+  for (int rank = 1; rank <= kCardsPerSuit; ++rank) {
+    names.rank_words << QString::fromStdString(set[kFirstRankWord + rank - 1]);
+  }
+  return names;
 }
 
-CardInfo DescribeCard(int number) {
+CardInfo DescribeCard(int number, const CardNames& names) {
   CardInfo info;
   info.number = number;
   if (number <= 0 || number > kLastCard) return info;
+  info.title = names.titles.value(number);
   if (number <= kLastTrump) {
     info.suit = Suit::kTrump;
     info.rank = number;
-    info.title = QLatin1String(kTrumpTitles[number]);
     info.top_label = RomanNumeral(number);
     return info;
   }
@@ -91,10 +62,8 @@ CardInfo DescribeCard(int number) {
                                                  Suit::kCoins};
   info.suit = kSuits[index / kCardsPerSuit];
   info.rank = index % kCardsPerSuit + 1;
-  const QString word = QLatin1String(kRankWords[info.rank]);
-  info.title = word + QStringLiteral(" of ") + SuitName(info.suit);
   if (info.rank == 1 || info.rank >= kPage) {
-    info.top_label = word.toUpper();
+    info.top_label = names.rank_words.value(info.rank).toUpper();
   } else {
     info.top_label = QString::number(info.rank);
   }

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QString>
+#include <QStringList>
 
 namespace sibylon::deckgen {
 
@@ -23,8 +24,19 @@ struct CardInfo {
   Suit suit = Suit::kBack;
   int rank = 0;       // 1..14 within a minor suit, the trump number for trumps
   QString title;      // printed at the bottom, e.g. "Three of Cups"
-  QString top_label;  // printed at the top: Roman numeral, digit or court word
+  QString top_label;  // printed at the top: Roman numeral, digit, or the ace's or court's word
 };
+
+// The words printed on the cards, from a title set file as the program reads it: the 79 titles
+// composed as the program composes them (entry n is card n's), and the rank words of ranks 1..14
+// (entry 0 empty).
+struct CardNames {
+  QStringList titles;
+  QStringList rank_words;
+};
+
+// Reads the title set at `path` (UTF-8); fails with the program's message for the file.
+CardNames ReadCardNames(const QString& path);
 
 // Colours of one suit; every card of the suit is painted from the same set.
 struct CardPalette {
@@ -43,9 +55,8 @@ struct CardPalette {
   QColor extra;  // leaves, the coin star, crowns
 };
 
-CardInfo DescribeCard(int number);
+CardInfo DescribeCard(int number, const CardNames& names);
 QString RomanNumeral(int number);
 const CardPalette& PaletteFor(Suit suit);
-QString SuitName(Suit suit);
 
 }  // namespace sibylon::deckgen

@@ -61,7 +61,7 @@ std::vector<QPointF> PipGrid(int count) {
 
 QImage CardPainter::Paint(int number) const {
   QImage image(kCardWidth, kCardHeight, QImage::Format_RGB32);
-  const CardInfo info = DescribeCard(number);
+  const CardInfo info = DescribeCard(number, names_);
   const CardPalette& palette = PaletteFor(info.suit);
   QPainter painter(&image);
   painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |

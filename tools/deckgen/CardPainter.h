@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QRectF>
+#include <utility>
 
 #include "CardCatalog.h"
 
@@ -9,9 +10,12 @@ class QPainter;
 
 namespace sibylon::deckgen {
 
-// Paints one upright card of the Celestine deck: frame, number, title and picture.
+// Paints one upright card of the Celestine deck: frame, number, title and picture, with the
+// words of one language.
 class CardPainter {
  public:
+  explicit CardPainter(CardNames names) : names_(std::move(names)) {}
+
   // Areas of the card layout, in card pixels.
   static constexpr QRectF kPictureArea{28, 74, 232, 310};
   static constexpr QRectF kNumberArea{72, 24, 144, 40};
@@ -33,6 +37,8 @@ class CardPainter {
   static void PaintCourt(QPainter& painter, const CardPalette& palette, Suit suit, int rank);
   static void PaintBust(QPainter& painter, const CardPalette& palette, QPointF center);
   static void PaintHorse(QPainter& painter, const CardPalette& palette, QPointF center);
+
+  CardNames names_;
 };
 
 }  // namespace sibylon::deckgen

@@ -1,14 +1,22 @@
 // deckgen: draws the Celestine tarot deck, the splash picture and a review sheet.
 //
-//   deckgen [--out DIR] [--no-deck] [--splash FILE.jpg] [--contact-sheet FILE.png]
-//           [--quality N]
+//   deckgen [--out DIR] [--titles FILE] [--no-deck] [--splash FILE.jpg]
+//           [--contact-sheet FILE.png] [--quality N]
+//   deckgen --every-language [--quality N]
+//
+// The names on the cards come from a title set file (the English one by default), composed as the
+// program composes its card titles. --every-language draws the deck of each shipped language:
+// data/cards from data/titles/default.txt, and data/languages/<code>/cards from that language's
+// titles/default.txt.
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
 #include <QStringList>
 #include <cstdio>
+#include <exception>
 #include <vector>
 
 #include "CardCatalog.h"
@@ -20,8 +28,12 @@
 namespace sibylon::deckgen {
 namespace {
 
+const QString kData = QStringLiteral(DECKGEN_DATA);
+
 struct Options {
-  QString out_dir = QStringLiteral(DECKGEN_DEFAULT_OUT);
+  QString out_dir = kData + QStringLiteral("/cards");
+  QString titles_path = kData + QStringLiteral("/titles/default.txt");
+  bool every_language = false;
   QString splash_path;
   QString contact_sheet_path;
   bool write_deck = true;
@@ -30,9 +42,11 @@ struct Options {
 
 void PrintUsage() {
   std::fputs(
-      "usage: deckgen [--out DIR] [--no-deck] [--splash FILE.jpg]\n"
+      "usage: deckgen [--out DIR] [--titles FILE] [--no-deck] [--splash FILE.jpg]\n"
       "               [--contact-sheet FILE.png] [--quality N]\n"
-      "Writes DIR/Celestine/{normal,reversed}/<1..78>.jpg and DIR/Celestine/blank/0.jpg.\n",
+      "       deckgen --every-language [--quality N]\n"
+      "Writes DIR/Celestine/{normal,reversed}/<1..78>.jpg and DIR/Celestine/blank/0.jpg with the\n"
+      "names of the title set FILE; --every-language writes the deck of every shipped language.\n",
       stderr);
 }
 
@@ -42,6 +56,10 @@ bool ParseOptions(const QStringList& args, Options* options) {
     const bool has_value = i + 1 < args.size();
     if (arg == QLatin1String("--out") && has_value) {
       options->out_dir = args[++i];
+    } else if (arg == QLatin1String("--titles") && has_value) {
+      options->titles_path = args[++i];
+    } else if (arg == QLatin1String("--every-language")) {
+      options->every_language = true;
     } else if (arg == QLatin1String("--splash") && has_value) {
       options->splash_path = args[++i];
     } else if (arg == QLatin1String("--contact-sheet") && has_value) {
@@ -93,7 +111,7 @@ class DeckWriter {
 };
 
 int Run(const Options& options) {
-  const CardPainter painter;
+  const CardPainter painter(ReadCardNames(options.titles_path));
   std::vector<QImage> cards;
   cards.reserve(kLastCard + 1);
   for (int number = 0; number <= kLastCard; ++number) cards.push_back(painter.Paint(number));
@@ -133,6 +151,25 @@ int Run(const Options& options) {
   return 0;
 }
 
+// The deck in English and in every language of data/languages/.
+int RunEveryLanguage(const Options& options) {
+  QStringList codes;
+  QDirIterator languages(kData + QStringLiteral("/languages"), QDir::Dirs | QDir::NoDotAndDotDot);
+  while (languages.hasNext()) codes << QFileInfo(languages.next()).fileName();
+  codes.sort();
+  Options english = options;
+  english.every_language = false;
+  if (const int failed = Run(english)) return failed;
+  for (const QString& code : codes) {
+    Options language = english;
+    const QString folder = kData + QStringLiteral("/languages/") + code;
+    language.titles_path = folder + QStringLiteral("/titles/default.txt");
+    language.out_dir = folder + QStringLiteral("/cards");
+    if (const int failed = Run(language)) return failed;
+  }
+  return 0;
+}
+
 }  // namespace
 }  // namespace sibylon::deckgen
 
@@ -145,5 +182,11 @@ int main(int argc, char** argv) {
     sibylon::deckgen::PrintUsage();
     return 2;
   }
-  return sibylon::deckgen::Run(options);
+  try {
+    return options.every_language ? sibylon::deckgen::RunEveryLanguage(options)
+                                  : sibylon::deckgen::Run(options);
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "%s\n", error.what());
+    return 1;
+  }
 }

@@ -1,15 +1,39 @@
 #include "ui/database/DatabasePage.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyledItemDelegate>
 #include <QUndoStack>
+#include <algorithm>
 
 #include "ui/widgets/NamedControls.h"
 #include "ui/widgets/TextCodec.h"
 
 namespace sibylon {
+namespace {
+
+// Shows "(Conflict)" after an entry a sync tool kept another version of; the entry's text stays
+// its name.
+class ConflictMarkDelegate : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+
+ protected:
+  void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+    QStyledItemDelegate::initStyleOption(option, index);
+    if (index.data(DatabasePage::kConflictRole).toBool()) {
+      option->text =
+          QCoreApplication::translate("sibylon::DatabasePage", "%1 (Conflict)").arg(option->text);
+    }
+  }
+};
+
+}  // namespace
 
 DatabasePage::DatabasePage(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("TabSheet4"));
@@ -22,8 +46,12 @@ DatabasePage::DatabasePage(QWidget* parent) : QWidget(parent) {
   auto* grid = new QGridLayout(panel);
   readings_ = NamedList("FileListBox1", panel);
   readings_->setSelectionMode(QAbstractItemView::SingleSelection);
+  readings_->setItemDelegate(new ConflictMarkDelegate(readings_));
+  // The conflict sign no taller than a line of the list.
+  const int line = readings_->fontMetrics().height();
+  readings_->setIconSize(QSize(line, line));
   NameAfter(readings_, {this});
-  grid->addWidget(readings_, 0, 0, 7, 1);
+  grid->addWidget(readings_, 0, 0, 10, 1);
   load_ = NamedButton("Button8", tr("Load"), panel);
   remove_ = NamedButton("Button9", tr("Delete"), panel);
   unlock_ = NamedCheckBox("CheckBoxRemoveAllUnlocked", tr("Unlock Button"), false, panel);
@@ -43,12 +71,25 @@ DatabasePage::DatabasePage(QWidget* parent) : QWidget(parent) {
   // Under the others, so that none of them moves.
   grid->addWidget(undo_, 5, 1);
   grid->setRowStretch(6, 1);
+  // The whole data folder to one archive and back: at the foot of the buttons, so that none of the
+  // others moves.
+  resolve_ = NamedButton("ButtonResolveConflict", tr("Resolve Conflict…"), panel);
+  resolve_->setEnabled(false);
+  back_up_ = NamedButton("ButtonBackUp", tr("Back Up…"), panel);
+  restore_ = NamedButton("ButtonRestore", tr("Restore…"), panel);
+  for (QPushButton* button : {resolve_, back_up_, restore_}) button->setFixedWidth(120);
+  grid->addWidget(resolve_, 7, 1);
+  grid->addWidget(back_up_, 8, 1);
+  grid->addWidget(restore_, 9, 1);
   grid->setColumnStretch(0, 1);
 
   connect(load_, &QPushButton::clicked, this, &DatabasePage::LoadClicked);
   connect(readings_, &QListWidget::itemDoubleClicked, this, &DatabasePage::LoadClicked);
   connect(remove_, &QPushButton::clicked, this, &DatabasePage::DeleteClicked);
   connect(remove_all_, &QPushButton::clicked, this, &DatabasePage::RemoveAllClicked);
+  connect(resolve_, &QPushButton::clicked, this, &DatabasePage::ResolveConflictClicked);
+  connect(back_up_, &QPushButton::clicked, this, &DatabasePage::BackUpClicked);
+  connect(restore_, &QPushButton::clicked, this, &DatabasePage::RestoreClicked);
   connect(unlock_, &QCheckBox::clicked, this, &DatabasePage::CheckBoxRemoveAllUnlockedClick);
   connect(readings_, &QListWidget::itemSelectionChanged, this,
           &DatabasePage::UpdateLoadDeleteButtons);
@@ -121,6 +162,52 @@ void DatabasePage::SetEntries(const std::vector<std::string>& entries) {
   UpdateLoadDeleteButtons();
 }
 
+void DatabasePage::UpdateFiles(const std::vector<std::string>& files,
+                               const std::vector<std::string>& entries) {
+  const std::optional<std::string> selected = SelectedEntry();
+  const int row = CurrentRow();
+  const int scrolled = readings_->verticalScrollBar()->value();
+  readings_->setUpdatesEnabled(false);
+  SetFiles(files);
+  SetEntries(entries);
+  if (selected) {
+    const auto found =
+        readings_->findItems(ToQString(*selected), Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (!found.isEmpty()) {
+      readings_->setCurrentItem(found.first());
+    } else if (readings_->count() > 0) {
+      SelectRow(std::min(row, readings_->count() - 1));
+    }
+  }
+  readings_->verticalScrollBar()->setValue(scrolled);
+  readings_->setUpdatesEnabled(true);
+  UpdateLoadDeleteButtons();
+  UpdateRemoveAllLock();
+}
+
+void DatabasePage::MarkConflicts(const std::set<std::string>& entries) {
+  const QIcon icon = style()->standardIcon(QStyle::SP_MessageBoxWarning);
+  for (int row = 0; row < readings_->count(); ++row) {
+    QListWidgetItem* item = readings_->item(row);
+    const bool conflict = entries.count(ToBytes(item->text())) > 0;
+    // The entry's text stays its name (Load and Delete go by it); the mark is beside it.
+    item->setIcon(conflict ? icon : QIcon());
+    item->setData(kConflictRole, conflict);
+    item->setToolTip(conflict ? tr("Conflict: a sync tool kept another version of this reading "
+                                   "beside it.")
+                              : QString());
+    item->setData(Qt::AccessibleTextRole,
+                  conflict ? tr("%1, Conflict").arg(item->text()) : QVariant());
+  }
+  UpdateLoadDeleteButtons();
+}
+
+bool DatabasePage::IsMarkedConflict(const std::string& entry) const {
+  const auto found =
+      readings_->findItems(ToQString(entry), Qt::MatchExactly | Qt::MatchCaseSensitive);
+  return !found.isEmpty() && found.first()->data(kConflictRole).toBool();
+}
+
 bool DatabasePage::HasEntry(const std::string& entry) const {
   return !readings_->findItems(ToQString(entry), Qt::MatchExactly | Qt::MatchCaseSensitive)
               .isEmpty();
@@ -142,6 +229,7 @@ void DatabasePage::UpdateLoadDeleteButtons() {
   const bool selected = SelectedEntry().has_value();
   load_->setEnabled(selected);
   remove_->setEnabled(selected);
+  resolve_->setEnabled(selected && IsMarkedConflict(*SelectedEntry()));
 }
 
 void DatabasePage::UpdateRemoveAllLock() { unlock_->setEnabled(readings_->count() > 0); }

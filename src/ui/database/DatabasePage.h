@@ -2,6 +2,7 @@
 
 #include <QWidget>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,9 @@ class DatabasePage : public QWidget {
   Q_OBJECT
 
  public:
+  // The item data that says an entry is marked as a sync conflict.
+  static constexpr int kConflictRole = Qt::UserRole + 1;
+
   explicit DatabasePage(QWidget* parent = nullptr);
 
   // The list's entries, top to bottom; setting them leaves nothing selected.
@@ -27,6 +31,13 @@ class DatabasePage : public QWidget {
   // their names, leaves nothing selected, and the entries may then be renamed row by row.
   void SetFiles(const std::vector<std::string>& files);
   std::vector<std::string> Files() const;
+  // The folder changed behind the list: the rows are set again, each to its file and the entry it
+  // reads; the selected entry (or, where it has gone, its row) stays selected and the list stays
+  // scrolled where it was.
+  void UpdateFiles(const std::vector<std::string>& files, const std::vector<std::string>& entries);
+  // Marks the entries that a sync tool holds another version of ("Conflict", text and icon).
+  void MarkConflicts(const std::set<std::string>& entries);
+  bool IsMarkedConflict(const std::string& entry) const;
   bool HasEntry(const std::string& entry) const;  // exactly, letter case too
   std::optional<std::string> SelectedEntry() const;
   std::optional<std::string> SelectedFile() const;
@@ -40,7 +51,8 @@ class DatabasePage : public QWidget {
   // Selects `row` where the list has it.
   void SelectRow(int row);
 
-  // Load and Delete are enabled while an entry is selected.
+  // Load and Delete are enabled while an entry is selected, Resolve Conflict while the selected
+  // entry is marked.
   void UpdateLoadDeleteButtons();
   // The lock box can be ticked only while the list has entries.
   void UpdateRemoveAllLock();
@@ -50,10 +62,13 @@ class DatabasePage : public QWidget {
   void LockRemoveAll();
 
  signals:
-  void LoadClicked();       // Button8, or a double click on an entry
-  void DeleteClicked();     // Button9
-  void RemoveAllClicked();  // Button11
-  void UndoClicked();       // DatabaseUndo (Ctrl+Z is Edit > Undo)
+  void LoadClicked();             // Button8, or a double click on an entry
+  void DeleteClicked();           // Button9
+  void RemoveAllClicked();        // Button11
+  void UndoClicked();             // DatabaseUndo (Ctrl+Z is Edit > Undo)
+  void ResolveConflictClicked();  // ButtonResolveConflict
+  void BackUpClicked();           // ButtonBackUp
+  void RestoreClicked();          // ButtonRestore
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -65,6 +80,9 @@ class DatabasePage : public QWidget {
   QPushButton* remove_all_ = nullptr;  // Button11
   QCheckBox* unlock_ = nullptr;        // CheckBoxRemoveAllUnlocked
   QPushButton* undo_ = nullptr;        // DatabaseUndo
+  QPushButton* resolve_ = nullptr;     // ButtonResolveConflict
+  QPushButton* back_up_ = nullptr;     // ButtonBackUp
+  QPushButton* restore_ = nullptr;     // ButtonRestore
 };
 
 }  // namespace sibylon

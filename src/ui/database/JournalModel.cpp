@@ -1,5 +1,7 @@
 #include "ui/database/JournalModel.h"
 
+#include <QApplication>
+#include <QStyle>
 #include <algorithm>
 
 #include "ui/widgets/MessageText.h"
@@ -69,7 +71,9 @@ QString JournalModel::CellText(const JournalEntry& entry, int column) const {
       return cards.join(QStringLiteral(", "));
     }
     case kFile:
-      return ToQString(entry.file);
+      // A sync tool kept another version beside the file: the row says so until it is resolved.
+      return entry.conflict_copies.empty() ? ToQString(entry.file)
+                                           : tr("Conflict: %1").arg(ToQString(entry.file));
     default:
       return QString();
   }
@@ -78,6 +82,17 @@ QString JournalModel::CellText(const JournalEntry& entry, int column) const {
 QVariant JournalModel::data(const QModelIndex& index, int role) const {
   const JournalEntry* entry = EntryAt(index.row());
   if (!entry) return {};
+  if (!entry->conflict_copies.empty() && index.column() == kFile) {
+    if (role == Qt::DecorationRole) {
+      return QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning);
+    }
+    if (role == Qt::ToolTipRole) {
+      QStringList copies;
+      for (const std::string& copy : entry->conflict_copies) copies << ToQString(copy);
+      return tr("Conflict: a sync tool kept other versions of this reading beside it:\n%1")
+          .arg(copies.join(QLatin1Char('\n')));
+    }
+  }
   if (role == Qt::ToolTipRole && index.column() == kQuestion && entry->readable) {
     return ToQString(entry->question);
   }

@@ -8,8 +8,10 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTableView>
@@ -26,6 +28,7 @@
 #include "ui/database/JournalPane.h"
 #include "ui/database/ReadingEdits.h"
 #include "ui/widgets/Guard.h"
+#include "ui/widgets/LanguageInUse.h"
 #include "ui/widgets/NamedControls.h"
 #include "ui/widgets/TextCodec.h"
 #include "ui/widgets/TypedDateEdit.h"
@@ -343,9 +346,22 @@ void JournalPage::Refresh() {
   });
   progress.reset();
   if (changed) model_->EntriesChanged();
+  // A refresh the folder asked for keeps the reading chosen and the list where it was scrolled.
+  const JournalEntry* current = model_->EntryAt(list_->currentIndex().row());
+  const std::string current_file = current ? current->file : std::string();
+  const int scrolled = list_->verticalScrollBar()->value();
   // The card choice names the cards by the title list in use, which the titles editor may change.
   if (changed || person_->count() == 0 || titles_() != filter_titles_) FillFilterChoices();
   Apply();
+  if (!current_file.empty()) {
+    for (int row = 0; row < model_->rowCount(); ++row) {
+      if (model_->EntryAt(row)->file == current_file) {
+        list_->setCurrentIndex(model_->index(row, 0));
+        break;
+      }
+    }
+  }
+  list_->verticalScrollBar()->setValue(scrolled);
 }
 
 void JournalPage::FillFilterChoices() {
@@ -425,8 +441,10 @@ void JournalPage::ShowSummary() {
   if (stats.readings > 0) {
     summary += tr(" (%1 to %2)").arg(ToQString(stats.first_month), ToQString(stats.last_month));
   }
+  // Numbers as the interface's language writes them (0,12 in German).
+  const QLocale numbers(InterfaceLanguage());
   summary +=
-      tr(". Cards fallen reversed: %1%.").arg(QString::number(stats.reversed_share * 100, 'f', 0));
+      tr(". Cards fallen reversed: %1%.").arg(numbers.toString(stats.reversed_share * 100, 'f', 0));
   const int decided = stats.readings - stats.outcomes[0];
   if (decided > 0) {
     summary += tr(" Came true: %1 of %2 with an outcome (partly: %3).")
@@ -455,11 +473,11 @@ void JournalPage::ShowStatistics(const std::vector<std::string>& titles) {
                          .arg(title)
                          .arg(stats.upright[at])
                          .arg(stats.reversed[at]),
-                     QString::number(card.count), QString::number(card.expected, 'f', 2));
+                     QString::number(card.count), numbers.toString(card.expected, 'f', 2));
   }
   for (const GroupShare& share : stats.groups) {
     AddStatisticsRow(statistics_, GroupName(share.group), QString::number(share.count),
-                     QString::number(share.expected, 'f', 2));
+                     numbers.toString(share.expected, 'f', 2));
   }
   for (const auto& [month, count] : stats.readings_per_month) {
     AddStatisticsRow(statistics_, tr("Readings in %1").arg(ToQString(month)),

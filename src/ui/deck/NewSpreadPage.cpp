@@ -59,7 +59,6 @@ NewSpreadPage::NewSpreadPage(QWidget* parent) : QWidget(parent) {
   QGroupBox* choice = NamedGroupBox("GroupBox4", tr("Select a Spread"), this);
   auto* right = new QVBoxLayout(choice);
   spreads_ = NamedList("ListBox3", choice);
-  spreads_->setSortingEnabled(true);
   spreads_->setFixedHeight(150);
   NameAfter(spreads_, {choice});
   right->addWidget(spreads_);

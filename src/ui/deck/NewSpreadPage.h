@@ -34,8 +34,9 @@ class NewSpreadPage : public QWidget {
   bool RememberName() const;
   void SetRememberName(bool on);
 
-  // The spread list, filled without a click; the selected row (-1 for none) and its choice by
-  // the settings file, also without a click.
+  // The spread list, filled without a click in the order given (SpreadNames: the settings file
+  // keeps an index into it); the selected row (-1 for none) and its choice by the settings file,
+  // also without a click.
   void SetSpreads(const std::vector<std::string>& names);
   int SelectedRow() const;
   void SelectRow(int row);

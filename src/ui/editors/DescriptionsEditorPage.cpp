@@ -6,6 +6,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include "base/AppError.h"
 #include "base/TextReplace.h"
 #include "deck/CardCatalogue.h"
 #include "srml/CardDescriptionSet.h"
@@ -114,6 +115,13 @@ std::optional<int> DescriptionsEditorPage::ChosenCard() const {
   const auto selected = cards_->selectedItems();
   if (selected.isEmpty()) return std::nullopt;
   return cards_->row(selected.first()) + 1;
+}
+
+void DescriptionsEditorPage::ShowCard(int card) {
+  if (card < 1 || card > cards_->count()) throw ListIndexOutOfBounds(card);
+  cards_->setCurrentRow(card - 1);
+  cards_->setFocus();
+  ShowCardDescription();
 }
 
 void DescriptionsEditorPage::ShowCardDescription() {

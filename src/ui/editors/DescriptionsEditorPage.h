@@ -30,6 +30,8 @@ class DescriptionsEditorPage : public QWidget {
 
   void ShowCardDescription();
   void SaveCardDescription();
+  // Chooses the card `card` (1..78) in the list and shows its texts, as a click on it does.
+  void ShowCard(int card);
 
  private:
   // The chosen card number, or nothing.

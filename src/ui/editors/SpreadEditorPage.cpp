@@ -223,10 +223,9 @@ void SpreadEditorPage::WritePositionGridHeadings() {
 void SpreadEditorPage::ReadSpreadFiles() {
   const QSignalBlocker quiet(files_);
   files_->clear();
-  for (const std::string& file : ListFiles(app_.Path(kSpreadsFolder), ".srml")) {
-    files_->addItem(ToQString(file));
-  }
-  files_->sortItems();
+  std::vector<std::string> files = ListFiles(app_.Path(kSpreadsFolder), ".srml");
+  SortWithoutCase(files);  // as the spread list orders them
+  for (const std::string& file : files) files_->addItem(ToQString(file));
   UpdateSpreadButtons();
 }
 

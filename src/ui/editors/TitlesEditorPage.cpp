@@ -1,6 +1,7 @@
 #include "ui/editors/TitlesEditorPage.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -185,7 +186,11 @@ void TitlesEditorPage::FillTitleAlternatives() {
     QComboBox* combo = combos_[alternatives.field];
     if (combo == nullptr) continue;
     const QString kept = combo->currentText();  // appending items must not change the text
-    for (const std::string& item : alternatives.items) combo->addItem(ToQString(item));
+    // In the interface's language; two alternatives that are one word there are offered once.
+    for (const std::string& item : alternatives.items) {
+      const QString text = QCoreApplication::translate("TitleAlternatives", item.c_str());
+      if (combo->findText(text, Qt::MatchExactly) < 0) combo->addItem(text);
+    }
     combo->setEditText(kept);
     // Wide enough for the longest title it offers, however the other columns are laid out.
     combo->setMinimumWidth(combo->sizeHint().width());

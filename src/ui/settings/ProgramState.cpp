@@ -14,6 +14,7 @@ namespace {
 
 constexpr char kLanguageKey[] = "Interface/Language";
 constexpr char kThemeKey[] = "Interface/Theme";
+constexpr char kOfferedKey[] = "Content/Offered";
 
 }  // namespace
 
@@ -36,6 +37,21 @@ void ProgramState::SetInterfaceLanguageChoice(const QString& choice) {
                                                        "Cannot keep the interface language in "
                                                        "\"%1\".")
                                .arg(path_)));
+  }
+}
+
+bool ProgramState::ContentOffered(const QString& language) const {
+  return Value(QString::fromLatin1(kOfferedKey)).toStringList().contains(language);
+}
+
+void ProgramState::SetContentOffered(const QString& language) {
+  QStringList offered = Value(QString::fromLatin1(kOfferedKey)).toStringList();
+  if (offered.contains(language)) return;
+  offered << language;
+  if (!Write({{QString::fromLatin1(kOfferedKey), offered}})) {
+    throw AppError(
+        ToBytes(QCoreApplication::translate("ProgramState", "Cannot keep your answer in \"%1\".")
+                    .arg(path_)));
   }
 }
 

@@ -8,9 +8,10 @@
 namespace sibylon {
 
 // What the program keeps for itself between runs apart from the settings file, whose lines stay
-// as they are: the user's interface language and theme, and the window's state (its size, the
-// page last shown, the journal's columns, the splitters). It lives in xfiles/sibylon.ini (an INI
-// file); a missing or damaged file gives the defaults and is written anew.
+// as they are: the user's interface language and theme, the languages whose content the user was
+// asked to add, and the window's state (its size, the page last shown, the journal's columns, the
+// splitters). It lives in xfiles/sibylon.ini (an INI file); a missing or damaged file gives the
+// defaults and is written anew.
 class ProgramState {
  public:
   explicit ProgramState(const AppFolder& app);
@@ -31,6 +32,11 @@ class ProgramState {
   QVariant Value(const QString& key) const;
   // Writes `values` (key, value pairs) at once; returns false when the file cannot be written.
   bool SetValues(const QList<QPair<QString, QVariant>>& values);
+
+  // Whether the user answered the offer of the content in `language` (ContentStart), and keeping
+  // that they did. Throws AppError when the file cannot be written.
+  bool ContentOffered(const QString& language) const;
+  void SetContentOffered(const QString& language);
 
  private:
   // Writes `key` (removed when `value` is invalid); false when the file cannot be written.

@@ -257,7 +257,8 @@ class DatabaseTest : public QObject {
                                QFileDevice::FileModificationTime));
     }
     MainWindow window(app.App());
-    QCOMPARE(Entries(window), QStringList({".hidden", "Keep"}));
+    // A hidden file is another program's: never listed, and left where it is.
+    QCOMPARE(Entries(window), QStringList({"Keep"}));
     for (const QString& leftover : leftovers) {
       QVERIFY2(!QFile::exists(app.Path(leftover)), qPrintable(leftover));
     }

@@ -431,12 +431,14 @@ class JournalNotesTest : public QObject {
     QWidget* bar = Find<QWidget>(Window(), "Panel1");
     QWidget* view = Find<QWidget>(Window(), "CppWebBrowser1");
     auto* notes = Find<QToolButton>(Window(), "ReadingNotes");
-    QCOMPARE(Window().size(), QSize(789, 558));
+    QCOMPARE(Window().size(), Window().DesignSize());
     const QRect closed(view->mapTo(panel, QPoint(0, 0)), view->size());
     QCOMPARE(closed, QRect(0, bar->height(), panel->width(), panel->height() - bar->height()));
     QVERIFY(notes->isVisible());
     const QRect button(notes->mapTo(panel, QPoint(0, 0)), notes->size());
     QVERIFY(closed.contains(button));
+    auto* fit = Find<QWidget>(Window(), "ButtonFitReading");
+    QVERIFY(!QRect(fit->mapTo(panel, QPoint(0, 0)), fit->size()).intersects(button));
     for (QWidget* control : bar->findChildren<QWidget*>()) {
       if (control->isVisible()) {
         QVERIFY2(!QRect(control->mapTo(panel, QPoint(0, 0)), control->size()).intersects(button),

@@ -34,6 +34,7 @@
 #include "ui/widgets/FileDialog.h"
 #include "ui/widgets/JpegImage.h"
 #include "ui/widgets/MessageBox.h"
+#include "ui/widgets/MessageText.h"
 
 // clang-format off
 #include <cstdio>
@@ -741,8 +742,9 @@ class DeckImportTest : public QObject {
     std::signal(SIGXFSZ, old_signal);
     const QStringList errors = MessageBox::TakeShownErrors();
     QCOMPARE(errors.size(), 1);
-    const QString expected = QString::fromLocal8Bit(
-        CannotCreateFile(app.App().Path(kCardsFolder) + "Full", EFBIG).what());
+    // As the program shows it, in the interface's language whatever the C library's locale.
+    const QString expected =
+        MessageText(CannotCreateFile(app.App().Path(kCardsFolder) + "Full", EFBIG));
     QVERIFY2(errors.first().startsWith(expected), qPrintable(errors.first()));
     QVERIFY(Entries(app.Path("cards")).isEmpty());
   }

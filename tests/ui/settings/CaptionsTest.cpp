@@ -22,6 +22,7 @@
 #include <QWebEngineView>
 #include <QtTest>
 #include <algorithm>
+#include <array>
 #include <memory>
 
 #include "app/MainWindow.h"
@@ -263,29 +264,43 @@ struct LanguageTexts {
   const char* language_line;
   PageWords words;
   const char* trumps;  // the deck view's first heading
+  // What the Card Titles Editor offers for the first trump and the fourth suit's name (in the form
+  // the language's titles compose it).
+  std::array<const char*, 2> magician;
+  const char* coins;
 };
 
 const LanguageTexts kLanguageTexts[] = {
     {"en",
      "Language: english",
      {"Spread", "Reading", "Card", "back", "Question", "Date", "Name"},
-     "Trumps"},
+     "Trumps",
+     {"The Magician", "The Mage"},
+     "Coins"},
     {"ru",
      "Язык: Русский",
      {"Расклад", "Чтение расклада", "Карта", "назад", "Вопрос", "Дата", "Имя"},
-     "Старшие Арканы"},
+     "Старшие Арканы",
+     {"Маг", "Чародей"},
+     "Монет"},
     {"de",
      "Sprache: Deutsch",
      {"Legesystem", "Deutung", "Karte", "zurück", "Frage", "Datum", "Name"},
-     "Große Arkana"},
+     "Große Arkana",
+     {"Der Magier", "Der Magus"},
+     "Münzen"},
     {"fr",
      "Langue : français",
      {"Tirage", "Lecture", "Carte", "retour", "Question", "Date", "Nom"},
-     "Arcanes majeurs"},
+     "Arcanes majeurs",
+     {"Le Magicien", "Le Mage"},
+     "de Deniers"},
     {"es",
      "Idioma: español",
      {"Tirada", "Lectura", "Carta", "volver", "Pregunta", "Fecha", "Nombre"},
-     "Arcanos mayores"},
+     "Arcanos mayores",
+     {"El Mago", "El Hechicero"},
+     "Oros"},
 };
 
 }  // namespace
@@ -344,6 +359,9 @@ class CaptionsTest : public QObject {
         {"Button8", "Load", "Загрузить"},
         {"Button9", "Delete", "Удалить"},
         {"Button11", "Remove All", "Удалить всё"},
+        {"ButtonResolveConflict", "Resolve Conflict…", "Разрешить конфликт…"},
+        {"ButtonBackUp", "Back Up…", "Резервная копия…"},
+        {"ButtonRestore", "Restore…", "Восстановить…"},
         {"Button12", "Restore Default", "Сбросить"},
         {"Button1", "Reset to Default", "Вернуть стандартные значения"},
         {"Button10", "Save", "Сохранить"},
@@ -459,6 +477,17 @@ class CaptionsTest : public QObject {
     const QString deck_view = QString::fromUtf8(app_->Read(QStringLiteral("cards/preview.srml")));
     QVERIFY(deck_view.contains(
         QStringLiteral("<span class=\"tn\">%1</span>").arg(QString::fromUtf8(texts->trumps))));
+  }
+
+  // The titles the Card Titles Editor offers are the language's.
+  void TheTitleAlternatives() {
+    const auto texts = std::find_if(std::begin(kLanguageTexts), std::end(kLanguageTexts),
+                                    [&](const LanguageTexts& t) { return language_ == t.code; });
+    QVERIFY(texts != std::end(kLanguageTexts));
+    QCOMPARE(test::Items(Find<QComboBox>(*window_, "t1")),
+             QStringList(
+                 {QString::fromUtf8(texts->magician[0]), QString::fromUtf8(texts->magician[1])}));
+    QCOMPARE(Find<QComboBox>(*window_, "EditCoins")->itemText(0), QString::fromUtf8(texts->coins));
   }
 
   // The dialog of "Enter Cards" with every control it can show.

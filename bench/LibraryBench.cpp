@@ -1,0 +1,172 @@
+// Budgets of the card library, measured here and never asserted: the library shown with 10,000
+// stored readings under 300 ms, one card's history over 10,000 readings under 30 ms.
+// Run as build/bench/sibylon_library_bench (offscreen unless a display is asked for).
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <fstream>
+#include <memory>
+#include <numeric>
+#include <random>
+
+#include "base/TextLines.h"
+#include "database/Journal.h"
+#include "database/JournalStatistics.h"
+#include "deck/CardCatalogue.h"
+#include "deck/CardTitles.h"
+#include "ui/library/CardLibraryDialog.h"
+
+namespace sibylon {
+namespace {
+
+const char* const kSpreads[] = {"Card of the Day", "Three Cards", "Celtic Cross", "Horseshoe"};
+const int kSpreadCards[] = {1, 3, 10, 7};
+
+// A stored reading as a deal writes it, over five years.
+Lines StoredReading(std::mt19937& random) {
+  const auto pick = [&random](int count) { return static_cast<int>(random() % count); };
+  const int spread = pick(4);
+  char date[32];
+  std::snprintf(date, sizeof date, "%04d-%02d-%02d, %02d-%02d", 2021 + pick(5), 1 + pick(12),
+                1 + pick(28), pick(24), pick(60));
+  Lines lines = {"[SRML VERSION=\"1.0\" CONTENT-TYPE=\"SAVEDSPREAD\"]",
+                 "[SPREAD]",
+                 kSpreads[spread],
+                 "[/SPREAD]",
+                 "[PERSON]",
+                 "Anna",
+                 "[/PERSON]",
+                 "[DATETIME]",
+                 date,
+                 "[/DATETIME]",
+                 "[QUESTION]",
+                 "What now?<br />",
+                 "[/QUESTION]",
+                 "[CARDS]",
+                 std::to_string(kSpreadCards[spread]),
+                 "[/CARDS]",
+                 "[MEANINGS]"};
+  for (int i = 1; i <= kSpreadCards[spread]; ++i) lines.push_back("Position " + std::to_string(i));
+  lines.push_back("[/MEANINGS]");
+  std::vector<int> deck(kCardCount - 1);
+  std::iota(deck.begin(), deck.end(), 1);
+  std::shuffle(deck.begin(), deck.end(), random);
+  lines.push_back("[FORTUNE]");
+  for (int i = 0; i < kSpreadCards[spread]; ++i)
+    lines.push_back(std::to_string(deck[static_cast<std::size_t>(i)]));
+  lines.push_back("[/FORTUNE]");
+  lines.push_back("[MIRRORS]");
+  for (int i = 0; i < kSpreadCards[spread]; ++i) lines.push_back(pick(3) ? "normal" : "reversed");
+  lines.insert(lines.end(), {"[/MIRRORS]", "[/SRML]"});
+  return lines;
+}
+
+// The shipped data with `readings` stored readings, made once.
+struct Library {
+  QTemporaryDir dir;
+  std::string root;
+  explicit Library(int readings) : root(dir.path().toStdString() + "/") {
+    const QString data = QStringLiteral(SIBYLON_DATA);
+    for (const QString& folder :
+         {QStringLiteral("descriptions"), QStringLiteral("titles"), QStringLiteral("spreads"),
+          QStringLiteral("cards/Celestine/normal"), QStringLiteral("cards/Celestine/reversed")}) {
+      QDir(dir.path()).mkpath(folder);
+      for (const QString& file : QDir(data + "/" + folder).entryList(QDir::Files)) {
+        QFile::copy(data + "/" + folder + "/" + file, dir.path() + "/" + folder + "/" + file);
+      }
+    }
+    QDir(dir.path()).mkpath(QStringLiteral("database"));
+    std::mt19937 random(42);
+    for (int i = 0; i < readings; ++i) {
+      // A plain write: the atomic save's sync per file would make the setup take minutes.
+      std::ofstream(root + "database/Reading " + std::to_string(i) + ".srml", std::ios::binary)
+          << JoinLines(StoredReading(random));
+    }
+  }
+  LibrarySources Sources() const {
+    LibrarySources sources;
+    sources.app_root = root;
+    sources.language = "en";
+    TitleSet set = InitialTitleSet();
+    LoadTitleSet(root + "titles/default.txt", set);
+    const CardTitleList titles = ComposeCardTitleList(set);
+    sources.titles = [titles] { return titles; };
+    sources.decks = [] { return std::vector<std::string>{"Celestine"}; };
+    sources.deck = [] { return std::optional<std::string>("Celestine"); };
+    sources.description_set = [] { return std::optional<std::string>("English Complete"); };
+    return sources;
+  }
+};
+
+Library& LibraryOf(int readings) {
+  static std::map<int, std::unique_ptr<Library>> libraries;
+  auto& library = libraries[readings];
+  if (!library) library = std::make_unique<Library>(readings);
+  return *library;
+}
+
+// The library first shown: its journal reads every file (in the system's cache), the statistics
+// with every card's detail, the list with the thumbnails, the first card's page.
+void BM_LibraryFirstShown(benchmark::State& state) {
+  Library& library = LibraryOf(static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    CardLibraryDialog dialog(library.Sources());
+    dialog.show();
+    QApplication::processEvents();
+    benchmark::DoNotOptimize(dialog.TheJournal().Entries().size());
+  }
+}
+BENCHMARK(BM_LibraryFirstShown)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// Shown again with nothing changed: the journal reads no file again.
+void BM_LibraryShownAgain(benchmark::State& state) {
+  Library& library = LibraryOf(static_cast<int>(state.range(0)));
+  CardLibraryDialog dialog(library.Sources());
+  dialog.show();
+  QApplication::processEvents();
+  for (auto _ : state) {
+    dialog.hide();
+    dialog.show();
+    QApplication::processEvents();
+  }
+}
+BENCHMARK(BM_LibraryShownAgain)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// One card chosen: its pictures, texts, note and history (the list of its readings).
+void BM_CardShown(benchmark::State& state) {
+  Library& library = LibraryOf(static_cast<int>(state.range(0)));
+  CardLibraryDialog dialog(library.Sources());
+  dialog.show();
+  QApplication::processEvents();
+  int card = 1;
+  for (auto _ : state) {
+    dialog.ShowCard(card);
+    QApplication::processEvents();
+    card = card % 78 + 1;
+  }
+}
+BENCHMARK(BM_CardShown)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(78);
+
+// The statistics with every card's detail, the one count the history is made of.
+void BM_StatisticsWithCardDetail(benchmark::State& state) {
+  Library& library = LibraryOf(static_cast<int>(state.range(0)));
+  Journal journal(library.root + "database/");
+  journal.Refresh();
+  std::vector<std::size_t> all(journal.Entries().size());
+  std::iota(all.begin(), all.end(), std::size_t{0});
+  const CardDetailWanted detail = state.range(1) ? CardDetailWanted::kYes : CardDetailWanted::kNo;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(ComputeJournalStatistics(journal.Entries(), all, detail));
+  }
+}
+BENCHMARK(BM_StatisticsWithCardDetail)
+    ->Args({10000, 0})
+    ->Args({10000, 1})
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace sibylon

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace sibylon {
+
+// A backup is one zip archive of everything the user made in an AppFolder: the data folders whole
+// (readings with their photos and notes, spreads, description sets, title sets, decks) and the
+// settings files, with a manifest as its first entry that names the format, the program that
+// wrote it and every file with its size and SHA-256. Files of other programs (IsOtherProgramsFile:
+// a sync tool's markers and temporary files) are not the user's and stay out.
+
+// The manifest's format. A later program reads every earlier format; an archive of a later format
+// is refused with a clear message rather than half understood.
+inline constexpr int kBackupFormat = 1;
+inline constexpr std::string_view kBackupManifestName = "sibylon-backup.toml";
+
+// The folders a backup holds, below the AppFolder, without separator.
+const std::vector<std::string>& BackupFolders();
+// The single files a backup holds (the settings), relative to the AppFolder.
+const std::vector<std::string>& BackupSingleFiles();
+
+struct BackupFile {
+  std::string path;  // relative to the AppFolder, "/" between the parts
+  std::uint64_t size = 0;
+  std::string sha256;  // 64 lower-case hex digits
+};
+
+struct BackupManifest {
+  int format = kBackupFormat;
+  std::string program_version;
+  std::string created;               // UTC, "yyyy-mm-ddThh:mm:ssZ"
+  std::vector<std::string> folders;  // the folders it replaces on restore, even empty ones
+  std::vector<BackupFile> files;
+};
+
+std::string ManifestText(const BackupManifest& manifest);
+// Fails with "The backup "%1" is damaged: %2" or, for a later format, a message of its own.
+BackupManifest ParseManifest(const std::string& archive, const std::string& text);
+
+// The SHA-256 of some bytes, as 64 lower-case hex digits.
+std::string Sha256Hex(std::string_view bytes);
+
+// Told the bytes done and the bytes in all, as the work goes.
+using BackupProgress = std::function<void(std::uint64_t done, std::uint64_t total)>;
+
+// Writes the backup of the AppFolder `root` (with its trailing separator) to `archive_path`
+// atomically: into a temporary file beside it, renamed over it once whole. Returns false when
+// `cancel` was set (nothing written then). Fails with "Cannot open file" / "Cannot create file".
+bool WriteBackup(const std::string& root, const std::string& archive_path,
+                 const BackupProgress& progress = {}, const std::atomic<bool>* cancel = nullptr);
+
+// A backup unpacked and checked, in a folder of its own below the AppFolder's xfiles/.
+struct StagedRestore {
+  std::string staging;  // with its trailing separator
+  BackupManifest manifest;
+};
+
+// Unpacks the archive with the safe archive reader (no "..", absolute paths, links, bombs) into a
+// new folder below `root`/xfiles/ and checks every file against the manifest: each listed file
+// there with its size and SHA-256, nothing unlisted, only the folders and files a backup holds.
+// On any failure the staging folder is removed and nothing else changed. Returns false (nothing
+// left behind) when `cancel` was set.
+bool StageRestore(const std::string& root, const std::string& archive_path, StagedRestore& staged,
+                  const std::atomic<bool>* cancel = nullptr);
+
+// Puts the staged backup in place: each of the manifest's folders replaces the AppFolder's folder
+// of the name (the files of other programs in it, such as a sync tool's folder marker, are kept),
+// each single file replaces its file. Restored files carry the time of the restore, so a sync tool
+// sees every one of them as changed. When a step fails, what was moved already is moved back.
+// The staging folder is removed in every case.
+void ApplyRestore(const std::string& root, const StagedRestore& staged);
+
+// Removes a staging folder that is not to be applied.
+void DiscardRestore(const StagedRestore& staged);
+
+}  // namespace sibylon

@@ -1,0 +1,300 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+
+#include "base/AppError.h"
+#include "base/TextLines.h"
+#include "database/JournalEntry.h"
+#include "database/JournalStatistics.h"
+#include "deck/CardCatalogue.h"
+#include "library/CardLore.h"
+#include "library/CardNotes.h"
+#include "library/PracticeSchedule.h"
+#include "library/ReadingDays.h"
+#include "support/TempFolder.h"
+
+namespace sibylon {
+namespace {
+
+// A stored reading of `spread` on `date` with the given cards, one meaning per position.
+Lines Reading(const std::string& spread, const std::string& date,
+              const std::vector<std::pair<int, std::string>>& cards) {
+  Lines lines = {"[SPREAD]", spread,        "[/SPREAD]", "[DATETIME]",
+                 date,       "[/DATETIME]", "[CARDS]",   std::to_string(cards.size()),
+                 "[/CARDS]", "[MEANINGS]"};
+  for (std::size_t i = 0; i < cards.size(); ++i) {
+    lines.push_back("Position <b>" + std::to_string(i + 1) + "</b>");
+  }
+  lines.push_back("[/MEANINGS]");
+  lines.push_back("[FORTUNE]");
+  for (const auto& card : cards) lines.push_back(std::to_string(card.first));
+  lines.push_back("[/FORTUNE]");
+  lines.push_back("[MIRRORS]");
+  for (const auto& card : cards) lines.push_back(card.second);
+  lines.push_back("[/MIRRORS]");
+  return lines;
+}
+
+TEST(CardDetailTest, OnePassGivesEachCardsReadingsPlacesAndCompanions) {
+  const std::vector<JournalEntry> entries = {
+      JournalEntryOf(
+          "a", Reading("Cross", "2008-06-05", {{16, "reversed"}, {16, "normal"}, {5, "normal"}}),
+          0),
+      JournalEntryOf("b", Reading("Cross", "2008-07-01, 10-30", {{5, "normal"}, {16, "normal"}}),
+                     0),
+      JournalEntryOf("bad", {"no reading"}, 0),
+      JournalEntryOf("c", Reading("Day", "2007-01-02", {{16, "normal"}, {0, "blank"}}), 0),
+  };
+  const JournalStatistics stats =
+      ComputeJournalStatistics(entries, {0, 1, 2, 3}, CardDetailWanted::kYes);
+  ASSERT_EQ(stats.card_detail.size(), static_cast<std::size_t>(kCardCount));
+  const CardDetail& tower = stats.card_detail[16];
+  // A card that fell twice in one reading counts that reading once in its list.
+  EXPECT_EQ(tower.readings, (std::vector<std::size_t>{0, 1, 3}));
+  EXPECT_EQ(tower.first, ParseReadingDate("2007-01-02"));
+  EXPECT_EQ(tower.last, ParseReadingDate("2008-07-01, 10-30"));
+  ASSERT_EQ(tower.places.size(), 3u);
+  EXPECT_EQ(tower.places[0].spread, "Cross");
+  EXPECT_EQ(tower.places[0].count, 2);  // the first place of "Cross" (a) and the second (a, b)
+  EXPECT_EQ(tower.places[0].position, 2);
+  EXPECT_EQ(tower.places[0].meaning, "Position 2");  // markup taken away
+  ASSERT_EQ(tower.companions.size(), 1u);
+  EXPECT_EQ(tower.companions[0].card, 5);
+  EXPECT_EQ(tower.companions[0].count, 2);
+  EXPECT_TRUE(stats.card_detail[0].readings.empty());  // the blank card has no history
+  // The counts are the statistics' own: the detail adds to them, it does not count again.
+  EXPECT_EQ(stats.upright[16] + stats.reversed[16], 4);
+  EXPECT_GT(stats.expected[16], 0);
+  EXPECT_TRUE(ComputeJournalStatistics(entries, {0, 1}).card_detail.empty());
+}
+
+TEST(CardLoreTest, ReadsKeysOfEachCardAndPassesOverTheRest) {
+  const std::vector<CardLore> lore = ParseCardLore({
+      "[SRML VERSION=\"1.0\" CONTENT-TYPE=\"CARD LORE\"]",
+      "KEYWORDS=outside any card",
+      "[CARD ID=\"1\"]",
+      "KEYWORDS=Will, skill",
+      "REVERSED=Trickery",
+      "ASTROLOGY=Mercury",
+      "HEBREW=Beth (ב)",
+      "FUTURE=unknown key",
+      "a line without an equals sign",
+      "[/CARD ID=\"1\"]",
+      "[CARD ID=\"79\"]",  // no such card
+      "KEYWORDS=lost",
+      "[/CARD ID=\"79\"]",
+      "[CARD ID=\"78\"]",
+      "ELEMENT=Earth of Earth",
+      "NUMBER=a=b",
+      "[/CARD ID=\"78\"]",
+  });
+  ASSERT_EQ(lore.size(), static_cast<std::size_t>(kCardCount));
+  EXPECT_EQ(lore[1].keywords, "Will, skill");
+  EXPECT_EQ(lore[1].reversed_keywords, "Trickery");
+  EXPECT_EQ(lore[1].astrology, "Mercury");
+  EXPECT_EQ(lore[1].hebrew, "Beth (ב)");
+  EXPECT_EQ(lore[1].element, "");
+  EXPECT_EQ(lore[78].element, "Earth of Earth");
+  EXPECT_EQ(lore[78].number, "a=b");
+  EXPECT_EQ(lore[0].keywords, "");
+}
+
+TEST(CardLoreTest, EveryShippedLanguageDescribesEveryCard) {
+  for (const std::string file :
+       {"descriptions/cards-lore.txt", "languages/ru/cards-lore.txt", "languages/de/cards-lore.txt",
+        "languages/fr/cards-lore.txt", "languages/es/cards-lore.txt"}) {
+    SCOPED_TRACE(file);
+    const std::vector<CardLore> lore = ReadCardLore(std::string(SIBYLON_DATA) + "/" + file);
+    for (int card = 1; card < kCardCount; ++card) {
+      const CardLore& one = lore[static_cast<std::size_t>(card)];
+      EXPECT_FALSE(one.keywords.empty()) << card;
+      EXPECT_FALSE(one.reversed_keywords.empty()) << card;
+      EXPECT_FALSE(one.element.empty()) << card;
+      EXPECT_EQ(one.hebrew.empty(), card >= kFirstSuitCard) << card;
+    }
+  }
+}
+
+TEST(CardNotesTest, NotesKeepTheirLinesEvenThoseThatLookLikeTags) {
+  std::vector<std::string> notes(kCardCount);
+  notes[3] = "first line\n[/NOTE CARD=\"3\"]\n\\back slash\n\n";
+  notes[78] = "[SRML]";
+  const std::vector<std::string> again = ParseCardNotes(CardNotesLines(notes));
+  EXPECT_EQ(again, notes);
+}
+
+TEST(CardNotesTest, SavingOneNoteKeepsTheOthersWrittenMeanwhile) {
+  test::TempFolder folder;
+  const std::string path = folder.Path("notes/cards.srml");
+  EXPECT_EQ(ReadCardNotes(path), std::vector<std::string>(kCardCount));  // no file: no notes
+  SaveCardNote(path, 5, "mine\r\nsecond\rthird");                        // the folder is made
+  // Another program (a sync) adds a note for card 7 in the meantime.
+  std::vector<std::string> notes = ReadCardNotes(path);
+  notes[7] = "from elsewhere";
+  WriteLinesFile(path, CardNotesLines(notes));
+  SaveCardNote(path, 5, "changed");
+  notes = ReadCardNotes(path);
+  EXPECT_EQ(notes[5], "changed");
+  EXPECT_EQ(notes[7], "from elsewhere");
+  SaveCardNote(path, 7, "");
+  EXPECT_EQ(folder.Read("notes/cards.srml"),
+            "[SRML VERSION=\"1.0\" CONTENT-TYPE=\"CARD NOTES\"]\r\n[NOTE CARD=\"5\"]\r\nchanged\r\n"
+            "[/NOTE CARD=\"5\"]\r\n[/SRML]\r\n");
+  EXPECT_THROW(SaveCardNote(path, 79, "x"), AppError);
+}
+
+TEST(CardNotesTest, AFileThatCannotBeReadIsNotWritten) {
+  if (::geteuid() == 0) GTEST_SKIP() << "root reads every file";
+  test::TempFolder folder;
+  folder.Write("notes/cards.srml", "[NOTE CARD=\"1\"]\r\nkeep\r\n[/NOTE CARD=\"1\"]\r\n");
+  ::chmod(folder.Path("notes/cards.srml").c_str(), 0);
+  EXPECT_THROW(SaveCardNote(folder.Path("notes/cards.srml"), 2, "x"), AppError);
+  ::chmod(folder.Path("notes/cards.srml").c_str(), 0644);
+  EXPECT_EQ(ReadCardNotes(folder.Path("notes/cards.srml"))[1], "keep");
+}
+
+// The schedule over days of a fake clock.
+TEST(PracticeScheduleTest, AnswersMoveQuestionsBetweenBoxesAndDays) {
+  PracticeProgress progress;
+  const std::int64_t day = DayNumber(2026, 12, 13);
+  // Nothing asked yet: the first card of the choice, upright first.
+  EXPECT_EQ(progress.Next(PracticeCards::kCups, PracticeSides::kBoth, day),
+            (PracticeQuestion{37, false}));
+  EXPECT_EQ(progress.Next(PracticeCards::kMajor, PracticeSides::kReversed, day),
+            (PracticeQuestion{1, true}));
+
+  struct Case {
+    PracticeGrade grade;
+    int box;
+    int due_in;
+  };
+  // One question answered day after day as it comes back.
+  const Case cases[] = {
+      {PracticeGrade::kGood, 1, 1},  {PracticeGrade::kGood, 2, 3},  {PracticeGrade::kEasy, 4, 16},
+      {PracticeGrade::kHard, 4, 8},  {PracticeGrade::kAgain, 1, 0}, {PracticeGrade::kEasy, 3, 7},
+      {PracticeGrade::kEasy, 5, 35}, {PracticeGrade::kEasy, 5, 35},
+  };
+  std::int64_t today = day;
+  const PracticeQuestion question{1, false};
+  for (const Case& c : cases) {
+    progress.Grade(question, c.grade, today);
+    const PracticeState* state = progress.StateOf(question);
+    ASSERT_NE(state, nullptr);
+    EXPECT_EQ(state->box, c.box);
+    EXPECT_EQ(state->due, today + c.due_in);
+    today = state->due;
+  }
+  EXPECT_EQ(progress.StateOf(question)->answers, 8);
+  EXPECT_EQ(progress.Learned(PracticeCards::kMajor, PracticeSides::kBoth), 1);
+  EXPECT_EQ(progress.Learned(PracticeCards::kMajor, PracticeSides::kReversed), 0);
+}
+
+TEST(PracticeScheduleTest, DueQuestionsComeFirstAndAgainWaitsForTheNewOnes) {
+  PracticeProgress progress;
+  const std::int64_t day = 20000;
+  progress.Grade({2, false}, PracticeGrade::kGood, day - 5);  // due day - 4
+  progress.Grade({9, false}, PracticeGrade::kGood, day - 3);  // due day - 2
+  progress.Grade({1, false}, PracticeGrade::kAgain, day);     // due today, asked today
+  EXPECT_EQ(progress.Due(PracticeCards::kMajor, PracticeSides::kBoth, day), 3);
+  EXPECT_EQ(progress.Next(PracticeCards::kMajor, PracticeSides::kUpright, day),
+            (PracticeQuestion{2, false}));
+  progress.Grade({2, false}, PracticeGrade::kGood, day);
+  progress.Grade({9, false}, PracticeGrade::kGood, day);
+  // "Again" today waits while there is a question never asked...
+  EXPECT_EQ(progress.Next(PracticeCards::kMajor, PracticeSides::kUpright, day),
+            (PracticeQuestion{3, false}));
+  // ...and comes back once there is none.
+  for (int card = 3; card <= 22; ++card) progress.Grade({card, false}, PracticeGrade::kGood, day);
+  EXPECT_EQ(progress.Next(PracticeCards::kMajor, PracticeSides::kUpright, day),
+            (PracticeQuestion{1, false}));
+  progress.Grade({1, false}, PracticeGrade::kGood, day);
+  EXPECT_EQ(progress.Next(PracticeCards::kMajor, PracticeSides::kUpright, day), std::nullopt);
+  // The next day brings back those of box 1 (3 to 22 but 9, in box 3 now); box 2 (1, 2) waits.
+  EXPECT_EQ(progress.Due(PracticeCards::kMajor, PracticeSides::kUpright, day + 1), 19);
+  EXPECT_EQ(progress.Next(PracticeCards::kMajor, PracticeSides::kUpright, day + 1)->card, 3);
+}
+
+TEST(PracticeScheduleTest, ProgressIsKeptInAFileAndADamagedLineCostsOnlyItself) {
+  test::TempFolder folder;
+  const std::string path = folder.Path("notes/practice.txt");
+  PracticeProgress progress = ReadPracticeProgress(path);
+  progress.Grade({5, true}, PracticeGrade::kEasy, 100);
+  progress.Grade({70, false}, PracticeGrade::kAgain, 101);
+  SavePracticeProgress(path, progress);
+  EXPECT_EQ(folder.Read("notes/practice.txt"),
+            "5 reversed 2 103 100 1\r\n70 normal 1 101 101 1\r\n");
+  folder.Write("notes/practice.txt",
+               "5 reversed 2 103 100 1\r\n70 normal 9 1 1 1\r\nabc\r\n0 normal 1 1 1 1\r\n"
+               "7 sideways 1 1 1 1\r\n8 normal 1 x 1 1\r\n12 normal 3 150 140 4\r\n");
+  const PracticeProgress read = ReadPracticeProgress(path);
+  EXPECT_EQ(read.ToLines(), (Lines{"5 reversed 2 103 100 1", "12 normal 3 150 140 4"}));
+}
+
+TEST(ReadingDaysTest, DaysStreaksAndTodaysDailyCard) {
+  const std::set<std::string> daily = {"Card of the Day", "Карта дня"};
+  const std::vector<JournalEntry> entries = {
+      JournalEntryOf("1", Reading("Card of the Day", "2026-12-09, 08-00", {{3, "normal"}}), 0),
+      JournalEntryOf("2", Reading("Карта дня", "2026-12-10", {{4, "normal"}}), 0),
+      JournalEntryOf("3", Reading("Cross", "2026-12-10", {{5, "normal"}}), 0),
+      JournalEntryOf("4", Reading("Card of the Day", "2026-12-11", {{6, "normal"}}), 0),
+      JournalEntryOf("5", Reading("Cross", "2026-12-12", {{7, "normal"}}), 0),
+      JournalEntryOf("6", Reading("Card of the Day", "2026-12-13, 07-00", {{8, "normal"}}), 0),
+      JournalEntryOf("7", Reading("Card of the Day", "2026-12-13, 09-00", {{9, "reversed"}}), 0),
+      JournalEntryOf("8", Reading("Card of the Day", "1969-12-31, 23-59", {{9, "reversed"}}), 0),
+      JournalEntryOf("bad", {"no reading"}, 0),
+  };
+  const auto days = ReadingDays(entries, daily);
+  const std::int64_t today = DayNumber(2026, 12, 13);
+  EXPECT_EQ(days.at(today - 3).readings, (std::vector<std::size_t>{1, 2}));
+  EXPECT_TRUE(days.at(today - 3).daily);
+  EXPECT_FALSE(days.at(today - 1).daily);
+  EXPECT_TRUE(days.contains(-1));  // the last minute of 1969 is a day of 1969
+  EXPECT_EQ(DayNumber(1969, 12, 31), -1);
+
+  struct Case {
+    std::int64_t today;
+    int current, longest;
+  };
+  const Case cases[] = {
+      {today, 1, 3},      // the 12th had no daily card
+      {today + 1, 1, 3},  // tomorrow not drawn yet: the run goes on until the day is over
+      {today + 2, 0, 3},
+      {today - 2, 3, 3},  // the 9th to the 11th
+  };
+  for (const Case& c : cases) {
+    const Streaks streaks = DailyStreaks(days, c.today);
+    EXPECT_EQ(streaks.current, c.current) << c.today - today;
+    EXPECT_EQ(streaks.longest, c.longest) << c.today - today;
+  }
+  EXPECT_EQ(TodaysDailyCard(entries, daily, today), std::optional<std::size_t>(6));
+  EXPECT_EQ(TodaysDailyCard(entries, daily, today - 1), std::nullopt);  // only another reading
+  EXPECT_EQ(TodaysDailyCard(entries, daily, today - 3), std::optional<std::size_t>(1));
+}
+
+TEST(ReadingDaysTest, TheDailySpreadOfTheLanguageInUse) {
+  test::TempFolder app;
+  app.Write("spreads/Card of the Day.srml", "en");
+  app.Write("languages/ru/spread-names.txt",
+            "Celtic Cross=Кельтский крест\r\nCard of the Day=Карта дня\r\n");
+  app.Write("languages/ru/spreads/Карта дня.srml", "ru");
+  app.Write("languages/de/spread-names.txt", "Card of the Day=Tageskarte\r\n");
+  app.Write("languages/fr/spread-names.txt", "Celtic Cross=Croix celtique\r\n");
+  EXPECT_EQ(DailySpreadNames(app.Root()),
+            (std::set<std::string>{"Card of the Day", "Карта дня", "Tageskarte"}));
+  EXPECT_EQ(DailySpreadFile(app.Root(), "en"), app.Path("spreads/Card of the Day.srml"));
+  EXPECT_EQ(DailySpreadFile(app.Root(), "ru"), app.Path("languages/ru/spreads/Карта дня.srml"));
+  app.Write("spreads/Карта дня.srml", "ru, the user's");
+  EXPECT_EQ(DailySpreadFile(app.Root(), "ru"), app.Path("spreads/Карта дня.srml"));
+  EXPECT_EQ(DailySpreadFile(app.Root(), "de"), app.Path("spreads/Card of the Day.srml"));
+  std::filesystem::remove(app.Path("spreads/Card of the Day.srml"));
+  EXPECT_THROW(DailySpreadFile(app.Root(), "fr"), AppError);
+
+  app.Write("database/Day.srml", "x");
+  app.Write("database/Day (2).srml", "x");
+  EXPECT_EQ(FreeEntryName(app.Path("database/"), "Day"), "Day (3)");
+  EXPECT_EQ(FreeEntryName(app.Path("database/"), "Night"), "Night");
+}
+
+}  // namespace
+}  // namespace sibylon
