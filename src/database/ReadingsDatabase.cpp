@@ -23,8 +23,9 @@ std::vector<DatabaseFile> DatabaseFileStates(const std::string& folder, Conflict
   std::vector<DatabaseFile> files;
   while (const dirent* entry = ::readdir(dir)) {
     const std::string_view name = entry->d_name;
-    // An unfinished save's temporary file is no reading of the folder.
-    if (name == "." || name == ".." || IsTempFileName(name)) continue;
+    // An unfinished save's temporary file is no reading of the folder, nor what other programs
+    // keep there while they work (as ListFiles).
+    if (name == "." || name == ".." || IsTempFileName(name) || IsOtherProgramsFile(name)) continue;
     // Asked relative to the open folder (links followed), as ListFiles does.
     struct stat info {};
     if (::fstatat(::dirfd(dir), entry->d_name, &info, 0) != 0 || !S_ISREG(info.st_mode)) continue;
@@ -45,31 +46,23 @@ std::vector<DatabaseFile> DatabaseFileStates(const std::string& folder, Conflict
   if (!copies.empty()) {
     // `names` kept its order: the files left are a subsequence of `files`.
     std::size_t kept = 0, at = 0;
-    for (DatabaseFile& file : files) {
-      if (at < names.size() && file.name == names[at]) {
-        files[kept++] = std::move(file);
+    for (std::size_t i = 0; i < files.size(); ++i) {
+      if (at < names.size() && files[i].name == names[at]) {
+        if (kept != i) files[kept] = std::move(files[i]);
+        ++kept;
         ++at;
       }
     }
     files.resize(kept);
   }
   if (conflicts) *conflicts = std::move(copies);
-  // By entry name without regard to case (LessWithoutCase: the ASCII letters lowered, every byte
-  // compared unsigned, as std::string compares), names equal so in byte order (as ListFiles
-  // sorts). Each key is made once, not per comparison.
-  std::vector<std::pair<std::string, std::size_t>> keys;  // entry name lowered, file
+  // By entry name without regard to case (LessWithoutCase), names equal so in byte order (as
+  // ListFiles sorts); each entry name made once, not per comparison.
+  std::vector<std::pair<std::string, std::size_t>> keys;  // entry name, file
   keys.reserve(files.size());
-  for (std::size_t i = 0; i < files.size(); ++i) {
-    std::string key = EntryName(files[i].name);
-    for (char& c : key) {
-      if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
-    }
-    keys.emplace_back(std::move(key), i);
-  }
-  std::sort(keys.begin(), keys.end(), [&](const auto& a, const auto& b) {
-    if (const int order = a.first.compare(b.first); order != 0) return order < 0;
-    return files[a.second].name < files[b.second].name;
-  });
+  for (std::size_t i = 0; i < files.size(); ++i) keys.emplace_back(EntryName(files[i].name), i);
+  std::stable_sort(keys.begin(), keys.end(),
+                   [](const auto& a, const auto& b) { return LessWithoutCase(a.first, b.first); });
   std::vector<DatabaseFile> ordered;
   ordered.reserve(files.size());
   for (const auto& key : keys) ordered.push_back(std::move(files[key.second]));

@@ -333,6 +333,11 @@ bool JournalPage::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void JournalPage::Refresh() {
+  // A refresh the folder asked for keeps the reading chosen and the list where it was scrolled
+  // (asked before the entries are read again: the rows still name the entries they show).
+  const JournalEntry* current = model_->EntryAt(list_->currentIndex().row());
+  const std::string current_file = current ? current->file : std::string();
+  const int scrolled = list_->verticalScrollBar()->value();
   // Reading a large folder for the first time takes a moment: the user sees how far it got.
   QProgressDialog progress(tr("Reading the journal..."), QString(), 0, 0, this);
   progress.setObjectName(QStringLiteral("JournalProgress"));
@@ -346,10 +351,6 @@ void JournalPage::Refresh() {
   });
   progress.reset();
   if (changed) model_->EntriesChanged();
-  // A refresh the folder asked for keeps the reading chosen and the list where it was scrolled.
-  const JournalEntry* current = model_->EntryAt(list_->currentIndex().row());
-  const std::string current_file = current ? current->file : std::string();
-  const int scrolled = list_->verticalScrollBar()->value();
   // The card choice names the cards by the title list in use, which the titles editor may change.
   if (changed || person_->count() == 0 || titles_() != filter_titles_) FillFilterChoices();
   Apply();
@@ -463,6 +464,7 @@ void JournalPage::ShowStatistics(const std::vector<std::string>& titles) {
   const JournalStatistics stats = ComputeJournalStatistics(journal_.Entries(), shown_);
   statistics_stale_ = false;
   charts_->Show(stats, titles);
+  const QLocale numbers(InterfaceLanguage());  // 0,12 in German
 
   statistics_->setRowCount(0);
   for (const ReturningCard& card : stats.most_returned) {
