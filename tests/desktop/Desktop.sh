@@ -10,11 +10,22 @@ StartDesktop() {
   Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp > /dev/null 2>&1 & desktop_x_pid=$!
   for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
   export DISPLAY=":$(head -1 "$work/display")"
-  openbox > /dev/null 2>&1 & desktop_wm_pid=$!
-  for _ in $(seq 50); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2> /dev/null | grep -q window && break
+  # The window manager is ready once it keeps the list of windows (what wmctrl asks for); under a
+  # loaded machine that can take seconds, and an openbox that ended early is started again.
+  openbox > "$work/openbox.log" 2>&1 & desktop_wm_pid=$!
+  local ready=""
+  for _ in $(seq 300); do
+    if wmctrl -l > /dev/null 2>&1; then ready=yes; break; fi
+    if ! kill -0 "$desktop_wm_pid" 2> /dev/null; then
+      openbox >> "$work/openbox.log" 2>&1 & desktop_wm_pid=$!
+    fi
     sleep 0.1
   done
+  if [ -z "$ready" ]; then
+    echo "the window manager did not start on $DISPLAY:" >&2
+    cat "$work/openbox.log" >&2
+    return 1
+  fi
   export XDG_RUNTIME_DIR="$work/runtime"
   mkdir -p -m 700 "$XDG_RUNTIME_DIR"
   export QT_QPA_PLATFORM=xcb QTWEBENGINE_DISABLE_SANDBOX=1

@@ -291,12 +291,15 @@ void HtmlView::ZoomOut() {
 
 void HtmlView::FitCardTable() {
   WaitUntilLoaded();
-  QPointer<HtmlView> self(this);
+  // The page answers later, or (with nothing) while it is destroyed with the view: the view is
+  // used only while it is whole, asked of the list of live views (no cast of a view half gone).
+  HtmlView* const self = this;
+  QPointer<QObject> guard(this);
   page()->runJavaScript(QString::fromLatin1(kCardTableExtentScript),
-                        QWebEngineScript::ApplicationWorld, [self](const QVariant& result) {
-                          if (!self) return;
+                        QWebEngineScript::ApplicationWorld, [self, guard](const QVariant& result) {
                           const QVariantList extent = result.toList();
                           if (extent.size() != 2) return;
+                          if (guard.isNull() || !LiveViews().contains(self)) return;
                           // The page's pixels do not change with the zoom: the table's extent at
                           // zoom 1.
                           const double right = extent[0].toDouble();

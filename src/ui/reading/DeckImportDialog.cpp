@@ -291,6 +291,9 @@ DeckImportDialog::DeckImportDialog(std::string cards_folder, CardTitleList title
 }
 
 DeckImportDialog::~DeckImportDialog() {
+  // The folder field loses the focus while the children go, and its "editing finished" must not
+  // reach a dialog that is half destroyed.
+  folder_->disconnect(this);
   // The import first (it reads the unpacked deck), then whatever reads pictures or folders; the
   // workers throw nothing, and should one, a destructor must not pass it on.
   job_.reset();

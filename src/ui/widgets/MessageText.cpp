@@ -46,25 +46,11 @@ QString SystemErrorText(int error_number) {
 
 QString MessageText(const ErrorMessage& message) {
   if (message.Format() == nullptr) return ToQString(message.Text());
-  QStringList arguments;
-  for (const std::string& argument : message.Arguments()) arguments << ToQString(argument);
-  if (message.HasReason()) arguments << SystemErrorText(message.ErrorNumber());
+  std::vector<std::string> arguments = message.Arguments();
+  if (message.HasReason()) arguments.push_back(ToBytes(SystemErrorText(message.ErrorNumber())));
   const QString format = QCoreApplication::translate("AppError", message.Format());
-  // One pass, as the core fills in its English text: a placeholder in an argument stays.
-  QString text;
-  for (qsizetype i = 0; i < format.size(); ++i) {
-    const QChar next = i + 1 < format.size() ? format[i + 1] : QChar();
-    if (format[i] == QLatin1Char('%') && next >= QLatin1Char('1') && next <= QLatin1Char('9')) {
-      const qsizetype number = next.unicode() - '1';
-      if (number < arguments.size()) {
-        text += arguments[number];
-        ++i;
-        continue;
-      }
-    }
-    text += format[i];
-  }
-  return text;
+  // Filled in as the core fills in its English text (one pass: a placeholder in an argument stays).
+  return ToQString(FillIn(ToBytes(format), arguments));
 }
 
 QString MessageText(const std::exception& error) { return MessageText(MessageOf(error)); }

@@ -103,7 +103,8 @@ class TranslationsTest : public QObject {
       QTranslator translator;
       QVERIFY2(translator.load(QStringLiteral(":/i18n/sibylon_") + language), qPrintable(language));
       QCOMPARE(translator.language().left(2), language);
-      const Entry& first = ReadTs(language).first();
+      const QList<Entry> entries = ReadTs(language);
+      const Entry& first = entries.first();
       QCOMPARE(translator.translate(
                    first.context.toUtf8(), first.source.toUtf8(),
                    first.comment.isEmpty() ? nullptr : first.comment.toUtf8().constData()),
