@@ -1,0 +1,123 @@
+// Two versions of one reading that a sync tool kept, merged: what each machine added stays.
+
+#include "database/ReadingVersions.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "srml/ReadingAdditions.h"
+
+namespace sibylon {
+namespace {
+
+constexpr std::size_t kReadingLines = 19;  // the lines of Reading() before the additions
+
+Lines Reading(const Lines& added) {
+  Lines lines = {"[SRML VERSION=\"1.0\" CONTENT-TYPE=\"SAVEDSPREAD\"]",
+                 "[SPREAD]", "One Card", "[/SPREAD]", "[PERSON]", "Anna", "[/PERSON]",
+                 "[DATETIME]", "12.12.2026 10:00:00", "[/DATETIME]",
+                 "[CARDS]", "1", "[/CARDS]", "[FORTUNE]", "16", "[/FORTUNE]",
+                 "[MIRRORS]", "reversed", "[/MIRRORS]"};
+  lines.insert(lines.end(), added.begin(), added.end());
+  lines.push_back("[/SRML]");
+  return lines;
+}
+
+Lines Note(const std::string& id, const std::string& text) {
+  return {"[NOTE ID=\"" + id + "\"]", "2026-12-12 10:00:00", text, "[/NOTE ID=\"" + id + "\"]"};
+}
+
+Lines Extra(const std::string& id, const std::string& card) {
+  return {"[EXTRA ID=\"" + id + "\"]", card, "normal", "clarifier", "[/EXTRA ID=\"" + id + "\"]"};
+}
+
+Lines Join(std::initializer_list<Lines> parts) {
+  Lines all;
+  for (const Lines& part : parts) all.insert(all.end(), part.begin(), part.end());
+  return all;
+}
+
+std::vector<std::string> NoteTexts(const ReadingAdditions& added) {
+  std::vector<std::string> texts;
+  for (const ReadingNote& note : added.notes) texts.push_back(note.text);
+  std::sort(texts.begin(), texts.end());
+  return texts;
+}
+
+using Strings = std::vector<std::string>;
+
+// What each machine added while apart, and what the merged reading holds.
+TEST(ReadingVersionsTest, WhatEitherMachineAddedIsKept) {
+  struct Case {
+    const char* what;
+    Lines file_added;
+    Lines copy_added;
+    Strings notes;  // sorted
+    Strings tags;
+    Outcome outcome;
+    Strings photos;
+    std::size_t extra_cards;
+  };
+  const std::vector<Case> cases = {
+      {"a note on each side, tags on both, an outcome on the copy's only",
+       Join({Note("a1", "Seen on A."), {"[TAGS]", "work", "[/TAGS]"}}),
+       Join({Note("b1", "Seen on B."),
+             {"[TAGS]", "love", "work", "[/TAGS]"},
+             {"[OUTCOME]", "came true", "[/OUTCOME]"}}),
+       {"Seen on A.", "Seen on B."}, {"work", "love"}, Outcome::kCameTrue, {}, 0},
+      {"one note edited on both sides: both texts kept", Note("n1", "Edited on A."),
+       Note("n1", "Edited on B."), {"Edited on A.", "Edited on B."}, {}, Outcome::kOpen, {}, 0},
+      {"the same note on both sides: once", Note("n1", "Same."), Note("n1", "Same."), {"Same."},
+       {}, Outcome::kOpen, {}, 0},
+      {"an outcome on both sides: the file's", {"[OUTCOME]", "did not", "[/OUTCOME]"},
+       {"[OUTCOME]", "came true", "[/OUTCOME]"}, {}, {}, Outcome::kDidNot, {}, 0},
+      {"photos and extra cards only the copy has", Join({{"[PHOTOS]", "a.jpg", "[/PHOTOS]"},
+                                                        Extra("x1", "3")}),
+       Join({{"[PHOTOS]", "b.jpg", "a.jpg", "[/PHOTOS]"}, Extra("x1", "3"), Extra("x2", "7")}),
+       {}, {}, Outcome::kOpen, {"a.jpg", "b.jpg"}, 2},
+      {"the file has nothing added, the copy a note", {}, Note("b1", "Only on B."),
+       {"Only on B."}, {}, Outcome::kOpen, {}, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Lines file = Reading(c.file_added);
+    const Lines copy = Reading(c.copy_added);
+    const Lines merged = MergeReadingVersions(file, copy);
+    const ReadingAdditions added = ReadAdditions(merged);
+    EXPECT_EQ(NoteTexts(added), c.notes);
+    EXPECT_EQ(added.tags, c.tags);
+    EXPECT_EQ(added.outcome, c.outcome);
+    EXPECT_EQ(added.photos, c.photos);
+    EXPECT_EQ(added.extra_cards.size(), c.extra_cards);
+    // Every note keeps an id of its own.
+    for (std::size_t i = 0; i < added.notes.size(); ++i) {
+      for (std::size_t j = i + 1; j < added.notes.size(); ++j) {
+        EXPECT_NE(added.notes[i].id, added.notes[j].id);
+      }
+    }
+    // The reading itself is the file's, line for line, and ends as a document does.
+    ASSERT_GE(merged.size(), kReadingLines + 1);
+    EXPECT_TRUE(std::equal(file.begin(), file.begin() + kReadingLines, merged.begin()));
+    EXPECT_EQ(merged.back(), "[/SRML]");
+  }
+}
+
+// The same two versions merge to the same lines on every machine, and merging the result with the
+// copy again adds nothing (a second resolve writes nothing new).
+TEST(ReadingVersionsTest, TheMergeIsAFunctionOfTheTwoVersionsAndSettles) {
+  const Lines file = Reading(Join({Note("n1", "Edited on A."), {"[TAGS]", "work", "[/TAGS]"}}));
+  const Lines copy = Reading(Join({Note("n1", "Edited on B."), {"[TAGS]", "love", "[/TAGS]"}}));
+  const Lines merged = MergeReadingVersions(file, copy);
+  EXPECT_EQ(merged, MergeReadingVersions(file, copy));
+  EXPECT_EQ(MergeReadingVersions(merged, copy), merged);
+  EXPECT_EQ(MergeReadingVersions(merged, file), merged);
+  EXPECT_FALSE(CopyAddsToReading(merged, copy));
+  EXPECT_TRUE(CopyAddsToReading(file, copy));
+  // A copy with nothing of its own (the engine also copies unchanged bytes on a mode change).
+  EXPECT_FALSE(CopyAddsToReading(file, file));
+  EXPECT_FALSE(CopyAddsToReading(copy, Reading({})));
+}
+
+}  // namespace
+}  // namespace sibylon
