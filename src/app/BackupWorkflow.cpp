@@ -81,6 +81,16 @@ QString Stamp() {
   return QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH-mm-ss"));
 }
 
+// "<folder>/<name>.zip", or "<name> (2).zip" and on where that is taken: a second safety backup
+// within the same second never replaces the first.
+QString FreeName(const QDir& folder, const QString& name) {
+  QString path = folder.filePath(name + QStringLiteral(".zip"));
+  for (int n = 2; QFileInfo::exists(path); ++n) {
+    path = folder.filePath(QStringLiteral("%1 (%2).zip").arg(name).arg(n));
+  }
+  return path;
+}
+
 }  // namespace
 
 void MainWindow::ButtonBackUpClick() {
@@ -114,22 +124,11 @@ void MainWindow::ButtonRestoreClick() {
     status_text_->setText(tr("Restore cancelled."));
     return;
   }
-  // What is there now goes to a safety backup beside the chosen archive (in the documents folder
-  // where that folder cannot be written), never into the program's own folder alone.
-  const QString name = tr("Sibylon before restore %1").arg(Stamp()) + QStringLiteral(".zip");
-  const QString safety = QFileInfo(source).absoluteDir().filePath(name);
-  const auto answer = MessageBox::Ask(
-      this, tr("Replace your readings, spreads, description sets, title sets, decks and settings "
-               "with those of the backup \"%1\" (files: %2)?\n\nWhat is there now is first "
-               "saved to \"%3\".")
-                .arg(QFileInfo(source).fileName())
-                .arg(staged.manifest.files.size())
-                .arg(safety));
-  if (answer != QMessageBox::Yes) {
-    DiscardRestore(staged);
-    return;
-  }
-  QString written_to = safety;
+  // What is there now goes to a safety backup first, beside the chosen archive (in the documents
+  // folder where that folder cannot be written), never into the program's own folder alone; then
+  // the user is asked. Said No, the safety backup stays where the user was told it is.
+  const QString name = tr("Sibylon before restore %1").arg(Stamp());
+  QString written_to = FreeName(QFileInfo(source).absoluteDir(), name);
   try {
     const auto back_up = [&](const std::string& path) {
       return RunWithProgress(this, tr("Restore"), tr("Saving what is there now…"),
@@ -139,14 +138,27 @@ void MainWindow::ButtonRestoreClick() {
     };
     bool saved = false;
     try {
-      saved = back_up(ToBytes(safety));
+      saved = back_up(ToBytes(written_to));
     } catch (const AppError&) {
-      written_to = FileDialog::InDocuments(name);
+      written_to = FreeName(QFileInfo(FileDialog::InDocuments(name)).absoluteDir(), name);
       saved = back_up(ToBytes(written_to));
     }
     if (!saved) {
       DiscardRestore(staged);
       status_text_->setText(tr("Restore cancelled."));
+      return;
+    }
+    const auto answer = MessageBox::Ask(
+        this, tr("Replace your readings, spreads, description sets, title sets, decks and "
+                 "settings with those of the backup \"%1\" (files: %2)?\n\nWhat is there now "
+                 "has been saved to \"%3\".")
+                  .arg(QFileInfo(source).fileName())
+                  .arg(staged.manifest.files.size())
+                  .arg(written_to));
+    if (answer != QMessageBox::Yes) {
+      DiscardRestore(staged);
+      status_text_->setText(tr("Restore cancelled. What is there now is also saved in %1.")
+                                .arg(written_to));
       return;
     }
     ApplyRestore(root, staged);

@@ -8,11 +8,16 @@
 #include "app/MainWindow.h"
 #include "base/AppError.h"
 #include "base/FileBytes.h"
+#include "base/FolderListing.h"
+#include "base/TextReplace.h"
 #include "base/UserText.h"
+#include "base/TextLines.h"
+#include "database/ReadingVersions.h"
 #include "database/ReadingsDatabase.h"
 #include "ui/database/ConflictDialog.h"
 #include "ui/database/DatabasePage.h"
 #include "ui/database/JournalPage.h"
+#include "ui/database/JournalPane.h"
 #include "ui/widgets/TextCodec.h"
 
 namespace sibylon {
@@ -30,41 +35,85 @@ void MoveToTrash(const std::string& path) {
 void MainWindow::ButtonResolveConflictClick() {
   const auto entry = database_page_->SelectedEntry();
   if (!entry) return;
-  const std::string folder = DatabaseFolder();
   // The folder as it is now: the copy may have gone or another arrived since the list was read.
   ConflictCopies conflicts;
-  DatabaseFiles(folder, &conflicts);
+  DatabaseFiles(DatabaseFolder(), &conflicts);
   const auto found = std::find_if(conflicts.begin(), conflicts.end(), [&](const auto& item) {
     return EntryName(item.first) == *entry;
   });
-  if (found == conflicts.end() || found->second.empty()) {
+  if (found == conflicts.end()) {
     RefreshDatabaseList();
     return;
   }
-  const std::string file = folder + found->first;
-  const std::string copy = folder + found->second.front();
+  ResolveReadingConflict(found->first);
+}
+
+bool MainWindow::ResolveConflictIn(const std::string& folder, const std::string& name,
+                                   const std::string& copy_name, bool can_merge) {
+  const std::string file = folder + name;
+  const std::string copy = folder + copy_name;
   const std::string file_bytes = ReadFileBytes(file);
   const std::string copy_bytes = ReadFileBytes(copy);
   const ConflictDialog::Choice choice =
-      ConflictDialog::Ask(tr("Resolve Conflict"), ToQString(found->first), file_bytes,
-                          ToQString(found->second.front()), copy_bytes, false, this);
+      ConflictDialog::Ask(tr("Resolve Conflict"), ToQString(name), file_bytes,
+                          ToQString(copy_name), copy_bytes, can_merge, this);
   switch (choice) {
     case ConflictDialog::kKeepFile:
       MoveToTrash(copy);
-      break;
+      return true;
     case ConflictDialog::kKeepCopy:
-      // The other version's bytes under the reading's name, written anew (a new time of change,
-      // so that a sync tool sends it on); what stood there goes to the trash first.
+      // The other version's bytes under the file's name, written anew (a new time of change, so
+      // that a sync tool sends it on); what stood there goes to the trash first.
       MoveToTrash(file);
       SaveToFile(file, copy_bytes);
       MoveToTrash(copy);
-      break;
-    case ConflictDialog::kMerge:
+      return true;
+    case ConflictDialog::kMerge: {
+      if (!can_merge) return false;
+      // Merged with the file as it is now (it may have changed while the dialog was open), and
+      // written only where the copy adds anything; the copy's bytes stay in the trash.
+      const Lines now = SplitLines(ReadFileBytes(file));
+      const Lines merged = MergeReadingVersions(now, SplitLines(ReadFileBytes(copy)));
+      if (merged != now) SaveToFile(file, JoinLines(merged));
+      MoveToTrash(copy);
+      return true;
+    }
     case ConflictDialog::kCancel:
-      return;
+      break;
   }
+  return false;
+}
+
+void MainWindow::ResolveReadingConflict(const std::string& name) {
+  const std::string folder = DatabaseFolder();
+  ConflictCopies conflicts;
+  DatabaseFiles(folder, &conflicts);
+  const auto found = conflicts.find(name);
+  const bool changed = found != conflicts.end() && !found->second.empty() &&
+                       ResolveConflictIn(folder, name, found->second.front(), true);
+  if (found != conflicts.end() && !changed) return;  // cancelled
+  // Resolved, or resolved already elsewhere: every list shows the folder as it is now.
   RefreshDatabaseList();
-  if (journal_page_->isVisible()) journal_page_->Refresh();
+  if (changed) ReadingFileChanged(name);  // the Reading page, where it shows this reading
+  if (journal_page_->isVisible()) {
+    journal_page_->Refresh();
+    // The pane shows the reading as it is now.
+    if (journal_page_->SelectedFile() == name) journal_page_->Pane()->ShowFile(name);
+  }
+}
+
+void MainWindow::ResolveListedConflict(std::string_view folder_name, const std::string& entry) {
+  const std::string folder = app_.Path(folder_name);
+  const auto conflicts = ListConflictCopies(folder, ".srml");
+  const auto found = std::find_if(conflicts.begin(), conflicts.end(), [&](const auto& item) {
+    return RemoveAll(item.first, ".srml") == entry;
+  });
+  if (found != conflicts.end() && !found->second.empty() &&
+      !ResolveConflictIn(folder, found->first, found->second.front(), false)) {
+    return;  // cancelled
+  }
+  // The list as the folder is now, its choice kept, as when a sync tool changes it.
+  DataFoldersChanged({ToQString(folder)});
 }
 
 }  // namespace sibylon

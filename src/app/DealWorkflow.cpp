@@ -61,7 +61,9 @@ SectionSources MainWindow::Sources() const {
 }
 
 void MainWindow::RefreshSpreadList() {
-  new_spread_->SetSpreads(SpreadNames(app_.Path(kSpreadsFolder)));
+  const std::string folder = app_.Path(kSpreadsFolder);
+  new_spread_->SetSpreads(SpreadNames(folder));
+  new_spread_->MarkConflicts(ConflictedEntries(folder));
 }
 
 void MainWindow::SpreadsEdited() {

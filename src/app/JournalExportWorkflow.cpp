@@ -36,6 +36,8 @@ constexpr int kLoadSteps = 100;
 
 void MainWindow::ConnectJournalHandlers() {
   OnUserAction(journal_page_, &JournalPage::ExportClicked, this, &MainWindow::ExportJournalPdf);
+  OnUserAction(journal_page_, &JournalPage::ResolveConflictClicked, this,
+               &MainWindow::ResolveReadingConflict);
   OnUserAction(journal_page_, &JournalPage::ExportCsvClicked, this, &MainWindow::ExportJournalCsv);
   OnUserAction(journal_page_, &JournalPage::ExportJsonClicked, this,
                &MainWindow::ExportJournalJson);

@@ -5,11 +5,16 @@
 #include <algorithm>
 
 #include "app/MainWindow.h"
+#include "base/FolderListing.h"
+#include "base/TextReplace.h"
+#include "database/ReadingPhotos.h"
 #include "ui/database/JournalPage.h"
+#include "ui/database/JournalPane.h"
 #include "ui/deck/NewSpreadPage.h"
 #include "ui/reading/CardDecksPage.h"
 #include "ui/settings/PreferencesPage.h"
 #include "ui/widgets/FolderWatcher.h"
+#include "ui/widgets/Guard.h"
 #include "ui/widgets/TextCodec.h"
 
 namespace sibylon {
@@ -22,7 +27,34 @@ void MainWindow::ConnectLiveFolders() {
     folders << ToQString(app_.Path(folder));
   }
   folder_watcher_->Watch(folders);
+  WatchPhotoFolders();
   connect(folder_watcher_, &FolderWatcher::FoldersChanged, this, &MainWindow::DataFoldersChanged);
+  OnUserAction(new_spread_, &NewSpreadPage::ResolveConflictClicked, this,
+               [this](const std::string& name) { ResolveListedConflict(kSpreadsFolder, name); });
+  OnUserAction(preferences_, &PreferencesPage::ResolveConflictClicked, this,
+               [this](const std::string& name) {
+                 ResolveListedConflict(kDescriptionsFolder, name);
+               });
+}
+
+void MainWindow::WatchPhotoFolders() {
+  // The photos folder and each reading's folder in it; new ones as they come.
+  const std::string photos = app_.Path(kDatabaseFolder) + std::string(kPhotosFolder);
+  QStringList folders{ToQString(photos)};
+  if (QDir(ToQString(photos)).exists()) {
+    for (const std::string& folder : ListSubfolders(photos)) {
+      folders << ToQString(photos + folder + "/");
+    }
+  }
+  folder_watcher_->Watch(folders);
+}
+
+std::set<std::string> ConflictedEntries(const std::string& folder) {
+  std::set<std::string> entries;
+  for (const auto& [file, copies] : ListConflictCopies(folder, ".srml")) {
+    entries.insert(RemoveAll(file, ".srml"));
+  }
+  return entries;
 }
 
 void MainWindow::DataFoldersChanged(const QStringList& folders) {
@@ -37,6 +69,18 @@ void MainWindow::DataFoldersChanged(const QStringList& folders) {
     } catch (const std::exception&) {
     }
   };
+  // A photo that arrives after its reading (or goes) shows in the Journal's pane at once.
+  const QString photos = ToQString(app_.Path(kDatabaseFolder) + std::string(kPhotosFolder));
+  const bool photos_changed =
+      std::any_of(folders.begin(), folders.end(),
+                  [&](const QString& folder) { return folder.startsWith(photos); });
+  if (photos_changed) {
+    quietly([this] {
+      WatchPhotoFolders();
+      const std::string shown = journal_page_->Pane()->File();
+      if (journal_page_->isVisible() && !shown.empty()) journal_page_->Pane()->ShowFile(shown);
+    });
+  }
   if (changed(kDatabaseFolder)) {
     quietly([this] {
       RefreshDatabaseList();

@@ -7,7 +7,9 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -44,6 +46,10 @@ class PreferencesPage;
 class ReadingPage;
 class SpreadEditorPage;
 class TitlesEditorPage;
+
+// The list names (file names without ".srml") of the files of `folder` that a sync tool keeps
+// another version of.
+std::set<std::string> ConflictedEntries(const std::string& folder);
 
 // The program's only working window. It owns the pages and every piece of working data, and runs
 // the workflows that span pages (start-up, deal, load, shutdown).
@@ -150,6 +156,16 @@ class MainWindow : public QMainWindow, private SettingsTarget {
 
   // Database page: everything the user made to one archive, and back from one.
   void ButtonResolveConflictClick();  // both versions of the selected reading; keeps one
+  // Both versions of the reading stored as `file` in the database folder, side by side: one kept
+  // or both merged, the other version to the trash (Database page and Journal).
+  void ResolveReadingConflict(const std::string& file);
+  // The same for the spread or the description set `entry` (the list's name of the file in the
+  // data folder `folder_name`): one version kept, the other to the trash.
+  void ResolveListedConflict(std::string_view folder_name, const std::string& entry);
+  // The file `name` of `folder` beside its conflict copy `copy_name`, as the user chooses (a merge
+  // only where `can_merge`); false where nothing changed.
+  bool ResolveConflictIn(const std::string& folder, const std::string& name,
+                         const std::string& copy_name, bool can_merge);
   void ButtonBackUpClick();
   void ButtonRestoreClick();
   // The watcher of the data folders (database, spreads, descriptions, cards).
@@ -262,6 +278,7 @@ class MainWindow : public QMainWindow, private SettingsTarget {
   // Live folders: what others change in the data folders shows without a click.
   void ConnectLiveFolders();
   void DataFoldersChanged(const QStringList& folders);
+  void WatchPhotoFolders();
   // The Database list read again, its selection and scroll position kept.
   void RefreshDatabaseList();
   void MarkDatabaseConflicts();

@@ -157,7 +157,9 @@ void MainWindow::Action3CardDeckExecute() {
 }
 
 void MainWindow::FillDescriptionSetList() {
-  preferences_->SetDescriptionSets(DescriptionSetNames(app_.Path(kDescriptionsFolder)));
+  const std::string folder = app_.Path(kDescriptionsFolder);
+  preferences_->SetDescriptionSets(DescriptionSetNames(folder));
+  preferences_->MarkDescriptionSetConflicts(ConflictedEntries(folder));
 }
 
 }  // namespace sibylon

@@ -47,6 +47,12 @@ std::vector<std::string> ListFiles(const std::string& folder, std::string_view s
   return names;
 }
 
+std::map<std::string, std::vector<std::string>> ListConflictCopies(const std::string& folder,
+                                                                   std::string_view suffix) {
+  std::vector<std::string> files = ListFiles(folder, suffix);
+  return TakeConflictCopies(files);
+}
+
 std::vector<std::string> ListSubfolders(const std::string& folder) {
   return ListEntries(
       folder, [](const std::string&, const struct stat& info) { return S_ISDIR(info.st_mode); });

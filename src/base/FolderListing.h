@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,6 +12,11 @@ namespace sibylon {
 // programs (IsOtherProgramsFile) are never listed. A folder that cannot be read fails with "Cannot
 // open file" for the folder and the system's reason.
 std::vector<std::string> ListFiles(const std::string& folder, std::string_view suffix);
+
+// The conflict copies that sync tools made of the files ListFiles gives, by the file they are a
+// version of (TakeConflictCopies: only those whose original is there).
+std::map<std::string, std::vector<std::string>> ListConflictCopies(const std::string& folder,
+                                                                   std::string_view suffix);
 
 // Names of the sub-folders of `folder`, in no particular order (without temporary save names).
 std::vector<std::string> ListSubfolders(const std::string& folder);

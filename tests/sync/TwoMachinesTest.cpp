@@ -17,8 +17,11 @@
 
 #include "app/MainWindow.h"
 #include "base/FileBytes.h"
+#include "base/TextLines.h"
+#include "srml/ReadingAdditions.h"
 #include "support/Controls.h"
 #include "ui/database/ConflictDialog.h"
+#include "ui/database/JournalPage.h"
 #include "ui/widgets/MessageBox.h"
 
 using namespace sibylon;
@@ -128,6 +131,37 @@ class TwoMachinesTest : public QObject {
     QFile copy(Side("B", "database/" + copies.first()));
     QVERIFY(copy.open(QIODevice::ReadOnly));
     QCOMPARE(copy.readAll(), on_a);  // the note that lost the name is kept in the copy
+  }
+
+  // "Merge Both" on B's conflicted row: B's file holds both notes, the copy is in B's trash, and
+  // the engine brings the merged file to A and takes the copy away there too.
+  void ResolvingWithMergeBothKeepsBothNotesOnBothMachines() {
+    const QStringList copies =
+        QDir(Side("B", "database")).entryList({"Keep.sync-conflict-*.srml"}, QDir::Files);
+    QCOMPARE(copies.size(), 1);
+    auto* journal = window_->findChild<JournalPage*>();
+    journal->SelectFile("Keep.srml");
+    auto* resolve = Find<QPushButton>(*window_, "JournalResolveConflict");
+    QVERIFY(resolve->isVisible());
+    ConflictDialog::SetNextChoice(ConflictDialog::kMerge);
+    test::Click(*window_, "JournalResolveConflict");
+
+    QFile merged(Side("B", "database/Keep.srml"));
+    QVERIFY(merged.open(QIODevice::ReadOnly));
+    const QByteArray bytes = merged.readAll();
+    QStringList notes;
+    for (const ReadingNote& note : ReadAdditions(SplitLines(bytes.toStdString())).notes) {
+      notes << QString::fromStdString(note.text);
+    }
+    notes.sort();
+    QCOMPARE(notes, QStringList({"Seen on A.", "Seen on B, a little longer."}));
+    QVERIFY(!QFile::exists(Side("B", "database/" + copies.first())));
+    QVERIFY(QFile::exists(trash_.filePath("Trash/files/" + copies.first())));
+    QVERIFY(!resolve->isVisible());
+
+    QVERIFY(Syncthings({"Rescan", "b"}));
+    QVERIFY(Syncthings({"WaitFile", "a", "Keep.srml", "60", Side("B", "database/Keep.srml")}));
+    QVERIFY(Syncthings({"WaitGone", "a", copies.first(), "60"}));
   }
 };
 

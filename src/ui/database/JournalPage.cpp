@@ -9,10 +9,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMenu>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSplitter>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
@@ -186,6 +188,11 @@ JournalPage::JournalPage(std::string folder, std::function<std::vector<std::stri
   delete_ = NamedButton("JournalDelete", tr("Delete"), corner);
   delete_->setToolTip(tr("Move the selected reading and its photos to the desktop's trash"));
   undo_ = NamedButton("JournalUndo", tr("Undo"), corner);
+  resolve_ = NamedButton("JournalResolveConflict", tr("Resolve Conflict…"), corner);
+  resolve_->setToolTip(tr("Show both versions a sync tool kept and keep one or merge them"));
+  resolve_->setIcon(style()->standardIcon(QStyle::SP_MessageBoxWarning));
+  resolve_->hide();
+  corner_layout->addWidget(resolve_);
   corner_layout->addWidget(delete_);
   corner_layout->addWidget(undo_);
   views_->setCornerWidget(corner, Qt::TopRightCorner);
@@ -243,10 +250,15 @@ JournalPage::JournalPage(std::string folder, std::function<std::vector<std::stri
                [this] { emit ExportJsonClicked(ShownReadings()); });
   OnUserAction(delete_, &QPushButton::clicked, this, &JournalPage::DeleteClick);
   OnUserAction(undo_, &QPushButton::clicked, this, [this] { edits_->Undo(); });
+  OnUserAction(resolve_, &QPushButton::clicked, this, [this] {
+    if (SelectedInConflict()) emit ResolveConflictClicked(SelectedFile());
+  });
+  list_->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(list_, &QWidget::customContextMenuRequested, this, &JournalPage::ShowRowMenu);
   connect(list_->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
     Guarded(this, [this] {
       pane_->ShowFile(SelectedFile());
-      delete_->setEnabled(!SelectedFile().empty());
+      UpdateRowButtons();
     });
   });
   connect(edits_, &ReadingEdits::FileChanged, this,
@@ -264,6 +276,32 @@ void JournalPage::UpdateUndo() {
   const QString what = edits_->Stack()->undoText();
   undo_->setToolTip(what.isEmpty() ? QString() : tr("Undo: %1").arg(what));
   undo_->setAccessibleDescription(undo_->toolTip());
+}
+
+void JournalPage::UpdateRowButtons() {
+  delete_->setEnabled(!SelectedFile().empty());
+  resolve_->setVisible(SelectedInConflict());
+}
+
+bool JournalPage::SelectedInConflict() const {
+  const QModelIndexList rows = list_->selectionModel()->selectedRows();
+  if (rows.isEmpty()) return false;
+  const JournalEntry* entry = model_->EntryAt(rows.first().row());
+  return entry && !entry->conflict_copies.empty();
+}
+
+void JournalPage::ShowRowMenu(const QPoint& at) {
+  const QModelIndex index = list_->indexAt(at);
+  if (!index.isValid()) return;
+  list_->selectRow(index.row());
+  if (!SelectedInConflict()) return;
+  QMenu menu(this);
+  menu.setObjectName(QStringLiteral("JournalRowMenu"));
+  QAction* resolve = menu.addAction(resolve_->icon(), tr("Resolve Conflict…"));
+  resolve->setObjectName(QStringLiteral("JournalResolveConflictAction"));
+  if (menu.exec(list_->viewport()->mapToGlobal(at)) == resolve) {
+    Guarded(this, [this] { emit ResolveConflictClicked(SelectedFile()); });
+  }
 }
 
 std::string JournalPage::SelectedFile() const {
@@ -424,7 +462,7 @@ void JournalPage::Apply() {
     if (!selected.empty()) SelectFile(selected);
   }
   if (SelectedFile() != pane_->File()) pane_->ShowFile(SelectedFile());
-  delete_->setEnabled(!SelectedFile().empty());
+  UpdateRowButtons();
   for (QPushButton* button : {export_, export_csv_, export_json_}) {
     button->setEnabled(model_->rowCount() > 0);
   }

@@ -61,6 +61,8 @@ class JournalPage : public QWidget {
   void ExportClicked(const std::vector<std::string>& files);
   void ExportCsvClicked(const std::vector<std::string>& files);
   void ExportJsonClicked(const std::vector<std::string>& files);
+  // "Resolve Conflict…" (button or context menu) on a row a sync tool kept in two versions.
+  void ResolveConflictClicked(const std::string& file);
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -76,6 +78,9 @@ class JournalPage : public QWidget {
   void ShowStatistics(const std::vector<std::string>& titles);
   void FileEdited(const std::string& file);
   void UpdateUndo();
+  void UpdateRowButtons();
+  bool SelectedInConflict() const;
+  void ShowRowMenu(const QPoint& at);
 
   Journal journal_;
   std::function<std::vector<std::string>()> titles_;
@@ -103,6 +108,7 @@ class JournalPage : public QWidget {
   QCheckBox* with_photos_ = nullptr;    // JournalWithPhotos
   QPushButton* delete_ = nullptr;       // JournalDelete
   QPushButton* undo_ = nullptr;         // JournalUndo
+  QPushButton* resolve_ = nullptr;      // JournalResolveConflict, shown on a row in conflict
   JournalPane* pane_ = nullptr;         // JournalPane
   QWidget* statistics_page_ = nullptr;  // JournalStatistics
   std::vector<std::size_t> shown_;      // the entries the filters let through

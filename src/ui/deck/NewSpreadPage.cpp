@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "ui/htmlview/HtmlView.h"
+#include "ui/widgets/ConflictMarks.h"
 #include "ui/widgets/NamedControls.h"
 #include "ui/widgets/TextCodec.h"
 
@@ -61,6 +62,11 @@ NewSpreadPage::NewSpreadPage(QWidget* parent) : QWidget(parent) {
   spreads_ = NamedList("ListBox3", choice);
   spreads_->setFixedHeight(150);
   NameAfter(spreads_, {choice});
+  conflicts_ = new ConflictMarks(
+      spreads_, "ResolveSpreadConflict",
+      tr("Conflict: a sync tool kept another version of this spread beside it."));
+  connect(conflicts_, &ConflictMarks::ResolveClicked, this,
+          [this](const QString& name) { emit ResolveConflictClicked(ToBytes(name)); });
   right->addWidget(spreads_);
   preview_ = new HtmlView(choice);
   preview_->setObjectName(QStringLiteral("CppWebBrowser2"));
@@ -120,6 +126,16 @@ void NewSpreadPage::SelectRow(int row) {
 }
 
 int NewSpreadPage::SpreadCount() const { return spreads_->count(); }
+
+void NewSpreadPage::MarkConflicts(const std::set<std::string>& names) {
+  std::set<QString> marked;
+  for (const std::string& name : names) marked.insert(ToQString(name));
+  conflicts_->Mark(marked);
+}
+
+bool NewSpreadPage::IsMarkedConflict(const std::string& name) const {
+  return conflicts_->IsMarked(ToQString(name));
+}
 
 bool NewSpreadPage::SelectSpread(const std::string& name) {
   const auto found =

@@ -2,6 +2,7 @@
 
 #include <QWidget>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,10 @@ class QLineEdit;
 class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
+
+namespace sibylon {
+class ConflictMarks;
+}
 
 namespace sibylon {
 
@@ -43,6 +48,9 @@ class NewSpreadPage : public QWidget {
   // Selects the entry `name` without a click; false when the list has none of that name.
   bool SelectSpread(const std::string& name);
   int SpreadCount() const;
+  // Marks the spreads a sync tool keeps another version of ("Conflict", text and sign).
+  void MarkConflicts(const std::set<std::string>& names);
+  bool IsMarkedConflict(const std::string& name) const;
 
   // Shuffle, the two deal buttons and "Enter Cards" can be used only with a spread selected.
   void UpdateDealButtons();
@@ -54,6 +62,8 @@ class NewSpreadPage : public QWidget {
   void ShowPreview(const std::string& path);
 
  signals:
+  // "Resolve Conflict…" in the list's context menu, on a marked spread.
+  void ResolveConflictClicked(const std::string& name);
   void ShuffleClicked();         // ButtonShuffle
   void DealClicked();            // ButtonDeal
   void ShuffleAndDealClicked();  // Button2
@@ -72,6 +82,7 @@ class NewSpreadPage : public QWidget {
   QPushButton* shuffle_and_deal_ = nullptr;  // Button2
   QPushButton* enter_cards_ = nullptr;       // ButtonEnterCards
   QListWidget* spreads_ = nullptr;           // ListBox3
+  ConflictMarks* conflicts_ = nullptr;       // its marks; ResolveSpreadConflict
   HtmlView* preview_ = nullptr;              // CppWebBrowser2
 };
 

@@ -18,6 +18,7 @@
 #include "database/ReadingFileName.h"
 #include "srml/DateTimeFormat.h"
 #include "ui/settings/InterfaceLanguage.h"
+#include "ui/widgets/ConflictMarks.h"
 #include "ui/widgets/LanguageInUse.h"
 #include "ui/widgets/ListSelection.h"
 #include "ui/widgets/NamedControls.h"
@@ -118,6 +119,11 @@ QWidget* PreferencesPage::BuildCardsOptions() {
   QGroupBox* sets = NamedGroupBox("GroupBox18", tr("Card Descriptions Type:"), page);
   description_sets_ = NamedList("LBCDE", sets);
   NameAfter(description_sets_, {sets});
+  conflicts_ = new ConflictMarks(
+      description_sets_, "ResolveDescriptionSetConflict",
+      tr("Conflict: a sync tool kept another version of this description set beside it."));
+  connect(conflicts_, &ConflictMarks::ResolveClicked, this,
+          [this](const QString& name) { emit ResolveConflictClicked(ToBytes(name)); });
   Column(sets)->addWidget(description_sets_);
   layout->addWidget(sets, 1);
   return page;
@@ -358,6 +364,16 @@ void PreferencesPage::SetThemeChoice(const QString& choice) {
 void PreferencesPage::SetDescriptionSets(const std::vector<std::string>& names) {
   description_sets_->clear();
   for (const std::string& name : names) description_sets_->addItem(ToQString(name));
+}
+
+void PreferencesPage::MarkDescriptionSetConflicts(const std::set<std::string>& names) {
+  std::set<QString> marked;
+  for (const std::string& name : names) marked.insert(ToQString(name));
+  conflicts_->Mark(marked);
+}
+
+bool PreferencesPage::IsMarkedConflict(const std::string& name) const {
+  return conflicts_->IsMarked(ToQString(name));
 }
 
 std::optional<std::string> PreferencesPage::SelectedDescriptionSet() const {

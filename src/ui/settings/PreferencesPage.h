@@ -2,6 +2,7 @@
 
 #include <QWidget>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,10 @@ class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 class QTabWidget;
+
+namespace sibylon {
+class ConflictMarks;
+}
 
 namespace sibylon {
 
@@ -65,10 +70,15 @@ class PreferencesPage : public QWidget {
   bool ApplyText(SettingsLine line, const std::string& text);
   bool ApplyIndex(SettingsLine line, int index);
   void SelectDescriptionSet(const std::string& name);
+  // Marks the description sets a sync tool keeps another version of ("Conflict", text and sign).
+  void MarkDescriptionSetConflicts(const std::set<std::string>& names);
+  bool IsMarkedConflict(const std::string& name) const;
   void SetDeckPart(const std::string& choice);
   void GatherSettings(SettingsValues& values) const;
 
  signals:
+  // "Resolve Conflict…" in the description sets' context menu, on a marked set.
+  void ResolveConflictClicked(const std::string& name);
   // The file name template or the date pattern changed.
   void FileNameSettingsChanged();
   void RestoreDefaultNameClicked();  // Button12
@@ -102,6 +112,7 @@ class PreferencesPage : public QWidget {
   QLineEdit* blank_count_ = nullptr;         // EditBlankCard
   QCheckBox* repeat_cards_ = nullptr;        // CheckBox5
   QListWidget* description_sets_ = nullptr;  // LBCDE
+  ConflictMarks* conflicts_ = nullptr;       // its marks; ResolveDescriptionSetConflict
 
   // Appearance
   QCheckBox* add_name_ = nullptr;           // CheckBox11

@@ -14,7 +14,7 @@ FolderWatcher::FolderWatcher(QObject* parent) : QObject(parent) {
 void FolderWatcher::Watch(const QStringList& folders) {
   for (const QString& folder : folders) {
     const QString path = QDir::cleanPath(folder);
-    if (!QDir(path).exists()) continue;
+    if (given_.contains(path) || !QDir(path).exists()) continue;
     given_.insert(path, folder);
     watcher_.addPath(path);
   }

@@ -24,8 +24,8 @@ class FolderWatcher : public QObject {
 
   explicit FolderWatcher(QObject* parent = nullptr);
 
-  // Watches `folders` (with or without a trailing separator); a folder that does not exist is
-  // passed over.
+  // Watches `folders` (with or without a trailing separator); a folder that does not exist, or is
+  // watched already, is passed over.
   void Watch(const QStringList& folders);
 
  signals:

@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTabWidget>
@@ -14,10 +15,14 @@
 
 #include "app/MainWindow.h"
 #include "archive/StoredZip.h"
+#include "base/TextLines.h"
+#include "srml/ReadingAdditions.h"
 #include "support/Controls.h"
 #include "support/TestAppFolder.h"
 #include "ui/database/ConflictDialog.h"
 #include "ui/database/DatabasePage.h"
+#include "ui/database/JournalPage.h"
+#include "ui/widgets/ConflictMarks.h"
 #include "ui/widgets/FileDialog.h"
 #include "ui/widgets/MessageBox.h"
 
@@ -35,6 +40,23 @@ QByteArray Reading(const QByteArray& person) {
          "\r\n[/PERSON]\r\n[DATETIME]\r\n2026-12-12, 10-10\r\n[/DATETIME]\r\n[QUESTION]\r\n"
          "[/QUESTION]\r\n[CARDS]\r\n1\r\n[/CARDS]\r\n[FORTUNE]\r\n16\r\n[/FORTUNE]\r\n"
          "[MIRRORS]\r\nreversed\r\n[/MIRRORS]\r\n[COMMENTS]\r\n[/COMMENTS]\r\n[/SRML]\r\n";
+}
+
+// The reading with a note added after the deal.
+QByteArray WithNote(const QByteArray& person, const QByteArray& id, const QByteArray& text) {
+  QByteArray bytes = Reading(person);
+  bytes.insert(bytes.lastIndexOf("[/SRML]"), "[NOTE ID=\"" + id + "\"]\r\n2026-12-12 10:00:00\r\n" +
+                                                 text + "\r\n[/NOTE ID=\"" + id + "\"]\r\n");
+  return bytes;
+}
+
+QStringList NoteTexts(const QByteArray& bytes) {
+  QStringList texts;
+  for (const ReadingNote& note : ReadAdditions(SplitLines(bytes.toStdString())).notes) {
+    texts << QString::fromStdString(note.text);
+  }
+  texts.sort();
+  return texts;
 }
 
 }  // namespace
@@ -153,6 +175,88 @@ class LiveFoldersTest : public QObject {
     QCOMPARE(trash.entryList(QDir::Files).size(), 2);
   }
 
+  // Merged from the Journal's row: the file holds the notes of both versions; the copy is in the
+  // trash, and the row is no longer marked.
+  void MergingBothFromTheJournalKeepsTheNotesOfEach() {
+    const QString copy = "database/Vera.sync-conflict-20261212-111111-ABCDEFG.srml";
+    app_->Write("database/Vera.srml", WithNote("Vera", "a1", "Written on A."));
+    Arrive(copy.mid(9), WithNote("Vera", "b1", "Written on B."));
+    auto* tabs = Find<QTabWidget>(*window_, "PageControl1");
+    tabs->setCurrentIndex(MainWindow::kJournal);
+    auto* journal = window_->findChild<JournalPage*>();
+    auto* resolve = Find<QPushButton>(*window_, "JournalResolveConflict");
+    QTRY_VERIFY_WITH_TIMEOUT(
+        [&] {
+          journal->SelectFile("Vera.srml");
+          return resolve->isVisible();
+        }(),
+        2000);
+    journal->SelectFile("Ada.srml");
+    QVERIFY(!resolve->isVisible());  // offered on a row in conflict only
+    journal->SelectFile("Vera.srml");
+    ConflictDialog::SetNextChoice(ConflictDialog::kMerge);
+    Click(*window_, "JournalResolveConflict");
+    const QByteArray merged = app_->Read("database/Vera.srml");
+    QCOMPARE(NoteTexts(merged), QStringList({"Written on A.", "Written on B."}));
+    QVERIFY(merged.startsWith(Reading("Vera").chopped(int(sizeof("[/SRML]\r\n")) - 1)));
+    QVERIFY(!QFile::exists(app_->Path(copy)));
+    QCOMPARE(QDir(trash_.filePath("Trash/files")).entryList(QDir::Files).size(), 3);
+    QCOMPARE(journal->SelectedFile(), std::string("Vera.srml"));
+    QVERIFY(!resolve->isVisible());
+    tabs->setCurrentIndex(MainWindow::kDatabase);
+    QVERIFY(!list_->findItems("Vera", Qt::MatchExactly)
+                 .first()
+                 ->data(DatabasePage::kConflictRole)
+                 .toBool());
+  }
+
+  // A spread and a description set in two versions: one entry each, marked in its list, resolved
+  // from the list's context menu; the version not kept goes to the trash and the mark goes.
+  void ASpreadAndADescriptionSetInConflictAreMarkedAndResolved() {
+    struct Case {
+      const char* list;
+      const char* action;
+      QString file;
+      QString copy;
+      ConflictDialog::Choice choice;
+    };
+    const Case cases[] = {
+        {"ListBox3", "ResolveSpreadConflict", "spreads/One Card.srml",
+         "spreads/One Card.sync-conflict-20261212-101010-ABCDEFG.srml", ConflictDialog::kKeepCopy},
+        {"LBCDE", "ResolveDescriptionSetConflict", "descriptions/Custom.srml",
+         "descriptions/Custom (conflicted copy 2026-12-12 101010).srml", ConflictDialog::kKeepFile},
+    };
+    QDir trash(trash_.filePath("Trash/files"));
+    for (const Case& c : cases) {
+      const QString entry = QFileInfo(c.file).completeBaseName();
+      auto* list = Find<QListWidget>(*window_, c.list);
+      const QStringList before = Items(list);
+      const QByteArray file_bytes = app_->Read(c.file);
+      const QByteArray copy_bytes = file_bytes + "\r\n";
+      const auto marked = [&] {
+        const auto found = list->findItems(entry, Qt::MatchExactly);
+        return !found.isEmpty() && found.first()->data(ConflictMarks::kConflictRole).toBool();
+      };
+      app_->Write(c.copy, copy_bytes);
+      QTRY_VERIFY2_WITH_TIMEOUT(marked(), c.list, 1000);
+      QCOMPARE(Items(list), before);  // one entry, the copy not listed
+      const QListWidgetItem* item = list->findItems(entry, Qt::MatchExactly).first();
+      QVERIFY(!item->icon().isNull());
+      QCOMPARE(item->data(Qt::AccessibleTextRole).toString(), entry + ", Conflict");
+      list->setCurrentItem(list->findItems(entry, Qt::MatchExactly).first());
+      const int trashed = trash.entryList(QDir::Files).size();
+      ConflictDialog::SetNextChoice(c.choice);
+      Find<QAction>(*window_, c.action)->trigger();
+      QCOMPARE(app_->Read(c.file), c.choice == ConflictDialog::kKeepCopy ? copy_bytes : file_bytes);
+      QVERIFY(!QFile::exists(app_->Path(c.copy)));
+      QCOMPARE(trash.entryList(QDir::Files).size(),
+               trashed + (c.choice == ConflictDialog::kKeepCopy ? 2 : 1));
+      QVERIFY(!marked());
+      QCOMPARE(Items(list), before);
+      QCOMPARE(list->currentItem()->text(), entry);  // still chosen
+    }
+  }
+
   void ABackUpRestoresTheFolderAsItWas() {
     QTemporaryDir out;
     const QString archive = out.filePath("backup.zip");
@@ -171,16 +275,23 @@ class LiveFoldersTest : public QObject {
     FileDialog::SetNextFileName(archive);
     MessageBox::SetNextAnswer(QMessageBox::No);
     Click(*window_, "ButtonRestore");
-    QCOMPARE(MessageBox::TakeAskedQuestions().size(), 1);
+    const QStringList asked = MessageBox::TakeAskedQuestions();
+    QCOMPARE(asked.size(), 1);
     QVERIFY(Items(list_).contains("Later"));
+    // The safety backup was written before the question, which names it; it stays.
+    const QStringList zips_after_no = QDir(out.path()).entryList({"*.zip"}, QDir::Files);
+    QCOMPARE(zips_after_no.size(), 2);
+    for (const QString& zip : zips_after_no) {
+      if (zip != "backup.zip") QVERIFY2(asked.first().contains(zip), qPrintable(asked.first()));
+    }
 
     FileDialog::SetNextFileName(archive);
     MessageBox::SetNextAnswer(QMessageBox::Yes);
     Click(*window_, "ButtonRestore");
     QCOMPARE(Items(list_), before);
     QCOMPARE(app_->Read("database/Gleb.srml"), gleb);
-    // The safety backup lies beside the archive.
-    QCOMPARE(QDir(out.path()).entryList({"*.zip"}, QDir::Files).size(), 2);
+    // A second safety backup lies beside the archive, the first one kept.
+    QCOMPARE(QDir(out.path()).entryList({"*.zip"}, QDir::Files).size(), 3);
 
     // A hostile archive: refused with its reason, nothing changed.
     const QString hostile = out.filePath("hostile.zip");

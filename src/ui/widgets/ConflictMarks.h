@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <set>
+
+class QAction;
+class QListWidget;
+class QPoint;
+
+namespace sibylon {
+
+// The marks of a list whose entries a sync tool may keep in two versions (a spread, a description
+// set): a marked entry shows a warning sign and "(Conflict)" after its name, says so in its tool
+// tip and accessible text ("<name>, Conflict"), while its text stays the name that everything else
+// goes by. The list's context menu offers "Resolve Conflict…" on a marked entry.
+class ConflictMarks : public QObject {
+  Q_OBJECT
+
+ public:
+  static constexpr int kConflictRole = Qt::UserRole + 1;
+
+  // `action_name` is the objectName of the context menu's action; `tooltip` the marked entries'.
+  ConflictMarks(QListWidget* list, const char* action_name, QString tooltip);
+
+  // Marks the entries whose text is one of `names`, and unmarks the others.
+  void Mark(const std::set<QString>& names);
+  bool IsMarked(const QString& name) const;
+  // "Resolve Conflict…": runs on the selected entry where it is marked.
+  QAction* ResolveAction() const { return resolve_; }
+
+ signals:
+  void ResolveClicked(const QString& name);
+
+ private:
+  QString SelectedMarked() const;
+  void ShowMenu(const QPoint& at);
+
+  QListWidget* list_;
+  QAction* resolve_;
+  QString tooltip_;
+};
+
+}  // namespace sibylon
