@@ -159,9 +159,12 @@ class TwoMachinesTest : public QObject {
     QVERIFY(QFile::exists(trash_.filePath("Trash/files/" + copies.first())));
     QVERIFY(!resolve->isVisible());
 
+    QElapsedTimer clock;
+    clock.start();
     QVERIFY(Syncthings({"Rescan", "b"}));
     QVERIFY(Syncthings({"WaitFile", "a", "Keep.srml", "60", Side("B", "database/Keep.srml")}));
     QVERIFY(Syncthings({"WaitGone", "a", copies.first(), "60"}));
+    qInfo("merged on B, the same on A after %lld ms", clock.elapsed());
   }
 };
 
