@@ -1096,6 +1096,21 @@ Sollen sie neben Ihren eigenen hinzugefügt werden? Nichts von Ihnen wird ersetz
     </message>
 </context>
 <context>
+    <name>sibylon::ConflictMarks</name>
+    <message>
+        <source>%1 (Conflict)</source>
+        <translation>%1 (Konflikt)</translation>
+    </message>
+    <message>
+        <source>Resolve Conflict…</source>
+        <translation>Konflikt lösen…</translation>
+    </message>
+    <message>
+        <source>%1, Conflict</source>
+        <translation>%1, Konflikt</translation>
+    </message>
+</context>
+<context>
     <name>sibylon::DatabasePage</name>
     <message>
         <source>Load</source>
@@ -1863,6 +1878,14 @@ Durch das importierte Deck ersetzen?</translation>
         <source>Mood: %1</source>
         <translation>Stimmung: %1</translation>
     </message>
+    <message>
+        <source>Resolve Conflict…</source>
+        <translation>Konflikt lösen…</translation>
+    </message>
+    <message>
+        <source>Show both versions a sync tool kept and keep one or merge them</source>
+        <translation>Beide Fassungen zeigen, die ein Synchronisationsprogramm behalten hat, und eine behalten oder beide zusammenführen</translation>
+    </message>
 </context>
 <context>
     <name>sibylon::JournalPane</name>
@@ -2428,14 +2451,6 @@ Soll sie durch die neue ersetzt werden?</translation>
         <translation>Sibylon vor der Wiederherstellung %1</translation>
     </message>
     <message>
-        <source>Replace your readings, spreads, description sets, title sets, decks and settings with those of the backup &quot;%1&quot; (files: %2)?
-
-What is there now is first saved to &quot;%3&quot;.</source>
-        <translation>Ihre Legungen, Legemuster, Beschreibungssätze, Titelsätze, Decks und Einstellungen durch die der Sicherung „%1“ ersetzen (Dateien: %2)?
-
-Der jetzige Stand wird zuerst in „%3“ gesichert.</translation>
-    </message>
-    <message>
         <source>Saving what is there now…</source>
         <translation>Der jetzige Stand wird gesichert…</translation>
     </message>
@@ -2539,6 +2554,18 @@ Der jetzige Stand wird zuerst in „%3“ gesichert.</translation>
         <source>The description set &quot;%1&quot; is written to &quot;%2&quot;.</source>
         <translation>Der Beschreibungssatz „%1“ ist in „%2“ geschrieben.</translation>
     </message>
+    <message>
+        <source>Replace your readings, spreads, description sets, title sets, decks and settings with those of the backup &quot;%1&quot; (files: %2)?
+
+What is there now has been saved to &quot;%3&quot;.</source>
+        <translation>Ihre Legungen, Legemuster, Beschreibungssätze, Titelsätze, Decks und Einstellungen durch die der Sicherung „%1“ ersetzen (Dateien: %2)?
+
+Der jetzige Stand ist bereits in „%3“ gesichert.</translation>
+    </message>
+    <message>
+        <source>Restore cancelled. What is there now is also saved in %1.</source>
+        <translation>Wiederherstellung abgebrochen. Der jetzige Stand ist zusätzlich in %1 gesichert.</translation>
+    </message>
 </context>
 <context>
     <name>sibylon::NewSpreadPage</name>
@@ -2581,6 +2608,10 @@ Der jetzige Stand wird zuerst in „%3“ gesichert.</translation>
     <message>
         <source>Shuffle [%1]</source>
         <translation>Mischen [%1]</translation>
+    </message>
+    <message>
+        <source>Conflict: a sync tool kept another version of this spread beside it.</source>
+        <translation>Konflikt: Ein Synchronisationsprogramm hat eine andere Fassung dieses Legemusters daneben abgelegt.</translation>
     </message>
 </context>
 <context>
@@ -2927,6 +2958,10 @@ wir versuchen zu helfen.</translation>
     <message>
         <source>Dark</source>
         <translation>Dunkel</translation>
+    </message>
+    <message>
+        <source>Conflict: a sync tool kept another version of this description set beside it.</source>
+        <translation>Konflikt: Ein Synchronisationsprogramm hat eine andere Fassung dieses Beschreibungssatzes daneben abgelegt.</translation>
     </message>
 </context>
 <context>

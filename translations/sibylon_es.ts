@@ -1096,6 +1096,21 @@ Add them beside yours? Nothing of yours is replaced or removed. The default card
     </message>
 </context>
 <context>
+    <name>sibylon::ConflictMarks</name>
+    <message>
+        <source>%1 (Conflict)</source>
+        <translation>%1 (conflicto)</translation>
+    </message>
+    <message>
+        <source>Resolve Conflict…</source>
+        <translation>Resolver conflicto…</translation>
+    </message>
+    <message>
+        <source>%1, Conflict</source>
+        <translation>%1, conflicto</translation>
+    </message>
+</context>
+<context>
     <name>sibylon::DatabasePage</name>
     <message>
         <source>Load</source>
@@ -1863,6 +1878,14 @@ Replace it with the imported deck?</source>
         <source>Mood: %1</source>
         <translation>Ánimo: %1</translation>
     </message>
+    <message>
+        <source>Resolve Conflict…</source>
+        <translation>Resolver conflicto…</translation>
+    </message>
+    <message>
+        <source>Show both versions a sync tool kept and keep one or merge them</source>
+        <translation>Mostrar las dos versiones que guardó una herramienta de sincronización y conservar una o combinarlas</translation>
+    </message>
 </context>
 <context>
     <name>sibylon::JournalPane</name>
@@ -2428,14 +2451,6 @@ Overwrite existing spread with new one?</source>
         <translation>Sibylon antes de restaurar %1</translation>
     </message>
     <message>
-        <source>Replace your readings, spreads, description sets, title sets, decks and settings with those of the backup &quot;%1&quot; (files: %2)?
-
-What is there now is first saved to &quot;%3&quot;.</source>
-        <translation>¿Reemplazar sus tiradas, esquemas de tirada, conjuntos de descripciones, conjuntos de títulos, barajas y ajustes por los de la copia «%1» (archivos: %2)?
-
-Lo que hay ahora se guarda antes en «%3».</translation>
-    </message>
-    <message>
         <source>Saving what is there now…</source>
         <translation>Guardando lo que hay ahora…</translation>
     </message>
@@ -2539,6 +2554,18 @@ Lo que hay ahora se guarda antes en «%3».</translation>
         <source>The description set &quot;%1&quot; is written to &quot;%2&quot;.</source>
         <translation>El conjunto de descripciones «%1» se ha escrito en «%2».</translation>
     </message>
+    <message>
+        <source>Replace your readings, spreads, description sets, title sets, decks and settings with those of the backup &quot;%1&quot; (files: %2)?
+
+What is there now has been saved to &quot;%3&quot;.</source>
+        <translation>¿Reemplazar sus tiradas, esquemas de tirada, conjuntos de descripciones, conjuntos de títulos, barajas y ajustes por los de la copia «%1» (archivos: %2)?
+
+Lo que hay ahora ya está guardado en «%3».</translation>
+    </message>
+    <message>
+        <source>Restore cancelled. What is there now is also saved in %1.</source>
+        <translation>Restauración cancelada. Lo que hay ahora también está guardado en %1.</translation>
+    </message>
 </context>
 <context>
     <name>sibylon::NewSpreadPage</name>
@@ -2581,6 +2608,10 @@ Lo que hay ahora se guarda antes en «%3».</translation>
     <message>
         <source>Shuffle [%1]</source>
         <translation>Barajar [%1]</translation>
+    </message>
+    <message>
+        <source>Conflict: a sync tool kept another version of this spread beside it.</source>
+        <translation>Conflicto: una herramienta de sincronización guardó otra versión de este esquema de tirada a su lado.</translation>
     </message>
 </context>
 <context>
@@ -2927,6 +2958,10 @@ escríbanos e intentaremos ayudarle.</translation>
     <message>
         <source>Dark</source>
         <translation>Oscuro</translation>
+    </message>
+    <message>
+        <source>Conflict: a sync tool kept another version of this description set beside it.</source>
+        <translation>Conflicto: una herramienta de sincronización guardó otra versión de este conjunto de descripciones a su lado.</translation>
     </message>
 </context>
 <context>

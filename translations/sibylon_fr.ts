@@ -1096,6 +1096,21 @@ Les ajouter à côté des vôtres ? Rien de ce qui vous appartient n’est rempl
     </message>
 </context>
 <context>
+    <name>sibylon::ConflictMarks</name>
+    <message>
+        <source>%1 (Conflict)</source>
+        <translation>%1 (conflit)</translation>
+    </message>
+    <message>
+        <source>Resolve Conflict…</source>
+        <translation>Résoudre le conflit…</translation>
+    </message>
+    <message>
+        <source>%1, Conflict</source>
+        <translation>%1, conflit</translation>
+    </message>
+</context>
+<context>
     <name>sibylon::DatabasePage</name>
     <message>
         <source>Load</source>
@@ -1863,6 +1878,14 @@ Le remplacer par le jeu importé ?</translation>
         <source>Mood: %1</source>
         <translation>Humeur : %1</translation>
     </message>
+    <message>
+        <source>Resolve Conflict…</source>
+        <translation>Résoudre le conflit…</translation>
+    </message>
+    <message>
+        <source>Show both versions a sync tool kept and keep one or merge them</source>
+        <translation>Afficher les deux versions gardées par un outil de synchronisation, puis en garder une ou les fusionner</translation>
+    </message>
 </context>
 <context>
     <name>sibylon::JournalPane</name>
@@ -2428,14 +2451,6 @@ Le remplacer par le nouveau ?</translation>
         <translation>Sibylon avant restauration %1</translation>
     </message>
     <message>
-        <source>Replace your readings, spreads, description sets, title sets, decks and settings with those of the backup &quot;%1&quot; (files: %2)?
-
-What is there now is first saved to &quot;%3&quot;.</source>
-        <translation>Remplacer vos tirages, modèles de tirage, jeux de descriptions, jeux de titres, jeux de cartes et réglages par ceux de la sauvegarde « %1 » (fichiers : %2) ?
-
-Ce qui existe maintenant est d’abord enregistré dans « %3 ».</translation>
-    </message>
-    <message>
         <source>Saving what is there now…</source>
         <translation>Enregistrement de l’état actuel…</translation>
     </message>
@@ -2539,6 +2554,18 @@ Ce qui existe maintenant est d’abord enregistré dans « %3 ».</translation>
         <source>The description set &quot;%1&quot; is written to &quot;%2&quot;.</source>
         <translation>Le jeu de descriptions « %1 » est écrit dans « %2 ».</translation>
     </message>
+    <message>
+        <source>Replace your readings, spreads, description sets, title sets, decks and settings with those of the backup &quot;%1&quot; (files: %2)?
+
+What is there now has been saved to &quot;%3&quot;.</source>
+        <translation>Remplacer vos tirages, modèles de tirage, jeux de descriptions, jeux de titres, jeux de cartes et réglages par ceux de la sauvegarde « %1 » (fichiers : %2) ?
+
+Ce qui existe maintenant est déjà enregistré dans « %3 ».</translation>
+    </message>
+    <message>
+        <source>Restore cancelled. What is there now is also saved in %1.</source>
+        <translation>Restauration annulée. Ce qui existe maintenant est aussi enregistré dans %1.</translation>
+    </message>
 </context>
 <context>
     <name>sibylon::NewSpreadPage</name>
@@ -2581,6 +2608,10 @@ Ce qui existe maintenant est d’abord enregistré dans « %3 ».</translation>
     <message>
         <source>Shuffle [%1]</source>
         <translation>Mélanger [%1]</translation>
+    </message>
+    <message>
+        <source>Conflict: a sync tool kept another version of this spread beside it.</source>
+        <translation>Conflit : un outil de synchronisation a gardé une autre version de ce modèle de tirage à côté.</translation>
     </message>
 </context>
 <context>
@@ -2927,6 +2958,10 @@ ne s’affichent pas correctement,
     <message>
         <source>Dark</source>
         <translation>Sombre</translation>
+    </message>
+    <message>
+        <source>Conflict: a sync tool kept another version of this description set beside it.</source>
+        <translation>Conflit : un outil de synchronisation a gardé une autre version de ce jeu de descriptions à côté.</translation>
     </message>
 </context>
 <context>

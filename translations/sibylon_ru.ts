@@ -1096,6 +1096,21 @@ Add them beside yours? Nothing of yours is replaced or removed. The default card
     </message>
 </context>
 <context>
+    <name>sibylon::ConflictMarks</name>
+    <message>
+        <source>%1 (Conflict)</source>
+        <translation>%1 (конфликт)</translation>
+    </message>
+    <message>
+        <source>Resolve Conflict…</source>
+        <translation>Разрешить конфликт…</translation>
+    </message>
+    <message>
+        <source>%1, Conflict</source>
+        <translation>%1, конфликт</translation>
+    </message>
+</context>
+<context>
     <name>sibylon::DatabasePage</name>
     <message>
         <source>Load</source>
@@ -1863,6 +1878,14 @@ Replace it with the imported deck?</source>
         <source>Mood: %1</source>
         <translation>Настроение: %1</translation>
     </message>
+    <message>
+        <source>Resolve Conflict…</source>
+        <translation>Разрешить конфликт…</translation>
+    </message>
+    <message>
+        <source>Show both versions a sync tool kept and keep one or merge them</source>
+        <translation>Показать обе версии, сохранённые программой синхронизации, и оставить одну или объединить их</translation>
+    </message>
 </context>
 <context>
     <name>sibylon::JournalPane</name>
@@ -2428,14 +2451,6 @@ Overwrite existing spread with new one?</source>
         <translation>Sibylon до восстановления %1</translation>
     </message>
     <message>
-        <source>Replace your readings, spreads, description sets, title sets, decks and settings with those of the backup &quot;%1&quot; (files: %2)?
-
-What is there now is first saved to &quot;%3&quot;.</source>
-        <translation>Заменить ваши расклады, схемы раскладов, наборы описаний, наборы названий, колоды и настройки содержимым резервной копии «%1» (файлов: %2)?
-
-То, что есть сейчас, сначала будет сохранено в «%3».</translation>
-    </message>
-    <message>
         <source>Saving what is there now…</source>
         <translation>Сохраняется то, что есть сейчас…</translation>
     </message>
@@ -2539,6 +2554,18 @@ What is there now is first saved to &quot;%3&quot;.</source>
         <source>The description set &quot;%1&quot; is written to &quot;%2&quot;.</source>
         <translation>Набор описаний «%1» записан в «%2».</translation>
     </message>
+    <message>
+        <source>Replace your readings, spreads, description sets, title sets, decks and settings with those of the backup &quot;%1&quot; (files: %2)?
+
+What is there now has been saved to &quot;%3&quot;.</source>
+        <translation>Заменить ваши расклады, схемы раскладов, наборы описаний, наборы названий, колоды и настройки содержимым резервной копии «%1» (файлов: %2)?
+
+То, что есть сейчас, уже сохранено в «%3».</translation>
+    </message>
+    <message>
+        <source>Restore cancelled. What is there now is also saved in %1.</source>
+        <translation>Восстановление отменено. То, что есть сейчас, сохранено также в %1.</translation>
+    </message>
 </context>
 <context>
     <name>sibylon::NewSpreadPage</name>
@@ -2581,6 +2608,10 @@ What is there now is first saved to &quot;%3&quot;.</source>
     <message>
         <source>Shuffle [%1]</source>
         <translation>Тасовать колоду [%1]</translation>
+    </message>
+    <message>
+        <source>Conflict: a sync tool kept another version of this spread beside it.</source>
+        <translation>Конфликт: программа синхронизации сохранила рядом другую версию этой схемы расклада.</translation>
     </message>
 </context>
 <context>
@@ -2927,6 +2958,10 @@ contact us and we&apos;ll try to help You.</source>
     <message>
         <source>Dark</source>
         <translation>Тёмная</translation>
+    </message>
+    <message>
+        <source>Conflict: a sync tool kept another version of this description set beside it.</source>
+        <translation>Конфликт: программа синхронизации сохранила рядом другую версию этого набора описаний.</translation>
     </message>
 </context>
 <context>
