@@ -157,8 +157,8 @@ void MainWindow::ButtonRestoreClick() {
                   .arg(written_to));
     if (answer != QMessageBox::Yes) {
       DiscardRestore(staged);
-      status_text_->setText(tr("Restore cancelled. What is there now is also saved in %1.")
-                                .arg(written_to));
+      status_text_->setText(
+          tr("Restore cancelled. What is there now is also saved in %1.").arg(written_to));
       return;
     }
     ApplyRestore(root, staged);

@@ -9,9 +9,9 @@
 #include "base/AppError.h"
 #include "base/FileBytes.h"
 #include "base/FolderListing.h"
+#include "base/TextLines.h"
 #include "base/TextReplace.h"
 #include "base/UserText.h"
-#include "base/TextLines.h"
 #include "database/ReadingVersions.h"
 #include "database/ReadingsDatabase.h"
 #include "ui/database/ConflictDialog.h"
@@ -55,8 +55,8 @@ bool MainWindow::ResolveConflictIn(const std::string& folder, const std::string&
   const std::string file_bytes = ReadFileBytes(file);
   const std::string copy_bytes = ReadFileBytes(copy);
   const ConflictDialog::Choice choice =
-      ConflictDialog::Ask(tr("Resolve Conflict"), ToQString(name), file_bytes,
-                          ToQString(copy_name), copy_bytes, can_merge, this);
+      ConflictDialog::Ask(tr("Resolve Conflict"), ToQString(name), file_bytes, ToQString(copy_name),
+                          copy_bytes, can_merge, this);
   switch (choice) {
     case ConflictDialog::kKeepFile:
       MoveToTrash(copy);

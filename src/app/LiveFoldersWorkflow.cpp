@@ -31,10 +31,9 @@ void MainWindow::ConnectLiveFolders() {
   connect(folder_watcher_, &FolderWatcher::FoldersChanged, this, &MainWindow::DataFoldersChanged);
   OnUserAction(new_spread_, &NewSpreadPage::ResolveConflictClicked, this,
                [this](const std::string& name) { ResolveListedConflict(kSpreadsFolder, name); });
-  OnUserAction(preferences_, &PreferencesPage::ResolveConflictClicked, this,
-               [this](const std::string& name) {
-                 ResolveListedConflict(kDescriptionsFolder, name);
-               });
+  OnUserAction(
+      preferences_, &PreferencesPage::ResolveConflictClicked, this,
+      [this](const std::string& name) { ResolveListedConflict(kDescriptionsFolder, name); });
 }
 
 void MainWindow::WatchPhotoFolders() {

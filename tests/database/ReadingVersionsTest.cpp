@@ -1,11 +1,10 @@
 // Two versions of one reading that a sync tool kept, merged: what each machine added stays.
 
-#include "database/ReadingVersions.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
+#include "database/ReadingVersions.h"
 #include "srml/ReadingAdditions.h"
 
 namespace sibylon {
@@ -15,10 +14,24 @@ constexpr std::size_t kReadingLines = 19;  // the lines of Reading() before the 
 
 Lines Reading(const Lines& added) {
   Lines lines = {"[SRML VERSION=\"1.0\" CONTENT-TYPE=\"SAVEDSPREAD\"]",
-                 "[SPREAD]", "One Card", "[/SPREAD]", "[PERSON]", "Anna", "[/PERSON]",
-                 "[DATETIME]", "12.12.2026 10:00:00", "[/DATETIME]",
-                 "[CARDS]", "1", "[/CARDS]", "[FORTUNE]", "16", "[/FORTUNE]",
-                 "[MIRRORS]", "reversed", "[/MIRRORS]"};
+                 "[SPREAD]",
+                 "One Card",
+                 "[/SPREAD]",
+                 "[PERSON]",
+                 "Anna",
+                 "[/PERSON]",
+                 "[DATETIME]",
+                 "12.12.2026 10:00:00",
+                 "[/DATETIME]",
+                 "[CARDS]",
+                 "1",
+                 "[/CARDS]",
+                 "[FORTUNE]",
+                 "16",
+                 "[/FORTUNE]",
+                 "[MIRRORS]",
+                 "reversed",
+                 "[/MIRRORS]"};
   lines.insert(lines.end(), added.begin(), added.end());
   lines.push_back("[/SRML]");
   return lines;
@@ -65,19 +78,51 @@ TEST(ReadingVersionsTest, WhatEitherMachineAddedIsKept) {
        Join({Note("b1", "Seen on B."),
              {"[TAGS]", "love", "work", "[/TAGS]"},
              {"[OUTCOME]", "came true", "[/OUTCOME]"}}),
-       {"Seen on A.", "Seen on B."}, {"work", "love"}, Outcome::kCameTrue, {}, 0},
-      {"one note edited on both sides: both texts kept", Note("n1", "Edited on A."),
-       Note("n1", "Edited on B."), {"Edited on A.", "Edited on B."}, {}, Outcome::kOpen, {}, 0},
-      {"the same note on both sides: once", Note("n1", "Same."), Note("n1", "Same."), {"Same."},
-       {}, Outcome::kOpen, {}, 0},
-      {"an outcome on both sides: the file's", {"[OUTCOME]", "did not", "[/OUTCOME]"},
-       {"[OUTCOME]", "came true", "[/OUTCOME]"}, {}, {}, Outcome::kDidNot, {}, 0},
-      {"photos and extra cards only the copy has", Join({{"[PHOTOS]", "a.jpg", "[/PHOTOS]"},
-                                                        Extra("x1", "3")}),
+       {"Seen on A.", "Seen on B."},
+       {"work", "love"},
+       Outcome::kCameTrue,
+       {},
+       0},
+      {"one note edited on both sides: both texts kept",
+       Note("n1", "Edited on A."),
+       Note("n1", "Edited on B."),
+       {"Edited on A.", "Edited on B."},
+       {},
+       Outcome::kOpen,
+       {},
+       0},
+      {"the same note on both sides: once",
+       Note("n1", "Same."),
+       Note("n1", "Same."),
+       {"Same."},
+       {},
+       Outcome::kOpen,
+       {},
+       0},
+      {"an outcome on both sides: the file's",
+       {"[OUTCOME]", "did not", "[/OUTCOME]"},
+       {"[OUTCOME]", "came true", "[/OUTCOME]"},
+       {},
+       {},
+       Outcome::kDidNot,
+       {},
+       0},
+      {"photos and extra cards only the copy has",
+       Join({{"[PHOTOS]", "a.jpg", "[/PHOTOS]"}, Extra("x1", "3")}),
        Join({{"[PHOTOS]", "b.jpg", "a.jpg", "[/PHOTOS]"}, Extra("x1", "3"), Extra("x2", "7")}),
-       {}, {}, Outcome::kOpen, {"a.jpg", "b.jpg"}, 2},
-      {"the file has nothing added, the copy a note", {}, Note("b1", "Only on B."),
-       {"Only on B."}, {}, Outcome::kOpen, {}, 0},
+       {},
+       {},
+       Outcome::kOpen,
+       {"a.jpg", "b.jpg"},
+       2},
+      {"the file has nothing added, the copy a note",
+       {},
+       Note("b1", "Only on B."),
+       {"Only on B."},
+       {},
+       Outcome::kOpen,
+       {},
+       0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -62,9 +62,9 @@ NewSpreadPage::NewSpreadPage(QWidget* parent) : QWidget(parent) {
   spreads_ = NamedList("ListBox3", choice);
   spreads_->setFixedHeight(150);
   NameAfter(spreads_, {choice});
-  conflicts_ = new ConflictMarks(
-      spreads_, "ResolveSpreadConflict",
-      tr("Conflict: a sync tool kept another version of this spread beside it."));
+  conflicts_ =
+      new ConflictMarks(spreads_, "ResolveSpreadConflict",
+                        tr("Conflict: a sync tool kept another version of this spread beside it."));
   connect(conflicts_, &ConflictMarks::ResolveClicked, this,
           [this](const QString& name) { emit ResolveConflictClicked(ToBytes(name)); });
   right->addWidget(spreads_);
