@@ -1094,6 +1094,10 @@ Sollen sie neben Ihren eigenen hinzugefügt werden? Nichts von Ihnen wird ersetz
         <source>Merge Both</source>
         <translation>Beide zusammenführen</translation>
     </message>
+    <message>
+        <source>A sync tool kept two versions of this reading. Lines that only one of them holds are highlighted. Keep one of them, or merge both: the reading keeps the notes, extra cards, tags and photos of each. What is not kept goes to the trash.</source>
+        <translation>Ein Synchronisationsprogramm hat zwei Fassungen dieser Legung behalten. Zeilen, die nur eine von beiden enthält, sind hervorgehoben. Behalten Sie eine oder führen Sie beide zusammen: Die Legung behält die Notizen, Zusatzkarten, Schlagwörter und Fotos beider. Was nicht behalten wird, kommt in den Papierkorb.</translation>
+    </message>
 </context>
 <context>
     <name>sibylon::ConflictMarks</name>

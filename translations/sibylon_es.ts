@@ -1094,6 +1094,10 @@ Add them beside yours? Nothing of yours is replaced or removed. The default card
         <source>Merge Both</source>
         <translation>Combinar ambas</translation>
     </message>
+    <message>
+        <source>A sync tool kept two versions of this reading. Lines that only one of them holds are highlighted. Keep one of them, or merge both: the reading keeps the notes, extra cards, tags and photos of each. What is not kept goes to the trash.</source>
+        <translation>Una herramienta de sincronización guardó dos versiones de esta tirada. Las líneas que solo tiene una de ellas están resaltadas. Conserve una o combine ambas: la tirada conserva las notas, cartas adicionales, etiquetas y fotos de cada una. Lo que no se conserva va a la papelera.</translation>
+    </message>
 </context>
 <context>
     <name>sibylon::ConflictMarks</name>

@@ -1094,6 +1094,10 @@ Les ajouter à côté des vôtres ? Rien de ce qui vous appartient n’est rempl
         <source>Merge Both</source>
         <translation>Fusionner les deux</translation>
     </message>
+    <message>
+        <source>A sync tool kept two versions of this reading. Lines that only one of them holds are highlighted. Keep one of them, or merge both: the reading keeps the notes, extra cards, tags and photos of each. What is not kept goes to the trash.</source>
+        <translation>Un outil de synchronisation a gardé deux versions de ce tirage. Les lignes qu’une seule d’entre elles contient sont surlignées. Gardez-en une, ou fusionnez les deux : le tirage garde les notes, cartes supplémentaires, étiquettes et photos de chacune. Ce qui n’est pas gardé va à la corbeille.</translation>
+    </message>
 </context>
 <context>
     <name>sibylon::ConflictMarks</name>

@@ -1094,6 +1094,10 @@ Add them beside yours? Nothing of yours is replaced or removed. The default card
         <source>Merge Both</source>
         <translation>Объединить обе</translation>
     </message>
+    <message>
+        <source>A sync tool kept two versions of this reading. Lines that only one of them holds are highlighted. Keep one of them, or merge both: the reading keeps the notes, extra cards, tags and photos of each. What is not kept goes to the trash.</source>
+        <translation>Программа синхронизации сохранила две версии этого расклада. Строки, которые есть только в одной из них, выделены. Оставьте одну из версий или объедините обе: расклад сохранит заметки, дополнительные карты, метки и фото каждой. То, что не сохранено, отправится в корзину.</translation>
+    </message>
 </context>
 <context>
     <name>sibylon::ConflictMarks</name>

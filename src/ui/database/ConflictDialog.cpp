@@ -6,6 +6,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextBlock>
+#include <QTimer>
 #include <optional>
 
 #include "base/LineDiff.h"
@@ -33,11 +34,18 @@ QPlainTextEdit* VersionView(const char* name, const Lines& lines, const std::vec
     if (!marks[i]) continue;
     QTextEdit::ExtraSelection selection;
     selection.cursor = QTextCursor(block);
+    // Dark text on the light mark, in a dark theme too.
     selection.format.setBackground(QColor(255, 226, 150));
+    selection.format.setForeground(QColor(Qt::black));
     selection.format.setProperty(QTextFormat::FullWidthSelection, true);
     marked << selection;
   }
   view->setExtraSelections(marked);
+  // The first line that differs is in sight when the dialog shows.
+  if (!marked.isEmpty()) {
+    view->setTextCursor(marked.first().cursor);
+    QTimer::singleShot(0, view, [view] { view->centerCursor(); });
+  }
   return view;
 }
 
@@ -53,8 +61,12 @@ ConflictDialog::ConflictDialog(const QString& title, const QString& file_name,
   const LineDiff diff = DiffLines(left, right);
   auto* grid = new QGridLayout(this);
   auto* intro = new QLabel(
-      tr("A sync tool kept two versions of this file. Lines that only one of them holds are "
-         "highlighted. Keep one of them; the other goes to the trash."),
+      can_merge ? tr("A sync tool kept two versions of this reading. Lines that only one of them "
+                     "holds are highlighted. Keep one of them, or merge both: the reading keeps "
+                     "the notes, extra cards, tags and photos of each. What is not kept goes to "
+                     "the trash.")
+                : tr("A sync tool kept two versions of this file. Lines that only one of them "
+                     "holds are highlighted. Keep one of them; the other goes to the trash."),
       this);
   intro->setWordWrap(true);
   grid->addWidget(intro, 0, 0, 1, 2);
