@@ -172,6 +172,8 @@ void MainWindow::ButtonRestoreClick() {
 }
 
 void MainWindow::ReloadAfterRestore() {
+  // A folder that was away for a moment while the restore moved it is watched again.
+  Guarded(this, [this] { WatchDataFolders(); });
   // The settings first: the lists below select what they name.
   Guarded(this, [this] { ReadSettings(); });
   Guarded(this, [this] { RefreshDatabaseList(); });

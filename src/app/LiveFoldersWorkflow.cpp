@@ -21,13 +21,7 @@ namespace sibylon {
 
 void MainWindow::ConnectLiveFolders() {
   folder_watcher_ = new FolderWatcher(this);
-  QStringList folders;
-  for (const std::string_view folder :
-       {kDatabaseFolder, kSpreadsFolder, kDescriptionsFolder, kCardsFolder}) {
-    folders << ToQString(app_.Path(folder));
-  }
-  folder_watcher_->Watch(folders);
-  WatchPhotoFolders();
+  WatchDataFolders();
   connect(folder_watcher_, &FolderWatcher::FoldersChanged, this, &MainWindow::DataFoldersChanged);
   OnUserAction(new_spread_, &NewSpreadPage::ResolveConflictClicked, this,
                [this](const std::string& name) { ResolveListedConflict(kSpreadsFolder, name); });
@@ -36,7 +30,17 @@ void MainWindow::ConnectLiveFolders() {
       [this](const std::string& name) { ResolveListedConflict(kDescriptionsFolder, name); });
 }
 
-void MainWindow::WatchPhotoFolders() {
+void MainWindow::WatchDataFolders() {
+  QStringList folders;
+  for (const std::string_view folder :
+       {kDatabaseFolder, kSpreadsFolder, kDescriptionsFolder, kCardsFolder}) {
+    folders << ToQString(app_.Path(folder));
+  }
+  folder_watcher_->Watch(folders);
+  WatchPhotoFolders();
+}
+
+bool MainWindow::WatchPhotoFolders() {
   // The photos folder and each reading's folder in it; new ones as they come.
   const std::string photos = app_.Path(kDatabaseFolder) + std::string(kPhotosFolder);
   QStringList folders{ToQString(photos)};
@@ -45,7 +49,7 @@ void MainWindow::WatchPhotoFolders() {
       folders << ToQString(photos + folder + "/");
     }
   }
-  folder_watcher_->Watch(folders);
+  return folder_watcher_->Watch(folders) > 0;
 }
 
 std::set<std::string> ConflictedEntries(const std::string& folder) {
@@ -73,11 +77,14 @@ void MainWindow::DataFoldersChanged(const QStringList& folders) {
   const bool photos_changed =
       std::any_of(folders.begin(), folders.end(),
                   [&](const QString& folder) { return folder.startsWith(photos); });
-  if (photos_changed) {
-    quietly([this] {
-      WatchPhotoFolders();
+  if (photos_changed || changed(kDatabaseFolder)) {
+    quietly([this, photos_changed] {
+      // A folder watched only now may have got its files before the watch began.
+      const bool new_folders = WatchPhotoFolders();
       const std::string shown = journal_page_->Pane()->File();
-      if (journal_page_->isVisible() && !shown.empty()) journal_page_->Pane()->ShowFile(shown);
+      if ((photos_changed || new_folders) && journal_page_->isVisible() && !shown.empty()) {
+        journal_page_->Pane()->ShowFile(shown);
+      }
     });
   }
   if (changed(kDatabaseFolder)) {

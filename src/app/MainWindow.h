@@ -278,7 +278,10 @@ class MainWindow : public QMainWindow, private SettingsTarget {
   // Live folders: what others change in the data folders shows without a click.
   void ConnectLiveFolders();
   void DataFoldersChanged(const QStringList& folders);
-  void WatchPhotoFolders();
+  // Watches the data folders (and photo folders) not watched yet.
+  void WatchDataFolders();
+  // Watches the photo folders not watched yet; returns whether there were any.
+  bool WatchPhotoFolders();
   // The Database list read again, its selection and scroll position kept.
   void RefreshDatabaseList();
   void MarkDatabaseConflicts();

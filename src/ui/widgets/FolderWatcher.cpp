@@ -11,13 +11,15 @@ FolderWatcher::FolderWatcher(QObject* parent) : QObject(parent) {
   connect(&watcher_, &QFileSystemWatcher::directoryChanged, this, &FolderWatcher::Changed);
 }
 
-void FolderWatcher::Watch(const QStringList& folders) {
+int FolderWatcher::Watch(const QStringList& folders) {
+  int added = 0;
   for (const QString& folder : folders) {
     const QString path = QDir::cleanPath(folder);
     if (given_.contains(path) || !QDir(path).exists()) continue;
     given_.insert(path, folder);
-    watcher_.addPath(path);
+    if (watcher_.addPath(path)) ++added;
   }
+  return added;
 }
 
 void FolderWatcher::Changed(const QString& path) {
@@ -36,7 +38,11 @@ void FolderWatcher::Tell() {
   for (const QString& folder : folders) {
     const QString path = QDir::cleanPath(folder);
     watcher_.removePath(path);
-    if (QDir(path).exists()) watcher_.addPath(path);
+    if (QDir(path).exists()) {
+      watcher_.addPath(path);
+    } else {
+      given_.remove(path);  // gone: Watch takes it again where it comes back
+    }
   }
   emit FoldersChanged(folders);
 }

@@ -25,8 +25,8 @@ class FolderWatcher : public QObject {
   explicit FolderWatcher(QObject* parent = nullptr);
 
   // Watches `folders` (with or without a trailing separator); a folder that does not exist, or is
-  // watched already, is passed over.
-  void Watch(const QStringList& folders);
+  // watched already, is passed over. Returns how many it watches anew.
+  int Watch(const QStringList& folders);
 
  signals:
   // The folders that changed in the burst, as they were given to Watch.

@@ -3,9 +3,11 @@
 // restores the folder as it was, while a hostile archive changes nothing.
 
 #include <QAction>
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTabWidget>
@@ -22,6 +24,7 @@
 #include "ui/database/ConflictDialog.h"
 #include "ui/database/DatabasePage.h"
 #include "ui/database/JournalPage.h"
+#include "ui/database/JournalPane.h"
 #include "ui/widgets/ConflictMarks.h"
 #include "ui/widgets/FileDialog.h"
 #include "ui/widgets/MessageBox.h"
@@ -208,6 +211,42 @@ class LiveFoldersTest : public QObject {
                  .first()
                  ->data(DatabasePage::kConflictRole)
                  .toBool());
+  }
+
+  // A photo that a sync tool brings after its reading (into a photo folder that did not exist yet)
+  // shows in the Journal's pane without a click.
+  void APhotoArrivingAfterItsReadingShows() {
+    QByteArray reading = Reading("Pia");
+    reading.insert(reading.lastIndexOf("[/SRML]"), "[PHOTOS]\r\ncup.png\r\n[/PHOTOS]\r\n");
+    Arrive("Pia.srml", reading);
+    auto* tabs = Find<QTabWidget>(*window_, "PageControl1");
+    tabs->setCurrentIndex(MainWindow::kJournal);
+    auto* journal = window_->findChild<JournalPage*>();
+    QTRY_VERIFY_WITH_TIMEOUT(
+        [&] {
+          journal->SelectFile("Pia.srml");
+          return journal->SelectedFile() == "Pia.srml";
+        }(),
+        2000);
+    // The Journal's pane (the Reading page has one of its own).
+    auto* photos = journal->Pane()->findChild<QListWidget*>("JournalPhotos");
+    QVERIFY(photos);
+    QCOMPARE(photos->count(), 1);
+    QVERIFY(photos->item(0)->icon().pixmap(16).isNull());  // not there yet
+
+    QImage picture(8, 8, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    QVERIFY(picture.save(&buffer, "PNG"));
+    QVERIFY(QDir().mkpath(app_->Path("database/photos/Pia.srml")));
+    app_->Write("database/photos/Pia.srml/.syncthing.cup.png.tmp", png);
+    QVERIFY(
+        QDir(app_->Path("database/photos/Pia.srml")).rename(".syncthing.cup.png.tmp", "cup.png"));
+    QTRY_VERIFY_WITH_TIMEOUT(photos->count() == 1 && !photos->item(0)->icon().pixmap(16).isNull(),
+                             1500);
+    tabs->setCurrentIndex(MainWindow::kDatabase);
   }
 
   // A spread and a description set in two versions: one entry each, marked in its list, resolved
