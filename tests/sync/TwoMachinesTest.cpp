@@ -159,6 +159,12 @@ class TwoMachinesTest : public QObject {
     QVERIFY(QFile::exists(trash_.filePath("Trash/files/" + copies.first())));
     QVERIFY(!resolve->isVisible());
 
+    {
+      // A does not hold the merged reading yet: what follows is the engine's delivery.
+      QFile on_a(Side("A", "database/Keep.srml"));
+      QVERIFY(on_a.open(QIODevice::ReadOnly));
+      QVERIFY(on_a.readAll() != bytes);
+    }
     QElapsedTimer clock;
     clock.start();
     QVERIFY(Syncthings({"Rescan", "b"}));
