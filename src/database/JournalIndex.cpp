@@ -194,11 +194,14 @@ bool JournalIndex::Open() {
   }
   sqlite3_busy_timeout(db_, 2000);
   // SQLite's own journal keeps the file whole when the program or the machine stops mid-write.
-  if (!Run(db_, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;") ||
+  // Pages large enough that an entry seldom spills over its page; read through the memory map.
+  if (!Run(db_,
+           "PRAGMA page_size=16384; PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;"
+           " PRAGMA mmap_size=1073741824;") ||
       !Run(db_,
            "CREATE TABLE IF NOT EXISTS maker(what TEXT NOT NULL);"
-           "CREATE TABLE IF NOT EXISTS entries(file BLOB PRIMARY KEY, size INTEGER NOT NULL,"
-           " time_ns INTEGER NOT NULL, data BLOB NOT NULL) WITHOUT ROWID;")) {
+           "CREATE TABLE IF NOT EXISTS entries(file BLOB NOT NULL UNIQUE, size INTEGER NOT NULL,"
+           " time_ns INTEGER NOT NULL, data BLOB NOT NULL);")) {
     Close();
     return false;
   }

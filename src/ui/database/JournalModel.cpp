@@ -9,6 +9,28 @@
 
 namespace sibylon {
 
+std::u16string CaseFoldedKey(const QString& text) {
+  // As QString::compare(Qt::CaseInsensitive) folds: each character by its simple case folding, a
+  // pair of surrogates as the one character it makes.
+  std::u16string key;
+  key.reserve(static_cast<std::size_t>(text.size()));
+  const QChar* units = text.constData();
+  const qsizetype size = text.size();
+  for (qsizetype i = 0; i < size; ++i) {
+    const char16_t unit = units[i].unicode();
+    if (QChar::isHighSurrogate(unit) && i + 1 < size && units[i + 1].isLowSurrogate()) {
+      const char32_t folded =
+          QChar::toCaseFolded(QChar::surrogateToUcs4(unit, units[i + 1].unicode()));
+      key.push_back(QChar::highSurrogate(folded));
+      key.push_back(QChar::lowSurrogate(folded));
+      ++i;
+    } else {
+      key.push_back(static_cast<char16_t>(QChar::toCaseFolded(static_cast<char32_t>(unit))));
+    }
+  }
+  return key;
+}
+
 JournalModel::JournalModel(QObject* parent) : QAbstractTableModel(parent) {}
 
 void JournalModel::Show(const std::vector<JournalEntry>* entries, std::vector<std::string> titles,
@@ -125,16 +147,18 @@ void JournalModel::SortEntries() {
   const auto& entries = *entries_;
   order_.resize(entries.size());
   for (std::size_t i = 0; i < order_.size(); ++i) order_[i] = i;
-  // Each cell's text made once, not twice per comparison.
-  std::vector<QString> keys;
+  // Each cell's text made once and folded once: compared unit by unit, the folded keys come in
+  // the order of QString::compare without regard to case, at the cost of a memory comparison.
+  std::vector<std::u16string> keys;
   if (sort_column_ != kDate) {
     keys.reserve(entries.size());
-    for (const JournalEntry& entry : entries) keys.push_back(CellText(entry, sort_column_));
+    for (const JournalEntry& entry : entries)
+      keys.push_back(CaseFoldedKey(CellText(entry, sort_column_)));
   }
   const int column = sort_column_;
   auto less = [&](std::size_t a, std::size_t b) {
     if (column == kDate) return entries[a].minute < entries[b].minute;  // whichever pattern
-    return keys[a].compare(keys[b], Qt::CaseInsensitive) < 0;
+    return keys[a] < keys[b];
   };
   if (sort_order_ == Qt::AscendingOrder) {
     std::stable_sort(order_.begin(), order_.end(), less);

@@ -8,6 +8,10 @@
 
 namespace sibylon {
 
+// `text` folded as QString::compare(Qt::CaseInsensitive) folds it: two keys compared unit by unit
+// come in that order.
+std::u16string CaseFoldedKey(const QString& text);
+
 // The rows of the journal's list: the entries that the search and the filters let through, in
 // the order of the column last sorted by.
 class JournalModel : public QAbstractTableModel {

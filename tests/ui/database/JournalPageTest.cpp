@@ -9,10 +9,13 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QtTest>
+#include <algorithm>
+#include <numeric>
 
 #include "app/MainWindow.h"
 #include "support/Controls.h"
 #include "support/TestAppFolder.h"
+#include "ui/database/JournalModel.h"
 #include "ui/widgets/MessageBox.h"
 
 using namespace sibylon;
@@ -66,6 +69,75 @@ class JournalPageTest : public QObject {
  private slots:
   void initTestCase() { MessageBox::SetTestMode(true); }
   void cleanup() { QCOMPARE(MessageBox::TakeShownErrors(), QStringList()); }
+
+  // A column sorted comes in the order that comparing its texts without regard to case gives
+  // (equal ones as they were), for letters of any script, ligatures, titlecase digraphs and
+  // characters beyond the first 65,536, both ways.
+  void SortingAColumnKeepsTheOrderWithoutCase() {
+    const QStringList people = {QStringLiteral("anna"),
+                                QStringLiteral("Anna"),
+                                QStringLiteral("ÄRGER"),
+                                QStringLiteral("ärger"),
+                                QStringLiteral("straße"),
+                                QStringLiteral("STRASSE"),
+                                QStringLiteral("Straße"),
+                                QStringLiteral("ǅemal"),
+                                QStringLiteral("ǆ"),
+                                QStringLiteral("Σίσυφος"),
+                                QStringLiteral("σίσυφος"),
+                                QStringLiteral("ς"),
+                                QStringLiteral("İstanbul"),
+                                QStringLiteral("istanbul"),
+                                QStringLiteral("ﬁx"),
+                                QStringLiteral("FIX"),
+                                QStringLiteral("\U00010400x"),
+                                QStringLiteral("\U00010428y"),
+                                QStringLiteral("\U0001F600"),
+                                QStringLiteral("\uFFFD"),
+                                QStringLiteral("Ёлка"),
+                                QStringLiteral("ёлка"),
+                                QStringLiteral("é"),
+                                QStringLiteral("e\u0301"),
+                                QString(),
+                                QStringLiteral("a"),
+                                QStringLiteral("ab"),
+                                QStringLiteral("a b"),
+                                QStringLiteral("Z"),
+                                QStringLiteral("_"),
+                                QStringLiteral("["),
+                                QStringLiteral("~"),
+                                QStringLiteral("10"),
+                                QStringLiteral("9"),
+                                QStringLiteral("µ"),
+                                QStringLiteral("Μ"),
+                                QStringLiteral("ǈ"),
+                                QStringLiteral("Ǉ")};
+    std::vector<JournalEntry> entries;
+    for (const QString& person : people) {
+      JournalEntry entry;
+      entry.person = person.toStdString();
+      entries.push_back(entry);
+    }
+    std::vector<std::size_t> all(entries.size());
+    std::iota(all.begin(), all.end(), std::size_t{0});
+    JournalModel model;
+    model.Show(&entries, {}, all);
+    for (const Qt::SortOrder order : {Qt::AscendingOrder, Qt::DescendingOrder}) {
+      model.sort(JournalModel::kPerson, order);
+      QStringList shown, expected;
+      for (int row = 0; row < model.rowCount(); ++row) {
+        shown << model.index(row, JournalModel::kPerson).data().toString();
+      }
+      std::vector<std::size_t> sorted = all;
+      std::stable_sort(sorted.begin(), sorted.end(), [&](std::size_t a, std::size_t b) {
+        const int compared = people[static_cast<qsizetype>(a)].compare(
+            people[static_cast<qsizetype>(b)], Qt::CaseInsensitive);
+        return order == Qt::AscendingOrder ? compared < 0 : compared > 0;
+      });
+      for (const std::size_t index : sorted) expected << people[static_cast<qsizetype>(index)];
+      QCOMPARE(shown, expected);
+    }
+  }
 
   void FindsLoadsAndFollowsTheFolder() {
     test::TestAppFolder app("basic");
