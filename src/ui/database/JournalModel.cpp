@@ -9,11 +9,16 @@
 
 namespace sibylon {
 
-std::u16string CaseFoldedKey(const QString& text) {
+std::string CaseFoldedKey(const QString& text) {
   // As QString::compare(Qt::CaseInsensitive) folds: each character by its simple case folding, a
-  // pair of surrogates as the one character it makes.
-  std::u16string key;
-  key.reserve(static_cast<std::size_t>(text.size()));
+  // pair of surrogates as the one character it makes. Each UTF-16 unit is written high byte
+  // first, so that comparing the bytes (memcmp) compares the units.
+  std::string key;
+  key.reserve(static_cast<std::size_t>(text.size()) * 2);
+  const auto put = [&](char32_t unit) {
+    key.push_back(static_cast<char>((unit >> 8) & 0xFF));
+    key.push_back(static_cast<char>(unit & 0xFF));
+  };
   const QChar* units = text.constData();
   const qsizetype size = text.size();
   for (qsizetype i = 0; i < size; ++i) {
@@ -21,11 +26,13 @@ std::u16string CaseFoldedKey(const QString& text) {
     if (QChar::isHighSurrogate(unit) && i + 1 < size && units[i + 1].isLowSurrogate()) {
       const char32_t folded =
           QChar::toCaseFolded(QChar::surrogateToUcs4(unit, units[i + 1].unicode()));
-      key.push_back(QChar::highSurrogate(folded));
-      key.push_back(QChar::lowSurrogate(folded));
+      put(QChar::highSurrogate(folded));
+      put(QChar::lowSurrogate(folded));
       ++i;
+    } else if (unit < 0x80) {
+      put(unit >= 'A' && unit <= 'Z' ? unit + 32 : unit);
     } else {
-      key.push_back(static_cast<char16_t>(QChar::toCaseFolded(static_cast<char32_t>(unit))));
+      put(QChar::toCaseFolded(static_cast<char32_t>(unit)));
     }
   }
   return key;
@@ -147,9 +154,9 @@ void JournalModel::SortEntries() {
   const auto& entries = *entries_;
   order_.resize(entries.size());
   for (std::size_t i = 0; i < order_.size(); ++i) order_[i] = i;
-  // Each cell's text made once and folded once: compared unit by unit, the folded keys come in
+  // Each cell's text made once and folded once: compared byte by byte, the folded keys come in
   // the order of QString::compare without regard to case, at the cost of a memory comparison.
-  std::vector<std::u16string> keys;
+  std::vector<std::string> keys;
   if (sort_column_ != kDate) {
     keys.reserve(entries.size());
     for (const JournalEntry& entry : entries)

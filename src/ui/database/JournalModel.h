@@ -8,9 +8,9 @@
 
 namespace sibylon {
 
-// `text` folded as QString::compare(Qt::CaseInsensitive) folds it: two keys compared unit by unit
-// come in that order.
-std::u16string CaseFoldedKey(const QString& text);
+// `text` folded as QString::compare(Qt::CaseInsensitive) folds it, as bytes: two keys compared
+// byte by byte come in that order.
+std::string CaseFoldedKey(const QString& text);
 
 // The rows of the journal's list: the entries that the search and the filters let through, in
 // the order of the column last sorted by.
