@@ -273,9 +273,7 @@ void BM_FirstShowingMakingIndex(benchmark::State& state) {
     journal.UseIndex(index);
     benchmark::DoNotOptimize(journal.Refresh());
   }
-  state.PauseTiming();
   state.counters["index_MB"] = static_cast<double>(std::filesystem::file_size(index)) / 1e6;
-  state.ResumeTiming();
 }
 BENCHMARK(BM_FirstShowingMakingIndex)
     ->Arg(10000)
