@@ -89,16 +89,8 @@ QString JournalModel::CellText(const JournalEntry& entry, int column) const {
       lines.removeAll(QString());
       return lines.join(QStringLiteral(" / "));
     }
-    case kCards: {
-      QStringList cards;
-      for (const FallenCard& card : entry.cards) {
-        const auto at = static_cast<std::size_t>(card.card);
-        QString title = at < titles_.size() ? ToQString(titles_[at]) : QString::number(card.card);
-        if (card.orientation == "reversed") title += tr(" (reversed)");
-        cards << title;
-      }
-      return cards.join(QStringLiteral(", "));
-    }
+    case kCards:
+      return CardsText(entry, {}, tr(" (reversed)"));
     case kFile:
       // A sync tool kept another version beside the file: the row says so until it is resolved.
       return entry.conflict_copies.empty() ? ToQString(entry.file)
@@ -106,6 +98,23 @@ QString JournalModel::CellText(const JournalEntry& entry, int column) const {
     default:
       return QString();
   }
+}
+
+QString JournalModel::CardsText(const JournalEntry& entry, const std::vector<QString>& titles,
+                                const QString& reversed) const {
+  // `titles`: the card titles made into texts already (a sort makes them once), or none.
+  QString text;
+  for (const FallenCard& card : entry.cards) {
+    if (&card != &entry.cards.front()) text += QStringLiteral(", ");
+    const auto at = static_cast<std::size_t>(card.card);
+    if (at < titles.size()) {
+      text += titles[at];
+    } else {
+      text += at < titles_.size() ? ToQString(titles_[at]) : QString::number(card.card);
+    }
+    if (card.orientation == "reversed") text += reversed;
+  }
+  return text;
 }
 
 QVariant JournalModel::data(const QModelIndex& index, int role) const {
@@ -157,7 +166,16 @@ void JournalModel::SortEntries() {
   // Each cell's text made once and folded once: compared byte by byte, the folded keys come in
   // the order of QString::compare without regard to case, at the cost of a memory comparison.
   std::vector<std::string> keys;
-  if (sort_column_ != kDate) {
+  if (sort_column_ == kCards) {
+    std::vector<QString> titles;
+    titles.reserve(titles_.size());
+    for (const std::string& title : titles_) titles.push_back(ToQString(title));
+    const QString reversed = tr(" (reversed)");
+    keys.reserve(entries.size());
+    for (const JournalEntry& entry : entries) {
+      keys.push_back(CaseFoldedKey(CardsText(entry, titles, reversed)));
+    }
+  } else if (sort_column_ != kDate) {
     keys.reserve(entries.size());
     for (const JournalEntry& entry : entries)
       keys.push_back(CaseFoldedKey(CellText(entry, sort_column_)));

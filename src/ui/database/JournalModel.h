@@ -39,6 +39,8 @@ class JournalModel : public QAbstractTableModel {
 
  private:
   QString CellText(const JournalEntry& entry, int column) const;
+  QString CardsText(const JournalEntry& entry, const std::vector<QString>& titles,
+                    const QString& reversed) const;
   void SortEntries();
   void ShowInOrder();
 
