@@ -58,6 +58,9 @@ struct Database {
   ~Database() {
     std::error_code ignored;
     std::filesystem::remove_all(folder, ignored);
+    std::string xfiles = folder;
+    xfiles.pop_back();
+    std::filesystem::remove_all(xfiles + "-xfiles", ignored);
   }
 
   static std::string MakeFolder() {
@@ -218,6 +221,68 @@ BENCHMARK(BM_FirstShowing)
     ->UseRealTime()
     ->Repetitions(3);
 
+// The index kept beside a folder (in a folder of its own, as xfiles/ is beside database/).
+std::string IndexOf(const std::string& folder) {
+  std::string index = folder;
+  index.pop_back();
+  return index + "-xfiles/journal-index.sqlite";
+}
+
+void RemoveIndex(const std::string& index) {
+  for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(index + suffix);
+}
+
+// The first showing at a start with the folder unchanged since the index was written: no reading
+// file is read.
+void BM_FirstShowingFromIndex(benchmark::State& state) {
+  const std::string& folder = DatabaseOf(static_cast<int>(state.range(0))).folder;
+  const std::string index = IndexOf(folder);
+  {
+    Journal made(folder);
+    made.UseIndex(index);
+    made.Refresh();
+  }
+  std::size_t read = 0, entries = 0;
+  for (auto _ : state) {
+    Journal journal(folder);
+    journal.UseIndex(index);
+    benchmark::DoNotOptimize(journal.Refresh());
+    read = journal.FilesReadLastRefresh();
+    entries = journal.Entries().size();
+  }
+  state.counters["files_read"] = static_cast<double>(read);
+  state.counters["entries"] = static_cast<double>(entries);
+}
+BENCHMARK(BM_FirstShowingFromIndex)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(3);
+
+// The first showing ever: every file read, and the index made from them.
+void BM_FirstShowingMakingIndex(benchmark::State& state) {
+  const std::string& folder = DatabaseOf(static_cast<int>(state.range(0))).folder;
+  const std::string index = IndexOf(folder);
+  for (auto _ : state) {
+    state.PauseTiming();
+    RemoveIndex(index);
+    state.ResumeTiming();
+    Journal journal(folder);
+    journal.UseIndex(index);
+    benchmark::DoNotOptimize(journal.Refresh());
+  }
+  state.counters["index_MB"] = static_cast<double>(std::filesystem::file_size(index)) / 1e6;
+}
+BENCHMARK(BM_FirstShowingMakingIndex)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(3);
+
 // The first showing of a journal whose readings hold notes, tags, moods and outcomes.
 void BM_FirstShowingWithNotes(benchmark::State& state) {
   const std::string& folder = DatabaseOf(static_cast<int>(state.range(0)), true).folder;
@@ -270,6 +335,36 @@ void BM_LaterShowing(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(journal.Refresh());
 }
 BENCHMARK(BM_LaterShowing)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Iterations(5)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(3);
+
+// A later showing after one reading of the folder was written anew by another program (a sync):
+// the journal reads that one file again (where the folder is watched, it looks at nothing else).
+void BM_OneFileChanged(benchmark::State& state) {
+  Database& database = DatabaseOf(static_cast<int>(state.range(0)));
+  Journal& journal = database.journal;
+  journal.Haystacks(Titles());
+  std::mt19937 random(7);
+  int n = 0;
+  std::size_t read = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    const std::string& file =
+        database.files[static_cast<std::size_t>(n * 7919) % database.files.size()];
+    std::string ignored;
+    std::ofstream(database.folder + file, std::ios::binary)
+        << JoinLines(RealisticReading(random, n++, ignored, false));
+    state.ResumeTiming();
+    benchmark::DoNotOptimize(journal.Refresh());
+    read = journal.FilesReadLastRefresh();
+  }
+  state.counters["files_read"] = static_cast<double>(read);
+}
+BENCHMARK(BM_OneFileChanged)
     ->Arg(10000)
     ->Arg(100000)
     ->Iterations(5)

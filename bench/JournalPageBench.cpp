@@ -141,6 +141,37 @@ BENCHMARK(BM_PageFirstShown)
     ->UseRealTime()
     ->Repetitions(3);
 
+// The page first shown at a start with the folder unchanged since the journal's index was made.
+void BM_PageFirstShownFromIndex(benchmark::State& state) {
+  const Folder& folder = FolderOf(static_cast<int>(state.range(0)));
+  ReadingEdits edits(folder.path);
+  std::string index = folder.path;
+  index.pop_back();
+  index += "-xfiles/journal-index.sqlite";
+  {
+    auto page = NewPage(folder, edits);
+    page->UseIndex(index);
+    page->show();
+  }
+  for (auto _ : state) {
+    auto page = NewPage(folder, edits);
+    page->UseIndex(index);
+    page->show();
+    state.PauseTiming();
+    page.reset();
+    state.ResumeTiming();
+  }
+  std::error_code ignored;
+  std::filesystem::remove_all(std::filesystem::path(index).parent_path(), ignored);
+}
+BENCHMARK(BM_PageFirstShownFromIndex)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(3);
+
 // The page shown again with nothing changed in the folder.
 void BM_PageShownAgain(benchmark::State& state) {
   const Folder& folder = FolderOf(static_cast<int>(state.range(0)));
@@ -155,6 +186,40 @@ void BM_PageShownAgain(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_PageShownAgain)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Iterations(5)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(3);
+
+// The page shown again after one reading was written anew by another program (a sync).
+void BM_PageShownAgainOneFileChanged(benchmark::State& state) {
+  const Folder& folder = FolderOf(static_cast<int>(state.range(0)));
+  ReadingEdits edits(folder.path);
+  auto page = NewPage(folder, edits);
+  page->show();
+  const std::vector<std::filesystem::path> files = [&] {
+    std::vector<std::filesystem::path> all;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path)) {
+      all.push_back(entry.path());
+    }
+    return all;
+  }();
+  std::mt19937 random(7);
+  std::size_t n = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    page->hide();
+    std::string ignored;
+    std::ofstream(files[(n * 7919) % files.size()], std::ios::binary)
+        << JoinLines(bench::RealisticReading(random, static_cast<int>(n), ignored, true));
+    ++n;
+    state.ResumeTiming();
+    page->show();
+  }
+}
+BENCHMARK(BM_PageShownAgainOneFileChanged)
     ->Arg(10000)
     ->Arg(100000)
     ->Iterations(5)

@@ -16,6 +16,8 @@ packages=(
   libicu-dev libgumbo-dev
   # the checksums of backups (SHA-256)
   libssl-dev
+  # the journal's index in xfiles/ (what was read of each reading, kept between runs)
+  libsqlite3-dev
   fonts-dejavu-core fonts-liberation xvfb xauth imagemagick openbox wmctrl xdotool x11-utils
   # tests only: the menu entry and the metadata are validated as the desktop would, and the kinds
   # of file it opens are read into a MIME database

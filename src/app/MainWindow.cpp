@@ -19,6 +19,7 @@
 #include "base/FolderListing.h"
 #include "base/ProductInfo.h"
 #include "base/TempFileName.h"
+#include "database/JournalIndex.h"
 #include "database/ReadingPhotos.h"
 #include "ui/about/AboutPage.h"
 #include "ui/database/DatabasePage.h"
@@ -138,6 +139,7 @@ void MainWindow::BuildPages() {
   };
   journal_page_ = new JournalPage(
       app_.Path(kDatabaseFolder), [this] { return session_.Titles(); }, edits_, decks);
+  journal_page_->UseIndex(app_.Path(kJournalIndexFile));
   page_control_->addTab(journal_page_, ImageListIcon(27), tr("Journal"));
   OnUserAction(journal_page_, &JournalPage::ReadingChosen, this, &MainWindow::LoadReading);
   JournalPane::Offers offers;

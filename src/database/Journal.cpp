@@ -1,11 +1,16 @@
 #include "database/Journal.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 
 #include <algorithm>
 #include <optional>
+#include <unordered_set>
 #include <utility>
 
+#include "base/FolderChanges.h"
+#include "base/SyncToolNames.h"
+#include "database/JournalIndex.h"
 #include "database/JournalSearch.h"
 #include "database/ReadingsDatabase.h"
 
@@ -15,11 +20,134 @@ Journal::Journal(std::string folder) : folder_(std::move(folder)) {
   if (!folder_.empty() && folder_.back() != '/') folder_ += '/';
 }
 
+Journal::~Journal() = default;
+
+void Journal::UseIndex(const std::string& path) { store_ = std::make_unique<JournalIndex>(path); }
+
 bool Journal::Refresh(const std::function<void(std::size_t, std::size_t)>& progress) {
   files_read_ = 0;
+  listed_last_ = false;
+  if (watched_) {
+    FolderChanges::Report report = changes_->Take();
+    if (report.complete) {
+      report.names.insert(links_.begin(), links_.end());
+      if (const std::optional<bool> changed = RefreshNames(report.names)) return *changed;
+    }
+  }
+  // What was told so far is seen by the listing; what changes from now on is told next time.
+  watched_ = false;
+  if (!changes_) {
+    changes_ = std::make_unique<FolderChanges>(folder_);
+  } else {
+    changes_->Restart();
+  }
+  const bool changed = RefreshListing(progress);
+  watched_ = changes_->Watching();
+  listed_last_ = true;
+  return changed;
+}
+
+std::optional<bool> Journal::RefreshNames(const std::set<std::string>& names) {
+  // A conflict copy coming or going, or a reading with copies changing, changes which files are
+  // versions of which: the folder is listed.
+  for (const std::string& name : names) {
+    if (!IsListedName(name)) continue;
+    if (ConflictCopyOriginal(name) || lone_copy_originals_.contains(name)) return std::nullopt;
+    const auto found = index_.find(name);
+    if (found != index_.end() && !entries_[found->second].conflict_copies.empty()) {
+      return std::nullopt;
+    }
+  }
+  bool changed = false;
+  for (const std::string& name : names) {
+    if (!IsListedName(name)) continue;
+    const std::string path = folder_ + name;
+    struct stat info {};
+    const bool present = ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+    const auto found = index_.find(name);
+    const auto at = found == index_.end() ? entries_.size() : found->second;
+    DatabaseFile file;
+    if (present) {
+      struct stat own {};
+      file = {name, static_cast<std::int64_t>(info.st_size),
+              static_cast<std::int64_t>(info.st_mtim.tv_sec),
+              static_cast<std::int64_t>(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec,
+              ::lstat(path.c_str(), &own) == 0 && S_ISLNK(own.st_mode)};
+      if (at < entries_.size() && entries_[at].file_size == file.size &&
+          entries_[at].file_time_ns == file.time_ns) {
+        continue;  // as it was read
+      }
+    }
+    std::optional<JournalEntry> entry;
+    if (present) {
+      ++files_read_;
+      entry = ReadJournalEntry(folder_, file);
+    }
+    if (!entry) {
+      links_.erase(name);
+      if (at < entries_.size()) {
+        Erase(at);
+        if (store_) store_->Store({}, {name});
+        changed = true;
+      }
+      continue;
+    }
+    if (file.link) links_.insert(name);
+    if (store_) store_->Store({&*entry}, {});
+    changed = true;
+    if (at < entries_.size()) {
+      entries_[at] = std::move(*entry);
+      if (!haystacks_stale_) haystacks_[at] = SearchHaystack(entries_[at], haystack_titles_);
+      continue;
+    }
+    const auto before = [](const JournalEntry& a, const JournalEntry& b) {
+      return ListedBefore(a.entry, a.file, b.entry, b.file);
+    };
+    const auto place = std::lower_bound(entries_.begin(), entries_.end(), *entry, before);
+    const auto where = static_cast<std::size_t>(place - entries_.begin());
+    // Where the entries' order does not hold around the place, a listing sorts them all.
+    if ((where > 0 && !before(entries_[where - 1], *entry)) ||
+        (where < entries_.size() && !before(*entry, entries_[where]))) {
+      return std::nullopt;
+    }
+    Insert(where, std::move(*entry));
+  }
+  return changed;
+}
+
+void Journal::Insert(std::size_t at, JournalEntry entry) {
+  for (auto& [name, index] : index_) {
+    if (index >= at) ++index;
+  }
+  index_.emplace(entry.file, at);
+  entries_.insert(entries_.begin() + static_cast<std::ptrdiff_t>(at), std::move(entry));
+  if (!haystacks_stale_) {
+    haystacks_.insert(haystacks_.begin() + static_cast<std::ptrdiff_t>(at),
+                      SearchHaystack(entries_[at], haystack_titles_));
+  }
+}
+
+void Journal::Erase(std::size_t at) {
+  index_.erase(entries_[at].file);
+  for (auto& [name, index] : index_) {
+    if (index > at) --index;
+  }
+  entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(at));
+  if (!haystacks_stale_) haystacks_.erase(haystacks_.begin() + static_cast<std::ptrdiff_t>(at));
+}
+
+bool Journal::RefreshListing(const std::function<void(std::size_t, std::size_t)>& progress) {
   // One listing of the folder, one state per file.
   ConflictCopies conflicts;
   const std::vector<DatabaseFile> files = DatabaseFileStates(folder_, &conflicts);
+  links_.clear();
+  lone_copy_originals_.clear();
+  for (const DatabaseFile& file : files) {
+    if (file.link) links_.insert(file.name);
+    if (std::optional<std::string> original = ConflictCopyOriginal(file.name)) {
+      lone_copy_originals_.insert(std::move(*original));
+    }
+  }
   const std::vector<std::string> none;
   const auto copies_of = [&](const std::string& file) -> const std::vector<std::string>& {
     const auto found = conflicts.find(file);
@@ -38,21 +166,31 @@ bool Journal::Refresh(const std::function<void(std::size_t, std::size_t)>& progr
                  })) {
     return false;
   }
+  // A journal that holds nothing yet takes what the index kept of the files as they are now.
+  std::vector<std::optional<JournalEntry>> stored;
+  if (store_ && entries_.empty()) stored = store_->Lookup(files);
   std::vector<JournalEntry> fresh;
   fresh.reserve(files.size());
+  std::vector<bool> kept(entries_.size());
+  std::vector<std::size_t> read;  // in `fresh`
   bool changed = files.size() != entries_.size();
   for (std::size_t done = 0; done < files.size(); ++done) {
     const DatabaseFile& file = files[done];
     if (progress && done % 256 == 0) progress(done, files.size());
     const auto found = index_.find(file.name);
     if (found != index_.end() && as_read(entries_[found->second], file)) {
+      kept[found->second] = true;
       fresh.push_back(std::move(entries_[found->second]));
+    } else if (done < stored.size() && stored[done]) {
+      changed = true;
+      fresh.push_back(std::move(*stored[done]));
     } else {
       ++files_read_;
       changed = true;
       std::optional<JournalEntry> entry = ReadJournalEntry(folder_, file);
       // A file removed since the folder was listed is gone from the journal at once.
       if (!entry) continue;
+      read.push_back(fresh.size());
       fresh.push_back(std::move(*entry));
     }
     // A conflict copy is a version of its reading, not a reading: one row, counted once.
@@ -63,6 +201,22 @@ bool Journal::Refresh(const std::function<void(std::size_t, std::size_t)>& progr
     }
   }
   if (fresh.size() != entries_.size()) changed = true;
+  if (store_) {
+    std::vector<const JournalEntry*> to_store;
+    to_store.reserve(read.size());
+    for (const std::size_t at : read) to_store.push_back(&fresh[at]);
+    // The files no longer listed leave the index (those changed were stored anew above).
+    std::vector<std::string> gone;
+    if (std::find(kept.begin(), kept.end(), false) != kept.end()) {
+      std::unordered_set<std::string_view> listed;
+      listed.reserve(files.size());
+      for (const DatabaseFile& file : files) listed.insert(file.name);
+      for (std::size_t i = 0; i < entries_.size(); ++i) {
+        if (!kept[i] && !listed.contains(entries_[i].file)) gone.push_back(entries_[i].file);
+      }
+    }
+    store_->Store(to_store, gone);
+  }
   entries_ = std::move(fresh);
   index_.clear();
   index_.reserve(entries_.size());
@@ -80,6 +234,7 @@ bool Journal::RefreshFile(const std::string& file) {
   if (!entry) return false;  // gone meanwhile: the whole folder is read again
   // The sync tools' other versions of the reading belong to the folder's listing, not the file.
   entry->conflict_copies = std::move(entries_[found->second].conflict_copies);
+  if (store_) store_->Store({&*entry}, {});
   entries_[found->second] = std::move(*entry);
   if (!haystacks_stale_ && found->second < haystacks_.size()) {
     haystacks_[found->second] = SearchHaystack(entries_[found->second], haystack_titles_);

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <functional>
+#include <memory>
+#include <optional>
+#include <set>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -9,12 +12,27 @@
 
 namespace sibylon {
 
+class FolderChanges;
+class JournalIndex;
+
 // The journal of a database folder: an entry for every file, kept up to the folder. The files
 // stay the only truth; the journal holds what it read of them, and reads a file again when its
 // time of change or its size differs.
+//
+// After its first listing the journal watches the folder (FolderChanges): a later Refresh looks
+// only at the files the kernel told of, so a folder in which nothing happened costs no question to
+// the disk, and one changed file costs that file. Where the folder cannot be watched, or the watch
+// lost track (too many changes at once, the folder replaced), Refresh lists the folder as at first.
 class Journal {
  public:
   explicit Journal(std::string folder);
+  ~Journal();
+  Journal(const Journal&) = delete;
+  Journal& operator=(const Journal&) = delete;
+
+  // Keeps what was read of each file in the index at `path` (JournalIndex), and takes it from
+  // there at the first Refresh for the files unchanged since; before the first Refresh.
+  void UseIndex(const std::string& path);
 
   // Brings the entries up to the folder: new and changed files are read, those gone are dropped,
   // the rest kept as read. The entries are in the Database list's order. Returns whether anything
@@ -30,13 +48,29 @@ class Journal {
   const std::vector<JournalEntry>& Entries() const { return entries_; }
   // How many files the last Refresh read: only those new or changed since the one before.
   std::size_t FilesReadLastRefresh() const { return files_read_; }
+  // Whether the last Refresh listed the whole folder (rather than only what the watch told).
+  bool ListedLastRefresh() const { return listed_last_; }
 
   // What each entry offers to the search with the card titles `titles`; made again only when the
   // entries or the titles changed.
   const std::vector<std::string>& Haystacks(const std::vector<std::string>& titles);
 
  private:
+  bool RefreshListing(const std::function<void(std::size_t, std::size_t)>& progress);
+  // Looks at `names` only; nothing when the whole folder must be listed instead.
+  std::optional<bool> RefreshNames(const std::set<std::string>& names);
+  void Insert(std::size_t at, JournalEntry entry);
+  void Erase(std::size_t at);
+
   std::string folder_;
+  std::unique_ptr<FolderChanges> changes_;
+  std::unique_ptr<JournalIndex> store_;
+  bool watched_ = false;      // the watch has held since the last listing
+  bool listed_last_ = false;  // the last Refresh listed the folder
+  // What the watch of the folder's entries does not tell of: the links among them (a change of
+  // what they lead to), and the originals of conflict copies that stand alone (their original
+  // coming back makes them its versions).
+  std::set<std::string> links_, lone_copy_originals_;
   std::vector<JournalEntry> entries_;
   std::vector<std::string> haystacks_, haystack_titles_;
   std::unordered_map<std::string, std::size_t> index_;  // file name -> entry

@@ -1,6 +1,7 @@
 #include "database/ReadingsDatabase.h"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -17,22 +18,40 @@
 
 namespace sibylon {
 
+bool IsListedName(std::string_view name) {
+  // An unfinished save's temporary file is no reading of the folder, nor what other programs keep
+  // there while they work (as ListFiles).
+  return !name.empty() && name != "." && name != ".." && !IsTempFileName(name) &&
+         !IsOtherProgramsFile(name);
+}
+
+bool ListedBefore(const std::string& entry_a, const std::string& a, const std::string& entry_b,
+                  const std::string& b) {
+  if (LessWithoutCase(entry_a, entry_b)) return true;
+  if (LessWithoutCase(entry_b, entry_a)) return false;
+  return a < b;
+}
+
 std::vector<DatabaseFile> DatabaseFileStates(const std::string& folder, ConflictCopies* conflicts) {
   DIR* dir = ::opendir(folder.c_str());
   if (dir == nullptr) throw CannotOpenFile(folder, errno);
   std::vector<DatabaseFile> files;
   while (const dirent* entry = ::readdir(dir)) {
     const std::string_view name = entry->d_name;
-    // An unfinished save's temporary file is no reading of the folder, nor what other programs
-    // keep there while they work (as ListFiles).
-    if (name == "." || name == ".." || IsTempFileName(name) || IsOtherProgramsFile(name)) continue;
+    if (!IsListedName(name)) continue;
     // Asked relative to the open folder (links followed), as ListFiles does.
     struct stat info {};
     if (::fstatat(::dirfd(dir), entry->d_name, &info, 0) != 0 || !S_ISREG(info.st_mode)) continue;
+    bool link = entry->d_type == DT_LNK;
+    if (entry->d_type == DT_UNKNOWN) {
+      struct stat own {};
+      link = ::fstatat(::dirfd(dir), entry->d_name, &own, AT_SYMLINK_NOFOLLOW) == 0 &&
+             S_ISLNK(own.st_mode);
+    }
     files.push_back(
         {std::string(name), static_cast<std::int64_t>(info.st_size),
          static_cast<std::int64_t>(info.st_mtim.tv_sec),
-         static_cast<std::int64_t>(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec});
+         static_cast<std::int64_t>(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec, link});
   }
   ::closedir(dir);
   // A sync tool's conflict copy is no entry of its own (taken from the names in byte order, as

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/TextLines.h"
@@ -28,12 +29,22 @@ struct DatabaseFile {
   std::int64_t size = 0;
   std::int64_t time_s = 0;   // time of change, seconds since the epoch
   std::int64_t time_ns = 0;  // the same with its nanoseconds
+  bool link = false;         // a symbolic link (the state is of what it leads to)
 };
 
 // DatabaseFiles with each file's state: one listing of the folder, one state asked per file.
 // The conflict copies go to `conflicts` (when given) as in DatabaseFiles.
 std::vector<DatabaseFile> DatabaseFileStates(const std::string& folder,
                                              ConflictCopies* conflicts = nullptr);
+
+// Whether `a` comes before `b` in the listing's order (by entry name without regard to case, then
+// by file name byte for byte); `entry_a` and `entry_b` are their entry names.
+bool ListedBefore(const std::string& entry_a, const std::string& a, const std::string& entry_b,
+                  const std::string& b);
+
+// Whether a listing of the folder would take `name` as one of its files (given its state), before
+// conflict copies are set apart.
+bool IsListedName(std::string_view name);
 
 // The list entry of a file: its name with every ".srml" removed.
 std::string EntryName(const std::string& file);

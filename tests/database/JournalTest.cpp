@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <thread>
 
 #include "database/Journal.h"
@@ -452,6 +453,114 @@ TEST(JournalTest, ConflictCopiesAreOneEntryAndOnlyChangedFilesAreRead) {
   EXPECT_TRUE(journal.Refresh());
   EXPECT_EQ(journal.FilesReadLastRefresh(), 1u);
   EXPECT_EQ(journal.Entries().size(), 3u);
+}
+
+// What a journal shows of its folder: each entry's file, person and conflict copies, and what the
+// search finds in it.
+std::vector<std::string> Shown(Journal& journal) {
+  std::vector<std::string> shown;
+  const std::vector<std::string>& haystacks = journal.Haystacks(Titles());
+  for (std::size_t i = 0; i < journal.Entries().size(); ++i) {
+    const JournalEntry& entry = journal.Entries()[i];
+    std::string row = entry.file + " | " + entry.person + " | " + haystacks[i];
+    for (const std::string& copy : entry.conflict_copies) row += " | " + copy;
+    shown.push_back(row);
+  }
+  return shown;
+}
+
+std::vector<std::string> ShownByAFreshJournal(const std::string& folder) {
+  Journal fresh(folder);
+  fresh.Refresh();
+  return Shown(fresh);
+}
+
+// A journal that follows its folder by the kernel's word shows, after every kind of change, what a
+// journal listing the folder anew shows; nothing told costs no file, one file changed costs one.
+TEST(JournalTest, FollowingTheToldChangesShowsWhatAListingShows) {
+  test::TempFolder folder;
+  test::TempFolder elsewhere;
+  for (const char* name : {"a", "c", "d", "f"}) {
+    folder.Write(std::string(name) + ".srml",
+                 JoinLines(Reading(name, "S", "2008-06-05", {{1, "normal"}})));
+  }
+  elsewhere.Write("target.srml", JoinLines(Reading("Linked", "S", "2008-06-05", {{2, "normal"}})));
+  Journal journal(folder.Root());
+  EXPECT_TRUE(journal.Refresh());
+  EXPECT_TRUE(journal.ListedLastRefresh());
+  Shown(journal);  // the haystacks made, so that they are kept up too
+
+  const std::string copy = "a.sync-conflict-20261212-101010-ABCDEFG.srml";
+  const auto write = [&](const std::string& name, const std::string& person) {
+    folder.Write(name, JoinLines(Reading(person, "S", "2008-06-07", {{3, "reversed"}})));
+  };
+  struct Step {
+    const char* what;
+    std::function<void()> change;
+    bool changed;
+    int files_read;  // -1: the folder is listed
+  };
+  const std::vector<Step> steps = {
+      {"nothing", [] {}, false, 0},
+      {"a reading written anew", [&] { write("a.srml", "Anna Maria"); }, true, 1},
+      {"a reading added between others", [&] { write("B new.srml", "Boris"); }, true, 1},
+      {"a reading removed", [&] { std::filesystem::remove(folder.Path("c.srml")); }, true, 0},
+      {"a reading renamed",
+       [&] { std::filesystem::rename(folder.Path("d.srml"), folder.Path("E.srml")); }, true, 1},
+      {"a sync tool's temporary file", [&] { folder.Write(".syncthing.x.srml.tmp", "half"); },
+       false, 0},
+      {"a photo folder", [&] { folder.Write("photos/f.srml/p.jpg", "jpeg"); }, false, 0},
+      {"names that are not ASCII",
+       [&] {
+         write("\xD0\x81lka.srml", "Yo");
+         write("\xD1\x91zh.srml", "yo");
+       },
+       true, 2},
+      {"a conflict copy arrives", [&] { write(copy, "Anna copy"); }, true, -1},
+      {"the conflict copy is resolved", [&] { std::filesystem::remove(folder.Path(copy)); }, true,
+       -1},
+      {"a link to a reading elsewhere",
+       [&] {
+         std::filesystem::create_symlink(elsewhere.Path("target.srml"), folder.Path("link.srml"));
+       },
+       true, 1},
+      {"what the link leads to changes",
+       [&] {
+         elsewhere.Write("target.srml",
+                         JoinLines(Reading("Linked again", "S", "2008-06-05", {{2, "normal"}})));
+       },
+       true, 1},
+      {"a file that is no reading", [&] { folder.Write("notes.txt", "notes"); }, true, 1},
+      {"nothing again", [] {}, false, 0},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    step.change();
+    EXPECT_EQ(journal.Refresh(), step.changed);
+    EXPECT_EQ(journal.ListedLastRefresh(), step.files_read < 0);
+    if (step.files_read >= 0) {
+      EXPECT_EQ(journal.FilesReadLastRefresh(), static_cast<std::size_t>(step.files_read));
+    }
+    EXPECT_EQ(Shown(journal), ShownByAFreshJournal(folder.Root()));
+  }
+}
+
+// A folder replaced by another (a restore) is listed anew, and followed again afterwards.
+TEST(JournalTest, AReplacedFolderIsListedAnew) {
+  test::TempFolder parent;
+  const std::string root = parent.Path("database/");
+  parent.Write("database/a.srml", JoinLines(Reading("Anna", "S", "2008-06-05", {{1, "normal"}})));
+  Journal journal(root);
+  EXPECT_TRUE(journal.Refresh());
+  std::filesystem::rename(parent.Path("database"), parent.Path("old"));
+  parent.Write("database/b.srml", JoinLines(Reading("Boris", "S", "2008-06-05", {{1, "normal"}})));
+  EXPECT_TRUE(journal.Refresh());
+  EXPECT_TRUE(journal.ListedLastRefresh());
+  EXPECT_EQ(Shown(journal), ShownByAFreshJournal(root));
+  parent.Write("database/c.srml", JoinLines(Reading("Vera", "S", "2008-06-05", {{1, "normal"}})));
+  EXPECT_TRUE(journal.Refresh());
+  EXPECT_FALSE(journal.ListedLastRefresh());
+  EXPECT_EQ(Shown(journal), ShownByAFreshJournal(root));
 }
 
 }  // namespace

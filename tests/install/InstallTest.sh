@@ -71,7 +71,7 @@ user_files() {
   (cd "$1" && find . -type f ! -path ./sibylon ! -path './guide/*' ! -path ./LICENSE \
      ! -path './languages/*' ! -path './cards/Celestine/*' ! -path './cards/preview.srml' \
      ! -path './xfiles/*.html' ! -path './xfiles/tmp0.srml' ! -path './xfiles/lay-out.*' \
-     ! -path './xfiles/sibylon.ini' -print0 |
+     ! -path './xfiles/sibylon.ini' ! -path './xfiles/journal-index.*' -print0 |
      sort -z | xargs -0 sha256sum)
 }
 

@@ -9,6 +9,35 @@
 
 namespace sibylon {
 
+std::string CaseFoldedKey(const QString& text) {
+  // As QString::compare(Qt::CaseInsensitive) folds: each character by its simple case folding, a
+  // pair of surrogates as the one character it makes. Each UTF-16 unit is written high byte
+  // first, so that comparing the bytes (memcmp) compares the units.
+  std::string key;
+  key.reserve(static_cast<std::size_t>(text.size()) * 2);
+  const auto put = [&](char32_t unit) {
+    key.push_back(static_cast<char>((unit >> 8) & 0xFF));
+    key.push_back(static_cast<char>(unit & 0xFF));
+  };
+  const QChar* units = text.constData();
+  const qsizetype size = text.size();
+  for (qsizetype i = 0; i < size; ++i) {
+    const char16_t unit = units[i].unicode();
+    if (QChar::isHighSurrogate(unit) && i + 1 < size && units[i + 1].isLowSurrogate()) {
+      const char32_t folded =
+          QChar::toCaseFolded(QChar::surrogateToUcs4(unit, units[i + 1].unicode()));
+      put(QChar::highSurrogate(folded));
+      put(QChar::lowSurrogate(folded));
+      ++i;
+    } else if (unit < 0x80) {
+      put(unit >= 'A' && unit <= 'Z' ? unit + 32 : unit);
+    } else {
+      put(QChar::toCaseFolded(static_cast<char32_t>(unit)));
+    }
+  }
+  return key;
+}
+
 JournalModel::JournalModel(QObject* parent) : QAbstractTableModel(parent) {}
 
 void JournalModel::Show(const std::vector<JournalEntry>* entries, std::vector<std::string> titles,
@@ -60,16 +89,8 @@ QString JournalModel::CellText(const JournalEntry& entry, int column) const {
       lines.removeAll(QString());
       return lines.join(QStringLiteral(" / "));
     }
-    case kCards: {
-      QStringList cards;
-      for (const FallenCard& card : entry.cards) {
-        const auto at = static_cast<std::size_t>(card.card);
-        QString title = at < titles_.size() ? ToQString(titles_[at]) : QString::number(card.card);
-        if (card.orientation == "reversed") title += tr(" (reversed)");
-        cards << title;
-      }
-      return cards.join(QStringLiteral(", "));
-    }
+    case kCards:
+      return CardsText(entry, {}, tr(" (reversed)"));
     case kFile:
       // A sync tool kept another version beside the file: the row says so until it is resolved.
       return entry.conflict_copies.empty() ? ToQString(entry.file)
@@ -77,6 +98,23 @@ QString JournalModel::CellText(const JournalEntry& entry, int column) const {
     default:
       return QString();
   }
+}
+
+QString JournalModel::CardsText(const JournalEntry& entry, const std::vector<QString>& titles,
+                                const QString& reversed) const {
+  // `titles`: the card titles made into texts already (a sort makes them once), or none.
+  QString text;
+  for (const FallenCard& card : entry.cards) {
+    if (&card != &entry.cards.front()) text += QStringLiteral(", ");
+    const auto at = static_cast<std::size_t>(card.card);
+    if (at < titles.size()) {
+      text += titles[at];
+    } else {
+      text += at < titles_.size() ? ToQString(titles_[at]) : QString::number(card.card);
+    }
+    if (card.orientation == "reversed") text += reversed;
+  }
+  return text;
 }
 
 QVariant JournalModel::data(const QModelIndex& index, int role) const {
@@ -125,16 +163,27 @@ void JournalModel::SortEntries() {
   const auto& entries = *entries_;
   order_.resize(entries.size());
   for (std::size_t i = 0; i < order_.size(); ++i) order_[i] = i;
-  // Each cell's text made once, not twice per comparison.
-  std::vector<QString> keys;
-  if (sort_column_ != kDate) {
+  // Each cell's text made once and folded once: compared byte by byte, the folded keys come in
+  // the order of QString::compare without regard to case, at the cost of a memory comparison.
+  std::vector<std::string> keys;
+  if (sort_column_ == kCards) {
+    std::vector<QString> titles;
+    titles.reserve(titles_.size());
+    for (const std::string& title : titles_) titles.push_back(ToQString(title));
+    const QString reversed = tr(" (reversed)");
     keys.reserve(entries.size());
-    for (const JournalEntry& entry : entries) keys.push_back(CellText(entry, sort_column_));
+    for (const JournalEntry& entry : entries) {
+      keys.push_back(CaseFoldedKey(CardsText(entry, titles, reversed)));
+    }
+  } else if (sort_column_ != kDate) {
+    keys.reserve(entries.size());
+    for (const JournalEntry& entry : entries)
+      keys.push_back(CaseFoldedKey(CellText(entry, sort_column_)));
   }
   const int column = sort_column_;
   auto less = [&](std::size_t a, std::size_t b) {
     if (column == kDate) return entries[a].minute < entries[b].minute;  // whichever pattern
-    return keys[a].compare(keys[b], Qt::CaseInsensitive) < 0;
+    return keys[a] < keys[b];
   };
   if (sort_order_ == Qt::AscendingOrder) {
     std::stable_sort(order_.begin(), order_.end(), less);

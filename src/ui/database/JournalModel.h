@@ -8,6 +8,10 @@
 
 namespace sibylon {
 
+// `text` folded as QString::compare(Qt::CaseInsensitive) folds it, as bytes: two keys compared
+// byte by byte come in that order.
+std::string CaseFoldedKey(const QString& text);
+
 // The rows of the journal's list: the entries that the search and the filters let through, in
 // the order of the column last sorted by.
 class JournalModel : public QAbstractTableModel {
@@ -35,6 +39,8 @@ class JournalModel : public QAbstractTableModel {
 
  private:
   QString CellText(const JournalEntry& entry, int column) const;
+  QString CardsText(const JournalEntry& entry, const std::vector<QString>& titles,
+                    const QString& reversed) const;
   void SortEntries();
   void ShowInOrder();
 

@@ -20,6 +20,7 @@
 #include <QTableWidget>
 #include <QUndoStack>
 #include <QVBoxLayout>
+#include <optional>
 #include <set>
 
 #include "database/JournalSearch.h"
@@ -376,21 +377,29 @@ void JournalPage::Refresh() {
   const JournalEntry* current = model_->EntryAt(list_->currentIndex().row());
   const std::string current_file = current ? current->file : std::string();
   const int scrolled = list_->verticalScrollBar()->value();
-  // Reading a large folder for the first time takes a moment: the user sees how far it got.
-  QProgressDialog progress(tr("Reading the journal..."), QString(), 0, 0, this);
-  progress.setObjectName(QStringLiteral("JournalProgress"));
-  progress.setWindowTitle(tr("Journal"));
-  progress.setWindowModality(Qt::WindowModal);
-  progress.setMinimumDuration(400);
-  progress.setCancelButton(nullptr);
+  // Reading a large folder for the first time takes a moment: the user sees how far it got. (Only
+  // a listing of the folder tells its progress; a refresh of what the watch told makes no dialog.)
+  std::optional<QProgressDialog> progress;
   const bool changed = journal_.Refresh([&](std::size_t done, std::size_t total) {
-    progress.setMaximum(static_cast<int>(total));
-    progress.setValue(static_cast<int>(done));
+    if (!progress) {
+      progress.emplace(tr("Reading the journal..."), QString(), 0, 0, this);
+      progress->setObjectName(QStringLiteral("JournalProgress"));
+      progress->setWindowTitle(tr("Journal"));
+      progress->setWindowModality(Qt::WindowModal);
+      progress->setMinimumDuration(400);
+      progress->setCancelButton(nullptr);
+    }
+    progress->setMaximum(static_cast<int>(total));
+    progress->setValue(static_cast<int>(done));
   });
-  progress.reset();
-  if (changed) model_->EntriesChanged();
+  if (progress) progress->reset();
   // The card choice names the cards by the title list in use, which the titles editor may change.
-  if (changed || person_->count() == 0 || titles_() != filter_titles_) FillFilterChoices();
+  const bool titles_changed = titles_() != filter_titles_;
+  // Nothing changed since the list was made: it stays as it is.
+  if (!changed && !titles_changed && applied_) return;
+  applied_ = true;
+  if (changed) model_->EntriesChanged();
+  if (changed || person_->count() == 0 || titles_changed) FillFilterChoices();
   Apply();
   if (!current_file.empty()) {
     for (int row = 0; row < model_->rowCount(); ++row) {

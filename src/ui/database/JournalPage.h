@@ -37,6 +37,9 @@ class JournalPage : public QWidget {
               ReadingEdits* edits, std::function<std::vector<std::string>()> decks,
               QWidget* parent = nullptr);
 
+  // Keeps what was read of each reading in the index file `path` between runs (before the page
+  // is first shown).
+  void UseIndex(const std::string& path) { journal_.UseIndex(path); }
   // Reads what changed in the folder and shows the list and the statistics again.
   void Refresh();
 
@@ -83,6 +86,7 @@ class JournalPage : public QWidget {
   void ShowRowMenu(const QPoint& at);
 
   Journal journal_;
+  bool applied_ = false;  // the list was made at least once
   std::function<std::vector<std::string>()> titles_;
   std::vector<std::string> filter_titles_;  // the titles the card choice was filled with
   JournalModel* model_ = nullptr;

@@ -9,10 +9,13 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QtTest>
+#include <algorithm>
+#include <numeric>
 
 #include "app/MainWindow.h"
 #include "support/Controls.h"
 #include "support/TestAppFolder.h"
+#include "ui/database/JournalModel.h"
 #include "ui/widgets/MessageBox.h"
 
 using namespace sibylon;
@@ -66,6 +69,86 @@ class JournalPageTest : public QObject {
  private slots:
   void initTestCase() { MessageBox::SetTestMode(true); }
   void cleanup() { QCOMPARE(MessageBox::TakeShownErrors(), QStringList()); }
+
+  // A column sorted comes in the order that comparing its texts without regard to case gives
+  // (equal ones as they were), for letters of any script, ligatures, titlecase digraphs and
+  // characters beyond the first 65,536, both ways; the Cards column names each card by its title.
+  void SortingAColumnKeepsTheOrderWithoutCase() {
+    const QStringList people = {QStringLiteral("anna"),
+                                QStringLiteral("Anna"),
+                                QStringLiteral("ÄRGER"),
+                                QStringLiteral("ärger"),
+                                QStringLiteral("straße"),
+                                QStringLiteral("STRASSE"),
+                                QStringLiteral("Straße"),
+                                QStringLiteral("ǅemal"),
+                                QStringLiteral("ǆ"),
+                                QStringLiteral("Σίσυφος"),
+                                QStringLiteral("σίσυφος"),
+                                QStringLiteral("ς"),
+                                QStringLiteral("İstanbul"),
+                                QStringLiteral("istanbul"),
+                                QStringLiteral("ﬁx"),
+                                QStringLiteral("FIX"),
+                                QStringLiteral("\U00010400x"),
+                                QStringLiteral("\U00010428y"),
+                                QStringLiteral("\U0001F600"),
+                                QStringLiteral("\uFFFD"),
+                                QStringLiteral("Ёлка"),
+                                QStringLiteral("ёлка"),
+                                QStringLiteral("é"),
+                                QStringLiteral("e\u0301"),
+                                QString(),
+                                QStringLiteral("a"),
+                                QStringLiteral("ab"),
+                                QStringLiteral("a b"),
+                                QStringLiteral("Z"),
+                                QStringLiteral("_"),
+                                QStringLiteral("["),
+                                QStringLiteral("~"),
+                                QStringLiteral("10"),
+                                QStringLiteral("9"),
+                                QStringLiteral("µ"),
+                                QStringLiteral("Μ"),
+                                QStringLiteral("ǈ"),
+                                QStringLiteral("Ǉ")};
+    // The names stand as persons and as the titles of the cards: entry i holds card i (reversed
+    // where i is odd) and a card beyond the titles, shown by its number.
+    std::vector<JournalEntry> entries;
+    std::vector<std::string> titles;
+    QStringList cards;
+    for (qsizetype i = 0; i < people.size(); ++i) {
+      JournalEntry entry;
+      entry.person = people[i].toStdString();
+      entry.cards = {{static_cast<int>(i), i % 2 ? "reversed" : "normal"}, {500, "normal"}};
+      entries.push_back(entry);
+      titles.push_back(people[i].toStdString());
+      cards << people[i] + (i % 2 ? QStringLiteral(" (reversed)") : QString()) +
+                   QStringLiteral(", 500");
+    }
+    std::vector<std::size_t> all(entries.size());
+    std::iota(all.begin(), all.end(), std::size_t{0});
+    JournalModel model;
+    model.Show(&entries, titles, all);
+    for (const auto& [column, texts] : {std::pair{int{JournalModel::kPerson}, people},
+                                        std::pair{int{JournalModel::kCards}, cards}}) {
+      for (const Qt::SortOrder order : {Qt::AscendingOrder, Qt::DescendingOrder}) {
+        model.sort(column, order);
+        QStringList shown, expected;
+        for (int row = 0; row < model.rowCount(); ++row) {
+          shown << model.index(row, column).data().toString();
+        }
+        std::vector<std::size_t> sorted = all;
+        std::stable_sort(sorted.begin(), sorted.end(), [&](std::size_t a, std::size_t b) {
+          const int compared = texts[static_cast<qsizetype>(a)].compare(
+              texts[static_cast<qsizetype>(b)], Qt::CaseInsensitive);
+          return order == Qt::AscendingOrder ? compared < 0 : compared > 0;
+        });
+        for (const std::size_t index : sorted) expected << texts[static_cast<qsizetype>(index)];
+        QCOMPARE(shown, expected);
+      }
+    }
+  }
 
   void FindsLoadsAndFollowsTheFolder() {
     test::TestAppFolder app("basic");

@@ -1,0 +1,343 @@
+#include "database/JournalIndex.h"
+
+#include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <string_view>
+#include <unordered_map>
+
+#include "base/Version.h"
+
+namespace sibylon {
+namespace {
+
+// The bytes of an entry: numbers as 8 bytes, little end first; texts and lists with their length
+// before them.
+class Writer {
+ public:
+  void Number(std::int64_t value) {
+    auto bits = static_cast<std::uint64_t>(value);
+    for (int i = 0; i < 8; ++i, bits >>= 8) bytes_.push_back(static_cast<char>(bits & 0xFF));
+  }
+  void Text(std::string_view text) {
+    Number(static_cast<std::int64_t>(text.size()));
+    bytes_.append(text);
+  }
+  void Texts(const std::vector<std::string>& texts) {
+    Number(static_cast<std::int64_t>(texts.size()));
+    for (const std::string& text : texts) Text(text);
+  }
+  void Cards(const std::vector<FallenCard>& cards) {
+    Number(static_cast<std::int64_t>(cards.size()));
+    for (const FallenCard& card : cards) {
+      Number(card.card);
+      Text(card.orientation);
+    }
+  }
+  std::string Take() { return std::move(bytes_); }
+
+ private:
+  std::string bytes_;
+};
+
+// Reads what Writer wrote; `ok` turns false at the first thing that does not fit.
+class Reader {
+ public:
+  explicit Reader(std::string_view bytes) : bytes_(bytes) {}
+  bool ok = true;
+  bool AtEnd() const { return at_ == bytes_.size(); }
+
+  std::int64_t Number() {
+    if (!ok || bytes_.size() - at_ < 8) return Fail();
+    std::uint64_t bits = 0;
+    for (int i = 7; i >= 0; --i) {
+      bits = (bits << 8) | static_cast<unsigned char>(bytes_[at_ + static_cast<std::size_t>(i)]);
+    }
+    at_ += 8;
+    return static_cast<std::int64_t>(bits);
+  }
+  std::int64_t Number(std::int64_t low, std::int64_t high) {
+    const std::int64_t value = Number();
+    return value >= low && value <= high ? value : Fail();
+  }
+  std::size_t Count() { return static_cast<std::size_t>(Number(0, Left())); }
+  std::string Text() {
+    const std::size_t size = Count();
+    if (!ok) return {};
+    std::string text(bytes_.substr(at_, size));
+    at_ += size;
+    return text;
+  }
+  std::vector<std::string> Texts() {
+    std::vector<std::string> texts(Count());
+    for (std::string& text : texts) text = Text();
+    return texts;
+  }
+  std::vector<FallenCard> Cards() {
+    std::vector<FallenCard> cards(Count());
+    for (FallenCard& card : cards) {
+      card.card = static_cast<int>(Number(-1000000, 1000000));
+      card.orientation = Text();
+    }
+    return cards;
+  }
+
+ private:
+  std::int64_t Left() const { return static_cast<std::int64_t>(bytes_.size() - at_); }
+  std::int64_t Fail() {
+    ok = false;
+    return 0;
+  }
+  std::string_view bytes_;
+  std::size_t at_ = 0;
+};
+
+struct Statement {
+  sqlite3_stmt* statement = nullptr;
+  Statement(sqlite3* db, const char* sql) {
+    if (sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) != SQLITE_OK) statement = nullptr;
+  }
+  ~Statement() { sqlite3_finalize(statement); }
+  Statement(const Statement&) = delete;
+  Statement& operator=(const Statement&) = delete;
+};
+
+bool Run(sqlite3* db, const char* sql) {
+  return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+// What the index was written by: its layout and the program's version.
+std::string Maker() { return std::to_string(JournalIndex::kLayout) + " " + SIBYLON_VERSION; }
+
+}  // namespace
+
+std::string EncodeJournalEntry(const JournalEntry& entry) {
+  Writer out;
+  out.Text(entry.file);
+  out.Text(entry.entry);
+  out.Text(entry.person);
+  out.Text(entry.spread);
+  out.Text(entry.date_text);
+  out.Text(entry.question);
+  out.Text(entry.text);
+  out.Cards(entry.cards);
+  out.Texts(entry.meanings);
+  out.Number(static_cast<std::int64_t>(entry.deck_part));
+  out.Text(entry.deck);
+  out.Number(static_cast<std::int64_t>(entry.outcome));
+  out.Number(entry.rating);
+  out.Text(entry.mood);
+  out.Texts(entry.tags);
+  out.Number(entry.favourite ? 1 : 0);
+  out.Number(entry.notes);
+  out.Number(entry.photos);
+  out.Cards(entry.extra_cards);
+  out.Text(entry.added_text);
+  out.Number(entry.minute);
+  out.Number(entry.minute_from_file ? 1 : 0);
+  out.Number(entry.file_time_ns);
+  out.Number(entry.file_size);
+  return out.Take();
+}
+
+std::optional<JournalEntry> DecodeJournalEntry(std::string_view bytes) {
+  Reader in(bytes);
+  JournalEntry entry;
+  entry.file = in.Text();
+  entry.entry = in.Text();
+  entry.person = in.Text();
+  entry.spread = in.Text();
+  entry.date_text = in.Text();
+  entry.question = in.Text();
+  entry.text = in.Text();
+  entry.cards = in.Cards();
+  entry.meanings = in.Texts();
+  entry.deck_part = static_cast<DeckPart>(in.Number(0, static_cast<int>(DeckPart::kAll)));
+  entry.deck = in.Text();
+  entry.outcome = static_cast<Outcome>(in.Number(0, static_cast<int>(Outcome::kDidNot)));
+  entry.rating = static_cast<int>(in.Number(0, 1000));
+  entry.mood = in.Text();
+  entry.tags = in.Texts();
+  entry.favourite = in.Number(0, 1) != 0;
+  entry.notes = static_cast<int>(in.Number(0, 1 << 30));
+  entry.photos = static_cast<int>(in.Number(0, 1 << 30));
+  entry.extra_cards = in.Cards();
+  entry.added_text = in.Text();
+  entry.minute = in.Number();
+  entry.minute_from_file = in.Number(0, 1) != 0;
+  entry.file_time_ns = in.Number();
+  entry.file_size = in.Number();
+  if (!in.ok || !in.AtEnd()) return std::nullopt;
+  return entry;
+}
+
+JournalIndex::JournalIndex(std::string path) : path_(std::move(path)) {
+  // The program's folder for itself may not be there yet.
+  const std::size_t slash = path_.rfind('/');
+  if (slash != std::string::npos && slash > 0) ::mkdir(path_.substr(0, slash).c_str(), 0777);
+  if (!Open()) {
+    Discard();
+    Open();
+  }
+}
+
+JournalIndex::~JournalIndex() { Close(); }
+
+bool JournalIndex::Open() {
+  Close();
+  if (sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
+      SQLITE_OK) {
+    Close();
+    return false;
+  }
+  sqlite3_busy_timeout(db_, 2000);
+  // SQLite's own journal keeps the file whole when the program or the machine stops mid-write.
+  // Pages large enough that an entry seldom spills over its page; read through the memory map.
+  if (!Run(db_,
+           "PRAGMA page_size=16384; PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;"
+           " PRAGMA mmap_size=1073741824;") ||
+      !Run(db_,
+           "CREATE TABLE IF NOT EXISTS maker(what TEXT NOT NULL);"
+           "CREATE TABLE IF NOT EXISTS entries(file BLOB NOT NULL UNIQUE, size INTEGER NOT NULL,"
+           " time_ns INTEGER NOT NULL, data BLOB NOT NULL);")) {
+    Close();
+    return false;
+  }
+  // Made by this layout and version, or made anew.
+  std::optional<std::string> maker;
+  int makers = 0;
+  {
+    Statement ask(db_, "SELECT what FROM maker");
+    if (ask.statement == nullptr) {
+      Close();
+      return false;
+    }
+    int step = 0;
+    while ((step = sqlite3_step(ask.statement)) == SQLITE_ROW) {
+      ++makers;
+      const auto* text = sqlite3_column_text(ask.statement, 0);
+      maker = text ? std::string(reinterpret_cast<const char*>(text)) : std::string();
+    }
+    if (step != SQLITE_DONE) {
+      Close();
+      return false;
+    }
+  }
+  if (makers == 0) {
+    Statement count(db_, "SELECT count(*) FROM entries");
+    if (count.statement == nullptr || sqlite3_step(count.statement) != SQLITE_ROW ||
+        sqlite3_column_int64(count.statement, 0) != 0) {
+      Close();
+      return false;
+    }
+    const std::string insert = "INSERT INTO maker VALUES('" + Maker() + "')";
+    if (!Run(db_, insert.c_str())) {
+      Close();
+      return false;
+    }
+    return true;
+  }
+  if (makers != 1 || maker != Maker()) {
+    Close();
+    return false;
+  }
+  return true;
+}
+
+void JournalIndex::Close() {
+  if (db_ != nullptr) sqlite3_close_v2(db_);
+  db_ = nullptr;
+}
+
+void JournalIndex::Discard() {
+  Close();
+  for (const char* suffix : {"", "-wal", "-shm", "-journal"}) ::unlink((path_ + suffix).c_str());
+}
+
+std::vector<std::optional<JournalEntry>> JournalIndex::Lookup(
+    const std::vector<DatabaseFile>& files) {
+  std::vector<std::optional<JournalEntry>> found(files.size());
+  if (db_ == nullptr) return found;
+  std::unordered_map<std::string_view, std::size_t> by_name;
+  by_name.reserve(files.size());
+  for (std::size_t i = 0; i < files.size(); ++i) by_name.emplace(files[i].name, i);
+  std::vector<std::string> gone;
+  int step = 0;
+  {
+    Statement all(db_, "SELECT file, size, time_ns, data FROM entries");
+    if (all.statement == nullptr) step = SQLITE_ERROR;
+    while (all.statement != nullptr && (step = sqlite3_step(all.statement)) == SQLITE_ROW) {
+      const std::string_view name(static_cast<const char*>(sqlite3_column_blob(all.statement, 0)),
+                                  static_cast<std::size_t>(sqlite3_column_bytes(all.statement, 0)));
+      const auto file = by_name.find(name);
+      if (file == by_name.end()) {
+        gone.emplace_back(name);
+        continue;
+      }
+      const DatabaseFile& state = files[file->second];
+      if (sqlite3_column_int64(all.statement, 1) != state.size ||
+          sqlite3_column_int64(all.statement, 2) != state.time_ns) {
+        continue;  // changed since: read again, and stored anew
+      }
+      const std::string_view data(static_cast<const char*>(sqlite3_column_blob(all.statement, 3)),
+                                  static_cast<std::size_t>(sqlite3_column_bytes(all.statement, 3)));
+      std::optional<JournalEntry> entry = DecodeJournalEntry(data);
+      // An entry that is not what its row says is read from its file again.
+      if (entry && entry->file == state.name && entry->file_size == state.size &&
+          entry->file_time_ns == state.time_ns) {
+        found[file->second] = std::move(entry);
+      }
+    }
+  }
+  if (step != SQLITE_DONE) {
+    // Damaged or unreadable: every file is read, and a new index made from them.
+    Discard();
+    Open();
+    return std::vector<std::optional<JournalEntry>>(files.size());
+  }
+  if (!gone.empty()) Store({}, gone);
+  return found;
+}
+
+void JournalIndex::Store(const std::vector<const JournalEntry*>& entries,
+                         const std::vector<std::string>& gone) {
+  if (db_ == nullptr || (entries.empty() && gone.empty())) return;
+  bool ok = Run(db_, "BEGIN");
+  {
+    Statement put(db_, "INSERT OR REPLACE INTO entries VALUES(?1, ?2, ?3, ?4)");
+    Statement drop(db_, "DELETE FROM entries WHERE file = ?1");
+    ok = ok && put.statement != nullptr && drop.statement != nullptr;
+    const auto remove = [&](const std::string& file) {
+      sqlite3_bind_blob(drop.statement, 1, file.data(), static_cast<int>(file.size()),
+                        SQLITE_STATIC);
+      ok = sqlite3_step(drop.statement) == SQLITE_DONE;
+      sqlite3_reset(drop.statement);
+    };
+    for (std::size_t i = 0; ok && i < entries.size(); ++i) {
+      const JournalEntry& entry = *entries[i];
+      if (!entry.readable) {
+        remove(entry.file);
+        continue;
+      }
+      const std::string data = EncodeJournalEntry(entry);
+      sqlite3_bind_blob(put.statement, 1, entry.file.data(), static_cast<int>(entry.file.size()),
+                        SQLITE_STATIC);
+      sqlite3_bind_int64(put.statement, 2, entry.file_size);
+      sqlite3_bind_int64(put.statement, 3, entry.file_time_ns);
+      sqlite3_bind_blob(put.statement, 4, data.data(), static_cast<int>(data.size()),
+                        SQLITE_STATIC);
+      ok = sqlite3_step(put.statement) == SQLITE_DONE;
+      sqlite3_reset(put.statement);
+    }
+    for (std::size_t i = 0; ok && i < gone.size(); ++i) remove(gone[i]);
+  }
+  if (ok && Run(db_, "COMMIT")) return;
+  Run(db_, "ROLLBACK");
+  // What cannot be written is made anew at the next start.
+  Discard();
+  Open();
+}
+
+}  // namespace sibylon

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "database/JournalEntry.h"
+#include "database/ReadingsDatabase.h"
+
+struct sqlite3;
+
+namespace sibylon {
+
+// The journal's index, below the AppFolder (with SQLite's "-wal" and "-shm" beside it).
+inline constexpr std::string_view kJournalIndexFile = "xfiles/journal-index.sqlite";
+
+// What the journal read of each reading, kept between runs of the program (SQLite, in the
+// program's own folder) so that a start with an unchanged database folder reads no reading file.
+// An entry is keyed by its file's name, size and time of change: a file whose size or time differs
+// is read again. The index is never the only copy of anything: the files are the truth, and an
+// index that is missing, damaged, unreadable or written by another version of the program is
+// removed and made anew from them. It never fails the journal; where it cannot be used, the files
+// are read as without it.
+class JournalIndex {
+ public:
+  // The layout of a stored entry and the way entries are made from files; a change of either
+  // takes another number (as does another version of the program).
+  static constexpr int kLayout = 2;
+
+  explicit JournalIndex(std::string path);
+  ~JournalIndex();
+  JournalIndex(const JournalIndex&) = delete;
+  JournalIndex& operator=(const JournalIndex&) = delete;
+
+  // The stored entries of `files` (in any order), each where the index holds the file with the
+  // same size and time of change; nothing where it does not. One pass over the index.
+  std::vector<std::optional<JournalEntry>> Lookup(const std::vector<DatabaseFile>& files);
+
+  // Stores `entries` (readable ones; another is removed, as it is read again anyway) and removes
+  // the files `gone`, in one transaction.
+  void Store(const std::vector<const JournalEntry*>& entries, const std::vector<std::string>& gone);
+
+  // Whether the index could be opened (or made) and used so far.
+  bool Usable() const { return db_ != nullptr; }
+
+ private:
+  bool Open();
+  void Close();
+  void Discard();  // removes the file (damaged or of another version); a new one is made
+  std::string path_;
+  sqlite3* db_ = nullptr;
+};
+
+// One entry as bytes, and back (nothing where the bytes are no entry of this layout).
+std::string EncodeJournalEntry(const JournalEntry& entry);
+std::optional<JournalEntry> DecodeJournalEntry(std::string_view bytes);
+
+}  // namespace sibylon

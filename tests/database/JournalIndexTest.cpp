@@ -1,0 +1,261 @@
+// The journal's index: a start with an unchanged folder reads no reading file, and an index that
+// is missing, damaged, of another version or stale gives the same journal as none.
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <sstream>
+#include <thread>
+
+#include "database/Journal.h"
+#include "database/JournalIndex.h"
+#include "database/JournalSearch.h"
+#include "srml/StoredReading.h"
+#include "support/TempFolder.h"
+
+namespace sibylon {
+namespace {
+
+std::string Reading(const std::string& person, int card, const std::string& orientation) {
+  return JoinLines({"[SRML VERSION=\"1.0\" CONTENT-TYPE=\"SAVEDSPREAD\"]",
+                    "[SPREAD]",
+                    "Three",
+                    "[/SPREAD]",
+                    "[PERSON]",
+                    person,
+                    "[/PERSON]",
+                    "[DATETIME]",
+                    "2008-06-05, 14-30",
+                    "[/DATETIME]",
+                    "[QUESTION]",
+                    "Will <b>it</b> work &eacute;?<br />",
+                    "Soon?<br />",
+                    "[/QUESTION]",
+                    "[CARDS]",
+                    "2",
+                    "[/CARDS]",
+                    "[MEANINGS]",
+                    "past",
+                    "now",
+                    "[/MEANINGS]",
+                    "[FORTUNE]",
+                    std::to_string(card),
+                    "0",
+                    "[/FORTUNE]",
+                    "[MIRRORS]",
+                    orientation,
+                    "blank",
+                    "[/MIRRORS]",
+                    "[COMMENTS]",
+                    "Read slowly.<br />",
+                    "[/COMMENTS]",
+                    "[/SRML]"});
+}
+
+// Everything an entry holds, as one text.
+std::string Described(const JournalEntry& entry) {
+  std::ostringstream out;
+  out << entry.file << '|' << entry.entry << '|' << entry.readable << '|' << entry.problem.Text()
+      << '|' << entry.person << '|' << entry.spread << '|' << entry.date_text << '|'
+      << entry.question << '|' << entry.text << '|';
+  for (const FallenCard& card : entry.cards) out << card.card << ' ' << card.orientation << ',';
+  for (const std::string& meaning : entry.meanings) out << meaning << ',';
+  out << '|' << static_cast<int>(entry.deck_part) << '|' << entry.deck << '|'
+      << static_cast<int>(entry.outcome) << '|' << entry.rating << '|' << entry.mood << '|';
+  for (const std::string& tag : entry.tags) out << tag << ',';
+  out << '|' << entry.favourite << '|' << entry.notes << '|' << entry.photos << '|';
+  for (const FallenCard& card : entry.extra_cards) out << card.card << ' ' << card.orientation;
+  out << '|' << entry.added_text << '|' << entry.minute << '|' << entry.minute_from_file << '|'
+      << entry.file_time_ns << '|' << entry.file_size << '|';
+  for (const std::string& copy : entry.conflict_copies) out << copy << ',';
+  return out.str();
+}
+
+std::vector<std::string> Described(const Journal& journal) {
+  std::vector<std::string> all;
+  for (const JournalEntry& entry : journal.Entries()) all.push_back(Described(entry));
+  return all;
+}
+
+void RunSql(const std::string& path, const std::string& sql) {
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+  EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sql;
+  sqlite3_close(db);
+}
+
+class JournalIndexTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder_.Write("database/Anna.srml", Reading("Anna", 16, "reversed"));
+    folder_.Write("database/boris.srml", Reading("Boris", 23, "normal"));
+    folder_.Write("database/Vera.srml", Reading("Vera", 40, "normal"));
+    folder_.Write("database/Vera.sync-conflict-20261212-101010-ABCDEFG.srml",
+                  Reading("Vera", 41, "normal"));
+    folder_.Write("database/notes.txt", "no reading");
+    // Everything a user adds, so that every part of an entry goes through the index.
+    StoredReading anna = StoredReading::Read(Database() + "Anna.srml");
+    anna.Apply(anna.AddNote("Seen again: the tower fell", "2026-12-12 10:00:00"));
+    anna.Apply(anna.SetOutcome(Outcome::kPartly));
+    anna.Apply(anna.SetRating(4));
+    anna.Apply(anna.SetMood("calm"));
+    anna.Apply(anna.SetTags({"work", "move"}));
+    anna.Apply(anna.SetFavourite(true));
+    anna.Apply(anna.AddPhoto("p.jpg"));
+    ExtraCard extra;
+    extra.card = 19;
+    extra.orientation = "reversed";
+    extra.label = "clarifier";
+    anna.Apply(anna.AddExtraCard(extra));
+    anna.Apply(anna.SetDeck("Celestine"));
+    anna.Apply(anna.CorrectPerson("Anna Maria"));
+  }
+
+  std::string Database() const { return folder_.Path("database/"); }
+  std::string Index() const { return folder_.Path(std::string(kJournalIndexFile)); }
+
+  // The journal as read without an index.
+  std::vector<std::string> WithoutIndex() const {
+    Journal journal(Database());
+    journal.Refresh();
+    return Described(journal);
+  }
+
+  // A journal with the index, first refreshed; the files it read.
+  std::size_t Started(std::vector<std::string>* described = nullptr) const {
+    Journal journal(Database());
+    journal.UseIndex(Index());
+    journal.Refresh();
+    if (described) *described = Described(journal);
+    return journal.FilesReadLastRefresh();
+  }
+
+  test::TempFolder folder_;
+};
+
+// Three readings (one with a conflict copy, which is no entry of its own) and a file that is no
+// reading: the index keeps the readings, and the file that is no reading is read at every start.
+constexpr std::size_t kFiles = 4, kReadings = 3;
+
+TEST_F(JournalIndexTest, AStartWithAnUnchangedFolderReadsOnlyWhatIsNoReading) {
+  std::vector<std::string> first, again;
+  EXPECT_EQ(Started(&first), kFiles);  // no index yet: made
+  EXPECT_TRUE(std::filesystem::exists(Index()));
+  EXPECT_EQ(Started(&again), kFiles - kReadings);
+  EXPECT_EQ(first, WithoutIndex());
+  EXPECT_EQ(again, WithoutIndex());
+  // What the user added came through whole.
+  EXPECT_NE(again[0].find("Anna Maria"), std::string::npos);
+  EXPECT_NE(again[0].find("clarifier"), std::string::npos);
+  EXPECT_EQ(Started(), kFiles - kReadings);
+}
+
+// However the index went wrong, the journal is the one the files give, and the index is made anew.
+TEST_F(JournalIndexTest, AnIndexGoneWrongGivesTheSameJournal) {
+  const std::string anna = Database() + "Anna.srml";
+  struct Case {
+    const char* what;
+    std::function<void()> spoil;
+    std::size_t read;  // files read at the start after it
+  };
+  const std::vector<Case> cases = {
+      {"missing", [&] { std::filesystem::remove(Index()); }, kFiles},
+      {"not a database",
+       [&] {
+         std::filesystem::remove(Index() + "-wal");
+         std::filesystem::remove(Index() + "-shm");
+         folder_.Write(std::string(kJournalIndexFile), std::string(8192, 'x'));
+       },
+       kFiles},
+      {"cut short",
+       [&] {
+         RunSql(Index(), "PRAGMA wal_checkpoint(TRUNCATE)");
+         std::filesystem::resize_file(Index(), std::filesystem::file_size(Index()) / 2);
+       },
+       kFiles},
+      {"of another version", [&] { RunSql(Index(), "UPDATE maker SET what = '0 0.0'"); }, kFiles},
+      {"a stored entry that is no entry",
+       [&] {
+         RunSql(Index(),
+                "UPDATE entries SET data = x'0102' WHERE file = CAST('boris.srml' AS BLOB)");
+       },
+       kFiles - kReadings + 1},
+      {"a reading changed while the program was closed",
+       [&] {
+         std::this_thread::sleep_for(std::chrono::milliseconds(20));
+         folder_.Write("database/boris.srml", Reading("Boris Again", 24, "reversed"));
+       },
+       kFiles - kReadings + 1},
+      {"a reading removed and one added",
+       [&] {
+         std::filesystem::remove(Database() + "boris.srml");
+         folder_.Write("database/Zoe.srml", Reading("Zoe", 2, "normal"));
+       },
+       kFiles - kReadings + 1},
+      {"a row for a file long gone",
+       [&] {
+         RunSql(Index(),
+                "INSERT INTO entries SELECT CAST('Gone.srml' AS BLOB), size, time_ns, data "
+                "FROM entries LIMIT 1");
+       },
+       kFiles - kReadings},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_GT(Started(), 0u);  // an index of the folder as it is
+    c.spoil();
+    std::vector<std::string> described;
+    EXPECT_EQ(Started(&described), c.read);
+    EXPECT_EQ(described, WithoutIndex());
+    // Made anew: the next start reads only what is no reading.
+    EXPECT_EQ(Started(&described), kFiles - kReadings);
+    EXPECT_EQ(described, WithoutIndex());
+  }
+}
+
+// The index follows what the journal reads later: a file the program wrote, and one another
+// program wrote, are kept as read.
+TEST_F(JournalIndexTest, WhatIsReadLaterIsKept) {
+  Journal journal(Database());
+  journal.UseIndex(Index());
+  journal.Refresh();
+  StoredReading boris = StoredReading::Read(Database() + "boris.srml");
+  boris.Apply(boris.AddNote("kept", "2026-12-12 10:00:00"));
+  EXPECT_TRUE(journal.RefreshFile("boris.srml"));
+  std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  folder_.Write("database/Anna.srml", Reading("Anna by sync", 16, "normal"));
+  folder_.Write("database/New.srml", Reading("New", 3, "normal"));
+  EXPECT_TRUE(journal.Refresh());
+  std::vector<std::string> described;
+  EXPECT_EQ(Started(&described), kFiles - kReadings);
+  EXPECT_EQ(described, WithoutIndex());
+  EXPECT_EQ(described, Described(journal));
+}
+
+// An entry's bytes give the entry back; bytes that are cut or longer than written give nothing.
+TEST(JournalIndexEncodingTest, BytesThatAreNoEntryGiveNothing) {
+  JournalEntry entry;
+  entry.file = "a.srml";
+  entry.person = "Anna";
+  entry.cards = {{16, "reversed"}, {0, "blank"}};
+  entry.tags = {"work"};
+  entry.minute = -5;
+  entry.file_size = 120;
+  const std::string bytes = EncodeJournalEntry(entry);
+  const std::optional<JournalEntry> back = DecodeJournalEntry(bytes);
+  ASSERT_TRUE(back);
+  EXPECT_EQ(Described(*back), Described(entry));
+  for (std::size_t cut = 0; cut < bytes.size(); cut += 7) {
+    EXPECT_FALSE(DecodeJournalEntry(std::string_view(bytes).substr(0, cut))) << cut;
+  }
+  EXPECT_FALSE(DecodeJournalEntry(bytes + "x"));
+  std::string huge = bytes;
+  huge[0] = '\x7f';  // the first text's length beyond the bytes
+  EXPECT_FALSE(DecodeJournalEntry(huge));
+}
+
+}  // namespace
+}  // namespace sibylon
