@@ -2,6 +2,7 @@
 #include <QFileInfo>
 #include <QIcon>
 #include <exception>
+#include <memory>
 
 #include "app/BuiltLanguage.h"
 #include "app/ContentStart.h"
@@ -37,8 +38,9 @@ int main(int argc, char* argv[]) {
     if (instance.HandOverToRunning(files)) return 0;
     instance.Listen();
 
-    SplashWindow splash;
-    splash.show();
+    // Destroyed once the main window shows, so that it leaves the accessibility tree too.
+    auto splash = std::make_unique<SplashWindow>();
+    splash->show();
     application.processEvents();
     // The data folders in that language, before anything reads them (the splash steps aside for
     // a question or an error box).
@@ -49,8 +51,8 @@ int main(int argc, char* argv[]) {
     QObject::connect(&instance, &SingleInstance::ActivationRequested, &window,
                      &MainWindow::BringToFront);
     OnUserAction(&instance, &SingleInstance::OpenRequested, &window, &MainWindow::OpenFile);
-    splash.hide();
-    splash.close();
+    splash->hide();
+    splash.reset();
     window.ShowAsRemembered();
     for (const QString& file : files) {
       Guarded(&window, [&] { window.OpenFile(file); });

@@ -137,6 +137,8 @@ void CardLibraryDialog::BuildList(QWidget* parent) {
   cards_->setObjectName(QStringLiteral("LibraryCards"));
   cards_->setAccessibleName(tr("Cards"));
   cards_->setHeaderHidden(true);
+  // Hidden, but what a screen reader says for the column.
+  cards_->setHeaderLabels({tr("Card")});
   cards_->setIconSize(QSize(20, kThumbHeight));
   progress_ = new QLabel(parent);
   progress_->setObjectName(QStringLiteral("LibraryProgress"));
