@@ -32,11 +32,16 @@ chmod 755 "$work/usr/bin/sibylon"
 launcher="$work/usr/bin/sibylon"
 
 # Whether the AppFolder `app` holds the whole installation, byte for byte, and nothing half-made.
+# The installation's files are summed once (SHA-256) and each folder is checked against the sums
+# in one run, not one comparing program per file (some nine hundred files, a few dozen folders).
+sums="$work/installation.sha256"
 complete() {
   local app="$1" file
-  while IFS= read -r file; do
-    cmp -s "$data/$file" "$app/$file" || { echo "not laid out whole: $file"; return 1; }
-  done < <(cd "$data" && find . -type f)
+  [ -s "$sums" ] || (cd "$data" && find . -type f -print0 | xargs -0 sha256sum) > "$sums"
+  if ! (cd "$app" && sha256sum --check --quiet --strict "$sums" > "$work/check.out" 2>&1); then
+    while IFS= read -r file; do echo "not laid out whole: $file"; done < "$work/check.out"
+    return 1
+  fi
   cmp -s "$lib/sibylon" "$app/sibylon" || { echo "the program is not laid out"; return 1; }
   [ "$(tail -n 1 "$app/xfiles/lay-out.manifest")" = complete ] || { echo "no complete manifest"; return 1; }
   [ -z "$(find "$app" -name '*.lay-out-tmp' -o -name '.*.sibylon-tmp')" ] ||
@@ -78,6 +83,7 @@ done
 # A first start killed while it copies a large file (its copy has just appeared): no file of the
 # folder may be left half-copied.
 head -c $((64 << 20)) /dev/zero > "$data/descriptions/Large.srml"
+rm -f "$sums"  # the installation changed: summed again at the next check
 export XDG_DATA_HOME="$work/home-kill-large"
 setsid "$launcher" > /dev/null 2>&1 &
 first=$!

@@ -13,6 +13,7 @@
 #include <QWebEngineView>
 #include <QtTest>
 #include <cerrno>
+#include <memory>
 
 #include "app/MainWindow.h"
 #include "base/AppError.h"
@@ -43,6 +44,10 @@ class DealTest : public QObject {
 
  private slots:
   void initTestCase() { MessageBox::SetTestMode(true); }
+  void cleanupTestCase() {
+    question_window_.reset();
+    question_app_.reset();
+  }
   void cleanup() { QCOMPARE(MessageBox::TakeShownErrors(), QStringList()); }
 
   void SelectingASpreadPreviewsItAndAdaptsTheDeckChoice() {
@@ -131,12 +136,18 @@ class DealTest : public QObject {
     QTest::newRow("empty line inside") << "a\n\nb" << QStringList{"a<br />", "<br />", "b<br />"};
     QTest::newRow("two final breaks") << "a\n\n" << QStringList{"a<br />", "<br />"};
   }
+  // One window for the whole table: each row types its question over the last one and deals
+  // again, which replaces the held reading.
   void QuestionLinesAreTheTypedLines() {
     QFETCH(QString, typed);
     QFETCH(QStringList, stored);
-    test::TestAppFolder app("basic");
-    MainWindow window(app.App());
-    window.show();
+    if (!question_window_) {
+      question_app_ = std::make_unique<test::TestAppFolder>("basic");
+      question_window_ = std::make_unique<MainWindow>(question_app_->App());
+      question_window_->show();
+    }
+    MainWindow& window = *question_window_;
+    Find<QTabWidget>(window, "PageControl1")->setCurrentIndex(MainWindow::kNewSpread);
     Find<QPlainTextEdit>(window, "Memo3")->setPlainText(typed);
     Click(window, "Button2");
     QStringList question;
@@ -373,6 +384,10 @@ class DealTest : public QObject {
     Find<QRadioButton>(window, "RadioDefaultCardNames")->click();
     QCOMPARE(Find<QComboBox>(window, "t13")->currentText(), QStringLiteral("Death"));
   }
+
+ private:
+  std::unique_ptr<test::TestAppFolder> question_app_;
+  std::unique_ptr<MainWindow> question_window_;
 };
 
 QTEST_MAIN(DealTest)

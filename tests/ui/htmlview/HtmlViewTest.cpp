@@ -197,35 +197,53 @@ class HtmlViewTest : public QObject {
 
   // Pages far beyond what the view takes as content, with any extension, are shown as pages:
   // the picture beside them is found, the remote one is not fetched, their script does not run.
+  // Each file is over 3 MB. The page of visible text, the costly one to lay out, is loaded once,
+  // from the folder with the odd name through the program's own scheme (.srml); the other two
+  // carry the same 3 MB of text in a comment, which the view reads through to the last paragraph
+  // without laying it out.
   void ShowsAPageOfAnySizeAsAPage() {
     test::TestAppFolder app;
     QImage picture(12, 20, QImage::Format_RGB32);
     picture.fill(Qt::red);
     QByteArray filler;
     while (filler.size() < 3 * 1024 * 1024) filler += "<p>Ten of Cups, upright.</p>\r\n";
-    const QByteArray page =
-        Page("Big",
-             "<img id=\"c\" src=\"card.png\" />"
-             "<img id=\"r\" src=\"http://127.0.0.1:9/remote.png\" />"
-             "<script type=\"text/javascript\">document.title = 'ran';</script>" +
-                 filler + "<p id=\"end\">last</p>");
-    for (const QString& file :
-         {QStringLiteral("xfiles/tmp0.srml"), QStringLiteral("odd # folder %20?/preview.srml"),
-          QStringLiteral("xfiles/newSpread-0001.html")}) {
+    // Each page its own title: a title left over from the page before cannot pass for it.
+    const auto page = [](const QByteArray& title, const QByteArray& bulk) {
+      return Page(title,
+                  "<img id=\"c\" src=\"card.png\" />"
+                  "<img id=\"r\" src=\"http://127.0.0.1:9/remote.png\" />"
+                  "<script type=\"text/javascript\">document.title = 'ran';</script>" +
+                      bulk + "<p id=\"end\">last</p>");
+    };
+    const int paragraphs = static_cast<int>(filler.count("<p>")) + 1;
+    const struct {
+      QString file;
+      QByteArray bytes;
+      int paragraphs;
+    } pages[] = {
+        {QStringLiteral("odd # folder %20?/preview.srml"), page("Big 1", filler), paragraphs},
+        {QStringLiteral("xfiles/tmp0.srml"), page("Big 2", "<!-- " + filler + " -->"), 1},
+        {QStringLiteral("xfiles/newSpread-0001.html"), page("Big 3", "<!-- " + filler + " -->"), 1},
+    };
+    HtmlView view;
+    view.resize(400, 300);
+    view.show();
+    int number = 0;
+    for (const auto& [file, bytes, shown_paragraphs] : pages) {
+      QVERIFY(bytes.size() > 3 * 1024 * 1024);
       const QString folder = QFileInfo(file).path();
       QDir().mkpath(app.Path(folder));
       QVERIFY(picture.save(app.Path(folder + "/card.png")));
-      app.Write(file, page);
-      HtmlView view;
-      view.resize(400, 300);
-      view.show();
+      app.Write(file, bytes);
       QVERIFY2(Load(view, app.Path(file)), qPrintable(file));
-      QCOMPARE(view.title(), QStringLiteral("Big"));
+      QCOMPARE(view.title(), QStringLiteral("Big %1").arg(++number));
       QCOMPARE(Evaluate(view, "document.getElementById('end').textContent").toString(),
                QStringLiteral("last"));
       QTRY_COMPARE_WITH_TIMEOUT(Evaluate(view, "document.getElementById('c').naturalWidth").toInt(),
                                 12, 10000);
       QCOMPARE(Evaluate(view, "document.getElementById('r').naturalWidth").toInt(), 0);
+      QCOMPARE(Evaluate(view, "document.getElementsByTagName('p').length").toInt(),
+               shown_paragraphs);
     }
   }
 };

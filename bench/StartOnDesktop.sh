@@ -1,0 +1,101 @@
+#!/usr/bin/env bash
+# Start-up end to end on a virtual desktop (Xvfb + openbox): from the process started to its main
+# window mapped, for the program (a copy of build/AppFolder) and for its floor, a bare web view of
+# the same size (sibylon_bare_webview), taken in turns in the same run. Prints each round and the
+# medians; the first start of each is left out (cold files).
+# With --accessibility the same runs on a session bus of its own with the accessibility bus on
+# (at-spi-bus-launcher, Qt's bridge always on) and a client (pyatspi, as a screen reader) walking
+# every application's tree of objects all the while.
+# Usage: bench/StartOnDesktop.sh [--accessibility] BUILD_DIR [ROUNDS]
+set -euo pipefail
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+if [ "${1:-}" = "--accessibility" ] && [ -z "${SIBYLON_ON_SESSION_BUS:-}" ]; then
+  shift
+  exec env SIBYLON_ON_SESSION_BUS=1 dbus-run-session -- bash "${BASH_SOURCE[0]}" --accessibility "$@"
+fi
+accessibility=""
+if [ "${1:-}" = "--accessibility" ]; then accessibility=yes; shift; fi
+build="$(cd "$1" && pwd)"
+rounds="${2:-7}"
+source "$here/../tests/desktop/Desktop.sh"
+work="$(mktemp -d)"
+client_pid=""
+cleanup() {
+  [ -n "$client_pid" ] && kill "$client_pid" 2> /dev/null || true
+  StopDesktop
+  rm -rf "$work"
+}
+trap cleanup EXIT
+StartDesktop "$work"
+cp -a "$build/AppFolder" "$work/app"
+if [ -n "$accessibility" ]; then
+  /usr/libexec/at-spi-bus-launcher --launch-immediately > /dev/null 2>&1 &
+  export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1
+  # The client: every application's objects, their names, roles and states, over and over.
+  /usr/bin/python3 - > "$work/client.log" 2>&1 << 'CLIENT' &
+import pyatspi, time
+def walk(node, depth):
+    if node is None or depth > 12: return 0
+    count = 1
+    node.name; node.getRole(); node.getState()
+    for child in node:
+        count += walk(child, depth + 1)
+    return count
+desktop = pyatspi.Registry.getDesktop(0)
+most = 0
+while True:
+    try:
+        for app in desktop:
+            count = walk(app, 0)
+            if count > most:
+                most = count
+                print("an application of", count, "objects:", app.name, flush=True)
+    except Exception:
+        pass
+    time.sleep(0.01)
+CLIENT
+  client_pid=$!
+fi
+
+# Milliseconds from the start of COMMAND to a visible window called TITLE of at least 789 x 558.
+TimeToMapped() {
+  local title="$1"; shift
+  local start id found=""
+  start=$(date +%s%N)
+  "$@" > /dev/null 2>&1 &
+  local pid=$!
+  for _ in $(seq 6000); do
+    for id in $(xdotool search --onlyvisible --name "^$title\$" 2> /dev/null || true); do
+      local size
+      size="$(WindowSize "$id")"
+      if [ -n "$size" ] && [ "${size%x*}" -ge 789 ] && [ "${size#*x}" -ge 558 ]; then
+        found=yes
+        break 2
+      fi
+    done
+    sleep 0.005
+  done
+  local took=$(( ($(date +%s%N) - start) / 1000000 ))
+  kill "$pid" 2> /dev/null || true
+  wait "$pid" 2> /dev/null || true
+  [ -n "$found" ] || { echo "no window \"$title\" from $*" >&2; return 1; }
+  echo "$took"
+}
+
+median() { sort -n | awk '{v[NR]=$1} END {print (NR % 2) ? v[(NR+1)/2] : (v[NR/2] + v[NR/2+1]) / 2}'; }
+
+floor_times=()
+program_times=()
+for round in $(seq 0 "$rounds"); do
+  floor=$(TimeToMapped "start floor" "$build/bench/sibylon_bare_webview" "start floor")
+  program=$(TimeToMapped "SIBYLON" "$work/app/sibylon")
+  echo "round $round: bare web view $floor ms, program $program ms"
+  if [ "$round" -gt 0 ]; then floor_times+=("$floor"); program_times+=("$program"); fi
+done
+floor_median=$(printf '%s\n' "${floor_times[@]}" | median)
+program_median=$(printf '%s\n' "${program_times[@]}" | median)
+if [ -n "$accessibility" ]; then
+  echo "the client's largest tree: $(tail -n 1 "$work/client.log" 2> /dev/null || echo none)"
+fi
+echo "median of $rounds${accessibility:+ (accessibility bus on)}: bare web view $floor_median ms, program $program_median ms," \
+     "ratio $(awk -v p="$program_median" -v f="$floor_median" 'BEGIN { printf "%.2f", p / f }')"
