@@ -15,7 +15,7 @@ findings="$root/build-fuzz/findings"
 mkdir -p "$findings"
 failed=0
 for target in Srml RenderReading DescriptionSet SettingsFile StrToInt ReadingFileName DeckScan \
-              JournalEntry ExportedPage; do
+              JournalEntry ExportedPage JournalIndexEntry; do
   mkdir -p "$corpus/$target"
   case "$target" in
     Srml|RenderReading|JournalEntry)
@@ -25,6 +25,7 @@ for target in Srml RenderReading DescriptionSet SettingsFile StrToInt ReadingFil
     ExportedPage)
       seeds=("$root/tests/golden/reading-page/all-options/page.html"
              "$root/tests/fuzz/seeds/hostile-page.html") ;;
+    JournalIndexEntry) seeds=("$root/tests/fuzz/seeds/journal-index-entry.bin") ;;
     *) seeds=() ;;
   esac
   [ ${#seeds[@]} -eq 0 ] || cp "${seeds[@]}" "$corpus/$target/"
