@@ -50,7 +50,7 @@ class Reader {
   bool AtEnd() const { return at_ == bytes_.size(); }
 
   std::int64_t Number() {
-    if (!ok || bytes_.size() - at_ < 8) return Fail();
+    if (!ok || at_ > bytes_.size() || bytes_.size() - at_ < 8) return Fail();
     std::uint64_t bits = 0;
     for (int i = 7; i >= 0; --i) {
       bits = (bits << 8) | static_cast<unsigned char>(bytes_[at_ + static_cast<std::size_t>(i)]);
@@ -62,7 +62,11 @@ class Reader {
     const std::int64_t value = Number();
     return value >= low && value <= high ? value : Fail();
   }
-  std::size_t Count() { return static_cast<std::size_t>(Number(0, Left())); }
+  // A length or a number of items: what is left after the count itself bounds it.
+  std::size_t Count() {
+    const std::int64_t count = Number();
+    return static_cast<std::size_t>(ok && count >= 0 && count <= Left() ? count : Fail());
+  }
   std::string Text() {
     const std::size_t size = Count();
     if (!ok) return {};

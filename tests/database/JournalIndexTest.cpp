@@ -5,6 +5,7 @@
 #include <sqlite3.h>
 
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <sstream>
@@ -255,6 +256,11 @@ TEST(JournalIndexEncodingTest, BytesThatAreNoEntryGiveNothing) {
   std::string huge = bytes;
   huge[0] = '\x7f';  // the first text's length beyond the bytes
   EXPECT_FALSE(DecodeJournalEntry(huge));
+  // A length that reaches only as far as the bytes counted with the length's own eight.
+  std::string overrun = bytes;
+  std::uint64_t length = overrun.size();
+  for (std::size_t i = 0; i < 8; ++i, length >>= 8) overrun[i] = static_cast<char>(length & 0xFF);
+  EXPECT_FALSE(DecodeJournalEntry(overrun));
 }
 
 }  // namespace
