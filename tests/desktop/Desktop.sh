@@ -61,3 +61,17 @@ MainWindowId() {
   done
   return 1
 }
+
+# Closes the program's main window as a user does (the window manager's close) and waits up to 15 s
+# for process PID to end; 0 when it ended. The window is looked up again before each close: while
+# the window starts, the toolkit may replace its first native window by another (when the first web
+# view in it needs a different surface), and a close sent to the replaced one reaches nothing.
+CloseMainWindow() {
+  local pid="$1" id
+  for _ in $(seq 5); do
+    id="$(MainWindowId)" || return 1
+    wmctrl -i -c "$id" || true
+    for _ in $(seq 30); do kill -0 "$pid" 2> /dev/null || return 0; sleep 0.1; done
+  done
+  ! kill -0 "$pid" 2> /dev/null
+}

@@ -77,8 +77,6 @@ done
 
 xdotool key Return
 MainWindowId > /dev/null || fail "the main window did not open after OK"
-wmctrl -c SIBYLON
-for _ in $(seq 100); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$app_pid" 2>/dev/null && fail "the program did not end when its window was closed"
+CloseMainWindow "$app_pid" || fail "the program did not end when its window was closed"
 app_pid=""
 echo "1 passed, 0 failed"

@@ -59,9 +59,7 @@ second_start_hands_over() {
 }
 
 close_program() {
-  wmctrl -c SIBYLON
-  for _ in $(seq 100); do kill -0 "$app_pid" 2> /dev/null || break; sleep 0.1; done
-  if kill -0 "$app_pid" 2> /dev/null; then fail "the program did not end when closed"; kill "$app_pid"; fi
+  if ! CloseMainWindow "$app_pid"; then fail "the program did not end when closed"; kill "$app_pid"; fi
   wait "$app_pid" 2> /dev/null || true
   app_pid=""
 }
