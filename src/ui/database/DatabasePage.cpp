@@ -1,39 +1,18 @@
 #include "ui/database/DatabasePage.h"
 
 #include <QCheckBox>
-#include <QCoreApplication>
 #include <QGridLayout>
 #include <QListWidget>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QStyle>
-#include <QStyledItemDelegate>
 #include <QUndoStack>
 #include <algorithm>
 
+#include "ui/widgets/ConflictMarks.h"
 #include "ui/widgets/NamedControls.h"
 #include "ui/widgets/TextCodec.h"
 
 namespace sibylon {
-namespace {
-
-// Shows "(Conflict)" after an entry a sync tool kept another version of; the entry's text stays
-// its name.
-class ConflictMarkDelegate : public QStyledItemDelegate {
- public:
-  using QStyledItemDelegate::QStyledItemDelegate;
-
- protected:
-  void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
-    QStyledItemDelegate::initStyleOption(option, index);
-    if (index.data(DatabasePage::kConflictRole).toBool()) {
-      option->text =
-          QCoreApplication::translate("sibylon::DatabasePage", "%1 (Conflict)").arg(option->text);
-    }
-  }
-};
-
-}  // namespace
 
 DatabasePage::DatabasePage(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("TabSheet4"));
@@ -46,10 +25,7 @@ DatabasePage::DatabasePage(QWidget* parent) : QWidget(parent) {
   auto* grid = new QGridLayout(panel);
   readings_ = NamedList("FileListBox1", panel);
   readings_->setSelectionMode(QAbstractItemView::SingleSelection);
-  readings_->setItemDelegate(new ConflictMarkDelegate(readings_));
-  // The conflict sign no taller than a line of the list.
-  const int line = readings_->fontMetrics().height();
-  readings_->setIconSize(QSize(line, line));
+  ShowConflictMarks(readings_);
   NameAfter(readings_, {this});
   grid->addWidget(readings_, 0, 0, 10, 1);
   load_ = NamedButton("Button8", tr("Load"), panel);
@@ -186,20 +162,11 @@ void DatabasePage::UpdateFiles(const std::vector<std::string>& files,
 }
 
 void DatabasePage::MarkConflicts(const std::set<std::string>& entries) {
-  const QIcon icon = style()->standardIcon(QStyle::SP_MessageBoxWarning);
-  for (int row = 0; row < readings_->count(); ++row) {
-    QListWidgetItem* item = readings_->item(row);
-    const bool conflict = entries.count(ToBytes(item->text())) > 0;
-    // The entry's text stays its name (Load and Delete go by it); the mark is beside it.
-    item->setIcon(conflict ? icon : QIcon());
-    item->setData(kConflictRole, conflict);
-    item->setToolTip(conflict ? tr("Conflict: a sync tool kept another version of this reading "
-                                   "beside it.")
-                              : QString());
-    item->setData(Qt::AccessibleTextRole,
-                  conflict ? tr("%1, Conflict").arg(item->text()) : QVariant());
-  }
-  UpdateLoadDeleteButtons();
+  // The entry's text stays its name (Load and Delete go by it); the mark is beside it.
+  std::set<QString> names;
+  for (const std::string& entry : entries) names.insert(ToQString(entry));
+  MarkConflictEntries(readings_, names,
+                      tr("Conflict: a sync tool kept another version of this reading beside it."));
 }
 
 bool DatabasePage::IsMarkedConflict(const std::string& entry) const {

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "ui/widgets/ConflictMarks.h"
+
 class QCheckBox;
 class QListWidget;
 class QPushButton;
@@ -20,7 +22,7 @@ class DatabasePage : public QWidget {
 
  public:
   // The item data that says an entry is marked as a sync conflict.
-  static constexpr int kConflictRole = Qt::UserRole + 1;
+  static constexpr int kConflictRole = kConflictMarkRole;
 
   explicit DatabasePage(QWidget* parent = nullptr);
 

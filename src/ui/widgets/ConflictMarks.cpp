@@ -18,7 +18,7 @@ class ConflictMarkDelegate : public QStyledItemDelegate {
  protected:
   void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
     QStyledItemDelegate::initStyleOption(option, index);
-    if (index.data(ConflictMarks::kConflictRole).toBool()) {
+    if (index.data(kConflictMarkRole).toBool()) {
       option->text =
           QCoreApplication::translate("sibylon::ConflictMarks", "%1 (Conflict)").arg(option->text);
     }
@@ -27,12 +27,32 @@ class ConflictMarkDelegate : public QStyledItemDelegate {
 
 }  // namespace
 
+void ShowConflictMarks(QListWidget* list) {
+  list->setItemDelegate(new ConflictMarkDelegate(list));
+  const int line = list->fontMetrics().height();
+  list->setIconSize(QSize(line, line));
+}
+
+void MarkConflictEntries(QListWidget* list, const std::set<QString>& names,
+                         const QString& tooltip) {
+  const QIcon icon = list->style()->standardIcon(QStyle::SP_MessageBoxWarning);
+  for (int row = 0; row < list->count(); ++row) {
+    QListWidgetItem* item = list->item(row);
+    const bool conflict = names.count(item->text()) > 0;
+    if (item->data(kConflictMarkRole).toBool() == conflict) continue;
+    item->setIcon(conflict ? icon : QIcon());
+    item->setData(kConflictMarkRole, conflict);
+    item->setToolTip(conflict ? tooltip : QString());
+    item->setData(Qt::AccessibleTextRole,
+                  conflict ? QCoreApplication::translate("sibylon::ConflictMarks", "%1, Conflict")
+                                 .arg(item->text())
+                           : QVariant());
+  }
+}
+
 ConflictMarks::ConflictMarks(QListWidget* list, const char* action_name, QString tooltip)
     : QObject(list), list_(list), tooltip_(std::move(tooltip)) {
-  list_->setItemDelegate(new ConflictMarkDelegate(list_));
-  // The sign no taller than a line of the list.
-  const int line = list_->fontMetrics().height();
-  list_->setIconSize(QSize(line, line));
+  ShowConflictMarks(list_);
   resolve_ = new QAction(list_->style()->standardIcon(QStyle::SP_MessageBoxWarning),
                          tr("Resolve Conflict…"), list_);
   resolve_->setObjectName(QString::fromLatin1(action_name));
@@ -45,17 +65,7 @@ ConflictMarks::ConflictMarks(QListWidget* list, const char* action_name, QString
 }
 
 void ConflictMarks::Mark(const std::set<QString>& names) {
-  const QIcon icon = list_->style()->standardIcon(QStyle::SP_MessageBoxWarning);
-  for (int row = 0; row < list_->count(); ++row) {
-    QListWidgetItem* item = list_->item(row);
-    const bool conflict = names.count(item->text()) > 0;
-    if (item->data(kConflictRole).toBool() == conflict) continue;
-    item->setIcon(conflict ? icon : QIcon());
-    item->setData(kConflictRole, conflict);
-    item->setToolTip(conflict ? tooltip_ : QString());
-    item->setData(Qt::AccessibleTextRole,
-                  conflict ? tr("%1, Conflict").arg(item->text()) : QVariant());
-  }
+  MarkConflictEntries(list_, names, tooltip_);
 }
 
 bool ConflictMarks::IsMarked(const QString& name) const {
