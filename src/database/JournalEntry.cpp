@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <ctime>
@@ -147,10 +148,9 @@ JournalEntry JournalEntryOf(const std::string& file, std::span<const std::string
   entry.spread = FirstLine(SectionReader(lines, "SPREAD"));
   entry.date_text = FirstLine(SectionReader(lines, "DATETIME"));
   // The whole question, or the user's correction of it.
-  const std::string question = WithoutMarkup(
+  entry.question = WithoutMarkup(
       added.question ? *added.question : Joined(SectionReader(lines, "QUESTION"), "\n"));
-  entry.question = question;
-  entry.text = question + "\n" + WithoutMarkup(Joined(SectionReader(lines, "COMMENTS"), "\n"));
+  entry.text = WithoutMarkup(Joined(SectionReader(lines, "COMMENTS"), "\n"));
   const std::optional<std::int64_t> minute = ParseReadingDate(entry.date_text);
   entry.minute = minute.value_or(file_minute);
   entry.minute_from_file = !minute;
@@ -182,6 +182,7 @@ JournalEntry JournalEntryOf(const std::string& file, std::span<const std::string
     const LineViews mirrors = SectionReader(lines, "MIRRORS");
     const LineViews meanings = SectionReader(lines, "MEANINGS");
     entry.meanings.assign(meanings.begin(), meanings.end());
+    entry.cards.reserve(std::min(static_cast<std::size_t>(std::max(count, 0)), fortune.size()));
     bool any_major = false, any_minor = false;
     for (int i = 0; i < count; ++i) {
       if (i >= static_cast<int>(fortune.size())) throw ListIndexOutOfBounds(i);

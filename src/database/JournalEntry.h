@@ -34,7 +34,7 @@ struct JournalEntry {
   // The person and the question are the corrected ones where the user corrected them.
   std::string person, spread, date_text;
   std::string question;  // the whole question, markup removed, its lines joined by "\n"
-  std::string text;      // the whole question and the spread's comments, markup removed
+  std::string text;      // the spread's comments, markup removed, their lines joined by "\n"
   std::vector<FallenCard> cards;
   std::vector<std::string> meanings;  // the spread's position meanings, one a position
   DeckPart deck_part = DeckPart::kAll;

@@ -13,27 +13,47 @@
 namespace sibylon {
 namespace {
 
-// The bytes of an entry: numbers as 8 bytes, little end first; texts and lists with their length
-// before them.
+// The bytes of an entry: numbers as variable-length integers (seven bits a byte, the low ones
+// first, the high bit set on every byte but the last; a signed number zigzagged so that a small
+// negative one is short too); texts and lists with their length before them. The orientations
+// that a deal writes take one byte.
+enum : unsigned char { kNormal, kReversed, kBlank, kOtherOrientation };
+
 class Writer {
  public:
+  void Unsigned(std::uint64_t value) {
+    while (value >= 0x80) {
+      bytes_.push_back(static_cast<char>((value & 0x7F) | 0x80));
+      value >>= 7;
+    }
+    bytes_.push_back(static_cast<char>(value));
+  }
   void Number(std::int64_t value) {
-    auto bits = static_cast<std::uint64_t>(value);
-    for (int i = 0; i < 8; ++i, bits >>= 8) bytes_.push_back(static_cast<char>(bits & 0xFF));
+    const auto bits = static_cast<std::uint64_t>(value);
+    Unsigned((bits << 1) ^ (value < 0 ? ~std::uint64_t{0} : 0));
   }
   void Text(std::string_view text) {
-    Number(static_cast<std::int64_t>(text.size()));
+    Unsigned(text.size());
     bytes_.append(text);
   }
   void Texts(const std::vector<std::string>& texts) {
-    Number(static_cast<std::int64_t>(texts.size()));
+    Unsigned(texts.size());
     for (const std::string& text : texts) Text(text);
   }
   void Cards(const std::vector<FallenCard>& cards) {
-    Number(static_cast<std::int64_t>(cards.size()));
+    Unsigned(cards.size());
     for (const FallenCard& card : cards) {
       Number(card.card);
-      Text(card.orientation);
+      if (card.orientation == "normal") {
+        Unsigned(kNormal);
+      } else if (card.orientation == "reversed") {
+        Unsigned(kReversed);
+      } else if (card.orientation == "blank") {
+        Unsigned(kBlank);
+      } else {
+        Unsigned(kOtherOrientation);
+        Text(card.orientation);
+      }
     }
   }
   std::string Take() { return std::move(bytes_); }
@@ -49,47 +69,74 @@ class Reader {
   bool ok = true;
   bool AtEnd() const { return at_ == bytes_.size(); }
 
-  std::int64_t Number() {
-    if (!ok || at_ > bytes_.size() || bytes_.size() - at_ < 8) return Fail();
-    std::uint64_t bits = 0;
-    for (int i = 7; i >= 0; --i) {
-      bits = (bits << 8) | static_cast<unsigned char>(bytes_[at_ + static_cast<std::size_t>(i)]);
+  std::uint64_t Unsigned() {
+    std::uint64_t value = 0;
+    for (int shift = 0; ok && at_ < bytes_.size(); shift += 7) {
+      const auto byte = static_cast<unsigned char>(bytes_[at_++]);
+      // Ten bytes at most, the tenth holding the one bit left of 64.
+      if (shift == 63 && byte > 1) break;
+      value |= static_cast<std::uint64_t>(byte & 0x7F) << shift;
+      if ((byte & 0x80) == 0) return value;
     }
-    at_ += 8;
-    return static_cast<std::int64_t>(bits);
+    Fail();
+    return 0;
+  }
+  std::int64_t Number() {
+    const std::uint64_t bits = Unsigned();
+    return static_cast<std::int64_t>((bits >> 1) ^ (~(bits & 1) + 1));
   }
   std::int64_t Number(std::int64_t low, std::int64_t high) {
     const std::int64_t value = Number();
     return value >= low && value <= high ? value : Fail();
   }
-  // A length or a number of items: what is left after the count itself bounds it.
-  std::size_t Count() {
-    const std::int64_t count = Number();
-    return static_cast<std::size_t>(ok && count >= 0 && count <= Left() ? count : Fail());
+  // A small unsigned value (a mark, a kind) up to `high`.
+  int Small(int high) {
+    const std::uint64_t value = Unsigned();
+    return value <= static_cast<std::uint64_t>(high) ? static_cast<int>(value)
+                                                     : static_cast<int>(Fail());
   }
-  std::string Text() {
+  // A length or a number of items: what is left after the count itself bounds it (every item
+  // takes a byte at least).
+  std::size_t Count() {
+    const std::uint64_t count = Unsigned();
+    return static_cast<std::size_t>(ok && count <= bytes_.size() - at_ ? count : Fail());
+  }
+  std::string_view View() {
     const std::size_t size = Count();
     if (!ok) return {};
-    std::string text(bytes_.substr(at_, size));
+    const std::string_view text = bytes_.substr(at_, size);
     at_ += size;
     return text;
   }
-  std::vector<std::string> Texts() {
-    std::vector<std::string> texts(Count());
-    for (std::string& text : texts) text = Text();
-    return texts;
+  void Text(std::string& text) { text.assign(View()); }
+  void Texts(std::vector<std::string>& texts) {
+    texts.resize(Count());
+    for (std::string& text : texts) Text(text);
   }
-  std::vector<FallenCard> Cards() {
-    std::vector<FallenCard> cards(Count());
+  void Cards(std::vector<FallenCard>& cards) {
+    cards.resize(Count());
     for (FallenCard& card : cards) {
       card.card = static_cast<int>(Number(-1000000, 1000000));
-      card.orientation = Text();
+      switch (Small(kOtherOrientation)) {
+        case kNormal:
+          card.orientation = "normal";
+          break;
+        case kReversed:
+          card.orientation = "reversed";
+          break;
+        case kBlank:
+          card.orientation = "blank";
+          break;
+        case kOtherOrientation:
+          Text(card.orientation);
+          break;
+        default:
+          Fail();
+      }
     }
-    return cards;
   }
 
  private:
-  std::int64_t Left() const { return static_cast<std::int64_t>(bytes_.size() - at_); }
   std::int64_t Fail() {
     ok = false;
     return 0;
@@ -120,7 +167,10 @@ std::string Maker() { return std::to_string(JournalIndex::kLayout) + " " + SIBYL
 std::string EncodeJournalEntry(const JournalEntry& entry) {
   Writer out;
   out.Text(entry.file);
-  out.Text(entry.entry);
+  // The entry's name is its file's name without ".srml" but where the entry was made otherwise.
+  const bool entry_of_file = entry.entry == EntryName(entry.file);
+  out.Unsigned(entry_of_file ? 1 : 0);
+  if (!entry_of_file) out.Text(entry.entry);
   out.Text(entry.person);
   out.Text(entry.spread);
   out.Text(entry.date_text);
@@ -128,52 +178,65 @@ std::string EncodeJournalEntry(const JournalEntry& entry) {
   out.Text(entry.text);
   out.Cards(entry.cards);
   out.Texts(entry.meanings);
-  out.Number(static_cast<std::int64_t>(entry.deck_part));
+  out.Unsigned(static_cast<std::uint64_t>(entry.deck_part));
   out.Text(entry.deck);
-  out.Number(static_cast<std::int64_t>(entry.outcome));
+  out.Unsigned(static_cast<std::uint64_t>(entry.outcome));
   out.Number(entry.rating);
   out.Text(entry.mood);
   out.Texts(entry.tags);
-  out.Number(entry.favourite ? 1 : 0);
+  out.Unsigned(entry.favourite ? 1 : 0);
   out.Number(entry.notes);
   out.Number(entry.photos);
   out.Cards(entry.extra_cards);
   out.Text(entry.added_text);
   out.Number(entry.minute);
-  out.Number(entry.minute_from_file ? 1 : 0);
+  out.Unsigned(entry.minute_from_file ? 1 : 0);
   out.Number(entry.file_time_ns);
   out.Number(entry.file_size);
   return out.Take();
 }
 
-std::optional<JournalEntry> DecodeJournalEntry(std::string_view bytes) {
+namespace {
+
+// Decodes `bytes` into `entry` (a new one); whether they were an entry of this layout.
+bool DecodeInto(std::string_view bytes, JournalEntry& entry) {
   Reader in(bytes);
-  JournalEntry entry;
-  entry.file = in.Text();
-  entry.entry = in.Text();
-  entry.person = in.Text();
-  entry.spread = in.Text();
-  entry.date_text = in.Text();
-  entry.question = in.Text();
-  entry.text = in.Text();
-  entry.cards = in.Cards();
-  entry.meanings = in.Texts();
-  entry.deck_part = static_cast<DeckPart>(in.Number(0, static_cast<int>(DeckPart::kAll)));
-  entry.deck = in.Text();
-  entry.outcome = static_cast<Outcome>(in.Number(0, static_cast<int>(Outcome::kDidNot)));
+  in.Text(entry.file);
+  if (in.Small(1) != 0) {
+    entry.entry = EntryName(entry.file);
+  } else {
+    in.Text(entry.entry);
+  }
+  in.Text(entry.person);
+  in.Text(entry.spread);
+  in.Text(entry.date_text);
+  in.Text(entry.question);
+  in.Text(entry.text);
+  in.Cards(entry.cards);
+  in.Texts(entry.meanings);
+  entry.deck_part = static_cast<DeckPart>(in.Small(static_cast<int>(DeckPart::kAll)));
+  in.Text(entry.deck);
+  entry.outcome = static_cast<Outcome>(in.Small(static_cast<int>(Outcome::kDidNot)));
   entry.rating = static_cast<int>(in.Number(0, 1000));
-  entry.mood = in.Text();
-  entry.tags = in.Texts();
-  entry.favourite = in.Number(0, 1) != 0;
+  in.Text(entry.mood);
+  in.Texts(entry.tags);
+  entry.favourite = in.Small(1) != 0;
   entry.notes = static_cast<int>(in.Number(0, 1 << 30));
   entry.photos = static_cast<int>(in.Number(0, 1 << 30));
-  entry.extra_cards = in.Cards();
-  entry.added_text = in.Text();
+  in.Cards(entry.extra_cards);
+  in.Text(entry.added_text);
   entry.minute = in.Number();
-  entry.minute_from_file = in.Number(0, 1) != 0;
+  entry.minute_from_file = in.Small(1) != 0;
   entry.file_time_ns = in.Number();
   entry.file_size = in.Number();
-  if (!in.ok || !in.AtEnd()) return std::nullopt;
+  return in.ok && in.AtEnd();
+}
+
+}  // namespace
+
+std::optional<JournalEntry> DecodeJournalEntry(std::string_view bytes) {
+  std::optional<JournalEntry> entry(std::in_place);
+  if (!DecodeInto(bytes, *entry)) return std::nullopt;
   return entry;
 }
 
@@ -198,10 +261,12 @@ bool JournalIndex::Open() {
   }
   sqlite3_busy_timeout(db_, 2000);
   // SQLite's own journal keeps the file whole when the program or the machine stops mid-write.
-  // Pages large enough that an entry seldom spills over its page; read through the memory map.
+  // Pages large enough that an entry seldom spills over its page. The file is read, not mapped,
+  // through a small page cache: the index is read through once per start, and what a map of it
+  // left resident would count against the program as long as it runs.
   if (!Run(db_,
            "PRAGMA page_size=16384; PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;"
-           " PRAGMA mmap_size=1073741824;") ||
+           " PRAGMA mmap_size=0; PRAGMA cache_size=-2048;") ||
       !Run(db_,
            "CREATE TABLE IF NOT EXISTS maker(what TEXT NOT NULL);"
            "CREATE TABLE IF NOT EXISTS entries(file BLOB NOT NULL UNIQUE, size INTEGER NOT NULL,"
@@ -264,34 +329,49 @@ std::vector<std::optional<JournalEntry>> JournalIndex::Lookup(
     const std::vector<DatabaseFile>& files) {
   std::vector<std::optional<JournalEntry>> found(files.size());
   if (db_ == nullptr) return found;
+  // The rows come in the order they were written, which is the listing's order but for the rows
+  // written again later and the files that are no reading (not stored): each row is first looked
+  // for at the files just after the one before; the names are put in a map only when that fails.
   std::unordered_map<std::string_view, std::size_t> by_name;
-  by_name.reserve(files.size());
-  for (std::size_t i = 0; i < files.size(); ++i) by_name.emplace(files[i].name, i);
+  const auto file_of = [&](std::string_view name, std::size_t next) -> std::size_t {
+    for (std::size_t at = next; at < files.size() && at < next + 8; ++at) {
+      if (files[at].name == name) return at;
+    }
+    if (by_name.empty()) {
+      by_name.reserve(files.size());
+      for (std::size_t i = 0; i < files.size(); ++i) by_name.emplace(files[i].name, i);
+    }
+    const auto at = by_name.find(name);
+    return at == by_name.end() ? files.size() : at->second;
+  };
   std::vector<std::string> gone;
   int step = 0;
   {
     Statement all(db_, "SELECT file, size, time_ns, data FROM entries");
     if (all.statement == nullptr) step = SQLITE_ERROR;
+    std::size_t next = 0;
     while (all.statement != nullptr && (step = sqlite3_step(all.statement)) == SQLITE_ROW) {
       const std::string_view name(static_cast<const char*>(sqlite3_column_blob(all.statement, 0)),
                                   static_cast<std::size_t>(sqlite3_column_bytes(all.statement, 0)));
-      const auto file = by_name.find(name);
-      if (file == by_name.end()) {
+      const std::size_t at = file_of(name, next);
+      if (at == files.size()) {
         gone.emplace_back(name);
         continue;
       }
-      const DatabaseFile& state = files[file->second];
+      next = at + 1;
+      const DatabaseFile& state = files[at];
       if (sqlite3_column_int64(all.statement, 1) != state.size ||
           sqlite3_column_int64(all.statement, 2) != state.time_ns) {
         continue;  // changed since: read again, and stored anew
       }
       const std::string_view data(static_cast<const char*>(sqlite3_column_blob(all.statement, 3)),
                                   static_cast<std::size_t>(sqlite3_column_bytes(all.statement, 3)));
-      std::optional<JournalEntry> entry = DecodeJournalEntry(data);
+      std::optional<JournalEntry>& entry = found[at];
+      entry.emplace();
       // An entry that is not what its row says is read from its file again.
-      if (entry && entry->file == state.name && entry->file_size == state.size &&
-          entry->file_time_ns == state.time_ns) {
-        found[file->second] = std::move(entry);
+      if (!DecodeInto(data, *entry) || entry->file != state.name ||
+          entry->file_size != state.size || entry->file_time_ns != state.time_ns) {
+        entry.reset();
       }
     }
   }

@@ -7,8 +7,10 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <optional>
 
 #include "base/AppError.h"
+#include "base/FoldText.h"
 #include "base/FolderListing.h"
 #include "base/FolderTree.h"
 #include "base/SyncToolNames.h"
@@ -58,11 +60,22 @@ std::vector<DatabaseFile> DatabaseFileStates(const std::string& folder, Conflict
   // ListFiles gives them).
   std::sort(files.begin(), files.end(),
             [](const DatabaseFile& a, const DatabaseFile& b) { return a.name < b.name; });
-  std::vector<std::string> names;
-  names.reserve(files.size());
-  for (const DatabaseFile& file : files) names.push_back(file.name);
-  ConflictCopies copies = TakeConflictCopies(names);
-  if (!copies.empty()) {
+  // Most folders hold no conflict copy: the names are given to TakeConflictCopies (a copy of every
+  // name) only where a name is a copy whose original is there (found in the sorted names).
+  const bool any_copy = std::any_of(files.begin(), files.end(), [&](const DatabaseFile& file) {
+    const std::optional<std::string> original = ConflictCopyOriginal(file.name);
+    if (!original) return false;
+    const auto at = std::lower_bound(
+        files.begin(), files.end(), *original,
+        [](const DatabaseFile& a, const std::string& name) { return a.name < name; });
+    return at != files.end() && at->name == *original;
+  });
+  ConflictCopies copies;
+  if (any_copy) {
+    std::vector<std::string> names;
+    names.reserve(files.size());
+    for (const DatabaseFile& file : files) names.push_back(file.name);
+    copies = TakeConflictCopies(names);
     // `names` kept its order: the files left are a subsequence of `files`.
     std::size_t kept = 0, at = 0;
     for (std::size_t i = 0; i < files.size(); ++i) {
@@ -76,12 +89,16 @@ std::vector<DatabaseFile> DatabaseFileStates(const std::string& folder, Conflict
   }
   if (conflicts) *conflicts = std::move(copies);
   // By entry name without regard to case (LessWithoutCase), names equal so in byte order (as
-  // ListFiles sorts); each entry name made once, not per comparison.
-  std::vector<std::pair<std::string, std::size_t>> keys;  // entry name, file
+  // ListFiles sorts). LessWithoutCase orders as the names folded for the search compare byte for
+  // byte (ASCII letters lowered, other characters folded), so each name is folded once and the
+  // sort compares bytes.
+  std::vector<std::pair<std::string, std::size_t>> keys;  // folded entry name, file
   keys.reserve(files.size());
-  for (std::size_t i = 0; i < files.size(); ++i) keys.emplace_back(EntryName(files[i].name), i);
+  for (std::size_t i = 0; i < files.size(); ++i) {
+    keys.emplace_back(FoldForSearch(EntryName(files[i].name)), i);
+  }
   std::stable_sort(keys.begin(), keys.end(),
-                   [](const auto& a, const auto& b) { return LessWithoutCase(a.first, b.first); });
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
   std::vector<DatabaseFile> ordered;
   ordered.reserve(files.size());
   for (const auto& key : keys) ordered.push_back(std::move(files[key.second]));
