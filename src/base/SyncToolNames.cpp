@@ -99,7 +99,9 @@ bool IsOtherProgramsFile(std::string_view name) {
 }
 
 std::optional<std::string> ConflictCopyOriginal(std::string_view name) {
-  if (IsOtherProgramsFile(name)) return std::nullopt;
+  // Every tool's marker holds "conflict": one forward scan passes over the ordinary names (the
+  // journal asks this of every file of the folder).
+  if (name.find("conflict") == npos() || IsOtherProgramsFile(name)) return std::nullopt;
   if (auto original = SyncthingOriginal(name)) return original;
   return BracketedOriginal(name);
 }

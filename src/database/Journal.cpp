@@ -53,8 +53,8 @@ std::optional<bool> Journal::RefreshNames(const std::set<std::string>& names) {
   for (const std::string& name : names) {
     if (!IsListedName(name)) continue;
     if (ConflictCopyOriginal(name) || lone_copy_originals_.contains(name)) return std::nullopt;
-    const auto found = index_.find(name);
-    if (found != index_.end() && !entries_[found->second].conflict_copies.empty()) {
+    const std::size_t found = Find(name);
+    if (found < entries_.size() && !entries_[found].conflict_copies.empty()) {
       return std::nullopt;
     }
   }
@@ -64,8 +64,7 @@ std::optional<bool> Journal::RefreshNames(const std::set<std::string>& names) {
     const std::string path = folder_ + name;
     struct stat info {};
     const bool present = ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
-    const auto found = index_.find(name);
-    const auto at = found == index_.end() ? entries_.size() : found->second;
+    const std::size_t at = Find(name);
     DatabaseFile file;
     if (present) {
       struct stat own {};
@@ -116,11 +115,8 @@ std::optional<bool> Journal::RefreshNames(const std::set<std::string>& names) {
 }
 
 void Journal::Insert(std::size_t at, JournalEntry entry) {
-  for (auto& [name, index] : index_) {
-    if (index >= at) ++index;
-  }
-  index_.emplace(entry.file, at);
   entries_.insert(entries_.begin() + static_cast<std::ptrdiff_t>(at), std::move(entry));
+  Reindex();
   if (!haystacks_stale_) {
     haystacks_.insert(haystacks_.begin() + static_cast<std::ptrdiff_t>(at),
                       SearchHaystack(entries_[at], haystack_titles_));
@@ -128,11 +124,8 @@ void Journal::Insert(std::size_t at, JournalEntry entry) {
 }
 
 void Journal::Erase(std::size_t at) {
-  index_.erase(entries_[at].file);
-  for (auto& [name, index] : index_) {
-    if (index > at) --index;
-  }
   entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(at));
+  Reindex();
   if (!haystacks_stale_) haystacks_.erase(haystacks_.begin() + static_cast<std::ptrdiff_t>(at));
 }
 
@@ -177,10 +170,10 @@ bool Journal::RefreshListing(const std::function<void(std::size_t, std::size_t)>
   for (std::size_t done = 0; done < files.size(); ++done) {
     const DatabaseFile& file = files[done];
     if (progress && done % 256 == 0) progress(done, files.size());
-    const auto found = index_.find(file.name);
-    if (found != index_.end() && as_read(entries_[found->second], file)) {
-      kept[found->second] = true;
-      fresh.push_back(std::move(entries_[found->second]));
+    const std::size_t found = Find(file.name);
+    if (found < entries_.size() && as_read(entries_[found], file)) {
+      kept[found] = true;
+      fresh.push_back(std::move(entries_[found]));
     } else if (done < stored.size() && stored[done]) {
       changed = true;
       fresh.push_back(std::move(*stored[done]));
@@ -218,28 +211,49 @@ bool Journal::RefreshListing(const std::function<void(std::size_t, std::size_t)>
     store_->Store(to_store, gone);
   }
   entries_ = std::move(fresh);
-  index_.clear();
-  index_.reserve(entries_.size());
-  for (std::size_t i = 0; i < entries_.size(); ++i) index_.emplace(entries_[i].file, i);
+  Reindex();
   if (changed) haystacks_stale_ = true;
   return changed;
 }
 
 bool Journal::RefreshFile(const std::string& file) {
-  const auto found = index_.find(file);
-  if (found == index_.end()) return false;
+  const std::size_t at = Find(file);
+  if (at == entries_.size()) return false;
   struct stat info {};
   if (::stat((folder_ + file).c_str(), &info) != 0) return false;
   std::optional<JournalEntry> entry = ReadJournalEntry(folder_, file);
   if (!entry) return false;  // gone meanwhile: the whole folder is read again
   // The sync tools' other versions of the reading belong to the folder's listing, not the file.
-  entry->conflict_copies = std::move(entries_[found->second].conflict_copies);
+  entry->conflict_copies = std::move(entries_[at].conflict_copies);
   if (store_) store_->Store({&*entry}, {});
-  entries_[found->second] = std::move(*entry);
-  if (!haystacks_stale_ && found->second < haystacks_.size()) {
-    haystacks_[found->second] = SearchHaystack(entries_[found->second], haystack_titles_);
+  entries_[at] = std::move(*entry);
+  if (!haystacks_stale_ && at < haystacks_.size()) {
+    haystacks_[at] = SearchHaystack(entries_[at], haystack_titles_);
   }
   return true;
+}
+
+void Journal::Reindex() {
+  std::size_t size = 16;
+  while (size < entries_.size() * 2) size *= 2;
+  slots_.assign(size, 0);
+  const std::size_t mask = size - 1;
+  for (std::size_t i = 0; i < entries_.size(); ++i) {
+    std::size_t slot = std::hash<std::string_view>()(entries_[i].file) & mask;
+    while (slots_[slot] != 0) slot = (slot + 1) & mask;
+    slots_[slot] = static_cast<std::uint32_t>(i + 1);
+  }
+}
+
+std::size_t Journal::Find(std::string_view file) const {
+  if (slots_.empty()) return entries_.size();
+  const std::size_t mask = slots_.size() - 1;
+  for (std::size_t slot = std::hash<std::string_view>()(file) & mask; slots_[slot] != 0;
+       slot = (slot + 1) & mask) {
+    const std::size_t at = slots_[slot] - 1;
+    if (at < entries_.size() && entries_[at].file == file) return at;
+  }
+  return entries_.size();
 }
 
 const std::vector<std::string>& Journal::Haystacks(const std::vector<std::string>& titles) {

@@ -1,11 +1,12 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <set>
 #include <string>
-#include <unordered_map>
+#include <string_view>
 #include <vector>
 
 #include "database/JournalEntry.h"
@@ -73,7 +74,12 @@ class Journal {
   std::set<std::string> links_, lone_copy_originals_;
   std::vector<JournalEntry> entries_;
   std::vector<std::string> haystacks_, haystack_titles_;
-  std::unordered_map<std::string, std::size_t> index_;  // file name -> entry
+  // The entries by file name: an open-addressed table of their places in `entries_` (each place
+  // + 1; 0 is a free slot), made again whenever the entries move. Find gives the place, or the
+  // number of entries for a file the journal does not hold.
+  std::vector<std::uint32_t> slots_;
+  void Reindex();
+  std::size_t Find(std::string_view file) const;
   bool haystacks_stale_ = true;
   std::size_t files_read_ = 0;
 };

@@ -330,8 +330,8 @@ std::vector<std::optional<JournalEntry>> JournalIndex::Lookup(
   std::vector<std::optional<JournalEntry>> found(files.size());
   if (db_ == nullptr) return found;
   // The rows come in the order they were written, which is the listing's order but for the rows
-  // written again later and the files that are no reading (not stored): each row is first looked
-  // for at the files just after the one before; the names are put in a map only when that fails.
+  // written again later: each row is first looked for at the files just after the one before; the
+  // names are put in a map only when that fails.
   std::unordered_map<std::string_view, std::size_t> by_name;
   const auto file_of = [&](std::string_view name, std::size_t next) -> std::size_t {
     for (std::size_t at = next; at < files.size() && at < next + 8; ++at) {
@@ -366,6 +366,7 @@ std::vector<std::optional<JournalEntry>> JournalIndex::Lookup(
       }
       const std::string_view data(static_cast<const char*>(sqlite3_column_blob(all.statement, 3)),
                                   static_cast<std::size_t>(sqlite3_column_bytes(all.statement, 3)));
+      if (data.empty()) continue;  // a file that is no reading: read at every start
       std::optional<JournalEntry>& entry = found[at];
       entry.emplace();
       // An entry that is not what its row says is read from its file again.
@@ -401,11 +402,9 @@ void JournalIndex::Store(const std::vector<const JournalEntry*>& entries,
     };
     for (std::size_t i = 0; ok && i < entries.size(); ++i) {
       const JournalEntry& entry = *entries[i];
-      if (!entry.readable) {
-        remove(entry.file);
-        continue;
-      }
-      const std::string data = EncodeJournalEntry(entry);
+      // A file that is no reading keeps its place in the rows' order with no entry: its reason is
+      // told in the language of the day, so it is read at every start.
+      const std::string data = entry.readable ? EncodeJournalEntry(entry) : std::string();
       sqlite3_bind_blob(put.statement, 1, entry.file.data(), static_cast<int>(entry.file.size()),
                         SQLITE_STATIC);
       sqlite3_bind_int64(put.statement, 2, entry.file_size);

@@ -37,8 +37,8 @@ class JournalIndex {
   // same size and time of change; nothing where it does not. One pass over the index.
   std::vector<std::optional<JournalEntry>> Lookup(const std::vector<DatabaseFile>& files);
 
-  // Stores `entries` (readable ones; another is removed, as it is read again anyway) and removes
-  // the files `gone`, in one transaction.
+  // Stores `entries` (an unreadable one as a row without an entry: it is read again anyway) and
+  // removes the files `gone`, in one transaction.
   void Store(const std::vector<const JournalEntry*>& entries, const std::vector<std::string>& gone);
 
   // Whether the index could be opened (or made) and used so far.

@@ -56,22 +56,16 @@ std::vector<DatabaseFile> DatabaseFileStates(const std::string& folder, Conflict
          static_cast<std::int64_t>(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec, link});
   }
   ::closedir(dir);
-  // A sync tool's conflict copy is no entry of its own (taken from the names in byte order, as
-  // ListFiles gives them).
-  std::sort(files.begin(), files.end(),
-            [](const DatabaseFile& a, const DatabaseFile& b) { return a.name < b.name; });
-  // Most folders hold no conflict copy: the names are given to TakeConflictCopies (a copy of every
-  // name) only where a name is a copy whose original is there (found in the sorted names).
-  const bool any_copy = std::any_of(files.begin(), files.end(), [&](const DatabaseFile& file) {
-    const std::optional<std::string> original = ConflictCopyOriginal(file.name);
-    if (!original) return false;
-    const auto at = std::lower_bound(
-        files.begin(), files.end(), *original,
-        [](const DatabaseFile& a, const std::string& name) { return a.name < name; });
-    return at != files.end() && at->name == *original;
+  // A sync tool's conflict copy is no entry of its own. Most folders hold none: the names are
+  // sorted and given to TakeConflictCopies (a copy of every name) only where a name is a copy.
+  const bool any_copy = std::any_of(files.begin(), files.end(), [](const DatabaseFile& file) {
+    return ConflictCopyOriginal(file.name).has_value();
   });
   ConflictCopies copies;
   if (any_copy) {
+    // Taken from the names in byte order, as ListFiles gives them.
+    std::sort(files.begin(), files.end(),
+              [](const DatabaseFile& a, const DatabaseFile& b) { return a.name < b.name; });
     std::vector<std::string> names;
     names.reserve(files.size());
     for (const DatabaseFile& file : files) names.push_back(file.name);
@@ -97,8 +91,10 @@ std::vector<DatabaseFile> DatabaseFileStates(const std::string& folder, Conflict
   for (std::size_t i = 0; i < files.size(); ++i) {
     keys.emplace_back(FoldForSearch(EntryName(files[i].name)), i);
   }
-  std::stable_sort(keys.begin(), keys.end(),
-                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::sort(keys.begin(), keys.end(), [&](const auto& a, const auto& b) {
+    if (const int order = a.first.compare(b.first)) return order < 0;
+    return files[a.second].name < files[b.second].name;
+  });
   std::vector<DatabaseFile> ordered;
   ordered.reserve(files.size());
   for (const auto& key : keys) ordered.push_back(std::move(files[key.second]));

@@ -5,6 +5,7 @@
 #include <sqlite3.h>
 
 #include <chrono>
+#include <climits>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -261,6 +262,107 @@ TEST(JournalIndexEncodingTest, BytesThatAreNoEntryGiveNothing) {
   std::uint64_t length = overrun.size();
   for (std::size_t i = 0; i < 8; ++i, length >>= 8) overrun[i] = static_cast<char>(length & 0xFF);
   EXPECT_FALSE(DecodeJournalEntry(overrun));
+}
+
+// The rows are found whatever their order in the index (a row written again goes last) and
+// however many files that are no reading stand together in the listing.
+TEST_F(JournalIndexTest, RowsInAnyOrderAreFound) {
+  for (int i = 0; i < 12; ++i) {
+    folder_.Write("database/r" + std::to_string(10 + i) + ".srml",
+                  Reading("Reader " + std::to_string(i), 30 + i, i % 2 ? "reversed" : "normal"));
+    folder_.Write("database/notes " + std::to_string(10 + i) + ".txt", "no reading");
+  }
+  const std::size_t no_readings = kFiles - kReadings + 12;
+  struct Case {
+    const char* what;
+    const char* sql;  // run on the index after it was made
+  };
+  const Case cases[] = {
+      {"as written", ""},
+      {"written the other way round",
+       "CREATE TABLE turned AS SELECT * FROM entries ORDER BY file DESC; DELETE FROM entries;"
+       " INSERT INTO entries SELECT * FROM turned; DROP TABLE turned;"},
+      {"every other row written again",
+       "CREATE TABLE again AS SELECT * FROM entries WHERE rowid % 2 = 0;"
+       " DELETE FROM entries WHERE rowid % 2 = 0; INSERT INTO entries SELECT * FROM again;"
+       " DROP TABLE again;"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(Index() + suffix);
+    ASSERT_EQ(Started(), kFiles + 24);
+    if (*c.sql) RunSql(Index(), c.sql);
+    std::vector<std::string> described;
+    EXPECT_EQ(Started(&described), no_readings);
+    EXPECT_EQ(described, WithoutIndex());
+  }
+}
+
+// Every field comes back from its bytes: empty, huge, not ASCII, at the ends of their ranges, an
+// orientation and an entry name of no usual kind.
+TEST(JournalIndexEncodingTest, EveryFieldComesBack) {
+  JournalEntry full;
+  full.file = "Élodie, Кельтский крест, 2026-12-12 ✓.srml.srml";
+  full.entry = EntryName(full.file);
+  full.person = "Élodie Durand";
+  full.spread = "Кельтский крест";
+  full.date_text = "12-12-2026";
+  full.question = "Où vais-je?\nΣοφία";
+  full.text = "Read slowly.\n\ncups";
+  full.cards = {{0, "blank"}, {16, "reversed"}, {78, "normal"}, {-1, "sideways"}, {5, ""}};
+  full.meanings = {"", "Past", "Будущее"};
+  full.deck_part = DeckPart::kMinor;
+  full.deck = "Celestine";
+  full.outcome = Outcome::kDidNot;
+  full.rating = 5;
+  full.mood = "calm";
+  full.tags = {"work", "", "переезд"};
+  full.favourite = true;
+  full.notes = 1 << 30;
+  full.photos = 2;
+  full.extra_cards = {{19, "reversed"}, {20, "upright"}};
+  full.added_text = "a note\nclarifier\n";
+  full.minute = -1000000000;
+  full.minute_from_file = true;
+  full.file_time_ns = INT64_MAX;
+  full.file_size = 0;
+  JournalEntry huge;
+  huge.file = "huge.srml";
+  huge.entry = "not the file's own entry name";
+  huge.question = std::string(1 << 20, 'q');
+  huge.text = std::string(300, '\xC3') + std::string(70000, 'x');
+  huge.meanings.assign(200, std::string(129, 'm'));
+  huge.cards.assign(200, {77, "normal"});
+  huge.minute = INT64_MIN;
+  huge.file_time_ns = -1;
+  huge.file_size = INT64_MAX;
+  const std::pair<const char*, JournalEntry> cases[] = {
+      {"nothing set", JournalEntry{}}, {"every field", full}, {"huge", huge}};
+  for (const auto& [what, entry] : cases) {
+    SCOPED_TRACE(what);
+    const std::string bytes = EncodeJournalEntry(entry);
+    const std::optional<JournalEntry> back = DecodeJournalEntry(bytes);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(Described(*back), Described(entry));
+    EXPECT_EQ(back->entry, entry.entry);
+  }
+  // Numbers that do not end, or run past 64 bits, and marks out of their range are no entry.
+  const std::string empty = EncodeJournalEntry(JournalEntry{});
+  JournalEntry carded;
+  carded.cards = {{3, "normal"}};
+  std::string no_kind = EncodeJournalEntry(carded);
+  ASSERT_EQ(no_kind[9], '\0');  // the orientation: after the file, the mark, five texts, the count, the card
+  no_kind[9] = '\x04';
+  std::string no_mark = empty;
+  ASSERT_EQ(no_mark[1], '\x01');  // the entry's name is its file's
+  no_mark[1] = '\x02';
+  const std::pair<const char*, std::string> spoiled[] = {
+      {"a length that does not end", std::string(11, '\x80') + empty.substr(1)},
+      {"a length past 64 bits", std::string(9, '\xFF') + '\x02' + empty.substr(1)},
+      {"an orientation of no kind", no_kind},
+      {"a mark that is neither 0 nor 1", no_mark},
+  };
+  for (const auto& [what, bytes] : spoiled) EXPECT_FALSE(DecodeJournalEntry(bytes)) << what;
 }
 
 }  // namespace
