@@ -160,8 +160,12 @@ double ResidentBytes() {
   return static_cast<double>(resident) * static_cast<double>(::sysconf(_SC_PAGESIZE));
 }
 
-// The bytes the allocator has handed out and not had back.
-double HeapInUse() { return static_cast<double>(::mallinfo2().uordblks); }
+// The bytes the allocator has handed out and not had back: from its heap, and the large blocks it
+// maps by themselves (a vector of 100,000 entries is one of them).
+double HeapInUse() {
+  const struct mallinfo2 info = ::mallinfo2();
+  return static_cast<double>(info.uordblks + info.hblkhd);
+}
 
 // What a journal of the folder adds to the memory once read, and what a second showing (nothing
 // changed) adds to that, beside the files' own bytes: as the heap in use (what is kept) and as

@@ -1,6 +1,9 @@
 #include "database/Journal.h"
 
 #include <fcntl.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -42,6 +45,11 @@ bool Journal::Refresh(const std::function<void(std::size_t, std::size_t)>& progr
     changes_->Restart();
   }
   const bool changed = RefreshListing(progress);
+#if defined(__GLIBC__)
+  // A listing of a large folder used memory for a moment (the files' states, their sorting keys,
+  // the buffers the files were read into): the allocator gives back what it no longer holds.
+  if (entries_.size() >= 4096) ::malloc_trim(0);
+#endif
   watched_ = changes_->Watching();
   listed_last_ = true;
   return changed;
@@ -159,11 +167,25 @@ bool Journal::RefreshListing(const std::function<void(std::size_t, std::size_t)>
                  })) {
     return false;
   }
-  // A journal that holds nothing yet takes what the index kept of the files as they are now.
-  std::vector<std::optional<JournalEntry>> stored;
-  if (store_ && entries_.empty()) stored = store_->Lookup(files);
+  // A journal that holds nothing yet takes what the index kept of the files as they are now,
+  // each in its place: the entries of the files read are put between them.
   std::vector<JournalEntry> fresh;
-  fresh.reserve(files.size());
+  std::vector<bool> stored;
+  if (store_ && entries_.empty()) fresh = store_->Lookup(files, stored);
+  const bool in_place = fresh.size() == files.size() && !files.empty();
+  if (!in_place) {
+    fresh.clear();
+    fresh.reserve(files.size());
+  }
+  std::size_t made = 0;  // the entries at the front of `fresh`
+  const auto put = [&](JournalEntry&& entry) {
+    if (!in_place) {
+      fresh.push_back(std::move(entry));
+    } else if (&entry != &fresh[made]) {
+      fresh[made] = std::move(entry);
+    }
+    return made++;
+  };
   std::vector<bool> kept(entries_.size());
   std::vector<std::size_t> read;  // in `fresh`
   bool changed = files.size() != entries_.size();
@@ -173,26 +195,26 @@ bool Journal::RefreshListing(const std::function<void(std::size_t, std::size_t)>
     const std::size_t found = Find(file.name);
     if (found < entries_.size() && as_read(entries_[found], file)) {
       kept[found] = true;
-      fresh.push_back(std::move(entries_[found]));
-    } else if (done < stored.size() && stored[done]) {
+      put(std::move(entries_[found]));
+    } else if (in_place && stored[done]) {
       changed = true;
-      fresh.push_back(std::move(*stored[done]));
+      put(std::move(fresh[done]));
     } else {
       ++files_read_;
       changed = true;
       std::optional<JournalEntry> entry = ReadJournalEntry(folder_, file);
       // A file removed since the folder was listed is gone from the journal at once.
       if (!entry) continue;
-      read.push_back(fresh.size());
-      fresh.push_back(std::move(*entry));
+      read.push_back(put(std::move(*entry)));
     }
     // A conflict copy is a version of its reading, not a reading: one row, counted once.
     const std::vector<std::string>& now = copies_of(file.name);
-    if (now != fresh.back().conflict_copies) {
-      fresh.back().conflict_copies = now;
+    if (now != fresh[made - 1].conflict_copies) {
+      fresh[made - 1].conflict_copies = now;
       changed = true;
     }
   }
+  fresh.resize(made);
   if (fresh.size() != entries_.size()) changed = true;
   if (store_) {
     std::vector<const JournalEntry*> to_store;

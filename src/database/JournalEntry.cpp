@@ -6,8 +6,10 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <mutex>
 #include <ctime>
 #include <span>
+#include <unordered_map>
 
 #include "base/AppError.h"
 #include "base/FileBytes.h"
@@ -99,6 +101,38 @@ std::string MinuteText(std::int64_t minute) {
   std::snprintf(text, sizeof text, "%04d-%02d-%02d, %02d-%02d", utc.tm_year + 1900, utc.tm_mon + 1,
                 utc.tm_mday, utc.tm_hour, utc.tm_min);
   return text;
+}
+
+const std::vector<std::string>& SharedTexts::None() {
+  static const std::vector<std::string> none;
+  return none;
+}
+
+void SharedTexts::Set(std::span<const std::string_view> texts) {
+  if (texts.empty()) {
+    texts_.reset();
+    return;
+  }
+  // The texts joined, each after its length, are their key among those held so far.
+  thread_local std::string key;
+  key.clear();
+  for (const std::string_view text : texts) {
+    const std::size_t size = text.size();
+    key.append(reinterpret_cast<const char*>(&size), sizeof size);
+    key += text;
+  }
+  static std::mutex lock;
+  static std::unordered_map<std::string, std::weak_ptr<const std::vector<std::string>>> held;
+  const std::lock_guard<std::mutex> locked(lock);
+  std::weak_ptr<const std::vector<std::string>>& known = held[key];
+  texts_ = known.lock();
+  if (texts_) return;
+  texts_ = std::make_shared<const std::vector<std::string>>(texts.begin(), texts.end());
+  known = texts_;
+  // What no entry holds any more is forgotten now and then.
+  if (held.size() > 1024 && held.size() % 1024 == 0) {
+    std::erase_if(held, [](const auto& item) { return item.second.expired(); });
+  }
 }
 
 std::optional<std::int64_t> ParseReadingDate(const std::string& text) {

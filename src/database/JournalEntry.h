@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -23,6 +25,42 @@ struct FallenCard {
 // the minor cards only, or the whole deck (the smallest part that holds every card that fell).
 enum class DeckPart { kMajor, kMinor, kAll };
 
+// Texts that many entries hold alike (the position meanings of a spread, the same in every
+// reading laid with it): one copy, shared by every entry that holds the same texts. Read as a
+// vector of texts; set as a whole.
+class SharedTexts {
+ public:
+  SharedTexts() = default;
+  SharedTexts(std::initializer_list<std::string> texts) { assign(texts.begin(), texts.end()); }
+  SharedTexts& operator=(std::initializer_list<std::string> texts) {
+    assign(texts.begin(), texts.end());
+    return *this;
+  }
+  // Texts or views of them.
+  template <typename Iterator>
+  void assign(Iterator first, Iterator last) {
+    std::vector<std::string_view> views;
+    for (; first != last; ++first) views.emplace_back(*first);
+    Set(views);
+  }
+  void assign(std::size_t count, const std::string& text) {
+    Set(std::vector<std::string_view>(count, text));
+  }
+  void Set(std::span<const std::string_view> texts);
+
+  const std::vector<std::string>& Texts() const { return texts_ ? *texts_ : None(); }
+  std::size_t size() const { return Texts().size(); }
+  bool empty() const { return Texts().empty(); }
+  const std::string& operator[](std::size_t at) const { return Texts()[at]; }
+  std::vector<std::string>::const_iterator begin() const { return Texts().begin(); }
+  std::vector<std::string>::const_iterator end() const { return Texts().end(); }
+  bool operator==(const SharedTexts& other) const { return Texts() == other.Texts(); }
+
+ private:
+  static const std::vector<std::string>& None();
+  std::shared_ptr<const std::vector<std::string>> texts_;
+};
+
 // One stored reading as the journal shows it. A file that is no saved reading is an entry too,
 // marked unreadable with the reason.
 struct JournalEntry {
@@ -36,7 +74,7 @@ struct JournalEntry {
   std::string question;  // the whole question, markup removed, its lines joined by "\n"
   std::string text;      // the spread's comments, markup removed, their lines joined by "\n"
   std::vector<FallenCard> cards;
-  std::vector<std::string> meanings;  // the spread's position meanings, one a position
+  SharedTexts meanings;  // the spread's position meanings, one a position
   DeckPart deck_part = DeckPart::kAll;
 
   // What the user added (ReadingAdditions), as far as the list, the search, the filters and the

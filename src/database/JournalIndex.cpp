@@ -40,6 +40,7 @@ class Writer {
     Unsigned(texts.size());
     for (const std::string& text : texts) Text(text);
   }
+  void Texts(const SharedTexts& texts) { Texts(texts.Texts()); }
   void Cards(const std::vector<FallenCard>& cards) {
     Unsigned(cards.size());
     for (const FallenCard& card : cards) {
@@ -112,6 +113,11 @@ class Reader {
   void Texts(std::vector<std::string>& texts) {
     texts.resize(Count());
     for (std::string& text : texts) Text(text);
+  }
+  void Texts(SharedTexts& texts) {
+    std::vector<std::string_view> views(Count());
+    for (std::string_view& view : views) view = View();
+    if (ok) texts.Set(views);
   }
   void Cards(std::vector<FallenCard>& cards) {
     cards.resize(Count());
@@ -325,10 +331,11 @@ void JournalIndex::Discard() {
   for (const char* suffix : {"", "-wal", "-shm", "-journal"}) ::unlink((path_ + suffix).c_str());
 }
 
-std::vector<std::optional<JournalEntry>> JournalIndex::Lookup(
-    const std::vector<DatabaseFile>& files) {
-  std::vector<std::optional<JournalEntry>> found(files.size());
-  if (db_ == nullptr) return found;
+std::vector<JournalEntry> JournalIndex::Lookup(const std::vector<DatabaseFile>& files,
+                                               std::vector<bool>& found) {
+  std::vector<JournalEntry> entries(files.size());
+  found.assign(files.size(), false);
+  if (db_ == nullptr) return entries;
   // The rows come in the order they were written, which is the listing's order but for the rows
   // written again later: each row is first looked for at the files just after the one before; the
   // names are put in a map only when that fails.
@@ -367,23 +374,22 @@ std::vector<std::optional<JournalEntry>> JournalIndex::Lookup(
       const std::string_view data(static_cast<const char*>(sqlite3_column_blob(all.statement, 3)),
                                   static_cast<std::size_t>(sqlite3_column_bytes(all.statement, 3)));
       if (data.empty()) continue;  // a file that is no reading: read at every start
-      std::optional<JournalEntry>& entry = found[at];
-      entry.emplace();
       // An entry that is not what its row says is read from its file again.
-      if (!DecodeInto(data, *entry) || entry->file != state.name ||
-          entry->file_size != state.size || entry->file_time_ns != state.time_ns) {
-        entry.reset();
-      }
+      JournalEntry& entry = entries[at];
+      found[at] = DecodeInto(data, entry) && entry.file == state.name &&
+                  entry.file_size == state.size && entry.file_time_ns == state.time_ns;
+      if (!found[at]) entry = JournalEntry();
     }
   }
   if (step != SQLITE_DONE) {
     // Damaged or unreadable: every file is read, and a new index made from them.
     Discard();
     Open();
-    return std::vector<std::optional<JournalEntry>>(files.size());
+    found.assign(files.size(), false);
+    return std::vector<JournalEntry>(files.size());
   }
   if (!gone.empty()) Store({}, gone);
-  return found;
+  return entries;
 }
 
 void JournalIndex::Store(const std::vector<const JournalEntry*>& entries,

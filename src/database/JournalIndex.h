@@ -33,9 +33,11 @@ class JournalIndex {
   JournalIndex(const JournalIndex&) = delete;
   JournalIndex& operator=(const JournalIndex&) = delete;
 
-  // The stored entries of `files` (in any order), each where the index holds the file with the
-  // same size and time of change; nothing where it does not. One pass over the index.
-  std::vector<std::optional<JournalEntry>> Lookup(const std::vector<DatabaseFile>& files);
+  // An entry for each of `files` (in any order): the stored one where the index holds the file
+  // with the same size and time of change (`found` says where), an empty one where it does not.
+  // One pass over the index.
+  std::vector<JournalEntry> Lookup(const std::vector<DatabaseFile>& files,
+                                   std::vector<bool>& found);
 
   // Stores `entries` (an unreadable one as a row without an entry: it is read again anyway) and
   // removes the files `gone`, in one transaction.

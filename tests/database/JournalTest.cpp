@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <functional>
@@ -7,6 +8,7 @@
 
 #include "database/Journal.h"
 #include "database/JournalEntry.h"
+#include "database/JournalIndex.h"
 #include "database/JournalSearch.h"
 #include "database/JournalStatistics.h"
 #include "support/TempFolder.h"
@@ -101,6 +103,31 @@ TEST(JournalEntryTest, OnlyDaysOfTheCalendarAreDates) {
       JournalEntryOf("b", Reading("", "", "2008-02-31", {{1, "normal"}}), 7);
   EXPECT_TRUE(no_day.minute_from_file);
   EXPECT_EQ(no_day.minute, 7);
+}
+
+// The position meanings of readings laid with the same spread are held once, whichever way the
+// entry was made (read from its file or from the index's bytes); other meanings are their own.
+TEST(JournalEntryTest, ReadingsOfOneSpreadHoldItsMeaningsOnce) {
+  const auto with_meanings = [](const std::vector<std::string>& meanings) {
+    Lines lines = Reading("Anna", "Three", "2008-06-05", {{1, "normal"}, {2, "normal"}});
+    auto at = std::find(lines.begin(), lines.end(), "[FORTUNE]");
+    at = lines.insert(at, "[MEANINGS]") + 1;
+    at = lines.insert(at, meanings.begin(), meanings.end()) + static_cast<long>(meanings.size());
+    lines.insert(at, "[/MEANINGS]");
+    return JournalEntryOf("a.srml", lines, 0);
+  };
+  const JournalEntry a = with_meanings({"Past", "Présent"});
+  const JournalEntry b = with_meanings({"Past", "Présent"});
+  const JournalEntry other = with_meanings({"Past", "Présent", "Future"});
+  const JournalEntry none = with_meanings({});
+  ASSERT_EQ(a.meanings.Texts(), (std::vector<std::string>{"Past", "Présent"}));
+  EXPECT_EQ(&a.meanings.Texts(), &b.meanings.Texts());
+  EXPECT_NE(&a.meanings.Texts(), &other.meanings.Texts());
+  EXPECT_EQ(other.meanings[2], "Future");
+  EXPECT_TRUE(none.meanings.empty());
+  const std::optional<JournalEntry> decoded = DecodeJournalEntry(EncodeJournalEntry(a));
+  ASSERT_TRUE(decoded);
+  EXPECT_EQ(&decoded->meanings.Texts(), &a.meanings.Texts());
 }
 
 TEST(JournalEntryTest, AReadingGivesItsFieldsCardsAndDeckPart) {
