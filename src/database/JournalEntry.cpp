@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <mutex>
 #include <ctime>
+#include <mutex>
 #include <span>
 #include <unordered_map>
 
@@ -182,8 +182,8 @@ JournalEntry JournalEntryOf(const std::string& file, std::span<const std::string
   entry.spread = FirstLine(SectionReader(lines, "SPREAD"));
   entry.date_text = FirstLine(SectionReader(lines, "DATETIME"));
   // The whole question, or the user's correction of it.
-  entry.question = WithoutMarkup(
-      added.question ? *added.question : Joined(SectionReader(lines, "QUESTION"), "\n"));
+  entry.question = WithoutMarkup(added.question ? *added.question
+                                                : Joined(SectionReader(lines, "QUESTION"), "\n"));
   entry.text = WithoutMarkup(Joined(SectionReader(lines, "COMMENTS"), "\n"));
   const std::optional<std::int64_t> minute = ParseReadingDate(entry.date_text);
   entry.minute = minute.value_or(file_minute);

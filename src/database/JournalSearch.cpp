@@ -15,8 +15,8 @@ bool Contains(const std::string& haystack, const std::string& needle) {
 
 std::string SearchHaystack(const JournalEntry& entry, const std::vector<std::string>& titles) {
   if (!entry.readable) return FoldForSearch(entry.file);
-  std::string text = entry.person + "\n" + entry.spread + "\n" + entry.question + "\n" + entry.text +
-                     "\n" + entry.file;
+  std::string text = entry.person + "\n" + entry.spread + "\n" + entry.question + "\n" +
+                     entry.text + "\n" + entry.file;
   auto add_titles = [&](const std::vector<FallenCard>& cards) {
     for (const FallenCard& card : cards) {
       if (card.card >= 0 && static_cast<std::size_t>(card.card) < titles.size()) {

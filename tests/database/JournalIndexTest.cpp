@@ -351,7 +351,8 @@ TEST(JournalIndexEncodingTest, EveryFieldComesBack) {
   JournalEntry carded;
   carded.cards = {{3, "normal"}};
   std::string no_kind = EncodeJournalEntry(carded);
-  ASSERT_EQ(no_kind[9], '\0');  // the orientation: after the file, the mark, five texts, the count, the card
+  // The orientation's kind comes after the file, the mark, five texts, the count and the card.
+  ASSERT_EQ(no_kind[9], '\0');
   no_kind[9] = '\x04';
   std::string no_mark = empty;
   ASSERT_EQ(no_mark[1], '\x01');  // the entry's name is its file's

@@ -58,16 +58,25 @@ TEST(ReadingsDatabaseTest, TheListingWithStatesKeepsTheOrderAndTellsEachState) {
   EXPECT_EQ(DatabaseFiles(folder.Root()), expected);
 }
 
-// The listing orders as LessWithoutCase where folding goes beyond ASCII (a letter that folds to two,
-// final and other sigma, dotted I, a ligature), among names that hold "conflict" without being a
-// sync tool's copy, and takes out a sync tool's copy whose original is there.
+// The listing orders as LessWithoutCase where folding goes beyond ASCII (a letter that folds to
+// two, final and other sigma, dotted I, a ligature), among names that hold "conflict" without being
+// a sync tool's copy, and takes out a sync tool's copy whose original is there.
 TEST(ReadingsDatabaseTest, TheListingOrdersFoldedNamesAndTakesOutConflictCopies) {
   test::TempFolder folder;
-  const char* const names[] = {"Straße.srml",  "STRASSE.srml",     "strasse.srml.srml",
-                               "Ærø.srml",     "aerø.srml",        "λόγος.srml",
-                               "ΛΌΓΟΣ.srml",   "İz.srml",          "iz.srml",
-                               "ﬁne.srml",     "fine.srml",        "conflict.srml",
-                               "a conflicted copy of mine.srml",   "Vera.srml",
+  const char* const names[] = {"Straße.srml",
+                               "STRASSE.srml",
+                               "strasse.srml.srml",
+                               "Ærø.srml",
+                               "aerø.srml",
+                               "λόγος.srml",
+                               "ΛΌΓΟΣ.srml",
+                               "İz.srml",
+                               "iz.srml",
+                               "ﬁne.srml",
+                               "fine.srml",
+                               "conflict.srml",
+                               "a conflicted copy of mine.srml",
+                               "Vera.srml",
                                "Vera.sync-conflict-20261212-101010-ABCDEFG.srml",
                                "Lone.sync-conflict-20261212-101010-ABCDEFG.srml"};
   for (const char* name : names) folder.Write(name, "x");
@@ -82,8 +91,8 @@ TEST(ReadingsDatabaseTest, TheListingOrdersFoldedNamesAndTakesOutConflictCopies)
     order.push_back(file.name);
   }
   EXPECT_EQ(order, expected);
-  EXPECT_EQ(copies, (ConflictCopies{
-                        {"Vera.srml", {"Vera.sync-conflict-20261212-101010-ABCDEFG.srml"}}}));
+  EXPECT_EQ(copies,
+            (ConflictCopies{{"Vera.srml", {"Vera.sync-conflict-20261212-101010-ABCDEFG.srml"}}}));
 }
 
 }  // namespace
