@@ -19,6 +19,8 @@ packages=(
   # the journal's index in xfiles/ (what was read of each reading, kept between runs)
   libsqlite3-dev
   fonts-dejavu-core fonts-liberation xvfb xauth imagemagick openbox wmctrl xdotool x11-utils
+  # tests only: a session bus of the desktop tests' own (the settings portal's stand-in)
+  dbus-daemon
   # tests only: the menu entry and the metadata are validated as the desktop would, and the kinds
   # of file it opens are read into a MIME database
   desktop-file-utils appstream shared-mime-info

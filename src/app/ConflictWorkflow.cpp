@@ -19,13 +19,16 @@
 #include "ui/database/JournalPage.h"
 #include "ui/database/JournalPane.h"
 #include "ui/widgets/TextCodec.h"
+#include "ui/widgets/Trash.h"
 
 namespace sibylon {
 namespace {
 
 // The version not kept goes to the trash, where the user can still take it back.
-void MoveToTrash(const std::string& path) {
-  if (!QFile::moveToTrash(ToQString(path))) {
+// Through the program's own trash helper: where the desktop has no trash, Qt would take the
+// current folder for one.
+void TrashVersion(const std::string& path) {
+  if (!MoveToTrash(ToQString(path))) {
     throw AppError(USER_TEXT("AppError", "Cannot move \"%1\" to the trash"), {path});
   }
 }
@@ -59,14 +62,14 @@ bool MainWindow::ResolveConflictIn(const std::string& folder, const std::string&
                           copy_bytes, can_merge, this);
   switch (choice) {
     case ConflictDialog::kKeepFile:
-      MoveToTrash(copy);
+      TrashVersion(copy);
       return true;
     case ConflictDialog::kKeepCopy:
       // The other version's bytes under the file's name, written anew (a new time of change, so
       // that a sync tool sends it on); what stood there goes to the trash first.
-      MoveToTrash(file);
+      TrashVersion(file);
       SaveToFile(file, copy_bytes);
-      MoveToTrash(copy);
+      TrashVersion(copy);
       return true;
     case ConflictDialog::kMerge: {
       if (!can_merge) return false;
@@ -75,7 +78,7 @@ bool MainWindow::ResolveConflictIn(const std::string& folder, const std::string&
       const Lines now = SplitLines(ReadFileBytes(file));
       const Lines merged = MergeReadingVersions(now, SplitLines(ReadFileBytes(copy)));
       if (merged != now) SaveToFile(file, JoinLines(merged));
-      MoveToTrash(copy);
+      TrashVersion(copy);
       return true;
     }
     case ConflictDialog::kCancel:

@@ -20,6 +20,7 @@
 #include "base/TextLines.h"
 #include "srml/ReadingAdditions.h"
 #include "support/Controls.h"
+#include "support/TestTrash.h"
 #include "ui/database/ConflictDialog.h"
 #include "ui/database/JournalPage.h"
 #include "ui/widgets/MessageBox.h"
@@ -72,13 +73,12 @@ class TwoMachinesTest : public QObject {
 
  private:
   std::unique_ptr<MainWindow> window_;
-  QTemporaryDir trash_;
+  test::TestTrash trash_;
 
  private slots:
   void initTestCase() {
     QVERIFY2(!kWork.isEmpty(), "run by tests/sync/TwoMachinesTest.sh");
     MessageBox::SetTestMode(true);
-    qputenv("XDG_DATA_HOME", trash_.path().toLocal8Bit());
     window_ = std::make_unique<MainWindow>(AppFolder((kWork + "/B/").toStdString()));
     window_->show();
     QVERIFY(QTest::qWaitForWindowActive(window_.get()));
@@ -156,7 +156,7 @@ class TwoMachinesTest : public QObject {
     notes.sort();
     QCOMPARE(notes, QStringList({"Seen on A.", "Seen on B, a little longer."}));
     QVERIFY(!QFile::exists(Side("B", "database/" + copies.first())));
-    QVERIFY(QFile::exists(trash_.filePath("Trash/files/" + copies.first())));
+    QVERIFY(QFile::exists(QDir(trash_.Folder() + "/files").filePath(copies.first())));
     QVERIFY(!resolve->isVisible());
 
     {

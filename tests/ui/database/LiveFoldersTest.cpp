@@ -21,6 +21,7 @@
 #include "srml/ReadingAdditions.h"
 #include "support/Controls.h"
 #include "support/TestAppFolder.h"
+#include "support/TestTrash.h"
 #include "ui/database/ConflictDialog.h"
 #include "ui/database/DatabasePage.h"
 #include "ui/database/JournalPage.h"
@@ -71,7 +72,7 @@ class LiveFoldersTest : public QObject {
   std::unique_ptr<test::TestAppFolder> app_;
   std::unique_ptr<MainWindow> window_;
   QListWidget* list_ = nullptr;
-  QTemporaryDir trash_;
+  test::TestTrash trash_;
 
   // Arrives as a sync tool delivers: a hidden temporary file, renamed into place.
   void Arrive(const QString& name, const QByteArray& bytes) {
@@ -83,8 +84,6 @@ class LiveFoldersTest : public QObject {
  private slots:
   void initTestCase() {
     MessageBox::SetTestMode(true);
-    // The desktop's trash of this test only.
-    qputenv("XDG_DATA_HOME", trash_.path().toLocal8Bit());
     app_ = std::make_unique<test::TestAppFolder>("basic");
     for (const char* name : {"Anna", "Boris", "Vera"}) {
       app_->Write(QStringLiteral("database/%1.srml").arg(name), Reading(name));
@@ -165,6 +164,22 @@ class LiveFoldersTest : public QObject {
     Click(*window_, "ButtonResolveConflict");
     QVERIFY(QFile::exists(app_->Path(copy)));
 
+    // A desktop without a trash: nothing is moved (neither into a trash made in the current
+    // folder), the user is told, and the reading stays in conflict.
+    trash_.Remove();
+    for (const auto choice : {ConflictDialog::kKeepFile, ConflictDialog::kKeepCopy}) {
+      ConflictDialog::SetNextChoice(choice);
+      Click(*window_, "ButtonResolveConflict");
+      const QStringList errors = MessageBox::TakeShownErrors();
+      QCOMPARE(errors.size(), 1);
+      QVERIFY2(errors.first().contains("Cannot move"), qPrintable(errors.first()));
+      QVERIFY(QFile::exists(app_->Path(copy)));
+      QCOMPARE(app_->Read("database/Anna.srml"), Reading("Anna"));
+      QCOMPARE(QDir::current().entryList({".Trash*"}, QDir::AllEntries | QDir::Hidden),
+               QStringList());
+    }
+    trash_.Restore();
+
     ConflictDialog::SetNextChoice(ConflictDialog::kKeepCopy);
     Click(*window_, "ButtonResolveConflict");
     QCOMPARE(app_->Read("database/Anna.srml"), Reading("Anna, the other"));
@@ -174,7 +189,7 @@ class LiveFoldersTest : public QObject {
                  ->data(DatabasePage::kConflictRole)
                  .toBool());
     QVERIFY(!resolve->isEnabled());
-    QDir trash(trash_.filePath("Trash/files"));
+    QDir trash(trash_.Folder() + "/files");
     QCOMPARE(trash.entryList(QDir::Files).size(), 2);
   }
 
@@ -203,7 +218,7 @@ class LiveFoldersTest : public QObject {
     QCOMPARE(NoteTexts(merged), QStringList({"Written on A.", "Written on B."}));
     QVERIFY(merged.startsWith(Reading("Vera").chopped(int(sizeof("[/SRML]\r\n")) - 1)));
     QVERIFY(!QFile::exists(app_->Path(copy)));
-    QCOMPARE(QDir(trash_.filePath("Trash/files")).entryList(QDir::Files).size(), 3);
+    QCOMPARE(QDir(trash_.Folder() + "/files").entryList(QDir::Files).size(), 3);
     QCOMPARE(journal->SelectedFile(), std::string("Vera.srml"));
     QVERIFY(!resolve->isVisible());
     tabs->setCurrentIndex(MainWindow::kDatabase);
@@ -265,7 +280,7 @@ class LiveFoldersTest : public QObject {
         {"LBCDE", "ResolveDescriptionSetConflict", "descriptions/Custom.srml",
          "descriptions/Custom (conflicted copy 2026-12-12 101010).srml", ConflictDialog::kKeepFile},
     };
-    QDir trash(trash_.filePath("Trash/files"));
+    QDir trash(trash_.Folder() + "/files");
     for (const Case& c : cases) {
       const QString entry = QFileInfo(c.file).completeBaseName();
       auto* list = Find<QListWidget>(*window_, c.list);
