@@ -31,9 +31,13 @@ cp -a "$build/AppFolder" "$work/app"
 if [ -n "$accessibility" ]; then
   /usr/libexec/at-spi-bus-launcher --launch-immediately > /dev/null 2>&1 &
   export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1
-  # The client: every application's objects, their names, roles and states, over and over.
+  # The client, as a screen reader: it listens for windows and focus (so the toolkits send those
+  # events) and walks every application's objects, their names, roles and states, on each event
+  # and every 10 ms. Each time an application shows more objects than before it writes
+  # "<milliseconds since the epoch> <objects> <application name>".
   /usr/bin/python3 - > "$work/client.log" 2>&1 << 'CLIENT' &
 import pyatspi, time
+from gi.repository import GLib
 def walk(node, depth):
     if node is None or depth > 12: return 0
     count = 1
@@ -41,18 +45,26 @@ def walk(node, depth):
     for child in node:
         count += walk(child, depth + 1)
     return count
-desktop = pyatspi.Registry.getDesktop(0)
-most = 0
-while True:
+most = {}
+def walk_all(*_):
     try:
+        desktop = pyatspi.Registry.getDesktop(0)
         for app in desktop:
-            count = walk(app, 0)
-            if count > most:
-                most = count
-                print("an application of", count, "objects:", app.name, flush=True)
+            try:
+                key = (app.name, app.get_process_id())
+                count = walk(app, 0)
+            except Exception:
+                continue
+            if count > most.get(key, 0):
+                most[key] = count
+                print(int(time.time() * 1000), count, app.name, flush=True)
     except Exception:
         pass
-    time.sleep(0.01)
+    return True
+for event in ("window:create", "window:activate", "object:children-changed", "focus:"):
+    pyatspi.Registry.registerEventListener(walk_all, event)
+GLib.timeout_add(10, walk_all)
+pyatspi.Registry.start()
 CLIENT
   client_pid=$!
 fi
@@ -76,6 +88,20 @@ TimeToMapped() {
     sleep 0.005
   done
   local took=$(( ($(date +%s%N) - start) / 1000000 ))
+  if [ -n "$accessibility" ] && [ -n "$found" ]; then
+    # The client has to have read the program's window, not only its start: the program runs on
+    # until the client has walked a tree of at least CLIENT_MIN_OBJECTS objects of an application
+    # of that name started after `start` (at most 20 s); how long after the start is written down.
+    local start_ms=$(( start / 1000000 )) reached=""
+    for _ in $(seq 2000); do
+      reached=$(awk -v s="$start_ms" -v n="$client_name" -v m="$CLIENT_MIN_OBJECTS" \
+                  '$1 >= s && $2 >= m && tolower($3) == tolower(n) {print $1 - s, $2; exit}' \
+                  "$work/client.log")
+      [ -n "$reached" ] && break
+      sleep 0.01
+    done
+    echo "${reached:-never}" >> "$work/reached.$client_name"
+  fi
   kill "$pid" 2> /dev/null || true
   wait "$pid" 2> /dev/null || true
   [ -n "$found" ] || { echo "no window \"$title\" from $*" >&2; return 1; }
@@ -87,7 +113,9 @@ median() { sort -n | awk '{v[NR]=$1} END {print (NR % 2) ? v[(NR+1)/2] : (v[NR/2
 floor_times=()
 program_times=()
 for round in $(seq 0 "$rounds"); do
+  client_name=sibylon_bare_webview CLIENT_MIN_OBJECTS=3
   floor=$(TimeToMapped "start floor" "$build/bench/sibylon_bare_webview" "start floor")
+  client_name=SIBYLON CLIENT_MIN_OBJECTS=100
   program=$(TimeToMapped "SIBYLON" "$work/app/sibylon")
   echo "round $round: bare web view $floor ms, program $program ms"
   if [ "$round" -gt 0 ]; then floor_times+=("$floor"); program_times+=("$program"); fi
@@ -95,7 +123,10 @@ done
 floor_median=$(printf '%s\n' "${floor_times[@]}" | median)
 program_median=$(printf '%s\n' "${program_times[@]}" | median)
 if [ -n "$accessibility" ]; then
-  echo "the client's largest tree: $(tail -n 1 "$work/client.log" 2> /dev/null || echo none)"
+  # Per round (the first one too): "milliseconds after the start, objects" when the client had
+  # walked the window's tree, or "never".
+  echo "the client reached the bare view: $(paste -sd ';' "$work/reached.sibylon_bare_webview")"
+  echo "the client reached the program's window: $(paste -sd ';' "$work/reached.SIBYLON")"
 fi
 echo "median of $rounds${accessibility:+ (accessibility bus on)}: bare web view $floor_median ms, program $program_median ms," \
      "ratio $(awk -v p="$program_median" -v f="$floor_median" 'BEGIN { printf "%.2f", p / f }')"

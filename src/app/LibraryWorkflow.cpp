@@ -38,7 +38,10 @@
 
 namespace sibylon {
 
-void MainWindow::BuildCardLibrary() {
+CardLibraryDialog* MainWindow::CardLibrary() {
+  // Built when first asked for (most starts never open it): its window, its lists and the
+  // readings it reads stay out of the start.
+  if (library_) return library_;
   LibrarySources sources;
   sources.app_root = app_.Root();
   sources.language = ToBytes(InterfaceLanguage());
@@ -58,7 +61,10 @@ void MainWindow::BuildCardLibrary() {
                &MainWindow::ButtonImportMeaningsClick);
   OnUserAction(library_, &CardLibraryDialog::ExportMeaningsClicked, this,
                &MainWindow::ButtonExportMeaningsClick);
+  return library_;
+}
 
+void MainWindow::BuildCardLibrary() {
   // The tab row is full at the window's width in the longer languages: the library's way in is a
   // button in its corner, a picture with the caption as its tool tip and accessible name.
   library_action_ = new QAction(ImageListIcon(27), tr("Card &Library"), this);
@@ -105,6 +111,7 @@ void MainWindow::BuildCardLibrary() {
 }
 
 void MainWindow::OpenCardLibrary() {
+  CardLibrary();
   if (library_->isVisible()) {
     library_->Refresh();
   } else {
@@ -189,9 +196,9 @@ void MainWindow::ButtonPracticeClick() {
 }
 
 void MainWindow::ButtonImportMeaningsClick() {
-  const QString path =
-      FileDialog::OpenFileName(library_, tr("Import Meanings"), FileDialog::InDocuments(QString()),
-                               tr("Meanings files (*.toml);;All files (*)"));
+  const QString path = FileDialog::OpenFileName(CardLibrary(), tr("Import Meanings"),
+                                                FileDialog::InDocuments(QString()),
+                                                tr("Meanings files (*.toml);;All files (*)"));
   if (path.isEmpty()) return;
   const ImportedMeanings meanings = ReadEsotericaMeanings(ToBytes(path));
   const std::string folder = app_.Path(kDescriptionsFolder);
@@ -217,7 +224,7 @@ void MainWindow::ButtonExportMeaningsClick() {
   const auto set = preferences_->SelectedDescriptionSet();
   if (!set) throw ListIndexOutOfBounds(-1);
   const QString path = FileDialog::SaveFileName(
-      library_, tr("Export Meanings"), FileDialog::InDocuments(ToQString(*set + ".toml")),
+      CardLibrary(), tr("Export Meanings"), FileDialog::InDocuments(ToQString(*set + ".toml")),
       tr("Meanings files (*.toml)"), QStringLiteral("toml"));
   if (path.isEmpty()) return;
   const Lines lines = ReadLinesFile(app_.Path(kDescriptionsFolder) + *set + ".srml");

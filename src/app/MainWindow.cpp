@@ -103,7 +103,10 @@ MainWindow::MainWindow(AppFolder app, QWidget* parent)
 
   startup_failure_ = RunSteps(StartupSteps());
   if (startup_failure_) {
-    MessageBox::ShowError(this, MessageText(startup_failure_->message));
+    // The box stands on its own, centred on the screen as the window will be: a box of this
+    // window made the window's native window before the window showed (for the web views a window
+    // of another kind), and showing the window then replaced it with a new one.
+    MessageBox::ShowError(nullptr, MessageText(startup_failure_->message));
   } else {
     RestoreLastPage();
   }

@@ -195,7 +195,8 @@ class MainWindow : public QMainWindow, private SettingsTarget {
   void EditCardDescription(int card);  // the descriptions editor at that card
   void ButtonImportMeaningsClick();    // "Import Meanings...": a meanings file as a new set
   void ButtonExportMeaningsClick();    // "Export Meanings...": the chosen set as a meanings file
-  CardLibraryDialog* CardLibrary() const { return library_; }
+  // The library's window, built when first asked for.
+  CardLibraryDialog* CardLibrary();
   // The library's commands, for the menu: "Card Library" and "Daily Card".
   QAction* CardLibraryAction() const { return library_action_; }
   QAction* DailyCardAction() const { return daily_card_action_; }
@@ -287,6 +288,7 @@ class MainWindow : public QMainWindow, private SettingsTarget {
   void MarkDatabaseConflicts();
   // After a restore: every list and the settings from the restored files.
   void ReloadAfterRestore();
+  // The library's way in: its commands, its menu and its button beside the tabs.
   void BuildCardLibrary();
   // The document of the journal's export, while it is printed.
   std::string JournalDocumentPath() const;

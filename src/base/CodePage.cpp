@@ -1,14 +1,33 @@
 #include "base/CodePage.h"
 
+#include <sys/stat.h>
 #include <unicode/ucnv.h>
 #include <unicode/ucnv_cb.h>
 
+#include <cstdint>
 #include <memory>
+#include <string_view>
 
+#include "base/AppError.h"
 #include "base/FileBytes.h"
 
 namespace sibylon {
 namespace {
+
+// Whether `path` is a file that could be replaced and already holds `bytes`: the same page need
+// not be written and flushed to the disk again (a start writes the same previews as the last).
+bool HoldsBytes(const std::string& path, std::string_view bytes) {
+  struct stat file;
+  if (::stat(path.c_str(), &file) != 0 || !S_ISREG(file.st_mode) || (file.st_mode & S_IWUSR) == 0 ||
+      static_cast<std::uint64_t>(file.st_size) != bytes.size()) {
+    return false;
+  }
+  try {
+    return ReadFileBytes(path) == bytes;
+  } catch (const AppError&) {
+    return false;
+  }
+}
 
 std::string Lowered(std::string_view text) {
   std::string lower(text);
@@ -96,7 +115,9 @@ std::string DeclaredCodePage(std::string_view page) {
 
 void WritePageFile(const std::string& path, const Lines& page) {
   const std::string text = JoinLines(page);
-  SaveToFile(path, PageBytesIn(text, DeclaredCodePage(text)));
+  const std::string bytes = PageBytesIn(text, DeclaredCodePage(text));
+  if (HoldsBytes(path, bytes)) return;
+  SaveToFile(path, bytes);
 }
 
 }  // namespace sibylon

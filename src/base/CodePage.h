@@ -24,7 +24,8 @@ std::string PageBytesToUtf8(std::string_view bytes, std::string_view code_page);
 std::string DeclaredCodePage(std::string_view page);
 
 // Replaces the file atomically with a generated page's lines (UTF-8), written in the code page the
-// page declares ("Cannot create file" on failure).
+// page declares ("Cannot create file" on failure). A writable file that holds those bytes already
+// is left as it is: nothing is written or flushed.
 void WritePageFile(const std::string& path, const Lines& page);
 
 }  // namespace sibylon

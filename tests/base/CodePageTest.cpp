@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <filesystem>
+
+#include "base/AppError.h"
 #include "base/CodePage.h"
 #include "support/TempFolder.h"
 
@@ -44,6 +48,48 @@ TEST(CodePageTest, APageNamesItsCodePageInItsHead) {
   EXPECT_EQ(folder.Read("page.html"),
             "<head><meta http-equiv=\"Content-Type\" content=\"text/html; charset=koi8-r\" />\r\n"
             "<title>\xED\xC1\xD2\xC9\xD1</title>\r\n");
+}
+
+ino_t InodeOf(const std::string& path) {
+  struct stat file {};
+  return ::stat(path.c_str(), &file) == 0 ? file.st_ino : 0;
+}
+
+// A page written again with the same bytes stays the same file (no new file is written and flushed,
+// which a start that writes its previews would wait for); any other bytes replace it, and a
+// write-protected page fails as before, the same bytes or not.
+TEST(CodePageTest, APageWithTheSameBytesIsNotWrittenAgain) {
+  test::TempFolder folder;
+  const std::string path = folder.Path("preview.srml");
+  WritePageFile(path, {"<p>one</p>"});
+  const ino_t first = InodeOf(path);
+  ASSERT_NE(first, 0u);
+
+  WritePageFile(path, {"<p>one</p>"});
+  EXPECT_EQ(InodeOf(path), first);
+  EXPECT_EQ(folder.Read("preview.srml"), "<p>one</p>\r\n");
+
+  const struct {
+    Lines page;
+    const char* bytes;
+  } others[] = {
+      {{"<p>two</p>"}, "<p>two</p>\r\n"},          // same size, other bytes
+      {{"<p>two</p>", ""}, "<p>two</p>\r\n\r\n"},  // longer
+      {{"<p>2</p>"}, "<p>2</p>\r\n"},              // shorter
+  };
+  for (const auto& other : others) {
+    const ino_t before = InodeOf(path);
+    WritePageFile(path, other.page);
+    EXPECT_EQ(folder.Read("preview.srml"), other.bytes);
+    EXPECT_NE(InodeOf(path), before) << other.bytes;
+  }
+
+  std::filesystem::permissions(path, std::filesystem::perms::owner_write,
+                               std::filesystem::perm_options::remove);
+  for (const char* line : {"<p>2</p>", "<p>3</p>"}) {
+    EXPECT_THROW(WritePageFile(path, {line}), AppError) << line;
+  }
+  EXPECT_EQ(folder.Read("preview.srml"), "<p>2</p>\r\n");
 }
 
 }  // namespace

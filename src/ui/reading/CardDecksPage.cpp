@@ -89,7 +89,23 @@ void CardDecksPage::SelectDeck(const std::string& name) {
   SelectWithoutCase(decks_, ToQString(name));
 }
 
-void CardDecksPage::ShowDeckView(const std::string& path) { view_->Navigate(path); }
+void CardDecksPage::ShowDeckView(const std::string& path) {
+  if (!isVisible()) {
+    unshown_view_ = path;
+    return;
+  }
+  unshown_view_.reset();
+  view_->Navigate(path);
+}
+
+void CardDecksPage::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (unshown_view_) {
+    const std::string path = std::move(*unshown_view_);
+    unshown_view_.reset();
+    view_->Navigate(path);
+  }
+}
 
 void CardDecksPage::ShowDeckInfo(const std::string& deck, const std::optional<DeckInfo>& info) {
   QStringList lines;

@@ -31,7 +31,8 @@ class CardDecksPage : public QWidget {
   std::optional<std::string> SelectedDeck() const;
   // Selects the first deck equal to `name` without regard to letter case, or none; no click.
   void SelectDeck(const std::string& name);
-  // Shows the deck view page `path`.
+  // Shows the deck view page `path`; while the page is out of sight, the view loads it when the
+  // page is next shown (a start never loads the view of a page it does not show).
   void ShowDeckView(const std::string& path);
   // What the selected deck `deck` says about itself (its deck-info file), under the list; a deck
   // without one shows nothing there.
@@ -54,6 +55,9 @@ class CardDecksPage : public QWidget {
   void ExportDeckClicked();  // "Export Deck..."
   void RemoveDeckClicked();  // "Remove Deck"
 
+ protected:
+  void showEvent(QShowEvent* event) override;
+
  private:
   QListWidget* decks_ = nullptr;  // FileListBox2
   HtmlView* view_ = nullptr;      // CppWebBrowser3
@@ -61,6 +65,7 @@ class CardDecksPage : public QWidget {
   QPushButton* import_ = nullptr;
   QPushButton* export_ = nullptr;
   QPushButton* remove_ = nullptr;
+  std::optional<std::string> unshown_view_;  // the deck view page to load when the page shows
 };
 
 }  // namespace sibylon

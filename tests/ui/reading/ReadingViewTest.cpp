@@ -15,6 +15,7 @@
 #include "app/MainWindow.h"
 #include "support/Controls.h"
 #include "support/TestAppFolder.h"
+#include "ui/htmlview/HtmlView.h"
 #include "ui/widgets/FileDialog.h"
 #include "ui/widgets/MessageBox.h"
 
@@ -43,6 +44,47 @@ class ReadingViewTest : public QObject {
     QTest::mouseClick(decks->viewport(), Qt::LeftButton, {},
                       decks->visualItemRect(selected).center());
     QVERIFY(app.Read("cards/preview.srml").contains("Flames"));
+  }
+
+  // The deck view is loaded when its page is first shown, not at the start, and always shows the
+  // deck view written last, also one written while its page was out of sight.
+  void TheDeckViewLoadsWhenItsPageIsShown() {
+    test::TestAppFolder app("basic");
+    MainWindow window(app.App());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto* view = Find<HtmlView>(window, "CppWebBrowser3");
+    QSignalSpy loads(view, &QWebEngineView::loadFinished);
+    const auto page_text = [view] {
+      QString text;
+      bool done = false;
+      view->page()->toPlainText([&](const QString& plain) {
+        text = plain;
+        done = true;
+      });
+      if (!QTest::qWaitFor([&] { return done; }, 10000)) return QStringLiteral("(no answer)");
+      return text;
+    };
+    QVERIFY(app.Read("cards/preview.srml").contains("TestDeck/normal/1.jpg"));
+    QTest::qWait(200);
+    QVERIFY(view->url().isEmpty());
+    QCOMPARE(loads.count(), 0);
+
+    auto* pages = Find<QTabWidget>(window, "PageControl1");
+    pages->setCurrentIndex(MainWindow::kCardDecks);
+    QTRY_COMPARE_WITH_TIMEOUT(loads.count(), 1, 10000);
+    QVERIFY(view->url().path().endsWith("/cards/preview.srml"));
+    QVERIFY(!page_text().contains("Flames"));
+
+    pages->setCurrentIndex(MainWindow::kNewSpread);
+    Find<QComboBox>(window, "EditWands")->setEditText("Flames");
+    window.Action3CardDeckExecute();
+    QVERIFY(app.Read("cards/preview.srml").contains("Flames"));
+    QTest::qWait(200);
+    QCOMPARE(loads.count(), 1);
+    pages->setCurrentIndex(MainWindow::kCardDecks);
+    QTRY_COMPARE_WITH_TIMEOUT(loads.count(), 2, 10000);
+    QVERIFY(page_text().contains("Flames"));
   }
 
   void FullScreenAndBack() {
