@@ -83,18 +83,25 @@ void JournalModel::Show(const std::vector<JournalEntry>* entries, std::vector<st
   emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
 }
 
-void JournalModel::EntryChanged(std::size_t index) {
-  if (!entries_ || order_.size() != entries_->size() || index >= order_.size()) return;
-  const auto at = std::find(order_.begin(), order_.end(), index);
-  if (at == order_.end()) return;
-  order_.erase(at);
-  // Where it stands now among the others, in the order a whole sort gives (equal keys by their
-  // place in the journal).
-  const std::string key = SortKey((*entries_)[index]);
-  const auto place = std::partition_point(order_.begin(), order_.end(), [&](std::size_t other) {
-    return Before(other, SortKey((*entries_)[other]), index, key);
-  });
-  order_.insert(place, index);
+void JournalModel::EntriesChanged(const std::vector<std::size_t>& read_again) {
+  if (!entries_ || order_.size() != entries_->size()) return;
+  std::vector<char> again(order_.size(), 0);
+  for (const std::size_t index : read_again) {
+    if (index >= order_.size()) return EntriesChanged();
+    again[index] = 1;
+  }
+  std::erase_if(order_, [&](std::size_t index) { return again[index] != 0; });
+  // Each where it stands now among the others, in the order a whole sort gives (equal keys by
+  // their places in the journal).
+  for (const std::size_t index : read_again) {
+    if (!again[index]) continue;  // named twice
+    again[index] = 0;
+    const std::string key = SortKey((*entries_)[index]);
+    const auto place = std::partition_point(order_.begin(), order_.end(), [&](std::size_t other) {
+      return Before(other, SortKey((*entries_)[other]), index, key);
+    });
+    order_.insert(place, index);
+  }
   entry_changed_ = true;
 }
 

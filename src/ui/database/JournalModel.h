@@ -30,9 +30,9 @@ class JournalModel : public QAbstractTableModel {
             const std::vector<std::size_t>& shown);
   // The entries were read again (added, changed or gone): the next Show sorts them anew.
   void EntriesChanged() { order_.clear(); }
-  // The one entry `index` was read again in its place (the others as they were): the next Show
-  // puts it where the column sorted by wants it, without sorting the others again.
-  void EntryChanged(std::size_t index);
+  // The entries `read_again` were read again in their places (the others as they were): the next
+  // Show puts them where the column sorted by wants them, without sorting the others again.
+  void EntriesChanged(const std::vector<std::size_t>& read_again);
   // The entry of a row.
   const JournalEntry* EntryAt(int row) const;
 

@@ -52,11 +52,17 @@ QComboBox* Choice(const char* name, const QString& label, QWidget* parent) {
   return box;
 }
 
+bool SameQuery(const JournalQuery& a, const JournalQuery& b);
+
 // Whether two queries ask for the same but for their texts.
 bool SameFilters(JournalQuery a, JournalQuery b) {
   a.text.clear();
   b.text.clear();
-  return a.person == b.person && a.spread == b.spread && a.card == b.card &&
+  return SameQuery(a, b);
+}
+
+bool SameQuery(const JournalQuery& a, const JournalQuery& b) {
+  return a.text == b.text && a.person == b.person && a.spread == b.spread && a.card == b.card &&
          a.orientation == b.orientation && a.from == b.from && a.to == b.to && a.tag == b.tag &&
          a.outcome == b.outcome && a.favourite == b.favourite && a.photos == b.photos;
 }
@@ -362,15 +368,20 @@ void JournalPage::FileEdited(const std::string& file) {
     return;
   }
   ForgetFound();
+  stamps_ = StampsOf(entries);
   // Read again in its place: its row moves where the order wants it, the others stay.
   if (at < entries.size()) {
-    model_->EntryChanged(at);
+    model_->EntriesChanged({at});
   } else {
     model_->EntriesChanged();
   }
   const std::string selected = SelectedFile();
   FillFilterChoices();  // a new tag is offered at once
-  Filter(false);
+  if (at < entries.size() && !searched && last_query_ && SameQuery(*last_query_, CurrentQuery())) {
+    Refilter({at});
+  } else {
+    Filter(false);
+  }
   if (!selected.empty() && SelectedFile() != selected) SelectFile(selected);
 }
 
@@ -445,10 +456,35 @@ void JournalPage::Refresh() {
     return;
   }
   applied_ = true;
-  if (changed) model_->EntriesChanged();
+  // Files read again in their places (a sync tool wrote them anew): their rows move where the
+  // order wants them and are matched again alone; anything else sorts and filters every entry.
+  std::vector<std::size_t> read_again;
+  if (changed) {
+    std::vector<Stamp> stamps = StampsOf(journal_.Entries());
+    if (stamps.size() == stamps_.size()) {
+      for (std::size_t i = 0; i < stamps.size() && read_again.size() <= kFewReadAgain; ++i) {
+        if (stamps[i].name != stamps_[i].name) {
+          read_again.assign(kFewReadAgain + 1, 0);  // another file here: not in place
+        } else if (!(stamps[i] == stamps_[i])) {
+          read_again.push_back(i);
+        }
+      }
+    }
+    if (read_again.empty() || read_again.size() > kFewReadAgain || titles_changed) {
+      read_again.clear();
+      model_->EntriesChanged();
+    } else {
+      model_->EntriesChanged(read_again);
+    }
+    stamps_ = std::move(stamps);
+  }
   if (changed || titles_changed) ForgetFound();
   if (changed || person_->count() == 0 || titles_changed) FillFilterChoices();
-  Filter(false);
+  if (!read_again.empty() && !searched && last_query_ && SameQuery(*last_query_, CurrentQuery())) {
+    Refilter(read_again);
+  } else {
+    Filter(false);
+  }
   if (!current_file.empty()) {
     for (int row = 0; row < model_->rowCount(); ++row) {
       if (model_->EntryAt(row)->file == current_file) {
@@ -499,9 +535,7 @@ bool JournalPage::StopSearch() {
   return was_searching;
 }
 
-void JournalPage::Filter(bool background) {
-  StopSearch();
-  const std::uint64_t generation = generation_;
+JournalQuery JournalPage::CurrentQuery() const {
   JournalQuery query;
   query.text = ToBytes(search_->text());
   if (person_->currentIndex() > 0) query.person = ToBytes(person_->currentText());
@@ -518,6 +552,13 @@ void JournalPage::Filter(bool background) {
   }
   query.favourite = favourites_->isChecked();
   query.photos = with_photos_->isChecked();
+  return query;
+}
+
+void JournalPage::Filter(bool background) {
+  StopSearch();
+  const std::uint64_t generation = generation_;
+  JournalQuery query = CurrentQuery();
   std::vector<std::string> titles = titles_();
   const std::vector<JournalEntry>& entries = journal_.Entries();
   const std::vector<std::string>& haystacks = journal_.Haystacks(titles);
@@ -537,6 +578,7 @@ void JournalPage::Filter(bool background) {
       const Found again = found;
       found_.erase(found_.begin() + (&found - found_.data()));
       Remember(again);
+      last_query_ = again.query;
       ShowFiltered(*again.rows, titles, again.summary);
       return;
     }
@@ -549,6 +591,7 @@ void JournalPage::Filter(bool background) {
       within ? within->rows : std::shared_ptr<const std::vector<std::size_t>>();
   const std::size_t looked_at = among ? among->size() : entries.size();
   if (!background || looked_at < background_from_) {
+    last_query_ = wanted.query;
     wanted.rows = std::make_shared<const std::vector<std::size_t>>(
         FilterJournal(entries, haystacks, wanted.query, nullptr, among.get()));
     wanted.summary = SummarizeJournal(entries, *wanted.rows);
@@ -580,6 +623,32 @@ void JournalPage::Filter(bool background) {
             },
             Qt::QueuedConnection);
       });
+}
+
+std::vector<JournalPage::Stamp> JournalPage::StampsOf(const std::vector<JournalEntry>& entries) {
+  std::vector<Stamp> stamps;
+  stamps.reserve(entries.size());
+  for (const JournalEntry& entry : entries) {
+    stamps.push_back({std::hash<std::string>()(entry.file), entry.file_time_ns, entry.file_size,
+                      entry.conflict_copies.size()});
+  }
+  return stamps;
+}
+
+void JournalPage::Refilter(const std::vector<std::size_t>& read_again) {
+  // The query is the one of the rows shown: only the entries read again are matched again.
+  const std::vector<std::string> titles = titles_();
+  const std::vector<JournalEntry>& entries = journal_.Entries();
+  const std::vector<std::size_t> matching =
+      FilterJournal(entries, journal_.Haystacks(titles), *last_query_, nullptr, &read_again);
+  std::vector<std::size_t> shown;
+  shown.reserve(shown_.size() + matching.size());
+  std::set_difference(shown_.begin(), shown_.end(), read_again.begin(), read_again.end(),
+                      std::back_inserter(shown));
+  const auto kept = static_cast<std::ptrdiff_t>(shown.size());
+  shown.insert(shown.end(), matching.begin(), matching.end());
+  std::inplace_merge(shown.begin(), shown.begin() + kept, shown.end());
+  ShowFiltered(std::move(shown), titles, std::nullopt);
 }
 
 void JournalPage::Remember(const Found& found) {

@@ -94,7 +94,22 @@ class JournalPage : public QWidget {
     JournalSummary summary;
   };
 
+  // What tells whether an entry is the one read before: its file, its state, its conflict copies.
+  struct Stamp {
+    std::size_t name = 0;  // the file name's hash
+    std::int64_t time_ns = 0, size = 0;
+    std::size_t copies = 0;
+    bool operator==(const Stamp&) const = default;
+  };
+  static std::vector<Stamp> StampsOf(const std::vector<JournalEntry>& entries);
+  // At most this many entries read again in their places are put in place one by one.
+  static constexpr std::size_t kFewReadAgain = 64;
+
   void FillFilterChoices();
+  JournalQuery CurrentQuery() const;
+  // The rows shown again after the entries `read_again` (in order) were read again in their
+  // places, the query unchanged: only they are matched again.
+  void Refilter(const std::vector<std::size_t>& read_again);
   // The rows the search and the filters let through shown; on a thread of its own where the
   // journal is large and `background` allows it.
   void Apply() { Filter(true); }
@@ -155,7 +170,9 @@ class JournalPage : public QWidget {
   std::uint64_t generation_ = 0;  // counts the filters asked for; a search shows its rows if last
   bool searching_ = false;
   std::size_t background_from_ = kSearchInBackgroundFrom;
-  std::vector<Found> found_;  // the latest first
+  std::vector<Found> found_;                // the latest first
+  std::optional<JournalQuery> last_query_;  // the query of the rows shown
+  std::vector<Stamp> stamps_;               // the entries' as the rows were made
   std::vector<std::string> found_titles_;
 };
 

@@ -209,8 +209,8 @@ class JournalPageTest : public QObject {
     }
   }
 
-  // One entry read again (a note added, a correction) is put where a whole sort puts it, by any
-  // column either way, without the others sorted again.
+  // Entries read again (a note added, a file written anew by a sync tool) are put where a whole
+  // sort puts them, by any column either way, without the others sorted again.
   void OneEntryChangedTakesItsPlaceAsASortGivesIt() {
     const std::vector<std::string> titles = {"", "Cup", "Sun", "Sky"};
     const char* people[] = {"Vera", "anna", "Boris", "anna", "Carla", "boris", "Zoe"};
@@ -225,13 +225,13 @@ class JournalPageTest : public QObject {
     }
     const std::vector<std::size_t> shown = {0, 2, 3, 4, 5, 6};  // the second one filtered away
     struct Change {
-      std::size_t index;
+      std::vector<std::size_t> indexes;  // the entries read again, each now with these
       const char* person;
       std::int64_t minute;
       int card;
     };
-    const Change changes[] = {
-        {0, "Anna", 5, 3}, {6, "", -100, 1}, {3, "carla", 99, 2}, {2, "boris", 5, 2}};
+    const Change changes[] = {{{0}, "Anna", 5, 3},  {{6}, "", -100, 1},     {{3}, "carla", 99, 2},
+                              {{2}, "boris", 5, 2}, {{1, 4}, "anna", 5, 3}, {{0, 5}, "Zoe", 0, 1}};
     for (const int column :
          {int{JournalModel::kDate}, int{JournalModel::kPerson}, int{JournalModel::kCards}}) {
       for (const Qt::SortOrder order : {Qt::AscendingOrder, Qt::DescendingOrder}) {
@@ -240,10 +240,12 @@ class JournalPageTest : public QObject {
           JournalModel model;
           model.Show(&changed, titles, shown);
           model.sort(column, order);
-          changed[change.index].person = change.person;
-          changed[change.index].minute = change.minute;
-          changed[change.index].cards = {{change.card, "normal"}};
-          model.EntryChanged(change.index);
+          for (const std::size_t index : change.indexes) {
+            changed[index].person = change.person;
+            changed[index].minute = change.minute;
+            changed[index].cards = {{change.card, "normal"}};
+          }
+          model.EntriesChanged(change.indexes);
           model.Show(&changed, titles, shown);
           JournalModel sorted;
           sorted.Show(&changed, titles, shown);
@@ -254,12 +256,34 @@ class JournalPageTest : public QObject {
                      qPrintable(QStringLiteral("column %1, order %2, entry %3, row %4")
                                     .arg(column)
                                     .arg(order)
-                                    .arg(change.index)
+                                    .arg(change.indexes.front())
                                     .arg(row)));
           }
         }
       }
     }
+  }
+
+  // Readings written anew by another program while a search is shown (each in its place in the
+  // folder): the rows are those the search lets through now, in the order of the dates now, and
+  // the person choice offers the people now.
+  void ReadingsWrittenAnewTakeTheirRows() {
+    PageOnFolder folder;
+    folder.search->setText(QStringLiteral("bor"));
+    QCOMPARE(Files(folder.list), QStringList({"r4.srml", "r3.srml"}));
+    folder.app.Write("database/r3.srml", ReadingOf("Boris", "2008-04-01"));
+    folder.app.Write("database/r4.srml", ReadingOf("Nadia", "2008-03-10"));
+    folder.app.Write("database/r5.srml", ReadingOf("Borek", "2007-12-31"));
+    folder.page->hide();
+    folder.page->show();
+    QCOMPARE(Files(folder.list), QStringList({"r3.srml", "r5.srml"}));
+    folder.search->clear();
+    QCOMPARE(Files(folder.list),
+             QStringList({"r6.srml", "r3.srml", "r4.srml", "r2.srml", "r1.srml", "r5.srml"}));
+    auto* person = Find<QComboBox>(*folder.page, "JournalPerson");
+    QStringList people;
+    for (int i = 1; i < person->count(); ++i) people << person->itemText(i);
+    QCOMPARE(people, QStringList({"Anna Lind", "Annika", "Borek", "Boris", "Nadia", "Vera"}));
   }
 
   // Several keys typed while the search runs on its own thread (small journals are searched there
