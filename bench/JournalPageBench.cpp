@@ -23,6 +23,7 @@
 #include "RealisticReadings.h"
 #include "database/Journal.h"
 #include "database/JournalSearch.h"
+#include "database/JournalStatistics.h"
 #include "deck/CardCatalogue.h"
 #include "ui/database/JournalModel.h"
 #include "ui/database/JournalPage.h"
@@ -304,6 +305,14 @@ BENCHMARK(BM_PageKeystrokeNewText)
     ->UseRealTime()
     ->MeasureProcessCPUTime()
     ->Repetitions(3);
+// The same with the CPU time of the window's thread only.
+BENCHMARK(BM_PageKeystrokeNewText)
+    ->Name("BM_PageKeystrokeNewTextWindowThread")
+    ->Arg(100000)
+    ->Iterations(6)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(3);
 
 // The same keystrokes with a row selected in the middle of the list and the list scrolled to it,
 // the selected row kept while it matches.
@@ -350,6 +359,25 @@ void BM_SearchItself(benchmark::State& state) {
   }
   state.counters["shown"] = static_cast<double>(shown);
 }
+// The summary line's counting over what a keystroke let through ("t": most of the journal).
+void BM_SummaryItself(benchmark::State& state) {
+  const Folder& folder = FolderOf(static_cast<int>(state.range(0)));
+  Journal journal(folder.path);
+  journal.Refresh();
+  JournalQuery query;
+  query.text = "t";
+  const std::vector<std::size_t> shown =
+      FilterJournal(journal.Entries(), journal.Haystacks(Titles()), query);
+  for (auto _ : state) benchmark::DoNotOptimize(SummarizeJournal(journal.Entries(), shown));
+  state.counters["shown"] = static_cast<double>(shown.size());
+}
+BENCHMARK(BM_SummaryItself)
+    ->Arg(100000)
+    ->Iterations(12)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(3);
+
 BENCHMARK(BM_SearchItself)
     ->Arg(10000)
     ->Arg(100000)

@@ -254,7 +254,12 @@ JournalPage::JournalPage(std::string folder, std::function<std::vector<std::stri
   views_->addTab(statistics, tr("Statistics"));
   statistics_page_ = statistics;
   OnUserAction(views_, &QTabWidget::currentChanged, this, [this] {
-    if (views_->currentWidget() == statistics_page_ && statistics_stale_) ShowStatistics(titles_());
+    if (views_->currentWidget() != statistics_page_) return;
+    if (summary_stale_) {
+      summary_stale_ = false;
+      ShowSummary(SummarizeJournal(journal_.Entries(), shown_));
+    }
+    if (statistics_stale_) ShowStatistics(titles_());
   });
   layout->addWidget(views_, 1);
 
@@ -579,7 +584,7 @@ void JournalPage::Filter(bool background) {
       found_.erase(found_.begin() + (&found - found_.data()));
       Remember(again);
       last_query_ = again.query;
-      ShowFiltered(*again.rows, titles, again.summary);
+      ShowFiltered(*again.rows, titles);
       return;
     }
     if (wanted.folded.find(found.folded) != std::string::npos &&
@@ -594,9 +599,8 @@ void JournalPage::Filter(bool background) {
     last_query_ = wanted.query;
     wanted.rows = std::make_shared<const std::vector<std::size_t>>(
         FilterJournal(entries, haystacks, wanted.query, nullptr, among.get()));
-    wanted.summary = SummarizeJournal(entries, *wanted.rows);
     Remember(wanted);
-    ShowFiltered(*wanted.rows, titles, wanted.summary);
+    ShowFiltered(*wanted.rows, titles);
     return;
   }
   // A large journal is searched on a thread of its own, so that the next key is taken at once;
@@ -610,7 +614,6 @@ void JournalPage::Filter(bool background) {
         std::vector<std::size_t> shown =
             FilterJournal(entries, haystacks, wanted.query, &run->stop, among.get());
         if (run->stop) return;
-        wanted.summary = SummarizeJournal(entries, shown);
         wanted.rows = std::make_shared<const std::vector<std::size_t>>(std::move(shown));
         QMetaObject::invokeMethod(
             this,
@@ -619,7 +622,7 @@ void JournalPage::Filter(bool background) {
               search_run_.reset();
               searching_ = false;
               Remember(wanted);
-              Guarded(this, [&] { ShowFiltered(*wanted.rows, titles, wanted.summary); });
+              Guarded(this, [&] { ShowFiltered(*wanted.rows, titles); });
             },
             Qt::QueuedConnection);
       });
@@ -648,7 +651,7 @@ void JournalPage::Refilter(const std::vector<std::size_t>& read_again) {
   const auto kept = static_cast<std::ptrdiff_t>(shown.size());
   shown.insert(shown.end(), matching.begin(), matching.end());
   std::inplace_merge(shown.begin(), shown.begin() + kept, shown.end());
-  ShowFiltered(std::move(shown), titles, std::nullopt);
+  ShowFiltered(std::move(shown), titles);
 }
 
 void JournalPage::Remember(const Found& found) {
@@ -658,8 +661,7 @@ void JournalPage::Remember(const Found& found) {
 }
 
 void JournalPage::ShowFiltered(std::vector<std::size_t> shown,
-                               const std::vector<std::string>& titles,
-                               const std::optional<JournalSummary>& summary) {
+                               const std::vector<std::string>& titles) {
   // The row shown in the pane stays selected while the filters let it through (the model keeps
   // it selected; after the rows were made anew it is looked up).
   const std::string selected = SelectedFile();
@@ -674,11 +676,14 @@ void JournalPage::ShowFiltered(std::vector<std::size_t> shown,
     button->setEnabled(model_->rowCount() > 0);
   }
   shown_ = std::move(shown);
-  ShowSummary(summary ? *summary : SummarizeJournal(journal_.Entries(), shown_));
-  // The charts and the table are made when they are looked at, once per filter: a keystroke or a
-  // note on the list's tab pays only for the summary's counting.
+  // The summary line, the charts and the table stand on the Statistics tab: they are counted and
+  // drawn when it is looked at, once per filter. (The summary of a small journal costs little and
+  // is counted at once.)
   statistics_stale_ = true;
-  if (views_->currentWidget() == statistics_page_) ShowStatistics(titles);
+  const bool looked_at = views_->currentWidget() == statistics_page_;
+  summary_stale_ = !looked_at && journal_.Entries().size() >= background_from_;
+  if (!summary_stale_) ShowSummary(SummarizeJournal(journal_.Entries(), shown_));
+  if (looked_at) ShowStatistics(titles);
 }
 
 void JournalPage::ShowSummary(const JournalSummary& stats) {

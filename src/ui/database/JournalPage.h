@@ -91,7 +91,6 @@ class JournalPage : public QWidget {
     JournalQuery query;
     std::string folded;  // its text, folded for the search
     std::shared_ptr<const std::vector<std::size_t>> rows;
-    JournalSummary summary;
   };
 
   // What tells whether an entry is the one read before: its file, its state, its conflict copies.
@@ -120,8 +119,7 @@ class JournalPage : public QWidget {
   void Remember(const Found& found);
   // Forgets what the queries found: the entries changed.
   void ForgetFound() { found_.clear(); }
-  void ShowFiltered(std::vector<std::size_t> shown, const std::vector<std::string>& titles,
-                    const std::optional<JournalSummary>& summary);
+  void ShowFiltered(std::vector<std::size_t> shown, const std::vector<std::string>& titles);
   void Clear();
   void ChooseRow(int row);
   std::vector<std::string> ShownReadings() const;
@@ -165,6 +163,7 @@ class JournalPage : public QWidget {
   QWidget* statistics_page_ = nullptr;  // JournalStatistics
   std::vector<std::size_t> shown_;      // the entries the filters let through
   bool statistics_stale_ = true;
+  bool summary_stale_ = false;
   ReadingEdits* edits_ = nullptr;
   std::unique_ptr<BackgroundSearch> search_run_;
   std::uint64_t generation_ = 0;  // counts the filters asked for; a search shows its rows if last
