@@ -10,7 +10,7 @@ if [ -z "${SIBYLON_ON_SESSION_BUS:-}" ]; then
   exec env SIBYLON_ON_SESSION_BUS=1 dbus-run-session -- bash "${BASH_SOURCE[0]}" "$@"
 fi
 build="$(cd "$1" && pwd)"
-filter="${2:-BM_PageKeystroke/100000|BM_PageFirstShown/100000}"
+filter="${2:-BM_PageKeystrokePainted/100000|BM_PageFirstShown/100000}"
 source "$here/../tests/desktop/Desktop.sh"
 work="$(mktemp -d)"
 client_pid=""
@@ -31,38 +31,67 @@ env -u QT_LINUX_ACCESSIBILITY_ALWAYS_ON -u QT_ACCESSIBILITY "$bench" \
 
 echo "== with the accessibility bus on and a client reading the list"
 /usr/libexec/at-spi-bus-launcher --launch-immediately > /dev/null 2>&1 & bus_pid=$!
+sleep 1
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1
 /usr/bin/python3 - > "$work/client.log" 2>&1 << 'CLIENT' &
 import pyatspi, time
+print("client started", flush=True)
 def find_list(node, depth):
+    # The list of readings by its name, past the choices' pop-up lists.
     if node is None or depth > 14: return None
-    if node.getRole() == pyatspi.ROLE_TABLE:
-        return node if node.name == "Readings" else None
-    for child in node:
+    try:
+        role = node.getRole()
+        if role == pyatspi.ROLE_TABLE:
+            return node if node.name == "Readings" else None
+        if role == pyatspi.ROLE_COMBO_BOX: return None
+        children = list(node)
+    except Exception:
+        return None
+    for child in children:
         found = find_list(child, depth + 1)
         if found is not None: return found
     return None
 desktop = pyatspi.Registry.getDesktop(0)
 reads = 0
+seen = set()
 while True:
     try:
         for app in desktop:
+            if app is not None and app.name not in seen:
+                seen.add(app.name)
+                print("application:", app.name, flush=True)
             if app is None or "journal_page_bench" not in (app.name or ""): continue
             table = find_list(app, 0)
-            if table is None: continue
+            if table is None:
+                if app.childCount and "tree" not in seen:
+                    seen.add("tree")
+                    def show(node, depth):
+                        if node is None or depth > 9: return
+                        if node.getRole() == pyatspi.ROLE_LIST_ITEM: return
+                        print("  " * depth, node.getRoleName(), repr(node.name), flush=True)
+                        if node.getRole() != pyatspi.ROLE_TABLE:
+                            for child in node: show(child, depth + 1)
+                    show(app, 0)
+                continue
             cells = table.queryTable()
             rows = cells.nRows
             for row in range(min(rows, 20)):
                 for column in range(cells.nColumns):
-                    cell = cells.getAccessibleAt(row, column)
-                    if cell is not None: cell.name
+                    try:
+                        cell = cells.getAccessibleAt(row, column)
+                        if cell is not None: cell.name
+                    except Exception:
+                        pass  # the rows changed meanwhile
             reads += 1
-            if reads % 100 == 0: print("list read", reads, "times; rows now", rows, flush=True)
+            if reads % 5 == 1: print("list read", reads, "times; rows now", rows, flush=True)
     except Exception as error:
         print("error:", error, flush=True)
     time.sleep(0.005)
 CLIENT
 client_pid=$!
+sleep 2
 "$bench" --benchmark_filter="$filter" --benchmark_report_aggregates_only=true
 echo "== the client:"
+grep -c "list read" "$work/client.log" || true
+head -60 "$work/client.log"
 tail -3 "$work/client.log"

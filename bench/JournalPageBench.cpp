@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTest>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -269,6 +270,32 @@ BENCHMARK(BM_PageKeystroke)
     ->Name("BM_PageKeystrokeAllThreads")
     ->Arg(100000)
     ->Iterations(12)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime()
+    ->Repetitions(3);
+
+// A keystroke as the user sees it: its rows shown and the list painted, and whatever else waits
+// in the event loop served (on a desktop with the accessibility bus on: the screen reader's
+// questions). The window settles first (the accessibility bridge is made on the event loop).
+void BM_PageKeystrokePainted(benchmark::State& state) {
+  const Folder& folder = FolderOf(static_cast<int>(state.range(0)));
+  ReadingEdits edits(folder.path);
+  auto page = NewPage(folder, edits);
+  page->show();
+  QTest::qWait(1500);
+  auto* search = page->findChild<QLineEdit*>(QStringLiteral("JournalSearch"));
+  std::size_t n = 0;
+  for (auto _ : state) {
+    search->setText(kTyped[n++ % std::size(kTyped)]);
+    WaitForRows(*page);
+    QCoreApplication::processEvents();
+  }
+}
+BENCHMARK(BM_PageKeystrokePainted)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Iterations(24)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->MeasureProcessCPUTime()
