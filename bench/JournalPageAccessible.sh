@@ -44,10 +44,14 @@ def find_list(node, depth):
         if role == pyatspi.ROLE_TABLE:
             return node if node.name == "Readings" else None
         if role == pyatspi.ROLE_COMBO_BOX: return None
-        children = list(node)
+        count = node.childCount
     except Exception:
         return None
-    for child in children:
+    for i in range(count):
+        try:
+            child = node.getChildAtIndex(i)
+        except Exception:
+            continue  # one child that cannot be asked does not hide its siblings
         found = find_list(child, depth + 1)
         if found is not None: return found
     return None
@@ -61,17 +65,11 @@ while True:
                 seen.add(app.name)
                 print("application:", app.name, flush=True)
             if app is None or "journal_page_bench" not in (app.name or ""): continue
+            # Asked anew each round, as a screen reader that follows the events would know: the
+            # page of an earlier benchmark is gone.
+            app.clearCache()
             table = find_list(app, 0)
             if table is None:
-                if app.childCount and "tree" not in seen:
-                    seen.add("tree")
-                    def show(node, depth):
-                        if node is None or depth > 9: return
-                        if node.getRole() == pyatspi.ROLE_LIST_ITEM: return
-                        print("  " * depth, node.getRoleName(), repr(node.name), flush=True)
-                        if node.getRole() != pyatspi.ROLE_TABLE:
-                            for child in node: show(child, depth + 1)
-                    show(app, 0)
                 continue
             cells = table.queryTable()
             rows = cells.nRows
