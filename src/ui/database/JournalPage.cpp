@@ -510,23 +510,38 @@ void JournalPage::FillFilterChoices() {
     tags.insert(entry.tags.begin(), entry.tags.end());
   }
   const std::vector<std::string> titles = filter_titles_ = titles_();
-  auto refill = [](QComboBox* box, const QString& all, const auto& items) {
+  // A choice is filled again only where its items changed: at 100,000 readings refilling the
+  // names costs more than comparing them.
+  auto refill = [](QComboBox* box, const QString& all, const auto& items,
+                   std::vector<std::string>& filled) {
+    std::vector<std::string> now(items.begin(), items.end());
+    if (box->count() == static_cast<int>(now.size()) + 1 && box->itemText(0) == all &&
+        now == filled) {
+      return;
+    }
+    filled = std::move(now);
     const QSignalBlocker quiet(box);
     const QString chosen = box->currentIndex() > 0 ? box->currentText() : QString();
     box->clear();
     box->addItem(all);
-    for (const std::string& item : items) box->addItem(ToQString(item));
+    for (const std::string& item : filled) box->addItem(ToQString(item));
     const int again = chosen.isEmpty() ? 0 : box->findText(chosen);
     box->setCurrentIndex(again > 0 ? again : 0);
   };
-  refill(person_, tr("Everyone"), people);
-  refill(spread_, tr("Every spread"), spreads);
-  refill(tag_, tr("Any tag"), tags);
+  refill(person_, tr("Everyone"), people, filled_[0]);
+  refill(spread_, tr("Every spread"), spreads, filled_[1]);
+  refill(tag_, tr("Any tag"), tags, filled_[2]);
+  const std::size_t cards = std::min<std::size_t>(kCardCount, titles.size());
+  if (card_->count() == static_cast<int>(cards) + 1 && card_->itemText(0) == tr("Any card") &&
+      filled_[3] == titles) {
+    return;
+  }
+  filled_[3] = titles;
   const QSignalBlocker quiet(card_);
   const int chosen_card = card_->currentIndex() > 0 ? card_->currentData().toInt() : -1;
   card_->clear();
   card_->addItem(tr("Any card"), -1);
-  for (int card = 0; card < kCardCount && card < static_cast<int>(titles.size()); ++card) {
+  for (int card = 0; card < static_cast<int>(cards); ++card) {
     card_->addItem(ToQString(titles[static_cast<std::size_t>(card)]), card);
   }
   card_->setCurrentIndex(std::max(0, card_->findData(chosen_card)));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QWidget>
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -135,6 +136,8 @@ class JournalPage : public QWidget {
   bool applied_ = false;  // the list was made at least once
   std::function<std::vector<std::string>()> titles_;
   std::vector<std::string> filter_titles_;  // the titles the card choice was filled with
+  // What the person, spread, tag and card choices were filled with last.
+  std::array<std::vector<std::string>, 4> filled_;
   JournalModel* model_ = nullptr;
   QLineEdit* search_ = nullptr;         // JournalSearch
   QComboBox* person_ = nullptr;         // JournalPerson
