@@ -8,18 +8,23 @@
 #include <stdlib.h>
 
 #include <QAbstractItemModel>
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTest>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <memory>
 
 #include "RealisticReadings.h"
+#include "database/Journal.h"
+#include "database/JournalSearch.h"
+#include "database/JournalStatistics.h"
 #include "deck/CardCatalogue.h"
 #include "ui/database/JournalModel.h"
 #include "ui/database/JournalPage.h"
@@ -227,7 +232,16 @@ BENCHMARK(BM_PageShownAgainOneFileChanged)
     ->UseRealTime()
     ->Repetitions(3);
 
-// One keystroke in the search on the list's tab: "t", "to", "tow", and back again with BackSpace.
+// What is typed in the keystroke benchmarks: "t", "to", "tow", and back again with BackSpace.
+const QString kTyped[] = {QStringLiteral("t"),  QStringLiteral("to"), QStringLiteral("tow"),
+                          QStringLiteral("to"), QStringLiteral("t"),  QString()};
+
+// Until the rows of what was typed are shown (a large journal is searched on a thread of its own).
+void WaitForRows(const JournalPage& page) {
+  while (page.Searching()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+
+// One keystroke in the search on the list's tab, timed until its rows are shown.
 void BM_PageKeystroke(benchmark::State& state) {
   const Folder& folder = FolderOf(static_cast<int>(state.range(0)));
   ReadingEdits edits(folder.path);
@@ -235,17 +249,163 @@ void BM_PageKeystroke(benchmark::State& state) {
   page->show();
   auto* search = page->findChild<QLineEdit*>(QStringLiteral("JournalSearch"));
   auto* list = page->findChild<QTableView*>(QStringLiteral("JournalList"));
-  const QString typed[] = {QStringLiteral("t"),  QStringLiteral("to"), QStringLiteral("tow"),
-                           QStringLiteral("to"), QStringLiteral("t"),  QString()};
   std::size_t n = 0;
   int shown = 0;
   for (auto _ : state) {
-    search->setText(typed[n++ % std::size(typed)]);
+    search->setText(kTyped[n++ % std::size(kTyped)]);
+    WaitForRows(*page);
     shown = list->model()->rowCount();
   }
   state.counters["shown"] = shown;
 }
 BENCHMARK(BM_PageKeystroke)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Iterations(12)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(3);
+// The same with the CPU time of every thread (the search's own included), not only the window's.
+BENCHMARK(BM_PageKeystroke)
+    ->Name("BM_PageKeystrokeAllThreads")
+    ->Arg(100000)
+    ->Iterations(12)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime()
+    ->Repetitions(3);
+
+// A keystroke as the user sees it: its rows shown and the list painted, and whatever else waits
+// in the event loop served (on a desktop with the accessibility bus on: the screen reader's
+// questions). The window settles first (the accessibility bridge is made on the event loop).
+void BM_PageKeystrokePainted(benchmark::State& state) {
+  const Folder& folder = FolderOf(static_cast<int>(state.range(0)));
+  ReadingEdits edits(folder.path);
+  auto page = NewPage(folder, edits);
+  page->show();
+  QTest::qWait(1500);
+  auto* search = page->findChild<QLineEdit*>(QStringLiteral("JournalSearch"));
+  std::size_t n = 0;
+  for (auto _ : state) {
+    search->setText(kTyped[n++ % std::size(kTyped)]);
+    WaitForRows(*page);
+    QCoreApplication::processEvents();
+  }
+}
+BENCHMARK(BM_PageKeystrokePainted)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Iterations(24)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime()
+    ->Repetitions(3);
+
+// A keystroke whose text was never typed before and holds none typed before: the whole journal
+// searched each time ("t", "o", "w", "r", "a", "y" in turn, each over an empty box).
+void BM_PageKeystrokeNewText(benchmark::State& state) {
+  const Folder& folder = FolderOf(static_cast<int>(state.range(0)));
+  ReadingEdits edits(folder.path);
+  auto page = NewPage(folder, edits);
+  page->show();
+  auto* search = page->findChild<QLineEdit*>(QStringLiteral("JournalSearch"));
+  const char* letters[] = {"t", "o", "w", "r", "a", "y"};
+  std::size_t n = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    search->clear();
+    WaitForRows(*page);
+    // Another page state each time: nothing found before is taken again.
+    page->hide();
+    std::ofstream(folder.path + "bench-touch.srml", std::ios::binary) << n;
+    page->show();
+    state.ResumeTiming();
+    search->setText(QString::fromLatin1(letters[n++ % std::size(letters)]));
+    WaitForRows(*page);
+  }
+  std::filesystem::remove(folder.path + "bench-touch.srml");
+}
+BENCHMARK(BM_PageKeystrokeNewText)
+    ->Arg(100000)
+    ->Iterations(6)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime()
+    ->Repetitions(3);
+// The same with the CPU time of the window's thread only.
+BENCHMARK(BM_PageKeystrokeNewText)
+    ->Name("BM_PageKeystrokeNewTextWindowThread")
+    ->Arg(100000)
+    ->Iterations(6)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(3);
+
+// The same keystrokes with a row selected in the middle of the list and the list scrolled to it,
+// the selected row kept while it matches.
+void BM_PageKeystrokeRowSelected(benchmark::State& state) {
+  const Folder& folder = FolderOf(static_cast<int>(state.range(0)));
+  ReadingEdits edits(folder.path);
+  auto page = NewPage(folder, edits);
+  page->show();
+  auto* search = page->findChild<QLineEdit*>(QStringLiteral("JournalSearch"));
+  auto* list = page->findChild<QTableView*>(QStringLiteral("JournalList"));
+  search->setText(QStringLiteral("tow"));
+  WaitForRows(*page);
+  list->selectRow(list->model()->rowCount() / 2);
+  list->scrollTo(list->currentIndex());
+  search->clear();
+  WaitForRows(*page);
+  std::size_t n = 0;
+  for (auto _ : state) {
+    search->setText(kTyped[n++ % std::size(kTyped)]);
+    WaitForRows(*page);
+  }
+  state.counters["selected_kept"] = page->SelectedFile().empty() ? 0 : 1;
+}
+BENCHMARK(BM_PageKeystrokeRowSelected)
+    ->Arg(100000)
+    ->Iterations(12)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime()
+    ->Repetitions(3);
+
+// The floor of a keystroke: the search itself over the same haystacks, nothing shown.
+void BM_SearchItself(benchmark::State& state) {
+  const Folder& folder = FolderOf(static_cast<int>(state.range(0)));
+  Journal journal(folder.path);
+  journal.Refresh();
+  const std::vector<std::string>& haystacks = journal.Haystacks(Titles());
+  std::size_t n = 0;
+  std::size_t shown = 0;
+  for (auto _ : state) {
+    JournalQuery query;
+    query.text = kTyped[n++ % std::size(kTyped)].toStdString();
+    shown = FilterJournal(journal.Entries(), haystacks, query).size();
+  }
+  state.counters["shown"] = static_cast<double>(shown);
+}
+// The summary line's counting over what a keystroke let through ("t": most of the journal).
+void BM_SummaryItself(benchmark::State& state) {
+  const Folder& folder = FolderOf(static_cast<int>(state.range(0)));
+  Journal journal(folder.path);
+  journal.Refresh();
+  JournalQuery query;
+  query.text = "t";
+  const std::vector<std::size_t> shown =
+      FilterJournal(journal.Entries(), journal.Haystacks(Titles()), query);
+  for (auto _ : state) benchmark::DoNotOptimize(SummarizeJournal(journal.Entries(), shown));
+  state.counters["shown"] = static_cast<double>(shown.size());
+}
+BENCHMARK(BM_SummaryItself)
+    ->Arg(100000)
+    ->Iterations(12)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(3);
+
+BENCHMARK(BM_SearchItself)
     ->Arg(10000)
     ->Arg(100000)
     ->Iterations(12)

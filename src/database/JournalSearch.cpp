@@ -83,10 +83,14 @@ bool Matches(const JournalEntry& entry, const std::string& haystack, const Journ
 
 std::vector<std::size_t> FilterJournal(const std::vector<JournalEntry>& entries,
                                        const std::vector<std::string>& haystacks,
-                                       const JournalQuery& query) {
+                                       const JournalQuery& query, const std::atomic<bool>* stop,
+                                       const std::vector<std::size_t>* among) {
   const JournalQuery folded = Folded(query);
   std::vector<std::size_t> shown;
-  for (std::size_t i = 0; i < entries.size(); ++i) {
+  const std::size_t count = among ? among->size() : entries.size();
+  for (std::size_t n = 0; n < count; ++n) {
+    if (stop && n % 1024 == 0 && stop->load(std::memory_order_relaxed)) break;
+    const std::size_t i = among ? (*among)[n] : n;
     if (MatchesFolded(entries[i], haystacks[i], folded)) shown.push_back(i);
   }
   return shown;

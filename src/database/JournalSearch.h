@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -36,9 +37,14 @@ std::string SearchHaystack(const JournalEntry& entry, const std::vector<std::str
 bool Matches(const JournalEntry& entry, const std::string& haystack, const JournalQuery& query);
 
 // The indexes of the entries that `query` lets through, in their order. `haystacks` are the
-// entries' SearchHaystack texts.
+// entries' SearchHaystack texts. `stop`, when given, is looked at as the scan goes (a search on
+// another thread that a newer one replaced): once it is set the scan ends early, and what it
+// returns then is incomplete. `among`, when given, names the only entries looked at (indexes in
+// order): what a query with the same filters and a part of this text let through.
 std::vector<std::size_t> FilterJournal(const std::vector<JournalEntry>& entries,
                                        const std::vector<std::string>& haystacks,
-                                       const JournalQuery& query);
+                                       const JournalQuery& query,
+                                       const std::atomic<bool>* stop = nullptr,
+                                       const std::vector<std::size_t>* among = nullptr);
 
 }  // namespace sibylon

@@ -100,6 +100,10 @@ void Replace(QChartView* view, QChart* chart) {
 JournalCharts::JournalCharts(QWidget* parent) : QWidget(parent) {
   auto* row = new QHBoxLayout(this);
   row->setContentsMargins(0, 0, 0, 0);
+}
+
+void JournalCharts::MakeCharts() {
+  auto* row = static_cast<QHBoxLayout*>(layout());
   top_cards_ = NewChartView("JournalTopCardsChart", tr("Cards that returned most"), this);
   groups_ = NewChartView("JournalGroupsChart", tr("Major cards and suits"), this);
   months_ = NewChartView("JournalMonthsChart", tr("Readings per month"), this);
@@ -120,8 +124,8 @@ JournalCharts::JournalCharts(QWidget* parent) : QWidget(parent) {
 void JournalCharts::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
   // A change between light and dark draws the charts again in the other theme.
-  if (event->type() == QEvent::PaletteChange && shown_ && top_cards_->chart() != nullptr &&
-      top_cards_->chart()->theme() != ThemeOfPalette()) {
+  if (event->type() == QEvent::PaletteChange && shown_ && top_cards_ &&
+      top_cards_->chart() != nullptr && top_cards_->chart()->theme() != ThemeOfPalette()) {
     Show(statistics_, titles_);
   }
 }
@@ -131,6 +135,7 @@ void JournalCharts::Show(const JournalStatistics& statistics,
   if (&statistics != &statistics_) statistics_ = statistics;
   if (&titles != &titles_) titles_ = titles;
   shown_ = true;
+  if (!top_cards_) MakeCharts();
   // The most returned card on top.
   QStringList cards;
   QList<qreal> fell, chance;

@@ -18,6 +18,8 @@ class JournalCharts : public QWidget {
   Q_OBJECT
 
  public:
+  // The charts themselves are made at the first Show: a journal whose statistics are never
+  // looked at pays nothing for them.
   explicit JournalCharts(QWidget* parent = nullptr);
 
   void Show(const JournalStatistics& statistics, const std::vector<std::string>& titles);
@@ -26,6 +28,8 @@ class JournalCharts : public QWidget {
   void changeEvent(QEvent* event) override;
 
  private:
+  void MakeCharts();
+
   // What was shown last, to draw again in another theme.
   JournalStatistics statistics_;
   std::vector<std::string> titles_;

@@ -42,19 +42,67 @@ JournalModel::JournalModel(QObject* parent) : QAbstractTableModel(parent) {}
 
 void JournalModel::Show(const std::vector<JournalEntry>* entries, std::vector<std::string> titles,
                         const std::vector<std::size_t>& shown) {
-  beginResetModel();
-  if (entries != entries_ || titles != titles_ || order_.size() != entries->size()) {
+  const bool same_entries =
+      entries == entries_ && titles == titles_ && order_.size() == entries->size();
+  let_through_.assign(entries->size(), 0);
+  for (const std::size_t index : shown) let_through_[index] = 1;
+  if (!same_entries) {
+    beginResetModel();
+    entry_changed_ = false;
     entries_ = entries;
     titles_ = std::move(titles);
-    order_.clear();
+    // The entries are sorted once for a column (and again when they change); a filter picks its
+    // rows from that order.
+    SortEntries();
+    shown_ = InOrder();
+    endResetModel();
+    return;
   }
-  let_through_.assign(entries_->size(), 0);
-  for (const std::size_t index : shown) let_through_[index] = 1;
-  // The entries are sorted once for a column (and again when they change); a filter picks its
-  // rows from that order.
-  if (order_.empty()) SortEntries();
-  ShowInOrder();
-  endResetModel();
+  std::vector<std::size_t> rows = InOrder();
+  // An entry read again is told even where the rows stay: its texts changed.
+  if (rows == shown_ && !entry_changed_) return;
+  entry_changed_ = false;
+  // Only the rows let through changed: one change of the layout (one event for a screen reader,
+  // not one per row), rows only (the columns' widths stay), and the persistent indexes (the
+  // selection, the current row) moved to their entries' new rows or dropped with them.
+  emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+  const QModelIndexList before = persistentIndexList();
+  QModelIndexList after;
+  if (!before.isEmpty()) {
+    std::vector<int> row_of(entries_->size(), -1);
+    for (std::size_t row = 0; row < rows.size(); ++row) row_of[rows[row]] = static_cast<int>(row);
+    after.reserve(before.size());
+    for (const QModelIndex& index : before) {
+      const std::size_t row = static_cast<std::size_t>(index.row());
+      const int now = row < shown_.size() ? row_of[shown_[row]] : -1;
+      after << (now < 0 ? QModelIndex() : createIndex(now, index.column()));
+    }
+  }
+  shown_ = std::move(rows);
+  if (!before.isEmpty()) changePersistentIndexList(before, after);
+  emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+}
+
+void JournalModel::EntriesChanged(const std::vector<std::size_t>& read_again) {
+  if (!entries_ || order_.size() != entries_->size()) return;
+  std::vector<char> again(order_.size(), 0);
+  for (const std::size_t index : read_again) {
+    if (index >= order_.size()) return EntriesChanged();
+    again[index] = 1;
+  }
+  std::erase_if(order_, [&](std::size_t index) { return again[index] != 0; });
+  // Each where it stands now among the others, in the order a whole sort gives (equal keys by
+  // their places in the journal).
+  for (const std::size_t index : read_again) {
+    if (!again[index]) continue;  // named twice
+    again[index] = 0;
+    const std::string key = SortKey((*entries_)[index]);
+    const auto place = std::partition_point(order_.begin(), order_.end(), [&](std::size_t other) {
+      return Before(other, SortKey((*entries_)[other]), index, key);
+    });
+    order_.insert(place, index);
+  }
+  entry_changed_ = true;
 }
 
 const JournalEntry* JournalModel::EntryAt(int row) const {
@@ -153,8 +201,28 @@ void JournalModel::sort(int column, Qt::SortOrder order) {
   sort_column_ = column;
   sort_order_ = order;
   SortEntries();
-  ShowInOrder();
+  shown_ = InOrder();
   endResetModel();
+}
+
+std::string JournalModel::SortKey(const JournalEntry& entry) const {
+  if (sort_column_ == kDate) return {};
+  return CaseFoldedKey(sort_column_ == kCards ? CardsText(entry, {}, tr(" (reversed)"))
+                                              : CellText(entry, sort_column_));
+}
+
+bool JournalModel::Before(std::size_t a, const std::string& key_a, std::size_t b,
+                          const std::string& key_b) const {
+  // As the stable sort of SortEntries orders them: by the column's key either way, equal keys in
+  // the journal's order.
+  const auto& entries = *entries_;
+  if (sort_column_ == kDate) {
+    const std::int64_t first = entries[a].minute, second = entries[b].minute;
+    if (first != second) return sort_order_ == Qt::AscendingOrder ? first < second : first > second;
+  } else if (key_a != key_b) {
+    return sort_order_ == Qt::AscendingOrder ? key_a < key_b : key_a > key_b;
+  }
+  return a < b;
 }
 
 void JournalModel::SortEntries() {
@@ -193,12 +261,13 @@ void JournalModel::SortEntries() {
   }
 }
 
-void JournalModel::ShowInOrder() {
-  shown_.clear();
-  if (let_through_.size() != order_.size()) return;
+std::vector<std::size_t> JournalModel::InOrder() const {
+  std::vector<std::size_t> rows;
+  if (let_through_.size() != order_.size()) return rows;
   for (const std::size_t index : order_) {
-    if (let_through_[index]) shown_.push_back(index);
+    if (let_through_[index]) rows.push_back(index);
   }
+  return rows;
 }
 
 }  // namespace sibylon

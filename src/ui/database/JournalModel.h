@@ -23,11 +23,16 @@ class JournalModel : public QAbstractTableModel {
   explicit JournalModel(QObject* parent = nullptr);
 
   // The entries (owned by the journal, alive while shown), the card titles for the Cards column,
-  // and the indexes of the entries shown.
+  // and the indexes of the entries shown. Where only the rows let through differ from the last
+  // Show (a search, a filter), the rows are told as one change of the layout: the selection and
+  // the current row follow their entries, and views keep their columns.
   void Show(const std::vector<JournalEntry>* entries, std::vector<std::string> titles,
             const std::vector<std::size_t>& shown);
   // The entries were read again (added, changed or gone): the next Show sorts them anew.
   void EntriesChanged() { order_.clear(); }
+  // The entries `read_again` were read again in their places (the others as they were): the next
+  // Show puts them where the column sorted by wants them, without sorting the others again.
+  void EntriesChanged(const std::vector<std::size_t>& read_again);
   // The entry of a row.
   const JournalEntry* EntryAt(int row) const;
 
@@ -42,13 +47,19 @@ class JournalModel : public QAbstractTableModel {
   QString CardsText(const JournalEntry& entry, const std::vector<QString>& titles,
                     const QString& reversed) const;
   void SortEntries();
-  void ShowInOrder();
+  std::vector<std::size_t> InOrder() const;
+  // The key an entry is sorted by in the column sorted by (none for the date).
+  std::string SortKey(const JournalEntry& entry) const;
+  // Whether entry `a` comes before entry `b` in the order of the column sorted by.
+  bool Before(std::size_t a, const std::string& key_a, std::size_t b,
+              const std::string& key_b) const;
 
   const std::vector<JournalEntry>* entries_ = nullptr;
   std::vector<std::string> titles_;
   std::vector<std::size_t> order_;  // every entry, in the order of the column sorted by
   std::vector<char> let_through_;   // by entry: whether the filters let it through
   std::vector<std::size_t> shown_;  // the entries let through, in that order
+  bool entry_changed_ = false;      // an entry was read again since the last Show
   int sort_column_ = kDate;
   Qt::SortOrder sort_order_ = Qt::DescendingOrder;
 };

@@ -20,9 +20,13 @@
 #include <QTableWidget>
 #include <QUndoStack>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <atomic>
 #include <optional>
 #include <set>
+#include <thread>
 
+#include "base/FoldText.h"
 #include "database/JournalSearch.h"
 #include "database/JournalStatistics.h"
 #include "deck/CardCatalogue.h"
@@ -48,6 +52,21 @@ QComboBox* Choice(const char* name, const QString& label, QWidget* parent) {
   return box;
 }
 
+bool SameQuery(const JournalQuery& a, const JournalQuery& b);
+
+// Whether two queries ask for the same but for their texts.
+bool SameFilters(JournalQuery a, JournalQuery b) {
+  a.text.clear();
+  b.text.clear();
+  return SameQuery(a, b);
+}
+
+bool SameQuery(const JournalQuery& a, const JournalQuery& b) {
+  return a.text == b.text && a.person == b.person && a.spread == b.spread && a.card == b.card &&
+         a.orientation == b.orientation && a.from == b.from && a.to == b.to && a.tag == b.tag &&
+         a.outcome == b.outcome && a.favourite == b.favourite && a.photos == b.photos;
+}
+
 std::int64_t MinuteOf(const QDate& date, int hour, int minute) {
   return CalendarMinute(date.year(), date.month(), date.day(), hour, minute);
 }
@@ -62,6 +81,19 @@ void AddStatisticsRow(QTableWidget* table, const QString& what, const QString& c
 }
 
 }  // namespace
+
+// A search on a thread of its own over the journal's entries and haystacks, which stay as they are
+// while it runs: whatever changes them stops it first (StopSearch).
+struct JournalPage::BackgroundSearch {
+  std::atomic<bool> stop{false};
+  std::thread thread;
+  ~BackgroundSearch() {
+    stop = true;
+    if (thread.joinable()) thread.join();
+  }
+};
+
+JournalPage::~JournalPage() { StopSearch(); }
 
 JournalPage::JournalPage(std::string folder, std::function<std::vector<std::string>()> titles,
                          ReadingEdits* edits, std::function<std::vector<std::string>()> decks,
@@ -222,7 +254,12 @@ JournalPage::JournalPage(std::string folder, std::function<std::vector<std::stri
   views_->addTab(statistics, tr("Statistics"));
   statistics_page_ = statistics;
   OnUserAction(views_, &QTabWidget::currentChanged, this, [this] {
-    if (views_->currentWidget() == statistics_page_ && statistics_stale_) ShowStatistics(titles_());
+    if (views_->currentWidget() != statistics_page_) return;
+    if (summary_stale_) {
+      summary_stale_ = false;
+      ShowSummary(SummarizeJournal(journal_.Entries(), shown_));
+    }
+    if (statistics_stale_) ShowStatistics(titles_());
   });
   layout->addWidget(views_, 1);
 
@@ -325,11 +362,31 @@ void JournalPage::SelectFile(const std::string& file) {
 
 void JournalPage::FileEdited(const std::string& file) {
   // Only the file written is read again: its row, its haystack, the statistics.
-  if (!journal_.RefreshFile(file)) return;
-  model_->EntriesChanged();
+  const bool searched = StopSearch();
+  const std::vector<JournalEntry>& entries = journal_.Entries();
+  const auto at = static_cast<std::size_t>(
+      std::find_if(entries.begin(), entries.end(),
+                   [&](const JournalEntry& entry) { return entry.file == file; }) -
+      entries.begin());
+  if (!journal_.RefreshFile(file)) {
+    if (searched) Filter(true);  // the rows of the search stopped above
+    return;
+  }
+  ForgetFound();
+  stamps_ = StampsOf(entries);
+  // Read again in its place: its row moves where the order wants it, the others stay.
+  if (at < entries.size()) {
+    model_->EntriesChanged({at});
+  } else {
+    model_->EntriesChanged();
+  }
   const std::string selected = SelectedFile();
   FillFilterChoices();  // a new tag is offered at once
-  Apply();
+  if (at < entries.size() && !searched && last_query_ && SameQuery(*last_query_, CurrentQuery())) {
+    Refilter({at});
+  } else {
+    Filter(false);
+  }
   if (!selected.empty() && SelectedFile() != selected) SelectFile(selected);
 }
 
@@ -377,6 +434,8 @@ void JournalPage::Refresh() {
   const JournalEntry* current = model_->EntryAt(list_->currentIndex().row());
   const std::string current_file = current ? current->file : std::string();
   const int scrolled = list_->verticalScrollBar()->value();
+  // The entries a search looks at are about to change: it is made again below.
+  const bool searched = StopSearch();
   // Reading a large folder for the first time takes a moment: the user sees how far it got. (Only
   // a listing of the folder tells its progress; a refresh of what the watch told makes no dialog.)
   std::optional<QProgressDialog> progress;
@@ -395,12 +454,42 @@ void JournalPage::Refresh() {
   if (progress) progress->reset();
   // The card choice names the cards by the title list in use, which the titles editor may change.
   const bool titles_changed = titles_() != filter_titles_;
-  // Nothing changed since the list was made: it stays as it is.
-  if (!changed && !titles_changed && applied_) return;
+  // Nothing changed since the list was made: it stays as it is (but for the rows of a search that
+  // was running).
+  if (!changed && !titles_changed && applied_) {
+    if (searched) Filter(true);
+    return;
+  }
   applied_ = true;
-  if (changed) model_->EntriesChanged();
+  // Files read again in their places (a sync tool wrote them anew): their rows move where the
+  // order wants them and are matched again alone; anything else sorts and filters every entry.
+  std::vector<std::size_t> read_again;
+  if (changed) {
+    std::vector<Stamp> stamps = StampsOf(journal_.Entries());
+    if (stamps.size() == stamps_.size()) {
+      for (std::size_t i = 0; i < stamps.size() && read_again.size() <= kFewReadAgain; ++i) {
+        if (stamps[i].name != stamps_[i].name) {
+          read_again.assign(kFewReadAgain + 1, 0);  // another file here: not in place
+        } else if (!(stamps[i] == stamps_[i])) {
+          read_again.push_back(i);
+        }
+      }
+    }
+    if (read_again.empty() || read_again.size() > kFewReadAgain || titles_changed) {
+      read_again.clear();
+      model_->EntriesChanged();
+    } else {
+      model_->EntriesChanged(read_again);
+    }
+    stamps_ = std::move(stamps);
+  }
+  if (changed || titles_changed) ForgetFound();
   if (changed || person_->count() == 0 || titles_changed) FillFilterChoices();
-  Apply();
+  if (!read_again.empty() && !searched && last_query_ && SameQuery(*last_query_, CurrentQuery())) {
+    Refilter(read_again);
+  } else {
+    Filter(false);
+  }
   if (!current_file.empty()) {
     for (int row = 0; row < model_->rowCount(); ++row) {
       if (model_->EntryAt(row)->file == current_file) {
@@ -421,29 +510,52 @@ void JournalPage::FillFilterChoices() {
     tags.insert(entry.tags.begin(), entry.tags.end());
   }
   const std::vector<std::string> titles = filter_titles_ = titles_();
-  auto refill = [](QComboBox* box, const QString& all, const auto& items) {
+  // A choice is filled again only where its items changed: at 100,000 readings refilling the
+  // names costs more than comparing them.
+  auto refill = [](QComboBox* box, const QString& all, const auto& items,
+                   std::vector<std::string>& filled) {
+    std::vector<std::string> now(items.begin(), items.end());
+    if (box->count() == static_cast<int>(now.size()) + 1 && box->itemText(0) == all &&
+        now == filled) {
+      return;
+    }
+    filled = std::move(now);
     const QSignalBlocker quiet(box);
     const QString chosen = box->currentIndex() > 0 ? box->currentText() : QString();
     box->clear();
     box->addItem(all);
-    for (const std::string& item : items) box->addItem(ToQString(item));
+    for (const std::string& item : filled) box->addItem(ToQString(item));
     const int again = chosen.isEmpty() ? 0 : box->findText(chosen);
     box->setCurrentIndex(again > 0 ? again : 0);
   };
-  refill(person_, tr("Everyone"), people);
-  refill(spread_, tr("Every spread"), spreads);
-  refill(tag_, tr("Any tag"), tags);
+  refill(person_, tr("Everyone"), people, filled_[0]);
+  refill(spread_, tr("Every spread"), spreads, filled_[1]);
+  refill(tag_, tr("Any tag"), tags, filled_[2]);
+  const std::size_t cards = std::min<std::size_t>(kCardCount, titles.size());
+  if (card_->count() == static_cast<int>(cards) + 1 && card_->itemText(0) == tr("Any card") &&
+      filled_[3] == titles) {
+    return;
+  }
+  filled_[3] = titles;
   const QSignalBlocker quiet(card_);
   const int chosen_card = card_->currentIndex() > 0 ? card_->currentData().toInt() : -1;
   card_->clear();
   card_->addItem(tr("Any card"), -1);
-  for (int card = 0; card < kCardCount && card < static_cast<int>(titles.size()); ++card) {
+  for (int card = 0; card < static_cast<int>(cards); ++card) {
     card_->addItem(ToQString(titles[static_cast<std::size_t>(card)]), card);
   }
   card_->setCurrentIndex(std::max(0, card_->findData(chosen_card)));
 }
 
-void JournalPage::Apply() {
+bool JournalPage::StopSearch() {
+  ++generation_;  // rows already on their way are not shown
+  search_run_.reset();
+  const bool was_searching = searching_;
+  searching_ = false;
+  return was_searching;
+}
+
+JournalQuery JournalPage::CurrentQuery() const {
   JournalQuery query;
   query.text = ToBytes(search_->text());
   if (person_->currentIndex() > 0) query.person = ToBytes(person_->currentText());
@@ -460,31 +572,136 @@ void JournalPage::Apply() {
   }
   query.favourite = favourites_->isChecked();
   query.photos = with_photos_->isChecked();
+  return query;
+}
+
+void JournalPage::Filter(bool background) {
+  StopSearch();
+  const std::uint64_t generation = generation_;
+  JournalQuery query = CurrentQuery();
+  std::vector<std::string> titles = titles_();
+  const std::vector<JournalEntry>& entries = journal_.Entries();
+  const std::vector<std::string>& haystacks = journal_.Haystacks(titles);
+  if (titles != found_titles_) {  // the haystacks were made again
+    found_.clear();
+    found_titles_ = titles;
+  }
+  // What was found for this query before (BackSpace back to a text typed before) is shown at
+  // once; a text that holds one searched before (typed on) is looked for among its rows only.
+  Found wanted;
+  wanted.folded = FoldForSearch(query.text);
+  wanted.query = std::move(query);
+  const Found* within = nullptr;
+  for (const Found& found : found_) {
+    if (!SameFilters(found.query, wanted.query)) continue;
+    if (found.folded == wanted.folded) {
+      const Found again = found;
+      found_.erase(found_.begin() + (&found - found_.data()));
+      Remember(again);
+      last_query_ = again.query;
+      ShowFiltered(*again.rows, titles);
+      return;
+    }
+    if (wanted.folded.find(found.folded) != std::string::npos &&
+        (!within || found.rows->size() < within->rows->size())) {
+      within = &found;
+    }
+  }
+  std::shared_ptr<const std::vector<std::size_t>> among =
+      within ? within->rows : std::shared_ptr<const std::vector<std::size_t>>();
+  const std::size_t looked_at = among ? among->size() : entries.size();
+  if (!background || looked_at < background_from_) {
+    last_query_ = wanted.query;
+    wanted.rows = std::make_shared<const std::vector<std::size_t>>(
+        FilterJournal(entries, haystacks, wanted.query, nullptr, among.get()));
+    Remember(wanted);
+    ShowFiltered(*wanted.rows, titles);
+    return;
+  }
+  // A large journal is searched on a thread of its own, so that the next key is taken at once;
+  // the rows found are shown only if no newer search or change came meanwhile.
+  search_run_ = std::make_unique<BackgroundSearch>();
+  searching_ = true;
+  BackgroundSearch* run = search_run_.get();
+  run->thread =
+      std::thread([this, run, &entries, &haystacks, wanted = std::move(wanted),
+                   among = std::move(among), titles = std::move(titles), generation]() mutable {
+        std::vector<std::size_t> shown =
+            FilterJournal(entries, haystacks, wanted.query, &run->stop, among.get());
+        if (run->stop) return;
+        wanted.rows = std::make_shared<const std::vector<std::size_t>>(std::move(shown));
+        QMetaObject::invokeMethod(
+            this,
+            [this, generation, wanted = std::move(wanted), titles = std::move(titles)]() {
+              if (generation != generation_) return;  // replaced meanwhile
+              search_run_.reset();
+              searching_ = false;
+              Remember(wanted);
+              Guarded(this, [&] { ShowFiltered(*wanted.rows, titles); });
+            },
+            Qt::QueuedConnection);
+      });
+}
+
+std::vector<JournalPage::Stamp> JournalPage::StampsOf(const std::vector<JournalEntry>& entries) {
+  std::vector<Stamp> stamps;
+  stamps.reserve(entries.size());
+  for (const JournalEntry& entry : entries) {
+    stamps.push_back({std::hash<std::string>()(entry.file), entry.file_time_ns, entry.file_size,
+                      entry.conflict_copies.size()});
+  }
+  return stamps;
+}
+
+void JournalPage::Refilter(const std::vector<std::size_t>& read_again) {
+  // The query is the one of the rows shown: only the entries read again are matched again.
   const std::vector<std::string> titles = titles_();
-  const std::vector<std::size_t> shown =
-      FilterJournal(journal_.Entries(), journal_.Haystacks(titles), query);
-  // The row shown in the pane stays selected while the filters let it through.
+  const std::vector<JournalEntry>& entries = journal_.Entries();
+  const std::vector<std::size_t> matching =
+      FilterJournal(entries, journal_.Haystacks(titles), *last_query_, nullptr, &read_again);
+  std::vector<std::size_t> shown;
+  shown.reserve(shown_.size() + matching.size());
+  std::set_difference(shown_.begin(), shown_.end(), read_again.begin(), read_again.end(),
+                      std::back_inserter(shown));
+  const auto kept = static_cast<std::ptrdiff_t>(shown.size());
+  shown.insert(shown.end(), matching.begin(), matching.end());
+  std::inplace_merge(shown.begin(), shown.begin() + kept, shown.end());
+  ShowFiltered(std::move(shown), titles);
+}
+
+void JournalPage::Remember(const Found& found) {
+  constexpr std::size_t kRemembered = 8;
+  found_.insert(found_.begin(), found);
+  if (found_.size() > kRemembered) found_.pop_back();
+}
+
+void JournalPage::ShowFiltered(std::vector<std::size_t> shown,
+                               const std::vector<std::string>& titles) {
+  // The row shown in the pane stays selected while the filters let it through (the model keeps
+  // it selected; after the rows were made anew it is looked up).
   const std::string selected = SelectedFile();
   {
     const QSignalBlocker quiet(list_->selectionModel());
     model_->Show(&journal_.Entries(), titles, shown);
-    if (!selected.empty()) SelectFile(selected);
+    if (!selected.empty() && SelectedFile() != selected) SelectFile(selected);
   }
   if (SelectedFile() != pane_->File()) pane_->ShowFile(SelectedFile());
   UpdateRowButtons();
   for (QPushButton* button : {export_, export_csv_, export_json_}) {
     button->setEnabled(model_->rowCount() > 0);
   }
-  shown_ = shown;
-  ShowSummary();
-  // The charts and the table are made when they are looked at, once per filter: a keystroke or a
-  // note on the list's tab pays only for the summary's counting.
+  shown_ = std::move(shown);
+  // The summary line, the charts and the table stand on the Statistics tab: they are counted and
+  // drawn when it is looked at, once per filter. (The summary of a small journal costs little and
+  // is counted at once.)
   statistics_stale_ = true;
-  if (views_->currentWidget() == statistics_page_) ShowStatistics(titles);
+  const bool looked_at = views_->currentWidget() == statistics_page_;
+  summary_stale_ = !looked_at && journal_.Entries().size() >= background_from_;
+  if (!summary_stale_) ShowSummary(SummarizeJournal(journal_.Entries(), shown_));
+  if (looked_at) ShowStatistics(titles);
 }
 
-void JournalPage::ShowSummary() {
-  const JournalSummary stats = SummarizeJournal(journal_.Entries(), shown_);
+void JournalPage::ShowSummary(const JournalSummary& stats) {
   QString summary = tr("Readings: %1").arg(stats.readings);
   if (stats.readings > 0) {
     summary += tr(" (%1 to %2)").arg(ToQString(stats.first_month), ToQString(stats.last_month));

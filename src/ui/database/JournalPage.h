@@ -1,11 +1,17 @@
 #pragma once
 
 #include <QWidget>
+#include <array>
+#include <cstdint>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "database/Journal.h"
+#include "database/JournalSearch.h"
+#include "database/JournalStatistics.h"
 
 class QCheckBox;
 class QComboBox;
@@ -36,6 +42,7 @@ class JournalPage : public QWidget {
   JournalPage(std::string folder, std::function<std::vector<std::string>()> titles,
               ReadingEdits* edits, std::function<std::vector<std::string>()> decks,
               QWidget* parent = nullptr);
+  ~JournalPage() override;
 
   // Keeps what was read of each reading in the index file `path` between runs (before the page
   // is first shown).
@@ -52,6 +59,13 @@ class JournalPage : public QWidget {
   std::string SelectedFile() const;
   // Selects the row of `file`, where the list shows it.
   void SelectFile(const std::string& file);
+
+  // A search over at least `entries` readings runs on a thread of its own: typing goes on while
+  // it runs, a newer search replaces it, and its rows are shown only if nothing replaced it.
+  static constexpr std::size_t kSearchInBackgroundFrom = 20000;
+  void SearchInBackgroundFrom(std::size_t entries) { background_from_ = entries; }
+  // Whether a search runs on its own thread whose rows are not shown yet.
+  bool Searching() const { return searching_; }
 
   // "Delete": the selected reading to the desktop's trash; no other row is selected after it.
   void DeleteClick();
@@ -72,12 +86,45 @@ class JournalPage : public QWidget {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  struct BackgroundSearch;
+  // What a query let through, kept for the next keys typed.
+  struct Found {
+    JournalQuery query;
+    std::string folded;  // its text, folded for the search
+    std::shared_ptr<const std::vector<std::size_t>> rows;
+  };
+
+  // What tells whether an entry is the one read before: its file, its state, its conflict copies.
+  struct Stamp {
+    std::size_t name = 0;  // the file name's hash
+    std::int64_t time_ns = 0, size = 0;
+    std::size_t copies = 0;
+    bool operator==(const Stamp&) const = default;
+  };
+  static std::vector<Stamp> StampsOf(const std::vector<JournalEntry>& entries);
+  // At most this many entries read again in their places are put in place one by one.
+  static constexpr std::size_t kFewReadAgain = 64;
+
   void FillFilterChoices();
-  void Apply();
+  JournalQuery CurrentQuery() const;
+  // The rows shown again after the entries `read_again` (in order) were read again in their
+  // places, the query unchanged: only they are matched again.
+  void Refilter(const std::vector<std::size_t>& read_again);
+  // The rows the search and the filters let through shown; on a thread of its own where the
+  // journal is large and `background` allows it.
+  void Apply() { Filter(true); }
+  void Filter(bool background);
+  // The search running on its own thread stopped, and any rows it found left unshown; whether
+  // one was running (its rows are still to be shown).
+  bool StopSearch();
+  void Remember(const Found& found);
+  // Forgets what the queries found: the entries changed.
+  void ForgetFound() { found_.clear(); }
+  void ShowFiltered(std::vector<std::size_t> shown, const std::vector<std::string>& titles);
   void Clear();
   void ChooseRow(int row);
   std::vector<std::string> ShownReadings() const;
-  void ShowSummary();
+  void ShowSummary(const JournalSummary& stats);
   void ShowStatistics(const std::vector<std::string>& titles);
   void FileEdited(const std::string& file);
   void UpdateUndo();
@@ -89,6 +136,8 @@ class JournalPage : public QWidget {
   bool applied_ = false;  // the list was made at least once
   std::function<std::vector<std::string>()> titles_;
   std::vector<std::string> filter_titles_;  // the titles the card choice was filled with
+  // What the person, spread, tag and card choices were filled with last.
+  std::array<std::vector<std::string>, 4> filled_;
   JournalModel* model_ = nullptr;
   QLineEdit* search_ = nullptr;         // JournalSearch
   QComboBox* person_ = nullptr;         // JournalPerson
@@ -117,7 +166,16 @@ class JournalPage : public QWidget {
   QWidget* statistics_page_ = nullptr;  // JournalStatistics
   std::vector<std::size_t> shown_;      // the entries the filters let through
   bool statistics_stale_ = true;
+  bool summary_stale_ = false;
   ReadingEdits* edits_ = nullptr;
+  std::unique_ptr<BackgroundSearch> search_run_;
+  std::uint64_t generation_ = 0;  // counts the filters asked for; a search shows its rows if last
+  bool searching_ = false;
+  std::size_t background_from_ = kSearchInBackgroundFrom;
+  std::vector<Found> found_;                // the latest first
+  std::optional<JournalQuery> last_query_;  // the query of the rows shown
+  std::vector<Stamp> stamps_;               // the entries' as the rows were made
+  std::vector<std::string> found_titles_;
 };
 
 }  // namespace sibylon

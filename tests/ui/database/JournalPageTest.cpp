@@ -1,6 +1,7 @@
 // The Journal page driven as a user would: the rows, the search, a reading loaded from a row, and
 // the folder changed behind the program's back.
 
+#include <QChartView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -8,6 +9,7 @@
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTableWidget>
 #include <QtTest>
 #include <algorithm>
 #include <numeric>
@@ -16,6 +18,9 @@
 #include "support/Controls.h"
 #include "support/TestAppFolder.h"
 #include "ui/database/JournalModel.h"
+#include "ui/database/JournalPage.h"
+#include "ui/database/JournalPane.h"
+#include "ui/database/ReadingEdits.h"
 #include "ui/widgets/MessageBox.h"
 
 using namespace sibylon;
@@ -48,6 +53,60 @@ QByteArray Reading(const char* date, const QStringList& question,
   for (const auto& card : cards) text += QByteArray(card.second) + "\r\n";
   return text + "[/MIRRORS]\r\n[/SRML]\r\n";
 }
+
+// A reading of `person` on `date`, its question naming no one, three cards.
+QByteArray ReadingOf(const char* person, const char* date) {
+  return Reading(date, {"What comes?"}, {{1, "normal"}, {2, "reversed"}, {3, "normal"}})
+      .replace("Anna", person);
+}
+
+// The files of the rows, in the list's order.
+QStringList Files(QTableView* list) {
+  QStringList files;
+  for (int row = 0; row < list->model()->rowCount(); ++row) {
+    files << list->model()->index(row, JournalModel::kFile).data().toString();
+  }
+  return files;
+}
+
+// The Journal page by itself over a database folder of six readings whose people are told apart
+// by what the tests type (the spread, the question, the card titles and the file names hold none
+// of it).
+struct PageOnFolder {
+  test::TestAppFolder app;
+  std::unique_ptr<ReadingEdits> edits;
+  std::unique_ptr<JournalPage> page;
+  QTableView* list = nullptr;
+  QLineEdit* search = nullptr;
+
+  PageOnFolder() {
+    const std::pair<const char*, const char*> readings[] = {
+        {"Annika", "2008-01-10"},    {"Anna Lind", "2008-02-05"}, {"Boris", "2008-02-20"},
+        {"Borislava", "2008-03-10"}, {"Carla", "2008-03-11"},     {"Vera", "2008-05-01"}};
+    int n = 0;
+    for (const auto& [person, date] : readings) {
+      app.Write(QStringLiteral("database/r%1.srml").arg(++n), ReadingOf(person, date));
+    }
+    const std::string folder = app.App().Path(kDatabaseFolder);
+    edits = std::make_unique<ReadingEdits>(folder);
+    page = std::make_unique<JournalPage>(
+        folder,
+        [] {
+          return std::vector<std::string>{"", "Cup", "Sun", "Sky"};
+        },
+        edits.get(), [] { return std::vector<std::string>(); });
+    page->resize(789, 500);
+    page->show();
+    list = Find<QTableView>(*page, "JournalList");
+    search = Find<QLineEdit>(*page, "JournalSearch");
+  }
+  // Until the rows of what was typed are shown.
+  bool Settled() const {
+    if (!QTest::qWaitFor([&] { return !page->Searching(); })) return false;
+    QCoreApplication::processEvents();  // anything still on its way arrives now
+    return !page->Searching();
+  }
+};
 
 void TypeDate(QDateEdit* field, const QString& date) {
   field->setFocus();
@@ -148,6 +207,252 @@ class JournalPageTest : public QObject {
         QCOMPARE(shown, expected);
       }
     }
+  }
+
+  // Entries read again (a note added, a file written anew by a sync tool) are put where a whole
+  // sort puts them, by any column either way, without the others sorted again.
+  void OneEntryChangedTakesItsPlaceAsASortGivesIt() {
+    const std::vector<std::string> titles = {"", "Cup", "Sun", "Sky"};
+    const char* people[] = {"Vera", "anna", "Boris", "anna", "Carla", "boris", "Zoe"};
+    std::vector<JournalEntry> entries;
+    for (int i = 0; i < 7; ++i) {
+      JournalEntry entry;
+      entry.person = people[i];
+      entry.minute = (i * 37) % 11;
+      entry.date_text = std::to_string(entry.minute);
+      entry.cards = {{i % 3 + 1, i % 2 ? "reversed" : "normal"}};
+      entries.push_back(entry);
+    }
+    const std::vector<std::size_t> shown = {0, 2, 3, 4, 5, 6};  // the second one filtered away
+    struct Change {
+      std::vector<std::size_t> indexes;  // the entries read again, each now with these
+      const char* person;
+      std::int64_t minute;
+      int card;
+    };
+    const Change changes[] = {{{0}, "Anna", 5, 3},  {{6}, "", -100, 1},     {{3}, "carla", 99, 2},
+                              {{2}, "boris", 5, 2}, {{1, 4}, "anna", 5, 3}, {{0, 5}, "Zoe", 0, 1}};
+    for (const int column :
+         {int{JournalModel::kDate}, int{JournalModel::kPerson}, int{JournalModel::kCards}}) {
+      for (const Qt::SortOrder order : {Qt::AscendingOrder, Qt::DescendingOrder}) {
+        for (const Change& change : changes) {
+          std::vector<JournalEntry> changed = entries;
+          JournalModel model;
+          model.Show(&changed, titles, shown);
+          model.sort(column, order);
+          for (const std::size_t index : change.indexes) {
+            changed[index].person = change.person;
+            changed[index].minute = change.minute;
+            changed[index].cards = {{change.card, "normal"}};
+          }
+          model.EntriesChanged(change.indexes);
+          model.Show(&changed, titles, shown);
+          JournalModel sorted;
+          sorted.Show(&changed, titles, shown);
+          sorted.sort(column, order);
+          QCOMPARE(model.rowCount(), sorted.rowCount());
+          for (int row = 0; row < model.rowCount(); ++row) {
+            QVERIFY2(model.EntryAt(row) == sorted.EntryAt(row),
+                     qPrintable(QStringLiteral("column %1, order %2, entry %3, row %4")
+                                    .arg(column)
+                                    .arg(order)
+                                    .arg(change.indexes.front())
+                                    .arg(row)));
+          }
+        }
+      }
+    }
+  }
+
+  // Readings written anew by another program while a search is shown (each in its place in the
+  // folder): the rows are those the search lets through now, in the order of the dates now, and
+  // the person choice offers the people now.
+  void ReadingsWrittenAnewTakeTheirRows() {
+    PageOnFolder folder;
+    folder.search->setText(QStringLiteral("bor"));
+    QCOMPARE(Files(folder.list), QStringList({"r4.srml", "r3.srml"}));
+    folder.app.Write("database/r3.srml", ReadingOf("Boris", "2008-04-01"));
+    folder.app.Write("database/r4.srml", ReadingOf("Nadia", "2008-03-10"));
+    folder.app.Write("database/r5.srml", ReadingOf("Borek", "2007-12-31"));
+    folder.page->hide();
+    folder.page->show();
+    QCOMPARE(Files(folder.list), QStringList({"r3.srml", "r5.srml"}));
+    folder.search->clear();
+    QCOMPARE(Files(folder.list),
+             QStringList({"r6.srml", "r3.srml", "r4.srml", "r2.srml", "r1.srml", "r5.srml"}));
+    auto* person = Find<QComboBox>(*folder.page, "JournalPerson");
+    QStringList people;
+    for (int i = 1; i < person->count(); ++i) people << person->itemText(i);
+    QCOMPARE(people, QStringList({"Anna Lind", "Annika", "Borek", "Boris", "Nadia", "Vera"}));
+  }
+
+  // Several keys typed while the search runs on its own thread (small journals are searched there
+  // too here): the list ends with exactly the rows of the text in the box, BackSpace included,
+  // and the rows of the texts typed over are never shown after it.
+  void TypingFastEndsWithTheRowsOfTheLastText() {
+    PageOnFolder folder;
+    folder.page->SearchInBackgroundFrom(0);
+    QVERIFY(folder.Settled());
+    QCOMPARE(folder.list->model()->rowCount(), 6);
+    const QStringList all = {"r1.srml", "r2.srml", "r3.srml", "r4.srml", "r5.srml", "r6.srml"};
+    struct Typing {
+      const char* keys;  // '<' stands for BackSpace
+      const char* text;  // what the box holds then
+      QStringList rows;  // the files left, sorted
+    };
+    const Typing typings[] = {
+        {"bori", "bori", {"r3.srml", "r4.srml"}},
+        {"borisl", "borisl", {"r4.srml"}},
+        {"annika<<<<", "an", {"r1.srml", "r2.srml"}},
+        {"zz<<vera", "vera", {"r6.srml"}},
+        {"carla<<<<<", "", all},
+        {"qqq", "qqq", {}},
+    };
+    for (const Typing& typing : typings) {
+      folder.search->clear();
+      QVERIFY(folder.Settled());
+      int changes = 0;
+      const auto count = [&] { ++changes; };
+      QAbstractItemModel* model = folder.list->model();
+      const auto layout = connect(model, &QAbstractItemModel::layoutChanged, this, count);
+      const auto reset = connect(model, &QAbstractItemModel::modelReset, this, count);
+      for (const char* key = typing.keys; *key; ++key) {
+        if (*key == '<') {
+          QTest::keyClick(folder.search, Qt::Key_Backspace);
+        } else {
+          QTest::keyClick(folder.search, *key);
+        }
+      }
+      // A text typed before may be answered at once; the others come from the search thread.
+      const QStringList typed = Files(folder.list);
+      changes = 0;
+      QVERIFY(folder.Settled());
+      disconnect(layout);
+      disconnect(reset);
+      QCOMPARE(folder.search->text(), QString::fromLatin1(typing.text));
+      QStringList rows = Files(folder.list);
+      // After the last key the rows changed at most once, to the last text's: what was found for
+      // the texts typed over was dropped, not shown before them or after them.
+      QCOMPARE(changes, rows == typed ? 0 : 1);
+      rows.sort();
+      QCOMPARE(rows, typing.rows);
+    }
+    // The page shown again (the folder looked at) before the rows of what was typed came: they
+    // come all the same.
+    folder.search->clear();
+    QVERIFY(folder.Settled());
+    QTest::keyClicks(folder.search, "lind");  // typed for the first time: searched on the thread
+    QVERIFY(folder.page->Searching());
+    folder.page->hide();
+    folder.page->show();
+    QVERIFY(folder.Settled());
+    QCOMPARE(Files(folder.list), QStringList("r2.srml"));
+    // What was found before is not taken for what the folder holds now: a reading added and one
+    // changed behind the program's back are found by the same texts typed again.
+    folder.app.Write("database/r7.srml", ReadingOf("Vera Nova", "2008-06-01"));
+    folder.app.Write("database/r1.srml", ReadingOf("Veranika", "2008-01-10"));
+    folder.page->hide();
+    folder.page->show();
+    for (const char* text : {"v", "ve", "vera"}) {
+      folder.search->setText(QString::fromLatin1(text));
+      QVERIFY(folder.Settled());
+    }
+    QStringList rows = Files(folder.list);
+    rows.sort();
+    QCOMPARE(rows, QStringList({"r1.srml", "r6.srml", "r7.srml"}));
+  }
+
+  // The selected reading stays selected (and in the pane) while what is typed lets it through,
+  // the list keeps its columns' widths, and a reading filtered away leaves nothing selected; on
+  // the thread of the page and on a search thread alike.
+  void TheSelectedReadingStaysSelectedWhileItMatches() {
+    for (const bool background : {false, true}) {
+      PageOnFolder folder;
+      if (background) folder.page->SearchInBackgroundFrom(0);
+      QVERIFY(folder.Settled());
+      QTableView* list = folder.list;
+      list->setColumnWidth(JournalModel::kPerson, 133);
+      // The newest first: Vera (r6) on top; Borislava's row chosen.
+      const int row = static_cast<int>(Files(list).indexOf("r4.srml"));
+      QVERIFY(row > 0);
+      list->selectRow(row);
+      QCOMPARE(folder.page->SelectedFile(), std::string("r4.srml"));
+      QCOMPARE(folder.page->Pane()->File(), std::string("r4.srml"));
+      for (const char* text : {"bor", "borisl", "b", ""}) {
+        folder.search->setText(QString::fromLatin1(text));
+        QVERIFY(folder.Settled());
+        QCOMPARE(folder.page->SelectedFile(), std::string("r4.srml"));
+        QCOMPARE(folder.page->Pane()->File(), std::string("r4.srml"));
+        QCOMPARE(list->currentIndex().row(), static_cast<int>(Files(list).indexOf("r4.srml")));
+        QCOMPARE(list->selectionModel()->selectedRows().size(), 1);
+        QCOMPARE(list->columnWidth(JournalModel::kPerson), 133);
+      }
+      // "vera" lets through only the top row's reading; the columns keep their widths.
+      folder.search->setText(QStringLiteral("vera"));
+      QVERIFY(folder.Settled());
+      QCOMPARE(Files(list), QStringList("r6.srml"));
+      QCOMPARE(folder.page->SelectedFile(), std::string());
+      QCOMPARE(folder.page->Pane()->File(), std::string());
+      QCOMPARE(list->columnWidth(JournalModel::kPerson), 133);
+      folder.search->setText(QStringLiteral("zzz"));
+      QVERIFY(folder.Settled());
+      QCOMPARE(list->model()->rowCount(), 0);
+      QCOMPARE(list->columnWidth(JournalModel::kPerson), 133);
+      folder.search->clear();
+      QVERIFY(folder.Settled());
+      QCOMPARE(list->model()->rowCount(), 6);
+      QCOMPARE(folder.page->SelectedFile(), std::string());
+    }
+  }
+
+  // The statistics are those of the rows let through when their tab is opened, whatever was typed
+  // on the list's tab before, and follow what is typed while it is open; the charts are made when
+  // the tab is first shown.
+  void StatisticsShownAreThoseOfTheCurrentFilter() {
+    PageOnFolder folder;
+    folder.page->SearchInBackgroundFrom(0);
+    QVERIFY(folder.Settled());
+    QCOMPARE(folder.page->findChild<QChartView*>(QStringLiteral("JournalTopCardsChart")), nullptr);
+    auto* table = Find<QTableWidget>(*folder.page, "JournalStatisticsTable");
+    const auto months = [&] {
+      QStringList rows;
+      for (int row = 0; row < table->rowCount(); ++row) {
+        const QString what = table->item(row, 0)->text();
+        if (what.startsWith("Readings in "))
+          rows << what.mid(12) + "=" + table->item(row, 1)->text();
+      }
+      return rows;
+    };
+    const auto fell = [&](const QString& card) {
+      for (int row = 0; row < table->rowCount(); ++row) {
+        if (table->item(row, 0)->text().startsWith(card + " (")) return table->item(row, 1)->text();
+      }
+      return QString();
+    };
+    folder.search->setText(QStringLiteral("an"));  // Annika, Anna Lind
+    QVERIFY(folder.Settled());
+    folder.search->setText(QStringLiteral("bor"));  // Boris, Borislava
+    QVERIFY(folder.Settled());
+    auto* views = Find<QTabWidget>(*folder.page, "JournalViews");
+    views->setCurrentWidget(Find<QWidget>(*folder.page, "JournalStatistics"));
+    QCOMPARE(months(), QStringList({"2008-02=1", "2008-03=1"}));
+    QCOMPARE(fell("Sun"), QStringLiteral("2"));
+    QVERIFY(Find<QLabel>(*folder.page, "JournalSummary")
+                ->text()
+                .startsWith("Readings: 2 (2008-02 to 2008-03)"));
+    auto* chart = folder.page->findChild<QChartView*>(QStringLiteral("JournalTopCardsChart"));
+    QVERIFY(chart);
+    QVERIFY(!chart->chart()->series().isEmpty());
+
+    folder.search->setText(QStringLiteral("a"));  // every one of them: "Three Cards"
+    QVERIFY(folder.Settled());
+    QCOMPARE(months(),
+             QStringList({"2008-01=1", "2008-02=2", "2008-03=2", "2008-04=0", "2008-05=1"}));
+    QCOMPARE(fell("Sun"), QStringLiteral("6"));
+    folder.search->setText(QStringLiteral("vera"));
+    QVERIFY(folder.Settled());
+    QCOMPARE(months(), QStringList("2008-05=1"));
+    QCOMPARE(fell("Sun"), QStringLiteral("1"));
   }
 
   void FindsLoadsAndFollowsTheFolder() {
