@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <mutex>
 #include <random>
 #include <unordered_map>
 
@@ -69,12 +70,18 @@ std::string ExtraCardSection(std::string_view id) {
 }
 
 std::string NewAdditionId() {
+  // Ids made one after another sort in the order they were made (notes of one time stand in that
+  // order): within this run, an id's milliseconds are never those of the id before it or less.
+  static std::mutex mutex;
   static std::mt19937_64 random{std::random_device{}()};
+  static long long last = 0;
   static constexpr char kDigits[] = "0123456789abcdefghijklmnopqrstuvwxyz";
-  const auto now = std::chrono::duration_cast<std::chrono::milliseconds>(
-                       std::chrono::system_clock::now().time_since_epoch())
-                       .count();
-  std::string id = std::to_string(now) + "-";
+  const std::lock_guard lock(mutex);
+  const long long now = std::chrono::duration_cast<std::chrono::milliseconds>(
+                            std::chrono::system_clock::now().time_since_epoch())
+                            .count();
+  last = std::max(now, last + 1);
+  std::string id = std::to_string(last) + "-";
   std::uint64_t bits = random();
   for (int i = 0; i < 6; ++i, bits /= 36) id += kDigits[bits % 36];
   return id;

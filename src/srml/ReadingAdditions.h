@@ -83,7 +83,8 @@ std::string NoteSection(std::string_view id);       // NOTE ID="id"
 std::string ExtraCardSection(std::string_view id);  // EXTRA ID="id"
 
 // An id for a note or an extra card: the time in milliseconds and random bits, letters and digits
-// only. Two made in the same millisecond still differ.
+// only. Ids made one after another in a run sort (shorter first, then by bytes) in the order they
+// were made, even within one millisecond.
 std::string NewAdditionId();
 
 // The words an outcome is stored as ("open" for none).

@@ -237,6 +237,24 @@ TEST(ReadingAdditionsTest, TagsAreTrimmedAndOnceEach) {
   EXPECT_NE(NewAdditionId(), NewAdditionId());
 }
 
+// Notes of one time stand in the order they were made, also when made within one millisecond
+// (a note edited on two machines is kept twice with the note's time).
+TEST(ReadingAdditionsTest, IdsMadeInARowSortInTheOrderMade) {
+  std::vector<std::string> ids;
+  for (int i = 0; i < 2000; ++i) ids.push_back(NewAdditionId());
+  Lines lines;
+  for (const std::string& id : ids) {
+    lines.push_back("[" + NoteSection(id) + "]");
+    for (const std::string& line : NoteContent({id, "2024-01-01 10:00:00", id})) {
+      lines.push_back(line);
+    }
+    lines.push_back("[/" + NoteSection(id) + "]");
+  }
+  std::vector<std::string> read;
+  for (const ReadingNote& note : ReadAdditions(lines).notes) read.push_back(note.text);
+  EXPECT_EQ(read, ids);
+}
+
 TEST(SectionWriterTest, SetsMergeEachSidesAdditionsAndRemovals) {
   EXPECT_EQ(MergeSets(Lines{"a", "b"}, Lines{"a", "c"}, Lines{"a", "b", "d"}),
             (Lines{"a", "d", "c"}));
