@@ -119,6 +119,13 @@ void JournalCharts::MakeCharts() {
   months_scroll_->setFocusPolicy(Qt::NoFocus);  // the table below names every month too
   months_scroll_->setWidget(months_);
   row->addWidget(months_scroll_, 2);
+  // The chart's width is known only when the scroll area lays it out, after Show: the latest
+  // months are brought in sight whenever the range changes, until the user scrolls.
+  QScrollBar* bar = months_scroll_->horizontalScrollBar();
+  connect(bar, &QScrollBar::rangeChanged, this, [this, bar](int, int maximum) {
+    if (months_at_latest_) bar->setValue(maximum);
+  });
+  connect(bar, &QScrollBar::actionTriggered, this, [this] { months_at_latest_ = false; });
 }
 
 void JournalCharts::changeEvent(QEvent* event) {
@@ -168,8 +175,8 @@ void JournalCharts::Show(const JournalStatistics& statistics,
   Replace(months_, by_month);
   constexpr int kMonthWidth = 18;  // room for a month's name turned upright
   months_->setMinimumWidth(static_cast<int>(months.size()) * kMonthWidth + 50);
-  months_scroll_->horizontalScrollBar()->setValue(
-      months_scroll_->horizontalScrollBar()->maximum());  // the latest months in sight
+  months_at_latest_ = true;  // the latest months in sight
+  months_scroll_->horizontalScrollBar()->setValue(months_scroll_->horizontalScrollBar()->maximum());
 }
 
 }  // namespace sibylon

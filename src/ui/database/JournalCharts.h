@@ -38,6 +38,8 @@ class JournalCharts : public QWidget {
   QChartView* groups_ = nullptr;
   QChartView* months_ = nullptr;
   QScrollArea* months_scroll_ = nullptr;
+  // The months chart is kept scrolled to its end (the latest months) until the user scrolls it.
+  bool months_at_latest_ = true;
 };
 
 }  // namespace sibylon

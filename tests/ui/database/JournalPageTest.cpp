@@ -7,6 +7,8 @@
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
@@ -17,6 +19,7 @@
 #include "app/MainWindow.h"
 #include "support/Controls.h"
 #include "support/TestAppFolder.h"
+#include "ui/database/JournalCharts.h"
 #include "ui/database/JournalModel.h"
 #include "ui/database/JournalPage.h"
 #include "ui/database/JournalPane.h"
@@ -453,6 +456,36 @@ class JournalPageTest : public QObject {
     QVERIFY(folder.Settled());
     QCOMPARE(months(), QStringList("2008-05=1"));
     QCOMPARE(fell("Sun"), QStringLiteral("1"));
+  }
+
+  // Ten years of readings: the months chart is wider than its place and opens at the latest
+  // months, also when shown again, and stays where the user scrolled it until the next showing.
+  void TheMonthsChartOpensAtTheLatestMonths() {
+    QWidget window;
+    window.resize(700, 300);
+    auto* charts = new JournalCharts(&window);
+    (new QVBoxLayout(&window))->addWidget(charts);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    JournalStatistics statistics;
+    for (int month = 0; month < 120; ++month) {
+      statistics.readings_per_month.emplace_back(QStringLiteral("%1-%2")
+                                                     .arg(2016 + month / 12)
+                                                     .arg(month % 12 + 1, 2, 10, QChar('0'))
+                                                     .toStdString(),
+                                                 month % 7);
+    }
+    charts->Show(statistics, {});
+    QScrollBar* bar = Find<QScrollArea>(*charts, "JournalMonthsScroll")->horizontalScrollBar();
+    QTRY_VERIFY(bar->maximum() > 0);
+    QTRY_COMPARE(bar->value(), bar->maximum());
+    bar->triggerAction(QAbstractSlider::SliderPageStepSub);
+    QVERIFY(bar->value() < bar->maximum());
+    window.resize(720, 300);  // the range changes; the user's place is kept
+    QTest::qWait(50);
+    QVERIFY(bar->value() < bar->maximum());
+    charts->Show(statistics, {});
+    QTRY_COMPARE(bar->value(), bar->maximum());
   }
 
   void FindsLoadsAndFollowsTheFolder() {
