@@ -549,9 +549,8 @@ void JournalPage::FillFilterChoices() {
 
 bool JournalPage::StopSearch() {
   ++generation_;  // rows already on their way are not shown
+  const bool was_searching = search_run_ != nullptr;
   search_run_.reset();
-  const bool was_searching = searching_;
-  searching_ = false;
   return was_searching;
 }
 
@@ -621,7 +620,6 @@ void JournalPage::Filter(bool background) {
   // A large journal is searched on a thread of its own, so that the next key is taken at once;
   // the rows found are shown only if no newer search or change came meanwhile.
   search_run_ = std::make_unique<BackgroundSearch>();
-  searching_ = true;
   BackgroundSearch* run = search_run_.get();
   run->thread =
       std::thread([this, run, &entries, &haystacks, wanted = std::move(wanted),
@@ -635,7 +633,6 @@ void JournalPage::Filter(bool background) {
             [this, generation, wanted = std::move(wanted), titles = std::move(titles)]() {
               if (generation != generation_) return;  // replaced meanwhile
               search_run_.reset();
-              searching_ = false;
               Remember(wanted);
               Guarded(this, [&] { ShowFiltered(*wanted.rows, titles); });
             },

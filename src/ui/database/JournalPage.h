@@ -65,7 +65,7 @@ class JournalPage : public QWidget {
   static constexpr std::size_t kSearchInBackgroundFrom = 20000;
   void SearchInBackgroundFrom(std::size_t entries) { background_from_ = entries; }
   // Whether a search runs on its own thread whose rows are not shown yet.
-  bool Searching() const { return searching_; }
+  bool Searching() const { return search_run_ != nullptr; }
 
   // "Delete": the selected reading to the desktop's trash; no other row is selected after it.
   void DeleteClick();
@@ -170,7 +170,6 @@ class JournalPage : public QWidget {
   ReadingEdits* edits_ = nullptr;
   std::unique_ptr<BackgroundSearch> search_run_;
   std::uint64_t generation_ = 0;  // counts the filters asked for; a search shows its rows if last
-  bool searching_ = false;
   std::size_t background_from_ = kSearchInBackgroundFrom;
   std::vector<Found> found_;                // the latest first
   std::optional<JournalQuery> last_query_;  // the query of the rows shown
