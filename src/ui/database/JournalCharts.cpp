@@ -7,6 +7,7 @@
 #include <QChart>
 #include <QChartView>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QHorizontalBarSeries>
 #include <QScrollArea>
@@ -173,8 +174,12 @@ void JournalCharts::Show(const JournalStatistics& statistics,
   QChart* by_month =
       BarChart(tr("Readings per month"), months, {{tr("Readings"), readings}}, false, true);
   Replace(months_, by_month);
-  constexpr int kMonthWidth = 18;  // room for a month's name turned upright
-  months_->setMinimumWidth(static_cast<int>(months.size()) * kMonthWidth + 50);
+  // Room for a month's name turned upright: the chart shortens a name to "..." when its line
+  // height and the axis's padding (4 px a side) do not fit in the month's width.
+  const QList<QAbstractAxis*> under = by_month->axes(Qt::Horizontal);
+  const int line = QFontMetrics(under.isEmpty() ? font() : under.first()->labelsFont()).height();
+  const int month_width = line + 12;
+  months_->setMinimumWidth(static_cast<int>(months.size()) * month_width + 50);
   months_at_latest_ = true;  // the latest months in sight
   months_scroll_->horizontalScrollBar()->setValue(months_scroll_->horizontalScrollBar()->maximum());
 }

@@ -5,6 +5,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QGraphicsScene>
+#include <QGraphicsTextItem>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollArea>
@@ -479,6 +481,18 @@ class JournalPageTest : public QObject {
     QScrollBar* bar = Find<QScrollArea>(*charts, "JournalMonthsScroll")->horizontalScrollBar();
     QTRY_VERIFY(bar->maximum() > 0);
     QTRY_COMPARE(bar->value(), bar->maximum());
+    // Each month's name is drawn whole under its bar, not shortened to "...".
+    auto* months = Find<QChartView>(*charts, "JournalMonthsChart");
+    const auto drawn = [months] {
+      QStringList names;
+      for (QGraphicsItem* item : months->scene()->items()) {
+        auto* text = dynamic_cast<QGraphicsTextItem*>(item);
+        if (text != nullptr && text->isVisible()) names << text->toPlainText();
+      }
+      return names;
+    };
+    QTRY_VERIFY2(drawn().contains(QStringLiteral("2025-12")), qPrintable(drawn().join(' ')));
+    QVERIFY(drawn().contains(QStringLiteral("2025-06")));
     bar->triggerAction(QAbstractSlider::SliderPageStepSub);
     QVERIFY(bar->value() < bar->maximum());
     window.resize(720, 300);  // the range changes; the user's place is kept
