@@ -194,6 +194,7 @@ void BM_Memory(benchmark::State& state) {
   state.counters["rss_MB"] = resident / 1e6;
   state.counters["rss_again_MB"] = resident_again / 1e6;
   state.counters["files_MB"] = static_cast<double>(bytes) / 1e6;
+  state.counters["entry_bytes"] = static_cast<double>(sizeof(JournalEntry));
 }
 BENCHMARK(BM_Memory)->Arg(100000)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 

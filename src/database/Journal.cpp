@@ -108,7 +108,7 @@ std::optional<bool> Journal::RefreshNames(const std::set<std::string>& names) {
       continue;
     }
     const auto before = [](const JournalEntry& a, const JournalEntry& b) {
-      return ListedBefore(a.entry, a.file, b.entry, b.file);
+      return ListedBefore(a.Name(), a.file, b.Name(), b.file);
     };
     const auto place = std::lower_bound(entries_.begin(), entries_.end(), *entry, before);
     const auto where = static_cast<std::size_t>(place - entries_.begin());

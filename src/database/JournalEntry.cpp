@@ -7,9 +7,12 @@
 #include <cerrno>
 #include <cstring>
 #include <ctime>
+#include <deque>
 #include <mutex>
+#include <ostream>
 #include <span>
 #include <unordered_map>
+#include <utility>
 
 #include "base/AppError.h"
 #include "base/FileBytes.h"
@@ -64,8 +67,8 @@ std::string Joined(LineViews lines, const char* separator) {
   return text;
 }
 
-std::string FirstLine(LineViews lines) {
-  return lines.empty() ? std::string() : std::string(lines[0]);
+std::string_view FirstLine(LineViews lines) {
+  return lines.empty() ? std::string_view() : lines[0];
 }
 
 std::int64_t LocalMinute(std::time_t seconds) {
@@ -101,6 +104,150 @@ std::string MinuteText(std::int64_t minute) {
   std::snprintf(text, sizeof text, "%04d-%02d-%02d, %02d-%02d", utc.tm_year + 1900, utc.tm_mon + 1,
                 utc.tm_mday, utc.tm_hour, utc.tm_min);
   return text;
+}
+
+namespace {
+
+// The orientation words a deal writes have their numbers; any other word is numbered as it is
+// first seen, and kept (the numbers from kFirstOtherWord on).
+constexpr std::uint32_t kFirstOtherWord = 4;
+
+struct OtherWords {
+  std::mutex lock;
+  std::deque<std::string> words;  // a word never moves once kept
+  std::unordered_map<std::string_view, std::uint32_t> numbers;
+};
+
+OtherWords& OtherOrientationWords() {
+  static OtherWords* const words = new OtherWords();  // used until the program ends
+  return *words;
+}
+
+const std::string& UsualOrientationWord(std::uint32_t code) {
+  static const std::string words[kFirstOtherWord] = {"", "normal", "reversed", "blank"};
+  return words[code];
+}
+
+}  // namespace
+
+Orientation::Orientation(std::string_view text) {
+  if (text.empty()) return;
+  for (std::uint32_t code = 1; code < kFirstOtherWord; ++code) {
+    if (text == UsualOrientationWord(code)) {
+      code_ = code;
+      return;
+    }
+  }
+  OtherWords& other = OtherOrientationWords();
+  const std::lock_guard<std::mutex> locked(other.lock);
+  const auto known = other.numbers.find(text);
+  if (known != other.numbers.end()) {
+    code_ = known->second;
+    return;
+  }
+  code_ = kFirstOtherWord + static_cast<std::uint32_t>(other.words.size());
+  other.numbers.emplace(other.words.emplace_back(text), code_);
+}
+
+const std::string& Orientation::Text() const {
+  if (code_ < kFirstOtherWord) return UsualOrientationWord(code_);
+  OtherWords& other = OtherOrientationWords();
+  const std::lock_guard<std::mutex> locked(other.lock);
+  return other.words[code_ - kFirstOtherWord];
+}
+
+std::ostream& operator<<(std::ostream& out, const Orientation& orientation) {
+  return out << orientation.Text();
+}
+
+namespace {
+
+// The texts held by SharedTexts: each once, with the number of its holders. A holder lets go
+// without the lock but of the last hold, which is let go under the lock, as a text is found and
+// held under it: a text is never found while it is being forgotten.
+struct HeldTexts {
+  std::mutex lock;
+  std::unordered_map<std::string_view, void*> nodes;
+};
+
+HeldTexts& TextsHeld() {
+  static HeldTexts* const held = new HeldTexts();  // used until the program ends
+  return *held;
+}
+
+}  // namespace
+
+const std::string& SharedText::None() {
+  static const std::string none;
+  return none;
+}
+
+SharedText::SharedText(std::string_view text) {
+  if (text.empty()) return;
+  HeldTexts& held = TextsHeld();
+  const std::lock_guard<std::mutex> locked(held.lock);
+  const auto known = held.nodes.find(text);
+  if (known != held.nodes.end()) {
+    node_ = static_cast<Node*>(known->second);
+    node_->holders.fetch_add(1, std::memory_order_relaxed);
+    return;
+  }
+  node_ = new Node{{1}, std::string(text)};
+  held.nodes.emplace(node_->text, node_);
+}
+
+void SharedText::Release() {
+  if (node_ == nullptr) return;
+  Node* const node = std::exchange(node_, nullptr);
+  std::uint32_t holders = node->holders.load(std::memory_order_relaxed);
+  while (holders > 1) {
+    if (node->holders.compare_exchange_weak(holders, holders - 1, std::memory_order_acq_rel)) {
+      return;
+    }
+  }
+  HeldTexts& held = TextsHeld();
+  const std::lock_guard<std::mutex> locked(held.lock);
+  if (node->holders.fetch_sub(1, std::memory_order_acq_rel) != 1) return;
+  held.nodes.erase(node->text);
+  delete node;
+}
+
+std::ostream& operator<<(std::ostream& out, const SharedText& text) { return out << text.str(); }
+
+namespace {
+
+// The name of a file's entry but where it holds ".srml" elsewhere than at its end.
+std::string_view UsualEntryName(std::string_view file) {
+  return file.ends_with(".srml") ? file.substr(0, file.size() - 5) : file;
+}
+
+}  // namespace
+
+namespace {
+
+// Names the entry after its file (every ".srml" removed); only a name that is not the file's
+// without its final ".srml" is kept.
+void NameAfterFile(JournalEntry& entry) {
+  if (UsualEntryName(entry.file).find(".srml") == std::string_view::npos) {
+    entry.other_name = Aside<std::optional<std::string>>();
+  } else {
+    entry.SetName(EntryName(entry.file));
+  }
+}
+
+}  // namespace
+
+std::string_view JournalEntry::Name() const {
+  const std::optional<std::string>& other = other_name;
+  return other ? std::string_view(*other) : UsualEntryName(file);
+}
+
+void JournalEntry::SetName(std::string_view name) {
+  if (name == UsualEntryName(file)) {
+    other_name = Aside<std::optional<std::string>>();
+  } else {
+    other_name = std::optional<std::string>(name);
+  }
 }
 
 const std::vector<std::string>& SharedTexts::None() {
@@ -176,8 +323,8 @@ JournalEntry JournalEntryOf(const std::string& file, std::span<const std::string
                             std::int64_t file_minute) {
   JournalEntry entry;
   entry.file = file;
-  entry.entry = EntryName(file);
-  const ReadingAdditions added = ReadAdditions(lines);
+  NameAfterFile(entry);
+  ReadingAdditions added = ReadAdditions(lines);
   entry.person = added.person ? *added.person : FirstLine(SectionReader(lines, "PERSON"));
   entry.spread = FirstLine(SectionReader(lines, "SPREAD"));
   entry.date_text = FirstLine(SectionReader(lines, "DATETIME"));
@@ -193,19 +340,25 @@ JournalEntry JournalEntryOf(const std::string& file, std::span<const std::string
   entry.outcome = added.outcome;
   entry.rating = added.rating;
   entry.mood = added.mood;
-  entry.tags = added.tags;
+  entry.tags = std::move(added.tags);
   entry.favourite = added.favourite;
   entry.notes = static_cast<int>(added.notes.size());
   entry.photos = static_cast<int>(added.photos.size());
+  std::string added_text;
   for (const ReadingNote& note : added.notes) {
-    entry.added_text += note.text;
-    entry.added_text += '\n';
+    added_text += note.text;
+    added_text += '\n';
   }
-  for (const ExtraCard& card : added.extra_cards) {
-    entry.extra_cards.push_back({card.card, card.orientation});
-    entry.added_text += card.label;
-    entry.added_text += '\n';
+  if (!added.extra_cards.empty()) {
+    std::vector<FallenCard>& extra_cards = entry.extra_cards.Edit();
+    extra_cards.reserve(added.extra_cards.size());
+    for (const ExtraCard& card : added.extra_cards) {
+      extra_cards.push_back({card.card, card.orientation});
+      added_text += card.label;
+      added_text += '\n';
+    }
   }
+  entry.added_text = std::move(added_text);
 
   try {
     const LineViews count_line = SectionReader(lines, "CARDS");
@@ -259,7 +412,7 @@ std::optional<JournalEntry> ReadEntry(const std::string& folder, const std::stri
   } catch (const AppError& error) {
     if (::access(path.c_str(), F_OK) != 0 && errno == ENOENT) return std::nullopt;
     entry.file = file;
-    entry.entry = EntryName(file);
+    NameAfterFile(entry);
     entry.readable = false;
     entry.problem = error.Message();
     entry.minute = file_minute;

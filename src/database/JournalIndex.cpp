@@ -41,6 +41,8 @@ class Writer {
     for (const std::string& text : texts) Text(text);
   }
   void Texts(const SharedTexts& texts) { Texts(texts.Texts()); }
+  void Texts(const Aside<std::vector<std::string>>& texts) { Texts(texts.get()); }
+  void Cards(const Aside<std::vector<FallenCard>>& cards) { Cards(cards.get()); }
   void Cards(const std::vector<FallenCard>& cards) {
     Unsigned(cards.size());
     for (const FallenCard& card : cards) {
@@ -53,7 +55,7 @@ class Writer {
         Unsigned(kBlank);
       } else {
         Unsigned(kOtherOrientation);
-        Text(card.orientation);
+        Text(card.orientation.Text());
       }
     }
   }
@@ -110,6 +112,24 @@ class Reader {
     return text;
   }
   void Text(std::string& text) { text.assign(View()); }
+  void Text(SharedText& text) {
+    const std::string_view view = View();
+    if (!view.empty()) text = SharedText(view);
+  }
+  void Text(Aside<std::string>& text) {
+    const std::string_view view = View();
+    if (!view.empty()) text = std::string(view);
+  }
+  void Texts(Aside<std::vector<std::string>>& texts) {
+    std::vector<std::string> held;
+    Texts(held);
+    texts = std::move(held);
+  }
+  void Cards(Aside<std::vector<FallenCard>>& cards) {
+    std::vector<FallenCard> held;
+    Cards(held);
+    cards = std::move(held);
+  }
   void Texts(std::vector<std::string>& texts) {
     texts.resize(Count());
     for (std::string& text : texts) Text(text);
@@ -120,21 +140,22 @@ class Reader {
     if (ok) texts.Set(views);
   }
   void Cards(std::vector<FallenCard>& cards) {
+    static const Orientation normal("normal"), reversed("reversed"), blank("blank");
     cards.resize(Count());
     for (FallenCard& card : cards) {
       card.card = static_cast<int>(Number(-1000000, 1000000));
       switch (Small(kOtherOrientation)) {
         case kNormal:
-          card.orientation = "normal";
+          card.orientation = normal;
           break;
         case kReversed:
-          card.orientation = "reversed";
+          card.orientation = reversed;
           break;
         case kBlank:
-          card.orientation = "blank";
+          card.orientation = blank;
           break;
         case kOtherOrientation:
-          Text(card.orientation);
+          card.orientation = View();
           break;
         default:
           Fail();
@@ -173,10 +194,10 @@ std::string Maker() { return std::to_string(JournalIndex::kLayout) + " " + SIBYL
 std::string EncodeJournalEntry(const JournalEntry& entry) {
   Writer out;
   out.Text(entry.file);
-  // The entry's name is its file's name without ".srml" but where the entry was made otherwise.
-  const bool entry_of_file = entry.entry == EntryName(entry.file);
-  out.Unsigned(entry_of_file ? 1 : 0);
-  if (!entry_of_file) out.Text(entry.entry);
+  // The entry's name is its file's name without its final ".srml" but where it is another.
+  const std::optional<std::string>& other_name = entry.other_name;
+  out.Unsigned(other_name ? 0 : 1);
+  if (other_name) out.Text(*other_name);
   out.Text(entry.person);
   out.Text(entry.spread);
   out.Text(entry.date_text);
@@ -208,11 +229,7 @@ namespace {
 bool DecodeInto(std::string_view bytes, JournalEntry& entry) {
   Reader in(bytes);
   in.Text(entry.file);
-  if (in.Small(1) != 0) {
-    entry.entry = EntryName(entry.file);
-  } else {
-    in.Text(entry.entry);
-  }
+  if (in.Small(1) == 0) entry.SetName(in.View());
   in.Text(entry.person);
   in.Text(entry.spread);
   in.Text(entry.date_text);

@@ -27,8 +27,8 @@ bool IsListedName(std::string_view name) {
          !IsOtherProgramsFile(name);
 }
 
-bool ListedBefore(const std::string& entry_a, const std::string& a, const std::string& entry_b,
-                  const std::string& b) {
+bool ListedBefore(std::string_view entry_a, std::string_view a, std::string_view entry_b,
+                  std::string_view b) {
   if (LessWithoutCase(entry_a, entry_b)) return true;
   if (LessWithoutCase(entry_b, entry_a)) return false;
   return a < b;
@@ -89,7 +89,14 @@ std::vector<DatabaseFile> DatabaseFileStates(const std::string& folder, Conflict
   std::vector<std::pair<std::string, std::size_t>> keys;  // folded entry name, file
   keys.reserve(files.size());
   for (std::size_t i = 0; i < files.size(); ++i) {
-    keys.emplace_back(FoldForSearch(EntryName(files[i].name)), i);
+    // The entry name is the file's name without its final ".srml" but where it holds another.
+    const std::string& name = files[i].name;
+    std::string_view entry = name;
+    if (entry.ends_with(".srml")) entry.remove_suffix(5);
+    keys.emplace_back(entry.find(".srml") == std::string_view::npos
+                          ? FoldForSearch(entry)
+                          : FoldForSearch(EntryName(name)),
+                      i);
   }
   std::sort(keys.begin(), keys.end(), [&](const auto& a, const auto& b) {
     if (const int order = a.first.compare(b.first)) return order < 0;

@@ -39,8 +39,8 @@ std::vector<DatabaseFile> DatabaseFileStates(const std::string& folder,
 
 // Whether `a` comes before `b` in the listing's order (by entry name without regard to case, then
 // by file name byte for byte); `entry_a` and `entry_b` are their entry names.
-bool ListedBefore(const std::string& entry_a, const std::string& a, const std::string& entry_b,
-                  const std::string& b);
+bool ListedBefore(std::string_view entry_a, std::string_view a, std::string_view entry_b,
+                  std::string_view b);
 
 // Whether a listing of the folder would take `name` as one of its files (given its state), before
 // conflict copies are set apart.

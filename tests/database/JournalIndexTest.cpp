@@ -60,7 +60,7 @@ std::string Reading(const std::string& person, int card, const std::string& orie
 // Everything an entry holds, as one text.
 std::string Described(const JournalEntry& entry) {
   std::ostringstream out;
-  out << entry.file << '|' << entry.entry << '|' << entry.readable << '|' << entry.problem.Text()
+  out << entry.file << '|' << entry.Name() << '|' << entry.readable << '|' << entry.problem.Text()
       << '|' << entry.person << '|' << entry.spread << '|' << entry.date_text << '|'
       << entry.question << '|' << entry.text << '|';
   for (const FallenCard& card : entry.cards) out << card.card << ' ' << card.orientation << ',';
@@ -237,6 +237,31 @@ TEST_F(JournalIndexTest, WhatIsReadLaterIsKept) {
   EXPECT_EQ(described, Described(journal));
 }
 
+// Orientation words of no usual kind and a file whose entry's name is not its name without the
+// final ".srml" come back from the index as read from their files.
+TEST_F(JournalIndexTest, UnusualWordsAndNamesComeBackFromTheIndex) {
+  folder_.Write("database/Odd.srml.srml", Reading("Odd", 5, "sideways"));
+  folder_.Write("database/Upright.srml", Reading("Upright", 6, "Normal"));
+  std::vector<std::string> first, again;
+  EXPECT_EQ(Started(&first), kFiles + 2);
+  EXPECT_EQ(Started(&again), kFiles - kReadings);
+  EXPECT_EQ(again, first);
+  EXPECT_EQ(again, WithoutIndex());
+  Journal journal(Database());
+  journal.UseIndex(Index());
+  journal.Refresh();
+  ASSERT_EQ(journal.FilesReadLastRefresh(), kFiles - kReadings);
+  std::vector<std::string> names, words;
+  for (const JournalEntry& entry : journal.Entries()) {
+    names.emplace_back(entry.Name());
+    if (!entry.cards.empty()) words.push_back(entry.cards[0].orientation);
+  }
+  EXPECT_EQ(names,
+            (std::vector<std::string>{"Anna", "boris", "notes.txt", "Odd", "Upright", "Vera"}));
+  EXPECT_EQ(words,
+            (std::vector<std::string>{"reversed", "normal", "sideways", "Normal", "normal"}));
+}
+
 // An entry's bytes give the entry back; bytes that are cut or longer than written give nothing.
 TEST(JournalIndexEncodingTest, BytesThatAreNoEntryGiveNothing) {
   JournalEntry entry;
@@ -303,7 +328,7 @@ TEST_F(JournalIndexTest, RowsInAnyOrderAreFound) {
 TEST(JournalIndexEncodingTest, EveryFieldComesBack) {
   JournalEntry full;
   full.file = "Élodie, Кельтский крест, 2026-12-12 ✓.srml.srml";
-  full.entry = EntryName(full.file);
+  full.SetName(EntryName(full.file));
   full.person = "Élodie Durand";
   full.spread = "Кельтский крест";
   full.date_text = "12-12-2026";
@@ -328,7 +353,7 @@ TEST(JournalIndexEncodingTest, EveryFieldComesBack) {
   full.file_size = 0;
   JournalEntry huge;
   huge.file = "huge.srml";
-  huge.entry = "not the file's own entry name";
+  huge.SetName("not the file's own entry name");
   huge.question = std::string(1 << 20, 'q');
   huge.text = std::string(300, '\xC3') + std::string(70000, 'x');
   huge.meanings.assign(200, std::string(129, 'm'));
@@ -344,7 +369,7 @@ TEST(JournalIndexEncodingTest, EveryFieldComesBack) {
     const std::optional<JournalEntry> back = DecodeJournalEntry(bytes);
     ASSERT_TRUE(back);
     EXPECT_EQ(Described(*back), Described(entry));
-    EXPECT_EQ(back->entry, entry.entry);
+    EXPECT_EQ(back->Name(), entry.Name());
   }
   // Numbers that do not end, or run past 64 bits, and marks out of their range are no entry.
   const std::string empty = EncodeJournalEntry(JournalEntry{});

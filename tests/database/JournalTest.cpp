@@ -11,6 +11,7 @@
 #include "database/JournalIndex.h"
 #include "database/JournalSearch.h"
 #include "database/JournalStatistics.h"
+#include "database/ReadingsDatabase.h"
 #include "support/TempFolder.h"
 
 namespace sibylon {
@@ -130,6 +131,90 @@ TEST(JournalEntryTest, ReadingsOfOneSpreadHoldItsMeaningsOnce) {
   EXPECT_EQ(&decoded->meanings.Texts(), &a.meanings.Texts());
 }
 
+// The entry's compact fields read as the texts and lists they hold: a text many entries hold is
+// held once and let go with its last holder (from many threads at once too), an orientation word
+// of no usual kind keeps its text, a value kept aside is copied whole, and the entry's name is
+// kept only where it is not its file's.
+TEST(JournalEntryTest, CompactFieldsReadAsWhatTheyHold) {
+  {
+    SharedText anna("Anna Maria"), copy = anna;
+    const SharedText again(std::string("Anna Maria")), other("Boris"), none("");
+    EXPECT_EQ(anna.data(), again.data());  // one copy
+    EXPECT_EQ(copy, again);
+    EXPECT_NE(anna, other);
+    EXPECT_TRUE(none.empty());
+    EXPECT_EQ(none, SharedText());
+    EXPECT_EQ(anna + "\n" + other + std::string("!"), "Anna Maria\nBoris!");
+    EXPECT_LT(anna, other);
+    copy = other;
+    anna = std::move(copy);
+    EXPECT_EQ(anna.str(), "Boris");
+    EXPECT_EQ(again.str(), "Anna Maria");
+  }
+  // Let go by every holder, the text is held anew when it comes again.
+  EXPECT_EQ(SharedText("Anna Maria").str(), "Anna Maria");
+  std::vector<std::thread> threads;
+  std::vector<int> wrong(4, 0);
+  for (int t = 0; t < 4; ++t) {
+    threads.emplace_back([t, &wrong] {
+      const char* const texts[] = {"calm", "anxious", "hopeful"};
+      for (int i = 0; i < 20000; ++i) {
+        const char* const text = texts[(i + t) % 3];
+        SharedText held(text);
+        const SharedText copy = held;
+        if (copy.str() != text) ++wrong[static_cast<std::size_t>(t)];
+      }
+    });
+  }
+  for (std::thread& thread : threads) thread.join();
+  EXPECT_EQ(wrong, std::vector<int>(4, 0));
+
+  const struct {
+    const char* word;
+  } words[] = {{""},         {"normal"}, {"reversed"},   {"blank"},
+               {"sideways"}, {"Normal"}, {"перевёрнута"}};
+  for (const auto& w : words) {
+    SCOPED_TRACE(w.word);
+    const Orientation orientation(w.word), again{std::string(w.word)};
+    EXPECT_EQ(orientation.Text(), w.word);
+    EXPECT_EQ(orientation, again);
+    EXPECT_EQ(orientation, w.word);
+    EXPECT_EQ(orientation.empty(), std::string(w.word).empty());
+    EXPECT_EQ(orientation == Orientation("normal"), std::string(w.word) == "normal");
+  }
+  EXPECT_EQ(sizeof(FallenCard), 8u);
+
+  Aside<std::vector<std::string>> tags;
+  EXPECT_TRUE(tags.empty());
+  EXPECT_EQ(tags.size(), 0u);
+  tags = std::vector<std::string>{"work", "move"};
+  Aside<std::vector<std::string>> copy = tags;
+  copy.Edit().push_back("money");
+  EXPECT_EQ(tags.get(), (std::vector<std::string>{"work", "move"}));
+  EXPECT_EQ(copy.size(), 3u);
+  EXPECT_EQ(copy[2], "money");
+  copy = std::vector<std::string>();
+  EXPECT_TRUE(copy.empty());
+
+  const struct {
+    const char* file;
+    const char* name;
+  } names[] = {{"Anna.srml", "Anna"},
+               {"Anna.srml.srml", "Anna"},
+               {"a.srml b.srml", "a b"},
+               {".srml", ""},
+               {"notes.txt", "notes.txt"}};
+  for (const auto& n : names) {
+    SCOPED_TRACE(n.file);
+    const JournalEntry entry = JournalEntryOf(n.file, Lines{"no reading"}, 0);
+    EXPECT_EQ(entry.Name(), n.name);
+    EXPECT_EQ(entry.Name(), EntryName(n.file));
+    const std::optional<JournalEntry> decoded = DecodeJournalEntry(EncodeJournalEntry(entry));
+    ASSERT_TRUE(decoded);
+    EXPECT_EQ(decoded->Name(), n.name);
+  }
+}
+
 TEST(JournalEntryTest, AReadingGivesItsFieldsCardsAndDeckPart) {
   const JournalEntry entry = JournalEntryOf(
       "Anna.srml",
@@ -137,7 +222,7 @@ TEST(JournalEntryTest, AReadingGivesItsFieldsCardsAndDeckPart) {
               {"Will <b>it</b> work &amp; when?", "Second line"}),
       42);
   EXPECT_TRUE(entry.readable) << entry.problem.Text();
-  EXPECT_EQ(entry.entry, "Anna");
+  EXPECT_EQ(entry.Name(), "Anna");
   EXPECT_EQ(entry.person, "Anna");
   EXPECT_EQ(entry.question, "Will it work & when?\nSecond line");
   EXPECT_NE(entry.text.find("Read slowly."), std::string::npos);
