@@ -107,6 +107,8 @@ void JournalModel::EntriesChanged(const std::vector<std::size_t>& read_again) {
 
 void JournalModel::EntriesChanged(const JournalChanges& changes) {
   if (!entries_ || changes.everything) return EntriesChanged();
+  // Only read again: nothing is renumbered.
+  if (changes.removed.empty() && changes.added.empty()) return EntriesChanged(changes.read_again);
   const std::size_t now = entries_->size();
   const std::size_t before = now + changes.removed.size() - changes.added.size();
   if (order_.size() != before) return EntriesChanged();

@@ -445,7 +445,9 @@ void JournalPage::Refresh() {
   }
   TakeChanges(searched, titles_changed || !applied_);
   applied_ = true;
-  if (!current_file.empty()) {
+  // The current row followed its reading where the rows changed in place; else it is looked up.
+  const JournalEntry* now_current = model_->EntryAt(list_->currentIndex().row());
+  if (!current_file.empty() && !(now_current && now_current->file == current_file)) {
     for (int row = 0; row < model_->rowCount(); ++row) {
       if (model_->EntryAt(row)->file == current_file) {
         list_->setCurrentIndex(model_->index(row, 0));
@@ -485,13 +487,15 @@ void JournalPage::TakeChanges(bool searched, bool titles_changed) {
   if (!changes.Empty()) {
     model_->EntriesChanged(changes);
     // The rows let through, by their entries' places now; those removed are gone.
-    const std::vector<std::size_t> places =
-        PlacesNow(changes, entries + changes.removed.size() - changes.added.size());
-    std::size_t kept = 0;
-    for (const std::size_t index : shown_) {
-      if (index < places.size() && places[index] != kGone) shown_[kept++] = places[index];
+    if (!changes.removed.empty() || !changes.added.empty()) {
+      const std::vector<std::size_t> places =
+          PlacesNow(changes, entries + changes.removed.size() - changes.added.size());
+      std::size_t kept = 0;
+      for (const std::size_t index : shown_) {
+        if (index < places.size() && places[index] != kGone) shown_[kept++] = places[index];
+      }
+      shown_.resize(kept);
     }
-    shown_.resize(kept);
     FilterChoicesChanged(changes);
   }
   if (person_->count() == 0) ShowChoices();
