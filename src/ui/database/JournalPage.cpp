@@ -462,8 +462,11 @@ const Journal& JournalPage::UpToDateJournal() {
   if (applied_) {
     Refresh();
   } else {
-    // The list is made when the page is first shown.
+    // The list is made when the page is first shown. (A search may run already: filters restored
+    // at the start; it reads the entries.)
+    const bool searched = StopSearch();
     if (journal_.Refresh()) emit JournalChanged();
+    if (searched) Filter(true);
   }
   return journal_;
 }
