@@ -232,6 +232,113 @@ BENCHMARK(BM_PageShownAgainOneFileChanged)
     ->UseRealTime()
     ->Repetitions(3);
 
+// The floor of the above: the journal alone (no page) brought up to the folder after one reading
+// was written anew, on the same folder.
+void BM_CoreOneFileChanged(benchmark::State& state) {
+  const Folder& folder = FolderOf(static_cast<int>(state.range(0)));
+  Journal journal(folder.path);
+  journal.Refresh();
+  journal.Haystacks(Titles());  // kept up as the page keeps them
+  std::vector<std::filesystem::path> files;
+  for (const auto& entry : std::filesystem::directory_iterator(folder.path)) {
+    files.push_back(entry.path());
+  }
+  std::mt19937 random(11);
+  std::size_t n = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    std::string ignored;
+    std::ofstream(files[(n * 7919 + 13) % files.size()], std::ios::binary)
+        << JoinLines(bench::RealisticReading(random, static_cast<int>(n), ignored, true));
+    ++n;
+    state.ResumeTiming();
+    journal.Refresh();
+  }
+}
+BENCHMARK(BM_CoreOneFileChanged)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Iterations(5)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(3);
+
+// The floor of the next: the journal alone after one reading was added or removed, in turn.
+void BM_CoreOneFileAddedOrRemoved(benchmark::State& state) {
+  const Folder& folder = FolderOf(static_cast<int>(state.range(0)));
+  Journal journal(folder.path);
+  journal.Refresh();
+  journal.Haystacks(Titles());
+  std::mt19937 random(5);
+  std::size_t n = 0;
+  const std::string added = folder.path + "bench-added.srml";
+  for (auto _ : state) {
+    state.PauseTiming();
+    if (n++ % 2 == 0) {
+      std::string ignored;
+      std::ofstream(added, std::ios::binary)
+          << JoinLines(bench::RealisticReading(random, static_cast<int>(n), ignored, true));
+    } else {
+      std::filesystem::remove(added);
+    }
+    state.ResumeTiming();
+    journal.Refresh();
+  }
+  std::filesystem::remove(added);
+}
+BENCHMARK(BM_CoreOneFileAddedOrRemoved)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Iterations(6)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(3);
+
+// The page shown again after another program (a sync tool) added one reading or removed one, in
+// turn, with a row selected in the middle of the list.
+void BM_PageShownAgainOneFileAddedOrRemoved(benchmark::State& state) {
+  const Folder& folder = FolderOf(static_cast<int>(state.range(0)));
+  ReadingEdits edits(folder.path);
+  auto page = NewPage(folder, edits);
+  page->show();
+  auto* list = page->findChild<QTableView*>(QStringLiteral("JournalList"));
+  list->selectRow(list->model()->rowCount() / 2);
+  std::mt19937 random(5);
+  std::size_t n = 0;
+  const std::string added = folder.path + "bench-added.srml";
+  for (auto _ : state) {
+    state.PauseTiming();
+    page->hide();
+    if (n++ % 2 == 0) {
+      std::string ignored;
+      std::ofstream(added, std::ios::binary)
+          << JoinLines(bench::RealisticReading(random, static_cast<int>(n), ignored, true));
+    } else {
+      std::filesystem::remove(added);
+    }
+    state.ResumeTiming();
+    page->show();
+  }
+  std::filesystem::remove(added);
+  state.counters["selected_kept"] = page->SelectedFile().empty() ? 0 : 1;
+}
+BENCHMARK(BM_PageShownAgainOneFileAddedOrRemoved)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Iterations(6)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(3);
+// The same with the CPU time of every thread.
+BENCHMARK(BM_PageShownAgainOneFileChanged)
+    ->Name("BM_PageShownAgainOneFileChangedAllThreads")
+    ->Arg(100000)
+    ->Iterations(5)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime()
+    ->Repetitions(3);
+
 // What is typed in the keystroke benchmarks: "t", "to", "tow", and back again with BackSpace.
 const QString kTyped[] = {QStringLiteral("t"),  QStringLiteral("to"), QStringLiteral("tow"),
                           QStringLiteral("to"), QStringLiteral("t"),  QString()};

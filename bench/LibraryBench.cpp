@@ -3,6 +3,7 @@
 // Run as build/bench/sibylon_library_bench (offscreen unless a display is asked for).
 
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 #include <QApplication>
 #include <QDir>
@@ -18,6 +19,8 @@
 #include "database/JournalStatistics.h"
 #include "deck/CardCatalogue.h"
 #include "deck/CardTitles.h"
+#include "ui/database/JournalPage.h"
+#include "ui/database/ReadingEdits.h"
 #include "ui/library/CardLibraryDialog.h"
 
 namespace sibylon {
@@ -109,18 +112,68 @@ Library& LibraryOf(int readings) {
   return *library;
 }
 
+// The heap in use (the allocator's blocks and its mapped ones), in MB.
+double HeapMegabytes() {
+  const struct mallinfo2 info = ::mallinfo2();
+  return static_cast<double>(info.uordblks + info.hblkhd) / 1e6;
+}
+
 // The library first shown: its journal reads every file (in the system's cache), the statistics
-// with every card's detail, the list with the thumbnails, the first card's page.
+// with every card's detail, the list with the thumbnails, the first card's page. `added_MB`: the
+// heap the open library holds.
 void BM_LibraryFirstShown(benchmark::State& state) {
   Library& library = LibraryOf(static_cast<int>(state.range(0)));
+  double added = 0;
   for (auto _ : state) {
+    const double before = HeapMegabytes();
     CardLibraryDialog dialog(library.Sources());
     dialog.show();
     QApplication::processEvents();
     benchmark::DoNotOptimize(dialog.TheJournal().Entries().size());
+    added = HeapMegabytes() - before;
   }
+  state.counters["added_MB"] = added;
 }
 BENCHMARK(BM_LibraryFirstShown)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_LibraryFirstShown)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(3)
+    ->UseRealTime();
+
+// The library opened in the program, whose Journal page has read the folder already: it shows
+// the page's journal (one journal in the program) and reads no file.
+void BM_LibraryFirstShownBesideTheJournalPage(benchmark::State& state) {
+  Library& library = LibraryOf(static_cast<int>(state.range(0)));
+  const std::string database = library.root + "database/";
+  ReadingEdits edits(database);
+  const LibrarySources shared = library.Sources();
+  JournalPage page(database, shared.titles, &edits, shared.decks);
+  page.show();
+  double added = 0;
+  for (auto _ : state) {
+    const double before = HeapMegabytes();
+    LibrarySources sources = library.Sources();
+    sources.journal = [&page]() -> const Journal& { return page.UpToDateJournal(); };
+    CardLibraryDialog dialog(std::move(sources));
+    dialog.show();
+    QApplication::processEvents();
+    benchmark::DoNotOptimize(dialog.TheJournal().Entries().size());
+    added = HeapMegabytes() - before;
+  }
+  state.counters["added_MB"] = added;
+}
+BENCHMARK(BM_LibraryFirstShownBesideTheJournalPage)
+    ->Arg(10000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
+BENCHMARK(BM_LibraryFirstShownBesideTheJournalPage)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(3)
+    ->UseRealTime();
 
 // Shown again with nothing changed: the journal reads no file again.
 void BM_LibraryShownAgain(benchmark::State& state) {

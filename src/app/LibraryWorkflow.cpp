@@ -24,6 +24,7 @@
 #include "srml/DateTimeFormat.h"
 #include "srml/SavedReading.h"
 #include "ui/database/DatabasePage.h"
+#include "ui/database/JournalPage.h"
 #include "ui/deck/NewSpreadPage.h"
 #include "ui/editors/DescriptionsEditorPage.h"
 #include "ui/library/CardLibraryDialog.h"
@@ -49,7 +50,11 @@ CardLibraryDialog* MainWindow::CardLibrary() {
   sources.decks = [this] { return DeckListFromFolders(ListSubfolders(app_.Path(kCardsFolder))); };
   sources.deck = [this] { return card_decks_->SelectedDeck(); };
   sources.description_set = [this] { return preferences_->SelectedDescriptionSet(); };
+  // One journal in the program: the library shows the readings the Journal page reads.
+  sources.journal = [this]() -> const Journal& { return journal_page_->UpToDateJournal(); };
   library_ = new CardLibraryDialog(std::move(sources), this);
+  connect(journal_page_, &JournalPage::JournalChanged, library_,
+          [this] { Guarded(library_, [this] { library_->JournalChanged(); }); });
   OnUserAction(library_, &CardLibraryDialog::ReadingChosen, this, &MainWindow::LoadReading);
   OnUserAction(library_, &CardLibraryDialog::EditDescription, this,
                &MainWindow::EditCardDescription);

@@ -11,6 +11,7 @@
 #include "ui/database/JournalPage.h"
 #include "ui/database/JournalPane.h"
 #include "ui/deck/NewSpreadPage.h"
+#include "ui/library/CardLibraryDialog.h"
 #include "ui/reading/CardDecksPage.h"
 #include "ui/settings/PreferencesPage.h"
 #include "ui/widgets/FolderWatcher.h"
@@ -90,8 +91,13 @@ void MainWindow::DataFoldersChanged(const QStringList& folders) {
   if (changed(kDatabaseFolder)) {
     quietly([this] {
       RefreshDatabaseList();
-      // The Journal reads only the files that changed; hidden, it follows the folder when shown.
-      if (journal_page_->isVisible()) journal_page_->Refresh();
+      // The Journal reads only the files that changed; hidden, it follows the folder when shown,
+      // or at once where the card library shows the same journal (told by JournalChanged).
+      if (journal_page_->isVisible()) {
+        journal_page_->Refresh();
+      } else if (library_ && library_->isVisible()) {
+        journal_page_->UpToDateJournal();
+      }
     });
   }
   if (changed(kSpreadsFolder))

@@ -103,6 +103,7 @@ std::optional<bool> Journal::RefreshNames(const std::set<std::string>& names) {
     if (store_) store_->Store({&*entry}, {});
     changed = true;
     if (at < entries_.size()) {
+      Logged(ChangeKind::kReadAgain, at, &entries_[at]);
       entries_[at] = std::move(*entry);
       if (!haystacks_stale_) haystacks_[at] = SearchHaystack(entries_[at], haystack_titles_);
       continue;
@@ -123,18 +124,144 @@ std::optional<bool> Journal::RefreshNames(const std::set<std::string>& names) {
 }
 
 void Journal::Insert(std::size_t at, JournalEntry entry) {
+  // The places after it move on by one; the table of names is mended, not made again (that would
+  // hash every name).
+  for (std::uint32_t& slot : slots_) {
+    if (slot > at) ++slot;
+  }
   entries_.insert(entries_.begin() + static_cast<std::ptrdiff_t>(at), std::move(entry));
-  Reindex();
+  if (slots_.empty() || entries_.size() * 2 > slots_.size()) {
+    Reindex();
+  } else {
+    const std::size_t mask = slots_.size() - 1;
+    std::size_t slot = std::hash<std::string_view>()(entries_[at].file) & mask;
+    while (slots_[slot] != 0) slot = (slot + 1) & mask;
+    slots_[slot] = static_cast<std::uint32_t>(at + 1);
+  }
   if (!haystacks_stale_) {
     haystacks_.insert(haystacks_.begin() + static_cast<std::ptrdiff_t>(at),
                       SearchHaystack(entries_[at], haystack_titles_));
   }
+  Logged(ChangeKind::kAdded, at);
 }
 
 void Journal::Erase(std::size_t at) {
+  // Its slot freed (the entries after it in their runs moved back, as linear probing wants), the
+  // places after it back by one.
+  const std::size_t mask = slots_.size() - 1;
+  const auto home = [&](std::size_t slot) {
+    return std::hash<std::string_view>()(entries_[slots_[slot] - 1].file) & mask;
+  };
+  std::size_t hole = std::hash<std::string_view>()(entries_[at].file) & mask;
+  while (slots_[hole] != at + 1) hole = (hole + 1) & mask;
+  for (std::size_t next = (hole + 1) & mask; slots_[next] != 0; next = (next + 1) & mask) {
+    if (((next - home(next)) & mask) >= ((next - hole) & mask)) {
+      slots_[hole] = slots_[next];
+      hole = next;
+    }
+  }
+  slots_[hole] = 0;
+  for (std::uint32_t& slot : slots_) {
+    if (slot > at + 1) --slot;
+  }
+  Logged(ChangeKind::kRemoved, at, &entries_[at]);
   entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(at));
-  Reindex();
   if (!haystacks_stale_) haystacks_.erase(haystacks_.begin() + static_cast<std::ptrdiff_t>(at));
+}
+
+namespace {
+// The changes kept: a view further behind takes the list whole.
+constexpr std::size_t kLogged = 1024;
+}  // namespace
+
+void Journal::Logged(ChangeKind kind, std::size_t at, JournalEntry* was) {
+  log_.push_back({kind, at, was ? std::make_shared<const JournalEntry>(std::move(*was)) : nullptr});
+  ++version_;
+  if (log_.size() > 2 * kLogged) {
+    log_.erase(log_.begin(), log_.begin() + static_cast<std::ptrdiff_t>(kLogged));
+    log_from_ += kLogged;
+  }
+}
+
+void Journal::LoggedEverything() {
+  ++version_;
+  log_.clear();
+  log_from_ = version_;
+}
+
+JournalChanges Journal::ChangesSince(std::uint64_t version) const {
+  JournalChanges changes;
+  if (version > version_ || version < log_from_ || version_ - version > kLogged) {
+    changes.everything = true;
+    return changes;
+  }
+  // The entries changed since, followed through the changes by their places now: those added
+  // since, and those there before but read again. The places (before) of those removed are found
+  // by counting back.
+  struct Followed {
+    std::size_t now;
+    bool added;
+    std::shared_ptr<const JournalEntry> was;  // of an entry there before
+  };
+  std::vector<Followed> followed;
+  std::vector<std::size_t> removed;  // ascending
+  std::vector<std::shared_ptr<const JournalEntry>> removed_were;
+  const auto place_before = [&](std::size_t now) {
+    // The entry now at `now` was there before: it is the n-th of those there before that are
+    // still there, n being its place among the entries not added.
+    std::size_t before = now;
+    for (const Followed& entry : followed) {
+      if (entry.added && entry.now < now) --before;
+    }
+    for (const std::size_t gone : removed) {
+      if (gone <= before) ++before;
+    }
+    return before;
+  };
+  for (auto change = log_.begin() + static_cast<std::ptrdiff_t>(version - log_from_);
+       change != log_.end(); ++change) {
+    const std::size_t at = change->at;
+    const auto here = std::find_if(followed.begin(), followed.end(),
+                                   [&](const Followed& entry) { return entry.now == at; });
+    switch (change->kind) {
+      case ChangeKind::kAdded:
+        for (Followed& entry : followed) {
+          if (entry.now >= at) ++entry.now;
+        }
+        followed.push_back({at, true, nullptr});
+        break;
+      case ChangeKind::kRemoved: {
+        if (here == followed.end() || !here->added) {
+          const std::size_t before = place_before(at);
+          const auto place = std::upper_bound(removed.begin(), removed.end(), before);
+          removed_were.insert(removed_were.begin() + (place - removed.begin()),
+                              here == followed.end() ? change->was : here->was);
+          removed.insert(place, before);
+        }
+        if (here != followed.end()) followed.erase(here);
+        for (Followed& entry : followed) {
+          if (entry.now > at) --entry.now;
+        }
+        break;
+      }
+      case ChangeKind::kReadAgain:
+        if (here == followed.end()) followed.push_back({at, false, change->was});
+        break;
+    }
+  }
+  changes.removed = std::move(removed);
+  changes.removed_were = std::move(removed_were);
+  std::sort(followed.begin(), followed.end(),
+            [](const Followed& a, const Followed& b) { return a.now < b.now; });
+  for (Followed& entry : followed) {
+    if (entry.added) {
+      changes.added.push_back(entry.now);
+    } else {
+      changes.read_again.push_back(entry.now);
+      changes.read_again_were.push_back(std::move(entry.was));
+    }
+  }
+  return changes;
 }
 
 bool Journal::RefreshListing(const std::function<void(std::size_t, std::size_t)>& progress) {
@@ -188,11 +315,19 @@ bool Journal::RefreshListing(const std::function<void(std::size_t, std::size_t)>
   };
   std::vector<bool> kept(entries_.size());
   std::vector<std::size_t> read;  // in `fresh`
+  // Where each entry of `fresh` was among the entries before (kNone: it is new), and whether it
+  // was read again: what the views are told.
+  constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+  std::vector<std::size_t> origin;
+  std::vector<std::size_t> read_again;                               // in `fresh`
+  std::vector<std::pair<std::size_t, JournalEntry>> copies_changed;  // in `fresh`, as they were
+  origin.reserve(files.size());
   bool changed = files.size() != entries_.size();
   for (std::size_t done = 0; done < files.size(); ++done) {
     const DatabaseFile& file = files[done];
     if (progress && done % 256 == 0) progress(done, files.size());
     const std::size_t found = Find(file.name);
+    bool again = false;
     if (found < entries_.size() && as_read(entries_[found], file)) {
       kept[found] = true;
       put(std::move(entries_[found]));
@@ -206,16 +341,68 @@ bool Journal::RefreshListing(const std::function<void(std::size_t, std::size_t)>
       // A file removed since the folder was listed is gone from the journal at once.
       if (!entry) continue;
       read.push_back(put(std::move(*entry)));
+      again = true;
     }
+    origin.push_back(found < entries_.size() ? found : kNone);
     // A conflict copy is a version of its reading, not a reading: one row, counted once.
     const std::vector<std::string>& now = copies_of(file.name);
     if (now != fresh[made - 1].conflict_copies) {
+      // An entry kept as it was read: what it was is told (the one read again is still there).
+      if (!again && origin.back() != kNone) copies_changed.emplace_back(made - 1, fresh[made - 1]);
       fresh[made - 1].conflict_copies = now;
       changed = true;
+      again = true;
     }
+    if (again && origin.back() != kNone) read_again.push_back(made - 1);
   }
   fresh.resize(made);
   if (fresh.size() != entries_.size()) changed = true;
+  // The entries there before that are still there kept their order (the usual case): the views
+  // are told which were removed, added and read again, and the haystacks kept for the others.
+  bool in_order = !entries_.empty();
+  std::vector<bool> still(entries_.size());
+  std::size_t added = 0;
+  for (std::size_t i = 0, next = 0; i < origin.size() && in_order; ++i) {
+    if (origin[i] == kNone) {
+      ++added;
+      continue;
+    }
+    in_order = origin[i] >= next;
+    still[origin[i]] = true;
+    next = origin[i] + 1;
+  }
+  const std::size_t told = entries_.size() - (origin.size() - added) + added + read_again.size();
+  if (changed && in_order && told <= kLogged) {
+    for (std::size_t i = entries_.size(); i-- > 0;) {
+      if (!still[i]) Logged(ChangeKind::kRemoved, i, &entries_[i]);
+    }
+    for (std::size_t i = 0; i < origin.size(); ++i) {
+      if (origin[i] == kNone) Logged(ChangeKind::kAdded, i);
+    }
+    auto copies = copies_changed.begin();
+    for (const std::size_t at : read_again) {
+      if (copies != copies_changed.end() && copies->first == at) {
+        Logged(ChangeKind::kReadAgain, at, &copies->second);
+        ++copies;
+      } else {
+        Logged(ChangeKind::kReadAgain, at, &entries_[origin[at]]);
+      }
+    }
+    if (!haystacks_stale_) {
+      std::vector<std::string> haystacks(fresh.size());
+      std::vector<bool> made_again(fresh.size());
+      for (const std::size_t at : read_again) made_again[at] = true;
+      for (std::size_t i = 0; i < fresh.size(); ++i) {
+        haystacks[i] = origin[i] == kNone || made_again[i]
+                           ? SearchHaystack(fresh[i], haystack_titles_)
+                           : std::move(haystacks_[origin[i]]);
+      }
+      haystacks_ = std::move(haystacks);
+    }
+  } else if (changed) {
+    LoggedEverything();
+    haystacks_stale_ = true;
+  }
   if (store_) {
     std::vector<const JournalEntry*> to_store;
     to_store.reserve(read.size());
@@ -234,7 +421,6 @@ bool Journal::RefreshListing(const std::function<void(std::size_t, std::size_t)>
   }
   entries_ = std::move(fresh);
   Reindex();
-  if (changed) haystacks_stale_ = true;
   return changed;
 }
 
@@ -246,8 +432,9 @@ bool Journal::RefreshFile(const std::string& file) {
   std::optional<JournalEntry> entry = ReadJournalEntry(folder_, file);
   if (!entry) return false;  // gone meanwhile: the whole folder is read again
   // The sync tools' other versions of the reading belong to the folder's listing, not the file.
-  entry->conflict_copies = std::move(entries_[at].conflict_copies);
+  entry->conflict_copies = entries_[at].conflict_copies;
   if (store_) store_->Store({&*entry}, {});
+  Logged(ChangeKind::kReadAgain, at, &entries_[at]);
   entries_[at] = std::move(*entry);
   if (!haystacks_stale_ && at < haystacks_.size()) {
     haystacks_[at] = SearchHaystack(entries_[at], haystack_titles_);
@@ -276,6 +463,24 @@ std::size_t Journal::Find(std::string_view file) const {
     if (at < entries_.size() && entries_[at].file == file) return at;
   }
   return entries_.size();
+}
+
+std::vector<std::size_t> PlacesNow(const JournalChanges& changes, std::size_t before) {
+  std::vector<std::size_t> places(before);
+  std::size_t removed = 0, added = 0, now = 0;
+  for (std::size_t place = 0; place < before; ++place) {
+    if (removed < changes.removed.size() && changes.removed[removed] == place) {
+      places[place] = kGone;
+      ++removed;
+      continue;
+    }
+    while (added < changes.added.size() && changes.added[added] == now) {
+      ++added;
+      ++now;
+    }
+    places[place] = now++;
+  }
+  return places;
 }
 
 const std::vector<std::string>& Journal::Haystacks(const std::vector<std::string>& titles) {

@@ -16,6 +16,28 @@ namespace sibylon {
 class FolderChanges;
 class JournalIndex;
 
+// What changed in a journal's entries between two of its versions (Journal::ChangesSince), by
+// their places in the list, each list ascending. Applied to the entries as they were: the places
+// `removed` (as they were) taken away, then the places `added` (as they are now) put in, leave
+// every other entry in its order; `read_again` are the places (now) of files read again in their
+// places (written anew, their conflict copies changed).
+struct JournalChanges {
+  bool everything = false;  // too much to tell, or the list made anew: take it whole
+  std::vector<std::size_t> removed, added, read_again;
+  // What the entries removed and read again were before (by the lists above), so that a view
+  // counting something over the entries takes them out again.
+  std::vector<std::shared_ptr<const JournalEntry>> removed_were, read_again_were;
+  bool Empty() const {
+    return !everything && removed.empty() && added.empty() && read_again.empty();
+  }
+  std::size_t Count() const { return removed.size() + added.size() + read_again.size(); }
+};
+
+// Where each of the `before` entries (of the version the changes are told against) stands now;
+// kGone for those removed.
+inline constexpr std::size_t kGone = static_cast<std::size_t>(-1);
+std::vector<std::size_t> PlacesNow(const JournalChanges& changes, std::size_t before);
+
 // The journal of a database folder: an entry for every file, kept up to the folder. The files
 // stay the only truth; the journal holds what it read of them, and reads a file again when its
 // time of change or its size differs.
@@ -47,6 +69,12 @@ class Journal {
   bool RefreshFile(const std::string& file);
 
   const std::vector<JournalEntry>& Entries() const { return entries_; }
+  // The entries' version: it grows with every change of them. A view that keeps what it showed of
+  // version `v` asks ChangesSince(v) and acts on those entries only.
+  std::uint64_t Version() const { return version_; }
+  // What changed since `version`; everything where that is no longer known (a version older than
+  // the changes kept, the list made anew).
+  JournalChanges ChangesSince(std::uint64_t version) const;
   // How many files the last Refresh read: only those new or changed since the one before.
   std::size_t FilesReadLastRefresh() const { return files_read_; }
   // Whether the last Refresh listed the whole folder (rather than only what the watch told).
@@ -62,6 +90,17 @@ class Journal {
   std::optional<bool> RefreshNames(const std::set<std::string>& names);
   void Insert(std::size_t at, JournalEntry entry);
   void Erase(std::size_t at);
+
+  // The changes of the entries, one by one, each place as the entries stood just then.
+  enum class ChangeKind : std::uint8_t { kAdded, kRemoved, kReadAgain };
+  struct Change {
+    ChangeKind kind;
+    std::size_t at;
+    std::shared_ptr<const JournalEntry> was;  // the entry removed or read again
+  };
+  void Logged(ChangeKind kind, std::size_t at, JournalEntry* was = nullptr);
+  // The entries were made anew as a whole: no change before is told.
+  void LoggedEverything();
 
   std::string folder_;
   std::unique_ptr<FolderChanges> changes_;
@@ -82,6 +121,9 @@ class Journal {
   std::size_t Find(std::string_view file) const;
   bool haystacks_stale_ = true;
   std::size_t files_read_ = 0;
+  // The changes numbered log_from_ .. version_ - 1, the oldest first (a bounded number).
+  std::vector<Change> log_;
+  std::uint64_t log_from_ = 0, version_ = 0;
 };
 
 }  // namespace sibylon

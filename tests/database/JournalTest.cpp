@@ -645,6 +645,24 @@ TEST(JournalTest, FollowingTheToldChangesShowsWhatAListingShows) {
       {"a file that is no reading", [&] { folder.Write("notes.txt", "notes"); }, true, 1},
       {"nothing again", [] {}, false, 0},
   };
+  // Two views of the journal: one asks what changed after every step, the other every third
+  // step. Each takes only what it is told into a copy of the rows it shows; the copies must come
+  // out as the journal's rows, and what they are told entries were must be what they showed.
+  struct View {
+    std::size_t every;
+    std::uint64_t version;
+    std::vector<std::string> rows;
+  };
+  const auto row = [](const JournalEntry& entry) {
+    return entry.file + "|" + entry.person + "|" + std::to_string(entry.conflict_copies.size());
+  };
+  const auto rows_of = [&] {
+    std::vector<std::string> rows;
+    for (const JournalEntry& entry : journal.Entries()) rows.push_back(row(entry));
+    return rows;
+  };
+  View views[] = {{1, journal.Version(), rows_of()}, {3, journal.Version(), rows_of()}};
+  std::size_t done = 0;
   for (const Step& step : steps) {
     SCOPED_TRACE(step.what);
     step.change();
@@ -654,7 +672,55 @@ TEST(JournalTest, FollowingTheToldChangesShowsWhatAListingShows) {
       EXPECT_EQ(journal.FilesReadLastRefresh(), static_cast<std::size_t>(step.files_read));
     }
     EXPECT_EQ(Shown(journal), ShownByAFreshJournal(folder.Root()));
+    ++done;
+    for (View& view : views) {
+      if (done % view.every != 0 && &step != &steps.back()) continue;
+      const JournalChanges changes = journal.ChangesSince(view.version);
+      view.version = journal.Version();
+      if (view.every == 1) {
+        EXPECT_EQ(changes.Empty(), !step.changed);
+        // A conflict copy's coming and going is told too: only the reading it is a version of.
+        EXPECT_FALSE(changes.everything);
+        if (step.files_read > 0) {
+          EXPECT_EQ(changes.added.size() + changes.read_again.size(),
+                    static_cast<std::size_t>(step.files_read));
+        }
+      }
+      ASSERT_FALSE(changes.everything);
+      // Every entry there before and not read again stands where PlacesNow says, as it was.
+      const std::vector<std::size_t> places = PlacesNow(changes, view.rows.size());
+      for (std::size_t i = 0; i < places.size(); ++i) {
+        const bool removed = std::binary_search(changes.removed.begin(), changes.removed.end(), i);
+        ASSERT_EQ(places[i] == kGone, removed);
+        if (removed ||
+            std::binary_search(changes.read_again.begin(), changes.read_again.end(), places[i])) {
+          continue;
+        }
+        EXPECT_EQ(row(journal.Entries()[places[i]]), view.rows[i]);
+      }
+      ASSERT_EQ(changes.removed_were.size(), changes.removed.size());
+      ASSERT_EQ(changes.read_again_were.size(), changes.read_again.size());
+      for (std::size_t i = changes.removed.size(); i-- > 0;) {
+        ASSERT_LT(changes.removed[i], view.rows.size());
+        EXPECT_EQ(row(*changes.removed_were[i]), view.rows[changes.removed[i]]);
+        view.rows.erase(view.rows.begin() + static_cast<std::ptrdiff_t>(changes.removed[i]));
+      }
+      for (const std::size_t at : changes.added) {
+        ASSERT_LE(at, view.rows.size());
+        view.rows.insert(view.rows.begin() + static_cast<std::ptrdiff_t>(at),
+                         row(journal.Entries()[at]));
+      }
+      for (std::size_t i = 0; i < changes.read_again.size(); ++i) {
+        const std::size_t at = changes.read_again[i];
+        ASSERT_LT(at, view.rows.size());
+        EXPECT_EQ(row(*changes.read_again_were[i]), view.rows[at]);
+        view.rows[at] = row(journal.Entries()[at]);
+      }
+      EXPECT_EQ(view.rows, rows_of()) << "the view asking every " << view.every << " steps";
+    }
   }
+  EXPECT_TRUE(journal.ChangesSince(journal.Version()).Empty());
+  EXPECT_TRUE(journal.ChangesSince(journal.Version() + 1).everything);
 }
 
 // A folder replaced by another (a restore) is listed anew, and followed again afterwards.

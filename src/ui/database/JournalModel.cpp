@@ -74,7 +74,7 @@ void JournalModel::Show(const std::vector<JournalEntry>* entries, std::vector<st
     after.reserve(before.size());
     for (const QModelIndex& index : before) {
       const std::size_t row = static_cast<std::size_t>(index.row());
-      const int now = row < shown_.size() ? row_of[shown_[row]] : -1;
+      const int now = row < shown_.size() && shown_[row] < row_of.size() ? row_of[shown_[row]] : -1;
       after << (now < 0 ? QModelIndex() : createIndex(now, index.column()));
     }
   }
@@ -96,6 +96,44 @@ void JournalModel::EntriesChanged(const std::vector<std::size_t>& read_again) {
   for (const std::size_t index : read_again) {
     if (!again[index]) continue;  // named twice
     again[index] = 0;
+    const std::string key = SortKey((*entries_)[index]);
+    const auto place = std::partition_point(order_.begin(), order_.end(), [&](std::size_t other) {
+      return Before(other, SortKey((*entries_)[other]), index, key);
+    });
+    order_.insert(place, index);
+  }
+  entry_changed_ = true;
+}
+
+void JournalModel::EntriesChanged(const JournalChanges& changes) {
+  if (!entries_ || changes.everything) return EntriesChanged();
+  // Only read again: nothing is renumbered.
+  if (changes.removed.empty() && changes.added.empty()) return EntriesChanged(changes.read_again);
+  const std::size_t now = entries_->size();
+  const std::size_t before = now + changes.removed.size() - changes.added.size();
+  if (order_.size() != before) return EntriesChanged();
+  const std::vector<std::size_t> places = PlacesNow(changes, before);
+  // The others keep their order, renumbered; those added and read again are put in below.
+  std::vector<std::size_t> again;
+  again.reserve(changes.added.size() + changes.read_again.size());
+  std::merge(changes.added.begin(), changes.added.end(), changes.read_again.begin(),
+             changes.read_again.end(), std::back_inserter(again));
+  std::vector<char> moving(now, 0);
+  for (const std::size_t index : again) {
+    if (index >= now) return EntriesChanged();
+    moving[index] = 1;
+  }
+  std::size_t kept = 0;
+  for (const std::size_t index : order_) {
+    const std::size_t place = places[index];
+    if (place != kGone && !moving[place]) order_[kept++] = place;
+  }
+  order_.resize(kept);
+  // The rows shown name the entries by their places now (none for those removed) until the next
+  // Show moves them.
+  for (std::size_t& index : shown_) index = index < before ? places[index] : kGone;
+  let_through_.clear();
+  for (const std::size_t index : again) {
     const std::string key = SortKey((*entries_)[index]);
     const auto place = std::partition_point(order_.begin(), order_.end(), [&](std::size_t other) {
       return Before(other, SortKey((*entries_)[other]), index, key);

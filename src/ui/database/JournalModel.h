@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "database/Journal.h"
 #include "database/JournalEntry.h"
 
 namespace sibylon {
@@ -33,6 +34,10 @@ class JournalModel : public QAbstractTableModel {
   // The entries `read_again` were read again in their places (the others as they were): the next
   // Show puts them where the column sorted by wants them, without sorting the others again.
   void EntriesChanged(const std::vector<std::size_t>& read_again);
+  // The entries changed as `changes` tell (against the entries of the last Show): the others keep
+  // their order and their rows, those added and read again are put where the column sorted by
+  // wants them, and the next Show tells the rows as one change of the layout.
+  void EntriesChanged(const JournalChanges& changes);
   // The entry of a row.
   const JournalEntry* EntryAt(int row) const;
 

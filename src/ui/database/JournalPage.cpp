@@ -363,30 +363,12 @@ void JournalPage::SelectFile(const std::string& file) {
 void JournalPage::FileEdited(const std::string& file) {
   // Only the file written is read again: its row, its haystack, the statistics.
   const bool searched = StopSearch();
-  const std::vector<JournalEntry>& entries = journal_.Entries();
-  const auto at = static_cast<std::size_t>(
-      std::find_if(entries.begin(), entries.end(),
-                   [&](const JournalEntry& entry) { return entry.file == file; }) -
-      entries.begin());
   if (!journal_.RefreshFile(file)) {
     if (searched) Filter(true);  // the rows of the search stopped above
     return;
   }
-  ForgetFound();
-  stamps_ = StampsOf(entries);
-  // Read again in its place: its row moves where the order wants it, the others stay.
-  if (at < entries.size()) {
-    model_->EntriesChanged({at});
-  } else {
-    model_->EntriesChanged();
-  }
   const std::string selected = SelectedFile();
-  FillFilterChoices();  // a new tag is offered at once
-  if (at < entries.size() && !searched && last_query_ && SameQuery(*last_query_, CurrentQuery())) {
-    Refilter({at});
-  } else {
-    Filter(false);
-  }
+  TakeChanges(searched, false);
   if (!selected.empty() && SelectedFile() != selected) SelectFile(selected);
 }
 
@@ -456,41 +438,16 @@ void JournalPage::Refresh() {
   const bool titles_changed = titles_() != filter_titles_;
   // Nothing changed since the list was made: it stays as it is (but for the rows of a search that
   // was running).
-  if (!changed && !titles_changed && applied_) {
+  // (The journal may have been brought up to the folder for another view meanwhile.)
+  if (!changed && journal_.Version() == seen_version_ && !titles_changed && applied_) {
     if (searched) Filter(true);
     return;
   }
+  TakeChanges(searched, titles_changed || !applied_);
   applied_ = true;
-  // Files read again in their places (a sync tool wrote them anew): their rows move where the
-  // order wants them and are matched again alone; anything else sorts and filters every entry.
-  std::vector<std::size_t> read_again;
-  if (changed) {
-    std::vector<Stamp> stamps = StampsOf(journal_.Entries());
-    if (stamps.size() == stamps_.size()) {
-      for (std::size_t i = 0; i < stamps.size() && read_again.size() <= kFewReadAgain; ++i) {
-        if (stamps[i].name != stamps_[i].name) {
-          read_again.assign(kFewReadAgain + 1, 0);  // another file here: not in place
-        } else if (!(stamps[i] == stamps_[i])) {
-          read_again.push_back(i);
-        }
-      }
-    }
-    if (read_again.empty() || read_again.size() > kFewReadAgain || titles_changed) {
-      read_again.clear();
-      model_->EntriesChanged();
-    } else {
-      model_->EntriesChanged(read_again);
-    }
-    stamps_ = std::move(stamps);
-  }
-  if (changed || titles_changed) ForgetFound();
-  if (changed || person_->count() == 0 || titles_changed) FillFilterChoices();
-  if (!read_again.empty() && !searched && last_query_ && SameQuery(*last_query_, CurrentQuery())) {
-    Refilter(read_again);
-  } else {
-    Filter(false);
-  }
-  if (!current_file.empty()) {
+  // The current row followed its reading where the rows changed in place; else it is looked up.
+  const JournalEntry* now_current = model_->EntryAt(list_->currentIndex().row());
+  if (!current_file.empty() && !(now_current && now_current->file == current_file)) {
     for (int row = 0; row < model_->rowCount(); ++row) {
       if (model_->EntryAt(row)->file == current_file) {
         list_->setCurrentIndex(model_->index(row, 0));
@@ -501,14 +458,105 @@ void JournalPage::Refresh() {
   list_->verticalScrollBar()->setValue(scrolled);
 }
 
-void JournalPage::FillFilterChoices() {
-  std::set<std::string> people, spreads, tags;
-  for (const JournalEntry& entry : journal_.Entries()) {
-    if (!entry.readable) continue;
-    if (!entry.person.empty()) people.insert(entry.person);
-    if (!entry.spread.empty()) spreads.insert(entry.spread);
-    tags.insert(entry.tags.begin(), entry.tags.end());
+const Journal& JournalPage::UpToDateJournal() {
+  if (applied_) {
+    Refresh();
+  } else {
+    // The list is made when the page is first shown. (A search may run already: filters restored
+    // at the start; it reads the entries.)
+    const bool searched = StopSearch();
+    if (journal_.Refresh()) emit JournalChanged();
+    if (searched) Filter(true);
   }
+  return journal_;
+}
+
+void JournalPage::TakeChanges(bool searched, bool titles_changed) {
+  const JournalChanges changes = journal_.ChangesSince(seen_version_);
+  seen_version_ = journal_.Version();
+  const std::size_t entries = journal_.Entries().size();
+  // A few files added, removed or read again (a sync tool, another program): their rows only.
+  // Anything else (the first showing, many changes, other titles) sorts and filters every entry.
+  const bool few = !titles_changed && !changes.everything &&
+                   changes.Count() <= std::max(kFewChanged, entries / 16);
+  if (!changes.Empty() || titles_changed) ForgetFound();
+  if (!few) {
+    model_->EntriesChanged();
+    FillFilterChoices();
+    Filter(false);
+    if (!changes.Empty()) emit JournalChanged();
+    return;
+  }
+  if (!changes.Empty()) {
+    model_->EntriesChanged(changes);
+    // The rows let through, by their entries' places now; those removed are gone.
+    if (!changes.removed.empty() || !changes.added.empty()) {
+      const std::vector<std::size_t> places =
+          PlacesNow(changes, entries + changes.removed.size() - changes.added.size());
+      std::size_t kept = 0;
+      for (const std::size_t index : shown_) {
+        if (index < places.size() && places[index] != kGone) shown_[kept++] = places[index];
+      }
+      shown_.resize(kept);
+    }
+    FilterChoicesChanged(changes);
+  }
+  if (person_->count() == 0) ShowChoices();
+  if (!searched && last_query_ && SameQuery(*last_query_, CurrentQuery())) {
+    std::vector<std::size_t> again;
+    std::merge(changes.added.begin(), changes.added.end(), changes.read_again.begin(),
+               changes.read_again.end(), std::back_inserter(again));
+    Refilter(again);
+  } else {
+    Filter(false);
+  }
+  if (!changes.Empty()) emit JournalChanged();
+}
+
+void JournalPage::CountChoices(const JournalEntry& entry, int step) {
+  if (!entry.readable) return;
+  const auto count = [step](std::map<std::string, std::size_t>& counted, const std::string& item) {
+    if (item.empty()) return;
+    if (step > 0) {
+      ++counted[item];
+    } else if (const auto found = counted.find(item);
+               found != counted.end() && --found->second == 0) {
+      counted.erase(found);
+    }
+  };
+  count(counted_[0], entry.person);
+  count(counted_[1], entry.spread);
+  for (const std::string& tag : entry.tags) count(counted_[2], tag);
+}
+
+void JournalPage::FillFilterChoices() {
+  for (auto& counted : counted_) counted.clear();
+  for (const JournalEntry& entry : journal_.Entries()) CountChoices(entry, 1);
+  ShowChoices();
+}
+
+void JournalPage::FilterChoicesChanged(const JournalChanges& changes) {
+  for (const auto& were : {&changes.removed_were, &changes.read_again_were}) {
+    for (const auto& was : *were) {
+      if (was) CountChoices(*was, -1);
+    }
+  }
+  const std::vector<JournalEntry>& entries = journal_.Entries();
+  for (const auto& now : {&changes.added, &changes.read_again}) {
+    for (const std::size_t index : *now) CountChoices(entries[index], 1);
+  }
+  ShowChoices();
+}
+
+void JournalPage::ShowChoices() {
+  std::array<std::vector<std::string>, 3> items;
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    items[i].reserve(counted_[i].size());
+    for (const auto& [item, count] : counted_[i]) items[i].push_back(item);
+  }
+  const auto& people = items[0];
+  const auto& spreads = items[1];
+  const auto& tags = items[2];
   const std::vector<std::string> titles = filter_titles_ = titles_();
   // A choice is filled again only where its items changed: at 100,000 readings refilling the
   // names costs more than comparing them.
@@ -638,16 +686,6 @@ void JournalPage::Filter(bool background) {
             },
             Qt::QueuedConnection);
       });
-}
-
-std::vector<JournalPage::Stamp> JournalPage::StampsOf(const std::vector<JournalEntry>& entries) {
-  std::vector<Stamp> stamps;
-  stamps.reserve(entries.size());
-  for (const JournalEntry& entry : entries) {
-    stamps.push_back({std::hash<std::string>()(entry.file), entry.file_time_ns, entry.file_size,
-                      entry.conflict_copies.size()});
-  }
-  return stamps;
 }
 
 void JournalPage::Refilter(const std::vector<std::size_t>& read_again) {

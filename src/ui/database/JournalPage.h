@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -49,6 +50,9 @@ class JournalPage : public QWidget {
   void UseIndex(const std::string& path) { journal_.UseIndex(path); }
   // Reads what changed in the folder and shows the list and the statistics again.
   void Refresh();
+  // The journal brought up to the folder, for others who show the readings (the card library):
+  // one journal in the program. The list follows too once it was made.
+  const Journal& UpToDateJournal();
 
   // The moods and the tags of the readings read so far, the most used first.
   std::vector<std::string> Moods() const;
@@ -80,6 +84,8 @@ class JournalPage : public QWidget {
   void ExportJsonClicked(const std::vector<std::string>& files);
   // "Resolve Conflict…" (button or context menu) on a row a sync tool kept in two versions.
   void ResolveConflictClicked(const std::string& file);
+  // The journal's entries changed (read from the folder, or a reading written).
+  void JournalChanged();
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -94,18 +100,20 @@ class JournalPage : public QWidget {
     std::shared_ptr<const std::vector<std::size_t>> rows;
   };
 
-  // What tells whether an entry is the one read before: its file, its state, its conflict copies.
-  struct Stamp {
-    std::size_t name = 0;  // the file name's hash
-    std::int64_t time_ns = 0, size = 0;
-    std::size_t copies = 0;
-    bool operator==(const Stamp&) const = default;
-  };
-  static std::vector<Stamp> StampsOf(const std::vector<JournalEntry>& entries);
-  // At most this many entries read again in their places are put in place one by one.
-  static constexpr std::size_t kFewReadAgain = 64;
+  // At most this many entries changed (or a sixteenth of them, where that is more) are taken
+  // one by one; more sort and filter every entry.
+  static constexpr std::size_t kFewChanged = 256;
 
+  // The person, spread and tag choices counted from every entry, and shown.
   void FillFilterChoices();
+  // The same from the entries `changes` tell of only.
+  void FilterChoicesChanged(const JournalChanges& changes);
+  void CountChoices(const JournalEntry& entry, int step);
+  void ShowChoices();
+  // What changed in the journal since the rows were made, taken into the list; where the query
+  // stays, only the entries added and read again are matched again. `searched`: a search was
+  // stopped on the way.
+  void TakeChanges(bool searched, bool titles_changed);
   JournalQuery CurrentQuery() const;
   // The rows shown again after the entries `read_again` (in order) were read again in their
   // places, the query unchanged: only they are matched again.
@@ -173,7 +181,9 @@ class JournalPage : public QWidget {
   std::size_t background_from_ = kSearchInBackgroundFrom;
   std::vector<Found> found_;                // the latest first
   std::optional<JournalQuery> last_query_;  // the query of the rows shown
-  std::vector<Stamp> stamps_;               // the entries' as the rows were made
+  std::uint64_t seen_version_ = 0;          // the journal's version the rows were made of
+  // How many readable entries name each person, spread and tag: the choices offered.
+  std::array<std::map<std::string, std::size_t>, 3> counted_;
   std::vector<std::string> found_titles_;
 };
 

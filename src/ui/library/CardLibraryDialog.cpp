@@ -84,7 +84,11 @@ std::int64_t Today() {
 }
 
 CardLibraryDialog::CardLibraryDialog(LibrarySources sources, QWidget* parent)
-    : QDialog(parent), sources_(std::move(sources)), journal_(sources_.app_root + "database/") {
+    : QDialog(parent), sources_(std::move(sources)) {
+  if (!sources_.journal) {
+    own_journal_ = std::make_unique<Journal>(sources_.app_root + "database/");
+    journal_ = own_journal_.get();
+  }
   setObjectName(QStringLiteral("CardLibrary"));
   setWindowTitle(tr("Card Library"));
   setAccessibleName(tr("Card Library"));
@@ -315,8 +319,27 @@ void CardLibraryDialog::hideEvent(QHideEvent* event) {
 }
 
 const Journal& CardLibraryDialog::RefreshedJournal() {
-  journal_.Refresh();
-  return journal_;
+  if (sources_.journal) {
+    journal_ = &sources_.journal();
+  } else {
+    own_journal_->Refresh();
+  }
+  return *journal_;
+}
+
+void CardLibraryDialog::JournalChanged() {
+  if (refreshing_ || !isVisible()) return;
+  Refresh();
+}
+
+void CardLibraryDialog::CountJournal() {
+  if (counted_ && journal_->Version() == counted_version_) return;
+  counted_ = true;
+  counted_version_ = journal_->Version();
+  std::vector<std::size_t> all(journal_->Entries().size());
+  for (std::size_t i = 0; i < all.size(); ++i) all[i] = i;
+  stats_ = ComputeJournalStatistics(journal_->Entries(), all, CardDetailWanted::kYes);
+  days_ = ReadingDays(journal_->Entries(), daily_spreads_);
 }
 
 void CardLibraryDialog::Refresh() {
@@ -343,12 +366,22 @@ void CardLibraryDialog::Refresh() {
       // a set that cannot be read shows no texts, as a reading would
     }
   }
-  journal_.Refresh();
-  std::vector<std::size_t> all(journal_.Entries().size());
-  for (std::size_t i = 0; i < all.size(); ++i) all[i] = i;
-  stats_ = ComputeJournalStatistics(journal_.Entries(), all, CardDetailWanted::kYes);
-  daily_spreads_ = DailySpreadNames(sources_.app_root);
-  days_ = ReadingDays(journal_.Entries(), daily_spreads_);
+  // The journal shared with the Journal page follows the folder there too: what this asks of it
+  // may come back here as JournalChanged, which waits for this.
+  refreshing_ = true;
+  try {
+    RefreshedJournal();
+  } catch (...) {
+    refreshing_ = false;
+    throw;
+  }
+  refreshing_ = false;
+  std::set<std::string> daily_spreads = DailySpreadNames(sources_.app_root);
+  if (daily_spreads != daily_spreads_) {
+    daily_spreads_ = std::move(daily_spreads);
+    counted_ = false;
+  }
+  CountJournal();
 
   deck_choice_->clear();
   for (const std::string& deck : sources_.decks()) deck_choice_->addItem(ToQString(deck));
@@ -529,8 +562,9 @@ void CardLibraryDialog::ShowHistory() {
   const auto at = static_cast<std::size_t>(card_);
   history_readings_->clear();
   if (stats_.card_detail.size() != kCardCount) return;
+  CountJournal();
   const CardDetail& detail = stats_.card_detail[at];
-  const std::vector<JournalEntry>& entries = journal_.Entries();
+  const std::vector<JournalEntry>& entries = journal_->Entries();
   QString html;
   if (detail.readings.empty()) {
     html = QStringLiteral("<p>%1</p>")
@@ -618,9 +652,11 @@ void CardLibraryDialog::ShowCalendar() {
 
 void CardLibraryDialog::ShowDay() {
   day_readings_->clear();
+  if (!journal_) return;
+  CountJournal();
   const auto found = days_.find(kDayZero.daysTo(calendar_->selectedDate()));
   if (found == days_.end()) return;
-  const std::vector<JournalEntry>& entries = journal_.Entries();
+  const std::vector<JournalEntry>& entries = journal_->Entries();
   for (const std::size_t index : found->second.readings) {
     const JournalEntry& entry = entries[index];
     auto* item = new QListWidgetItem(ToQString(std::string(entry.Name())), day_readings_);

@@ -7,6 +7,7 @@
 #include <QPixmap>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -42,6 +43,9 @@ struct LibrarySources {
   std::function<std::vector<std::string>()> decks;              // the decks' names
   std::function<std::optional<std::string>()> deck;             // the deck chosen on Card Decks
   std::function<std::optional<std::string>()> description_set;  // the set chosen for readings
+  // The program's journal of the database folder, brought up to the folder (the one the Journal
+  // page shows): the library keeps no copy of its own. None: the library reads the folder itself.
+  std::function<const Journal&()> journal;
 };
 
 // "Card Library": every card with what the tradition says of it (its texts, keywords and
@@ -59,7 +63,7 @@ class CardLibraryDialog : public QDialog {
   void ShowCard(int card);
   int ShownCard() const { return card_; }
 
-  const Journal& TheJournal() const { return journal_; }
+  const Journal& TheJournal() const { return *journal_; }
   const std::vector<CardLore>& Lore() const { return lore_; }
   const std::vector<std::string>& Titles() const { return titles_; }
   // A card's text in the description set chosen for readings, as HTML.
@@ -68,6 +72,8 @@ class CardLibraryDialog : public QDialog {
   QPixmap CardPixmap(int card, bool reversed, int height) const;
   // The journal brought up to the folder (the daily card asks it for today's).
   const Journal& RefreshedJournal();
+  // The journal changed elsewhere (the Journal page followed the folder): shown again if open.
+  void JournalChanged();
 
   // What a practice question's answer shows: the keywords and the text of the card that way up.
   QString PracticeAnswer(int card, bool reversed) const;
@@ -102,6 +108,9 @@ class CardLibraryDialog : public QDialog {
   void Filter();
   void ShowPictures();
   void ShowTexts();
+  // The statistics and the days counted again where the journal changed since they were counted
+  // (they name entries by their places).
+  void CountJournal();
   void ShowHistory();
   void ShowCalendar();
   void ShowDay();
@@ -112,7 +121,10 @@ class CardLibraryDialog : public QDialog {
   std::string DeckFolder(const std::string& deck) const;
 
   LibrarySources sources_;
-  Journal journal_;
+  std::unique_ptr<Journal> own_journal_;  // without the program's journal
+  const Journal* journal_ = nullptr;
+  std::uint64_t counted_version_ = 0;
+  bool counted_ = false, refreshing_ = false;
   JournalStatistics stats_;
   std::set<std::string> daily_spreads_;
   std::map<std::int64_t, ReadingDay> days_;

@@ -291,6 +291,89 @@ class JournalPageTest : public QObject {
     QCOMPARE(people, QStringList({"Anna Lind", "Annika", "Borek", "Boris", "Nadia", "Vera"}));
   }
 
+  // Files written anew, added and removed by another program while the page is hidden: each
+  // takes, gives up or moves its own row only (the list is not made anew), the other rows keep
+  // their order, the selected reading stays selected (also when it is the one written anew), the
+  // person choices follow, and a search shown keeps matching.
+  void FilesChangedBehindTheProgramTakeOnlyTheirRows() {
+    PageOnFolder folder;
+    folder.list->selectRow(static_cast<int>(Files(folder.list).indexOf("r3.srml")));
+    QCOMPARE(folder.page->SelectedFile(), std::string("r3.srml"));
+    auto* person = Find<QComboBox>(*folder.page, "JournalPerson");
+    int resets = 0;
+    connect(folder.list->model(), &QAbstractItemModel::modelReset, this, [&] { ++resets; });
+    struct Step {
+      const char* what;
+      std::function<void()> change;
+      const char* search;
+      QStringList rows;    // in the list's order (the newest first)
+      QStringList people;  // offered by JournalPerson
+    };
+    const Step steps[] = {
+        {"another reading written anew, to another date",
+         [&] { folder.app.Write("database/r5.srml", ReadingOf("Carla", "2007-12-01")); },
+         "",
+         {"r6.srml", "r4.srml", "r3.srml", "r2.srml", "r1.srml", "r5.srml"},
+         {"Anna Lind", "Annika", "Boris", "Borislava", "Carla", "Vera"}},
+        {"the selected reading written anew",
+         [&] { folder.app.Write("database/r3.srml", ReadingOf("Boris Petrov", "2008-06-01")); },
+         "",
+         {"r3.srml", "r6.srml", "r4.srml", "r2.srml", "r1.srml", "r5.srml"},
+         {"Anna Lind", "Annika", "Boris Petrov", "Borislava", "Carla", "Vera"}},
+        {"a reading added",
+         [&] { folder.app.Write("database/r7.srml", ReadingOf("Olga", "2008-04-01")); },
+         "",
+         {"r3.srml", "r6.srml", "r7.srml", "r4.srml", "r2.srml", "r1.srml", "r5.srml"},
+         {"Anna Lind", "Annika", "Boris Petrov", "Borislava", "Carla", "Olga", "Vera"}},
+        {"a reading removed",
+         [&] { folder.app.Remove("database/r1.srml"); },
+         "",
+         {"r3.srml", "r6.srml", "r7.srml", "r4.srml", "r2.srml", "r5.srml"},
+         {"Anna Lind", "Boris Petrov", "Borislava", "Carla", "Olga", "Vera"}},
+        {"one removed and one added at once",
+         [&] {
+           folder.app.Remove("database/r6.srml");
+           folder.app.Write("database/r0.srml", ReadingOf("Zoe", "2009-01-01"));
+         },
+         "",
+         {"r0.srml", "r3.srml", "r7.srml", "r4.srml", "r2.srml", "r5.srml"},
+         {"Anna Lind", "Boris Petrov", "Borislava", "Carla", "Olga", "Zoe"}},
+        {"a matching reading added while a search is shown",
+         [&] { folder.app.Write("database/r8.srml", ReadingOf("Borek", "2008-04-15")); },
+         "bor",
+         {"r3.srml", "r8.srml", "r4.srml"},
+         {"Anna Lind", "Borek", "Boris Petrov", "Borislava", "Carla", "Olga", "Zoe"}},
+        {"a reading no longer matching, another one now matching",
+         [&] {
+           folder.app.Write("database/r4.srml", ReadingOf("Vera", "2008-03-10"));
+           folder.app.Write("database/r2.srml", ReadingOf("Bora", "2008-02-05"));
+         },
+         "bor",
+         {"r3.srml", "r8.srml", "r2.srml"},
+         {"Bora", "Borek", "Boris Petrov", "Carla", "Olga", "Vera", "Zoe"}},
+    };
+    for (const Step& step : steps) {
+      const QByteArray what = step.what;
+      if (folder.search->text() != QLatin1String(step.search)) {
+        folder.search->setText(QLatin1String(step.search));
+        QVERIFY2(folder.Settled(), what);
+      }
+      resets = 0;
+      folder.page->hide();
+      step.change();
+      folder.page->show();
+      QVERIFY2(folder.Settled(), what);
+      QVERIFY2(Files(folder.list) == step.rows,
+               what + ": " + Files(folder.list).join(' ').toUtf8());
+      QVERIFY2(resets == 0, what);
+      QVERIFY2(folder.page->SelectedFile() == "r3.srml", what);
+      QVERIFY2(Files(folder.list).value(folder.list->currentIndex().row()) == "r3.srml", what);
+      QStringList people;
+      for (int i = 1; i < person->count(); ++i) people << person->itemText(i);
+      QVERIFY2(people == step.people, what + ": " + people.join(", ").toUtf8());
+    }
+  }
+
   // Several keys typed while the search runs on its own thread (small journals are searched there
   // too here): the list ends with exactly the rows of the text in the box, BackSpace included,
   // and the rows of the texts typed over are never shown after it.

@@ -10,6 +10,7 @@
 #include <QPlainTextEdit>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTextBrowser>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -20,6 +21,8 @@
 #include "library/CardNotes.h"
 #include "support/Controls.h"
 #include "support/TestAppFolder.h"
+#include "ui/database/JournalModel.h"
+#include "ui/database/JournalPage.h"
 #include "ui/library/CardLibraryDialog.h"
 #include "ui/widgets/FileDialog.h"
 #include "ui/widgets/MessageBox.h"
@@ -272,6 +275,38 @@ class CardLibraryTest : public QObject {
     QCOMPARE(Find<QTabWidget>(*window_, "PageControl1")->currentIndex(),
              static_cast<int>(MainWindow::kEditors));
     QCOMPARE(Find<QListWidget>(*window_, "ListBox4")->currentRow(), 6);
+  }
+
+  // The library shows the readings of the Journal page's own journal (one in the program): a
+  // reading that another program adds or removes while the library is open is in its history at
+  // once, and the Journal page lists it when shown, without reading the folder a second time.
+  void ReadingsArrivingWhileOpenAreShownFromTheOneJournal() {
+    QTest::mouseClick(Find<QToolButton>(*window_, "ButtonCardLibrary"), Qt::LeftButton);
+    QVERIFY(library_->isVisible());
+    auto* page = window_->findChild<JournalPage*>(QStringLiteral("TabSheetJournal"));
+    QVERIFY(page);
+    QCOMPARE(&library_->TheJournal(), &page->UpToDateJournal());
+    library_->ShowCard(19);
+    auto* readings = Find<QTreeWidget>(*library_, "LibraryHistoryReadings");
+    QCOMPARE(readings->topLevelItemCount(), 1);
+    const QString added = QStringLiteral("database/Anna, Sun, 2026-03-02.srml");
+    app_->Write(added, Reading("Sun", "2026-03-02, 10-00", {{19, "reversed"}}));
+    QTRY_COMPARE(readings->topLevelItemCount(), 2);
+    QCOMPARE(readings->topLevelItem(0)->data(0, Qt::UserRole).toString(),
+             QStringLiteral("Anna, Sun, 2026-03-02.srml"));
+    auto* pages = Find<QTabWidget>(*window_, "PageControl1");
+    const int was = pages->currentIndex();
+    pages->setCurrentWidget(page);
+    auto* list = Find<QTableView>(*page, "JournalList");
+    QStringList files;
+    for (int row = 0; row < list->model()->rowCount(); ++row) {
+      files << list->model()->index(row, JournalModel::kFile).data().toString();
+    }
+    QVERIFY2(files.contains(QStringLiteral("Anna, Sun, 2026-03-02.srml")),
+             qPrintable(files.join('|')));
+    pages->setCurrentIndex(was);
+    app_->Remove(added);
+    QTRY_COMPARE(readings->topLevelItemCount(), 1);
   }
 
  private:
