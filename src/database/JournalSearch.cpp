@@ -163,8 +163,8 @@ std::vector<std::size_t> FilterJournal(const std::vector<JournalEntry>& entries,
   // kPieceFrom entries: below that a thread costs more than it saves); the pieces are joined
   // in order.
   constexpr std::size_t kPieceFrom = 16384;
-  const std::size_t pieces = std::clamp<std::size_t>(
-      std::min<std::size_t>(std::thread::hardware_concurrency(), count / kPieceFrom), 1, 8);
+  static const std::size_t cores = std::thread::hardware_concurrency();
+  const std::size_t pieces = std::clamp<std::size_t>(std::min(cores, count / kPieceFrom), 1, 8);
   if (pieces == 1) return FilterPiece(entries, haystacks, folded, stop, among, 0, count);
   std::vector<std::vector<std::size_t>> found(pieces);
   {
