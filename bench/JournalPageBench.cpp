@@ -433,6 +433,7 @@ void BM_PageKeystrokeNewText(benchmark::State& state) {
   std::filesystem::remove(folder.path + "bench-touch.srml");
 }
 BENCHMARK(BM_PageKeystrokeNewText)
+    ->Arg(10000)
     ->Arg(100000)
     ->Iterations(6)
     ->Unit(benchmark::kMillisecond)
@@ -442,6 +443,7 @@ BENCHMARK(BM_PageKeystrokeNewText)
 // The same with the CPU time of the window's thread only.
 BENCHMARK(BM_PageKeystrokeNewText)
     ->Name("BM_PageKeystrokeNewTextWindowThread")
+    ->Arg(10000)
     ->Arg(100000)
     ->Iterations(6)
     ->Unit(benchmark::kMillisecond)
@@ -518,6 +520,42 @@ BENCHMARK(BM_SearchItself)
     ->Iterations(12)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
+    ->Repetitions(3);
+// The same with the CPU time of every thread (a large journal is scanned on every core).
+BENCHMARK(BM_SearchItself)
+    ->Name("BM_SearchItselfAllThreads")
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Iterations(12)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime()
+    ->Repetitions(3);
+
+// The floor of a keystroke of a text never typed before: the search itself for the letters of
+// BM_PageKeystrokeNewText, each over the whole journal, with the CPU time of every thread.
+void BM_SearchItselfNewText(benchmark::State& state) {
+  const Folder& folder = FolderOf(static_cast<int>(state.range(0)));
+  Journal journal(folder.path);
+  journal.Refresh();
+  const std::vector<std::string>& haystacks = journal.Haystacks(Titles());
+  const char* letters[] = {"t", "o", "w", "r", "a", "y"};
+  std::size_t n = 0;
+  std::size_t shown = 0;
+  for (auto _ : state) {
+    JournalQuery query;
+    query.text = letters[n++ % std::size(letters)];
+    shown = FilterJournal(journal.Entries(), haystacks, query).size();
+  }
+  state.counters["shown"] = static_cast<double>(shown);
+}
+BENCHMARK(BM_SearchItselfNewText)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Iterations(12)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime()
     ->Repetitions(3);
 
 // Sorting the list by a column (a click on its heading), every row shown: Person, Cards, Question.

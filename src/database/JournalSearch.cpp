@@ -1,14 +1,52 @@
 #include "database/JournalSearch.h"
 
 #include <algorithm>
+#include <cstring>
+#include <thread>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "base/FoldText.h"
 
 namespace sibylon {
 namespace {
 
-bool Contains(const std::string& haystack, const std::string& needle) {
-  return needle.empty() || haystack.find(needle) != std::string::npos;
+// Whether `needle` stands in `haystack`, byte for byte (both folded already). A keystroke looks
+// at every haystack of the journal, most of them a few hundred bytes long, so the scan goes 16
+// positions at a time: only where the needle's first and last bytes both stand is the rest
+// compared (the first-and-last-byte filter; one letter is a plain memchr).
+bool Contains(std::string_view haystack, std::string_view needle) {
+  const std::size_t m = needle.size();
+  if (m == 0) return true;
+  if (haystack.size() < m) return false;
+  const char* text = haystack.data();
+  if (m == 1) return std::memchr(text, needle[0], haystack.size()) != nullptr;
+  const std::size_t starts = haystack.size() - m + 1;  // the places a match may start at
+  std::size_t at = 0;
+#if defined(__SSE2__)
+  const __m128i first = _mm_set1_epi8(needle[0]);
+  const __m128i last = _mm_set1_epi8(needle[m - 1]);
+  for (; at + 16 <= starts; at += 16) {
+    const __m128i heads = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + at));
+    const __m128i tails = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + at + m - 1));
+    auto candidates = static_cast<unsigned>(_mm_movemask_epi8(
+        _mm_and_si128(_mm_cmpeq_epi8(heads, first), _mm_cmpeq_epi8(tails, last))));
+    while (candidates != 0) {
+      const auto bit = static_cast<std::size_t>(__builtin_ctz(candidates));
+      if (std::memcmp(text + at + bit + 1, needle.data() + 1, m - 2) == 0) return true;
+      candidates &= candidates - 1;
+    }
+  }
+#endif
+  for (; at < starts; ++at) {
+    if (text[at] == needle[0] && text[at + m - 1] == needle[m - 1] &&
+        std::memcmp(text + at + 1, needle.data() + 1, m - 2) == 0) {
+      return true;
+    }
+  }
+  return false;
 }
 
 }  // namespace
@@ -42,13 +80,16 @@ JournalQuery Folded(JournalQuery query) {
   return query;
 }
 
-bool MatchesFolded(const JournalEntry& entry, const std::string& haystack,
-                   const JournalQuery& query) {
-  if (!Contains(haystack, query.text)) return false;
-  const bool filtered = !query.person.empty() || !query.spread.empty() || query.card ||
-                        !query.orientation.empty() || query.from || query.to ||
-                        !query.tag.empty() || query.outcome || query.favourite || query.photos;
-  if (!entry.readable) return !filtered;
+// Whether `query` asks for more than a text.
+bool Filtered(const JournalQuery& query) {
+  return !query.person.empty() || !query.spread.empty() || query.card ||
+         !query.orientation.empty() || query.from || query.to || !query.tag.empty() ||
+         query.outcome || query.favourite || query.photos;
+}
+
+// Whether `entry` is let through by the filters of `query` (all but its text).
+bool PassesFilters(const JournalEntry& entry, const JournalQuery& query) {
+  if (!entry.readable) return false;
   if (query.outcome && entry.outcome != *query.outcome) return false;
   if (query.favourite && !entry.favourite) return false;
   if (query.photos && entry.photos == 0) return false;
@@ -75,6 +116,37 @@ bool MatchesFolded(const JournalEntry& entry, const std::string& haystack,
   return true;
 }
 
+bool MatchesFolded(const JournalEntry& entry, const std::string& haystack,
+                   const JournalQuery& query) {
+  return Contains(haystack, query.text) && (!Filtered(query) || PassesFilters(entry, query));
+}
+
+// The entries among `looked_at` (their indexes, or all from `from` to `to` when null) that `query`
+// (folded) lets through, in order.
+std::vector<std::size_t> FilterPiece(const std::vector<JournalEntry>& entries,
+                                     const std::vector<std::string>& haystacks,
+                                     const JournalQuery& query, const std::atomic<bool>* stop,
+                                     const std::vector<std::size_t>* looked_at, std::size_t from,
+                                     std::size_t to) {
+  // The entries themselves are looked at only for the filters; the haystacks each stand in a
+  // block of their own, fetched a few entries ahead so that the scan does not wait for each.
+  constexpr std::size_t kAhead = 8;
+  const bool filtered = Filtered(query);
+  std::vector<std::size_t> shown;
+  shown.reserve(query.text.empty() && !filtered ? to - from : (to - from) / 4);
+  for (std::size_t n = from; n < to; ++n) {
+    if (stop && (n - from) % 1024 == 0 && stop->load(std::memory_order_relaxed)) break;
+    if (n + kAhead < to) {
+      __builtin_prefetch(haystacks[looked_at ? (*looked_at)[n + kAhead] : n + kAhead].data());
+    }
+    const std::size_t i = looked_at ? (*looked_at)[n] : n;
+    if (Contains(haystacks[i], query.text) && (!filtered || PassesFilters(entries[i], query))) {
+      shown.push_back(i);
+    }
+  }
+  return shown;
+}
+
 }  // namespace
 
 bool Matches(const JournalEntry& entry, const std::string& haystack, const JournalQuery& query) {
@@ -86,12 +158,32 @@ std::vector<std::size_t> FilterJournal(const std::vector<JournalEntry>& entries,
                                        const JournalQuery& query, const std::atomic<bool>* stop,
                                        const std::vector<std::size_t>* among) {
   const JournalQuery folded = Folded(query);
-  std::vector<std::size_t> shown;
   const std::size_t count = among ? among->size() : entries.size();
-  for (std::size_t n = 0; n < count; ++n) {
-    if (stop && n % 1024 == 0 && stop->load(std::memory_order_relaxed)) break;
-    const std::size_t i = among ? (*among)[n] : n;
-    if (MatchesFolded(entries[i], haystacks[i], folded)) shown.push_back(i);
+  // A large journal is scanned in pieces side by side, one per core (each piece at least
+  // kPieceFrom entries: below that a thread costs more than it saves); the pieces are joined
+  // in order.
+  constexpr std::size_t kPieceFrom = 16384;
+  static const std::size_t cores = std::thread::hardware_concurrency();
+  const std::size_t pieces = std::clamp<std::size_t>(std::min(cores, count / kPieceFrom), 1, 8);
+  if (pieces == 1) return FilterPiece(entries, haystacks, folded, stop, among, 0, count);
+  std::vector<std::vector<std::size_t>> found(pieces);
+  {
+    std::vector<std::jthread> others;
+    others.reserve(pieces - 1);
+    for (std::size_t piece = 1; piece < pieces; ++piece) {
+      others.emplace_back([&, piece] {
+        found[piece] = FilterPiece(entries, haystacks, folded, stop, among, count * piece / pieces,
+                                   count * (piece + 1) / pieces);
+      });
+    }
+    found[0] = FilterPiece(entries, haystacks, folded, stop, among, 0, count / pieces);
+  }
+  std::size_t total = 0;
+  for (const std::vector<std::size_t>& piece : found) total += piece.size();
+  std::vector<std::size_t> shown = std::move(found[0]);
+  shown.reserve(total);
+  for (std::size_t piece = 1; piece < pieces; ++piece) {
+    shown.insert(shown.end(), found[piece].begin(), found[piece].end());
   }
   return shown;
 }

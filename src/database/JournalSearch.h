@@ -40,7 +40,9 @@ bool Matches(const JournalEntry& entry, const std::string& haystack, const Journ
 // entries' SearchHaystack texts. `stop`, when given, is looked at as the scan goes (a search on
 // another thread that a newer one replaced): once it is set the scan ends early, and what it
 // returns then is incomplete. `among`, when given, names the only entries looked at (indexes in
-// order): what a query with the same filters and a part of this text let through.
+// order): what a query with the same filters and a part of this text let through. A large
+// journal is scanned on every core at once (the calling thread and one more per core, each with
+// its own part of the entries; all look at `stop`); the call returns when all are done.
 std::vector<std::size_t> FilterJournal(const std::vector<JournalEntry>& entries,
                                        const std::vector<std::string>& haystacks,
                                        const JournalQuery& query,

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <random>
 #include <thread>
 
 #include "database/Journal.h"
@@ -480,6 +481,125 @@ TEST(JournalSearchTest, TheSearchFindsWhatAReaderTypes) {
     query.text = c.typed;
     EXPECT_EQ(FilterJournal(entries, haystacks, query), c.found) << c.typed;
   }
+}
+
+// The search scans each haystack many bytes at a time and a large journal in pieces side by side:
+// it finds a text exactly where the text stands whole in one entry's haystack, wherever it
+// falls in it, and nowhere else.
+TEST(JournalSearchTest, AMatchIsFoundWhereverItStandsAndOnlyWithinOneEntry) {
+  const JournalEntry anna = JournalEntryOf(
+      "a.srml",
+      Reading("Anna", "Tower of Choices", "2009-01-10", {{16, "normal"}}, {"Переезд весной?"}), 0);
+  const struct {
+    const char* what;
+    std::vector<std::string> haystacks;  // made from these texts as the journal's are
+    const char* typed;
+    std::vector<std::size_t> found;
+  } cases[] = {
+      {"at the very start", {"tower and more", "no"}, "tow", {0}},
+      {"at the very end", {"no", "a long text that ends on tower"}, "TOWER", {1}},
+      {"the whole haystack", {"tower", "towers"}, "tower", {0, 1}},
+      {"longer than the haystack", {"towe", ""}, "tower", {}},
+      {"cut off by the haystack's end", {"0123456789abcdefghijklmnopqrstuvwxyztowe"}, "tower", {}},
+      {"across two entries: in neither", {"the last word: to", "wer of choices"}, "tower", {}},
+      {"first and last letters alike, the middle not", {"tt tat tot tt", "tout"}, "tout", {1}},
+      {"all but the last but one letter",
+       {"towxr stands in a text long enough to be scanned in blocks", "tower"},
+       "tower",
+       {1}},
+      {"one letter", {"", "x", "abc"}, "x", {1}},
+      {"nothing typed", {"", "x"}, "", {0, 1}},
+      {"Russian, folded", {"Переезд весной", "переЕзд"}, "ПЕРЕЕЗД ВЕСНОЙ", {0}},
+      {"ß as ss", {"Die Straße", "Strase"}, "STRASSE", {0}},
+      {"typed with ß", {"Die Strasse"}, "straße", {0}},
+      {"accents", {"Élodie à Paris", "elodi"}, "elodie a paris", {0}},
+      {"a Cyrillic letter's bytes in other letters", {"ая", "яа", "а я"}, "яа", {1}},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> haystacks;
+    for (const std::string& text : c.haystacks) haystacks.push_back(FoldForSearch(text));
+    const std::vector<JournalEntry> entries(haystacks.size(), anna);
+    JournalQuery query;
+    query.text = c.typed;
+    EXPECT_EQ(FilterJournal(entries, haystacks, query), c.found) << c.what;
+  }
+
+  // The fields of one reading are found only where the haystack joined them before: not across
+  // the end of one and the start of the next.
+  const std::vector<JournalEntry> entries = {anna};
+  const std::vector<std::string> haystacks = {SearchHaystack(anna, Titles())};
+  for (const auto& [typed, found] :
+       std::vector<std::pair<const char*, bool>>{{"anna", true},
+                                                 {"tower of choices", true},
+                                                 {"переезд весной", true},
+                                                 {"annatower", false},
+                                                 {"anna tower", false},
+                                                 {"choices переезд", false},
+                                                 {"the tower", true}}) {
+    JournalQuery query;
+    query.text = typed;
+    EXPECT_EQ(FilterJournal(entries, haystacks, query).size(), found ? 1u : 0u) << typed;
+  }
+
+  // A text placed at every offset around the scan's blocks, in ASCII and in two-byte letters.
+  for (const std::string needle : {"tower", "ab", "переезд", "ßx"}) {
+    const std::string folded = FoldForSearch(needle);
+    for (std::size_t at = 0; at < 40; ++at) {
+      const std::string filler(40, '.');
+      const std::vector<std::string> haystacks = {filler.substr(0, at) + folded + filler,
+                                                  filler.substr(0, at) + folded.substr(1) + filler,
+                                                  filler.substr(0, at) + folded};
+      const std::vector<JournalEntry> entries(haystacks.size(), anna);
+      JournalQuery query;
+      query.text = needle;
+      EXPECT_EQ(FilterJournal(entries, haystacks, query), (std::vector<std::size_t>{0, 2}))
+          << needle << " at " << at;
+    }
+  }
+}
+
+// A journal large enough to be scanned in pieces lets through exactly the entries a plain
+// search of each haystack lets through, in order, with and without filters, among a part only,
+// and for texts of every length.
+TEST(JournalSearchTest, ALargeJournalScannedInPiecesFindsWhatAPlainSearchFinds) {
+  std::mt19937 random(25);
+  const char* const letters[] = {"t", "o", "w", "e", "r", " ", "\n", "ж", "д", "é", "ß", "T"};
+  const std::size_t count = 100000;
+  std::vector<JournalEntry> entries(count);
+  std::vector<std::string> haystacks;
+  haystacks.reserve(count);
+  for (std::size_t i = 0; i < count; ++i) {
+    std::string text;
+    for (std::size_t n = random() % 60; n > 0; --n) text += letters[random() % std::size(letters)];
+    haystacks.push_back(FoldForSearch(text));
+    entries[i].favourite = random() % 3 == 0;
+    entries[i].readable = random() % 50 != 0;
+  }
+  std::vector<std::size_t> among;
+  for (std::size_t i = 0; i < count; i += 3) among.push_back(i);
+  for (int round = 0; round < 20; ++round) {
+    std::string typed;
+    for (std::size_t n = round % 10; n > 0; --n) typed += letters[random() % std::size(letters)];
+    const std::string needle = FoldForSearch(typed);
+    for (const bool favourite : {false, true}) {
+      JournalQuery query;
+      query.text = typed;
+      query.favourite = favourite;
+      std::vector<std::size_t> expected, expected_among;
+      for (std::size_t i = 0; i < count; ++i) {
+        const bool found = haystacks[i].find(needle) != std::string::npos &&
+                           (!favourite || (entries[i].favourite && entries[i].readable));
+        if (found) expected.push_back(i);
+        if (found && i % 3 == 0) expected_among.push_back(i);
+      }
+      EXPECT_EQ(FilterJournal(entries, haystacks, query), expected) << typed << favourite;
+      EXPECT_EQ(FilterJournal(entries, haystacks, query, nullptr, &among), expected_among)
+          << typed << favourite;
+    }
+  }
+  // A search stopped before it starts returns at most what it found so far: nothing here.
+  const std::atomic<bool> stop{true};
+  EXPECT_TRUE(FilterJournal(entries, haystacks, JournalQuery(), &stop).empty());
 }
 
 // A file removed while the journal reads the folder is gone from it at once, not shown as a file
