@@ -5,6 +5,10 @@
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 seconds="${SIBYLON_FUZZ_SECONDS:-20}"
+if ! command -v clang++ > /dev/null; then
+  echo "clang is missing: bash scripts/install-deps.sh --ci installs it with libFuzzer" >&2
+  exit 1
+fi
 CXX=clang++ cmake -S "$root" -B "$root/build-fuzz" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DSIBYLON_BUILD_BENCH=OFF -DSIBYLON_BUILD_TESTS=ON > /dev/null
 cmake --build "$root/build-fuzz" -j "$(nproc)" --target fuzzers

@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages that building, running and testing need. Runs apt only when
-# something is missing, so a prepared machine is not slowed down.
+# something is missing, so a prepared machine is not slowed down. With --ci it adds what only the
+# tree's checks and the fuzzers use (clang-format, clang with libFuzzer): .ci/run,
+# scripts/check-tree.sh and scripts/fuzz.sh; the README's test command does without them.
+# Recommended packages are left out: everything used is named here (docs/building.md).
 set -euo pipefail
 
 packages=(
-  cmake g++ make pkgconf clang-format
+  cmake g++ make pkgconf
   qt6-base-dev qt6-webengine-dev libqt6webenginewidgets6 libqt6webenginecore6-bin libgl-dev
   qt6-charts-dev qt6-svg-dev
   # the interface languages: lupdate and lrelease with their CMake functions (qt_add_translations),
@@ -26,8 +29,6 @@ packages=(
   desktop-file-utils appstream shared-mime-info
   # tests only: the PDFs the program writes are read back with Poppler's pdftotext and pdfimages
   poppler-utils
-  # CI only: the fuzz targets are built with clang and its libFuzzer (scripts/fuzz.sh)
-  clang libclang-rt-14-dev
   # the system's messages (the reason in an error box) in each interface language; the suite
   # runs under LANG=ru_RU.UTF-8 too
   locales
@@ -35,6 +36,14 @@ packages=(
   # REST interface with curl and jq
   syncthing curl jq
 )
+# CI only (--ci): the formatting check (scripts/check-tree.sh); the fuzz targets are built with
+# clang and its libFuzzer (scripts/fuzz.sh).
+ci_packages=(clang-format clang libclang-rt-14-dev)
+case "${1:-}" in
+  --ci) packages+=("${ci_packages[@]}") ;;
+  "") ;;
+  *) echo "usage: $0 [--ci]" >&2; exit 2 ;;
+esac
 # The locales of the interface languages (Debian lists them in /etc/locale.gen).
 locales=(ru_RU.UTF-8 de_DE.UTF-8 fr_FR.UTF-8 es_ES.UTF-8)
 
@@ -64,6 +73,10 @@ done
 if [ ${#missing[@]} -gt 0 ]; then
   echo "Installing: ${missing[*]}"
   "${as_root[@]}" apt-get update -q
-  DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
+  # Unpacked without a sync of every file before it takes its place (dpkg's --force-unsafe-io, as
+  # Debian's own container images do): a fresh machine otherwise waits for the disk thousands of
+  # times.
+  DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y -q --no-install-recommends \
+    -o Dpkg::Options::=--force-unsafe-io "${missing[@]}"
 fi
 generate_locales
