@@ -1048,6 +1048,10 @@ Sollen sie neben Ihren eigenen hinzugefügt werden? Nichts von Ihnen wird ersetz
         <translation>%1, Position %2 (%3): %4</translation>
     </message>
     <message>
+        <source>%1, position %2: %3</source>
+        <translation>%1, Position %2: %3</translation>
+    </message>
+    <message>
         <source>Fell most beside:</source>
         <translation>Fiel am häufigsten neben:</translation>
     </message>

@@ -1048,6 +1048,10 @@ Add them beside yours? Nothing of yours is replaced or removed. The default card
         <translation>%1, posición %2 (%3): %4</translation>
     </message>
     <message>
+        <source>%1, position %2: %3</source>
+        <translation>%1, posición %2: %3</translation>
+    </message>
+    <message>
         <source>Fell most beside:</source>
         <translation>Salió más a menudo junto a:</translation>
     </message>

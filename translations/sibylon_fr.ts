@@ -1048,6 +1048,10 @@ Les ajouter à côté des vôtres ? Rien de ce qui vous appartient n’est rempl
         <translation>%1, position %2 (%3) : %4</translation>
     </message>
     <message>
+        <source>%1, position %2: %3</source>
+        <translation>%1, position %2 : %3</translation>
+    </message>
+    <message>
         <source>Fell most beside:</source>
         <translation>Tombée le plus souvent à côté de :</translation>
     </message>

@@ -1048,6 +1048,10 @@ Add them beside yours? Nothing of yours is replaced or removed. The default card
         <translation>%1, позиция %2 (%3): %4</translation>
     </message>
     <message>
+        <source>%1, position %2: %3</source>
+        <translation>%1, позиция %2: %3</translation>
+    </message>
+    <message>
         <source>Fell most beside:</source>
         <translation>Чаще всего выпадала рядом с:</translation>
     </message>

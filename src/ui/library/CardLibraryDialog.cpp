@@ -586,13 +586,17 @@ void CardLibraryDialog::ShowHistory() {
     html += QStringLiteral("<p><b>%1</b></p><ul>").arg(tr("Where it fell:").toHtmlEscaped());
     for (std::size_t i = 0; i < detail.places.size() && i < 5; ++i) {
       const FallenPlace& place = detail.places[i];
-      html += QStringLiteral("<li>%1</li>")
-                  .arg(tr("%1, position %2 (%3): %4")
-                           .arg(ToQString(place.spread))
-                           .arg(place.position)
-                           .arg(ToQString(place.meaning))
-                           .arg(place.count)
-                           .toHtmlEscaped());
+      // A spread stored without its positions' meanings names the position alone.
+      const QString where = place.meaning.empty() ? tr("%1, position %2: %3")
+                                                        .arg(ToQString(place.spread))
+                                                        .arg(place.position)
+                                                        .arg(place.count)
+                                                  : tr("%1, position %2 (%3): %4")
+                                                        .arg(ToQString(place.spread))
+                                                        .arg(place.position)
+                                                        .arg(ToQString(place.meaning))
+                                                        .arg(place.count);
+      html += QStringLiteral("<li>%1</li>").arg(where.toHtmlEscaped());
     }
     html += QStringLiteral("</ul>");
     if (!detail.companions.empty()) {

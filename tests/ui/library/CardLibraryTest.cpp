@@ -290,8 +290,16 @@ class CardLibraryTest : public QObject {
     auto* readings = Find<QTreeWidget>(*library_, "LibraryHistoryReadings");
     QCOMPARE(readings->topLevelItemCount(), 1);
     const QString added = QStringLiteral("database/Anna, Sun, 2026-03-02.srml");
-    app_->Write(added, Reading("Sun", "2026-03-02, 10-00", {{19, "reversed"}}));
+    // Stored without its position's meaning: the place is named without one.
+    app_->Write(
+        added,
+        Reading("Moon", "2026-03-02, 10-00", {{19, "reversed"}}).replace("Meaning 1\r\n", ""));
     QTRY_COMPARE(readings->topLevelItemCount(), 2);
+    const QString history = Find<QTextBrowser>(*library_, "LibraryHistorySummary")->toPlainText();
+    QVERIFY2(history.contains(QStringLiteral("Sun, position 1 (Meaning 1): 1")) &&
+                 history.contains(QStringLiteral("Moon, position 1: 1")) &&
+                 !history.contains(QStringLiteral("()")),
+             qPrintable(history));
     QCOMPARE(readings->topLevelItem(0)->data(0, Qt::UserRole).toString(),
              QStringLiteral("Anna, Sun, 2026-03-02.srml"));
     auto* pages = Find<QTabWidget>(*window_, "PageControl1");
