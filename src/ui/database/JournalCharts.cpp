@@ -129,6 +129,38 @@ void JournalCharts::MakeCharts() {
   connect(bar, &QScrollBar::actionTriggered, this, [this] { months_at_latest_ = false; });
 }
 
+void JournalCharts::ShowTopCards() {
+  const std::size_t count =
+      std::min(statistics_.most_returned.size(), static_cast<std::size_t>(cards_that_fit_));
+  // The most returned card on top.
+  QStringList cards;
+  QList<qreal> fell, chance;
+  for (std::size_t i = count; i-- > 0;) {
+    const ReturningCard& card = statistics_.most_returned[i];
+    const auto at = static_cast<std::size_t>(card.card);
+    cards << (at < titles_.size() ? ToQString(titles_[at]) : QString::number(card.card));
+    fell << card.count;
+    chance << card.expected;
+  }
+  QChart* chart = BarChart(tr("Cards that returned most"), cards,
+                           {{tr("Fell"), fell}, {tr("By chance"), chance}}, true);
+  Replace(top_cards_, chart);
+  // A card's name is shortened to "..." when its line and the axis's padding (4 px above and
+  // below) do not fit in its share of the plot's height, shared with an empty place at each end.
+  // Where the plot is too low for all of them, the chart shows the most returned ones it can name
+  // whole (the table below lists them all), and more again when it grows.
+  const QList<QAbstractAxis*> names = chart->axes(Qt::Vertical);
+  const int line = QFontMetrics(names.isEmpty() ? font() : names.first()->labelsFont()).height();
+  connect(chart, &QChart::plotAreaChanged, this, [this, line](const QRectF& plot) {
+    const int fit = std::max(1, static_cast<int>(plot.height()) / (line + 10) - 2);
+    const std::size_t all = statistics_.most_returned.size();
+    if (std::min<std::size_t>(fit, all) == std::min<std::size_t>(cards_that_fit_, all)) return;
+    cards_that_fit_ = fit;
+    // Not while the chart lays itself out: it is replaced once the event loop turns.
+    QMetaObject::invokeMethod(this, &JournalCharts::ShowTopCards, Qt::QueuedConnection);
+  });
+}
+
 void JournalCharts::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
   // A change between light and dark draws the charts again in the other theme.
@@ -144,18 +176,7 @@ void JournalCharts::Show(const JournalStatistics& statistics,
   if (&titles != &titles_) titles_ = titles;
   shown_ = true;
   if (!top_cards_) MakeCharts();
-  // The most returned card on top.
-  QStringList cards;
-  QList<qreal> fell, chance;
-  for (auto it = statistics.most_returned.rbegin(); it != statistics.most_returned.rend(); ++it) {
-    const ReturningCard& card = *it;
-    const auto at = static_cast<std::size_t>(card.card);
-    cards << (at < titles.size() ? ToQString(titles[at]) : QString::number(card.card));
-    fell << card.count;
-    chance << card.expected;
-  }
-  Replace(top_cards_, BarChart(tr("Cards that returned most"), cards,
-                               {{tr("Fell"), fell}, {tr("By chance"), chance}}, true));
+  ShowTopCards();
   QStringList groups;
   QList<qreal> counted, expected;
   for (const GroupShare& share : statistics.groups) {

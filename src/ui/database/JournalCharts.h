@@ -29,6 +29,7 @@ class JournalCharts : public QWidget {
 
  private:
   void MakeCharts();
+  void ShowTopCards();
 
   // What was shown last, to draw again in another theme.
   JournalStatistics statistics_;
@@ -40,6 +41,8 @@ class JournalCharts : public QWidget {
   QScrollArea* months_scroll_ = nullptr;
   // The months chart is kept scrolled to its end (the latest months) until the user scrolls it.
   bool months_at_latest_ = true;
+  // How many of the most returned cards the chart's height names whole.
+  int cards_that_fit_ = 10;
 };
 
 }  // namespace sibylon

@@ -585,6 +585,48 @@ class JournalPageTest : public QObject {
     QTRY_COMPARE(bar->value(), bar->maximum());
   }
 
+  // The chart of the cards that returned most names each card whole: a low chart shows the most
+  // returned ones it can name, and all ten once it is tall enough.
+  void TheCardsChartNamesItsCardsWhole() {
+    QWidget window;
+    window.resize(760, 250);
+    auto* charts = new JournalCharts(&window);
+    (new QVBoxLayout(&window))->addWidget(charts);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    JournalStatistics statistics;
+    std::vector<std::string> titles;
+    for (int card = 0; card < 78; ++card) titles.push_back("Seven of Card " + std::to_string(card));
+    for (int card = 1; card <= 10; ++card) statistics.most_returned.push_back({card, 20 - card, 2});
+    charts->Show(statistics, titles);
+    auto* view = Find<QChartView>(*charts, "JournalTopCardsChart");
+    const auto drawn = [view] {
+      QStringList names;
+      for (QGraphicsItem* item : view->scene()->items()) {
+        auto* text = dynamic_cast<QGraphicsTextItem*>(item);
+        if (text != nullptr && text->isVisible() && !text->toPlainText().isEmpty() &&
+            !text->toPlainText().front().isDigit() &&
+            text->toPlainText() != view->chart()->title()) {
+          names << text->toPlainText();
+        }
+      }
+      names.sort();
+      return names;
+    };
+    const auto most_returned = [](int count) {
+      QStringList names;
+      for (int card = 1; card <= count; ++card)
+        names << QStringLiteral("Seven of Card %1").arg(card);
+      names.sort();
+      return names;
+    };
+    QTRY_VERIFY2(drawn().size() >= 3 && drawn() == most_returned(static_cast<int>(drawn().size())),
+                 qPrintable(drawn().join('|')));
+    QVERIFY2(drawn().size() < 10, qPrintable(drawn().join('|')));  // too low for all ten
+    window.resize(760, 600);
+    QTRY_COMPARE(drawn(), most_returned(10));
+  }
+
   void FindsLoadsAndFollowsTheFolder() {
     test::TestAppFolder app("basic");
     app.Write("database/notes.txt", "not a reading\r\n");
