@@ -480,8 +480,8 @@ BENCHMARK(BM_PageKeystrokeRowSelected)
     ->MeasureProcessCPUTime()
     ->Repetitions(3);
 
-// The floor of a keystroke: the search itself over the same haystacks, nothing shown.
-void BM_SearchItself(benchmark::State& state) {
+// The search itself over the same haystacks for each of `texts` in turn, nothing shown.
+void SearchTexts(benchmark::State& state, const std::vector<std::string>& texts) {
   const Folder& folder = FolderOf(static_cast<int>(state.range(0)));
   Journal journal(folder.path);
   journal.Refresh();
@@ -490,10 +490,17 @@ void BM_SearchItself(benchmark::State& state) {
   std::size_t shown = 0;
   for (auto _ : state) {
     JournalQuery query;
-    query.text = kTyped[n++ % std::size(kTyped)].toStdString();
+    query.text = texts[n++ % texts.size()];
     shown = FilterJournal(journal.Entries(), haystacks, query).size();
   }
   state.counters["shown"] = static_cast<double>(shown);
+}
+
+// The floor of a keystroke: the search itself for the texts typed, over the same haystacks.
+void BM_SearchItself(benchmark::State& state) {
+  std::vector<std::string> texts;
+  for (const QString& typed : kTyped) texts.push_back(typed.toStdString());
+  SearchTexts(state, texts);
 }
 // The summary line's counting over what a keystroke let through ("t": most of the journal).
 void BM_SummaryItself(benchmark::State& state) {
@@ -535,19 +542,7 @@ BENCHMARK(BM_SearchItself)
 // The floor of a keystroke of a text never typed before: the search itself for the letters of
 // BM_PageKeystrokeNewText, each over the whole journal, with the CPU time of every thread.
 void BM_SearchItselfNewText(benchmark::State& state) {
-  const Folder& folder = FolderOf(static_cast<int>(state.range(0)));
-  Journal journal(folder.path);
-  journal.Refresh();
-  const std::vector<std::string>& haystacks = journal.Haystacks(Titles());
-  const char* letters[] = {"t", "o", "w", "r", "a", "y"};
-  std::size_t n = 0;
-  std::size_t shown = 0;
-  for (auto _ : state) {
-    JournalQuery query;
-    query.text = letters[n++ % std::size(letters)];
-    shown = FilterJournal(journal.Entries(), haystacks, query).size();
-  }
-  state.counters["shown"] = static_cast<double>(shown);
+  SearchTexts(state, {"t", "o", "w", "r", "a", "y"});
 }
 BENCHMARK(BM_SearchItselfNewText)
     ->Arg(10000)

@@ -125,6 +125,18 @@ void ShowJournal(MainWindow& window) {
   pages->setCurrentIndex(MainWindow::kJournal);
 }
 
+// The texts a chart draws and shows: its title, its axes' labels, its legend.
+QStringList TextsDrawn(const QChartView& view) {
+  QStringList texts;
+  for (QGraphicsItem* item : view.scene()->items()) {
+    auto* text = dynamic_cast<QGraphicsTextItem*>(item);
+    if (text != nullptr && text->isVisible() && !text->toPlainText().isEmpty()) {
+      texts << text->toPlainText();
+    }
+  }
+  return texts;
+}
+
 }  // namespace
 
 class JournalPageTest : public QObject {
@@ -566,14 +578,7 @@ class JournalPageTest : public QObject {
     QTRY_COMPARE(bar->value(), bar->maximum());
     // Each month's name is drawn whole under its bar, not shortened to "...".
     auto* months = Find<QChartView>(*charts, "JournalMonthsChart");
-    const auto drawn = [months] {
-      QStringList names;
-      for (QGraphicsItem* item : months->scene()->items()) {
-        auto* text = dynamic_cast<QGraphicsTextItem*>(item);
-        if (text != nullptr && text->isVisible()) names << text->toPlainText();
-      }
-      return names;
-    };
+    const auto drawn = [months] { return TextsDrawn(*months); };
     QTRY_VERIFY2(drawn().contains(QStringLiteral("2025-12")), qPrintable(drawn().join(' ')));
     QVERIFY(drawn().contains(QStringLiteral("2025-06")));
     bar->triggerAction(QAbstractSlider::SliderPageStepSub);
@@ -600,16 +605,9 @@ class JournalPageTest : public QObject {
     for (int card = 1; card <= 10; ++card) statistics.most_returned.push_back({card, 20 - card, 2});
     charts->Show(statistics, titles);
     auto* view = Find<QChartView>(*charts, "JournalTopCardsChart");
-    const auto drawn = [view] {
-      QStringList names;
-      for (QGraphicsItem* item : view->scene()->items()) {
-        auto* text = dynamic_cast<QGraphicsTextItem*>(item);
-        if (text != nullptr && text->isVisible() && !text->toPlainText().isEmpty() &&
-            !text->toPlainText().front().isDigit() &&
-            text->toPlainText() != view->chart()->title()) {
-          names << text->toPlainText();
-        }
-      }
+    const auto drawn = [view] {  // the cards' names: no value, no title
+      QStringList names = TextsDrawn(*view).filter(QRegularExpression(QStringLiteral("^\\D")));
+      names.removeAll(view->chart()->title());
       names.sort();
       return names;
     };
