@@ -216,15 +216,6 @@ std::ostream& operator<<(std::ostream& out, const SharedText& text) { return out
 
 namespace {
 
-// The name of a file's entry but where it holds ".srml" elsewhere than at its end.
-std::string_view UsualEntryName(std::string_view file) {
-  return file.ends_with(".srml") ? file.substr(0, file.size() - 5) : file;
-}
-
-}  // namespace
-
-namespace {
-
 // Names the entry after its file (every ".srml" removed); only a name that is not the file's
 // without its final ".srml" is kept.
 void NameAfterFile(JournalEntry& entry) {

@@ -26,6 +26,7 @@ struct JournalQuery {
   std::optional<Outcome> outcome;        // the reading's outcome (kOpen: none set)
   bool favourite = false;                // favourites only
   bool photos = false;                   // readings with photos only
+  bool operator==(const JournalQuery&) const = default;
 };
 
 // What one entry offers to the search, folded once: the text of the search field's fields with

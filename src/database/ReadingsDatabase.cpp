@@ -89,10 +89,8 @@ std::vector<DatabaseFile> DatabaseFileStates(const std::string& folder, Conflict
   std::vector<std::pair<std::string, std::size_t>> keys;  // folded entry name, file
   keys.reserve(files.size());
   for (std::size_t i = 0; i < files.size(); ++i) {
-    // The entry name is the file's name without its final ".srml" but where it holds another.
     const std::string& name = files[i].name;
-    std::string_view entry = name;
-    if (entry.ends_with(".srml")) entry.remove_suffix(5);
+    const std::string_view entry = UsualEntryName(name);
     keys.emplace_back(entry.find(".srml") == std::string_view::npos
                           ? FoldForSearch(entry)
                           : FoldForSearch(EntryName(name)),
@@ -117,6 +115,10 @@ std::vector<std::string> DatabaseFiles(const std::string& folder, ConflictCopies
 }
 
 std::string EntryName(const std::string& file) { return RemoveAll(file, ".srml"); }
+
+std::string_view UsualEntryName(std::string_view file) {
+  return file.ends_with(".srml") ? file.substr(0, file.size() - 5) : file;
+}
 
 std::vector<std::string> DatabaseEntries(const std::string& folder) {
   std::vector<std::string> entries;

@@ -48,6 +48,9 @@ bool IsListedName(std::string_view name);
 
 // The list entry of a file: its name with every ".srml" removed.
 std::string EntryName(const std::string& file);
+// The entry name as a view of `file` where it can be one: `file` without its final ".srml". It is
+// the entry name unless it holds ".srml" once more (then only EntryName gives it).
+std::string_view UsualEntryName(std::string_view file);
 
 // The list entries: the entry names of DatabaseFiles, in its order.
 std::vector<std::string> DatabaseEntries(const std::string& folder);

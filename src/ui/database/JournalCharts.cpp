@@ -90,6 +90,13 @@ QChart* BarChart(const QString& title, const QStringList& categories,
   return chart;
 }
 
+// The height of a line of `chart`'s category names (the axis along `along`): a name is shortened to
+// "..." where that line and the axis's padding (4 px a side) do not fit in its share of the axis.
+int NameLine(const QChart& chart, Qt::Orientation along) {
+  const QList<QAbstractAxis*> names = chart.axes(along);
+  return QFontMetrics(names.isEmpty() ? chart.font() : names.first()->labelsFont()).height();
+}
+
 void Replace(QChartView* view, QChart* chart) {
   QChart* old = view->chart();
   view->setChart(chart);
@@ -145,12 +152,10 @@ void JournalCharts::ShowTopCards() {
   QChart* chart = BarChart(tr("Cards that returned most"), cards,
                            {{tr("Fell"), fell}, {tr("By chance"), chance}}, true);
   Replace(top_cards_, chart);
-  // A card's name is shortened to "..." when its line and the axis's padding (4 px above and
-  // below) do not fit in its share of the plot's height, shared with an empty place at each end.
-  // Where the plot is too low for all of them, the chart shows the most returned ones it can name
-  // whole (the table below lists them all), and more again when it grows.
-  const QList<QAbstractAxis*> names = chart->axes(Qt::Vertical);
-  const int line = QFontMetrics(names.isEmpty() ? font() : names.first()->labelsFont()).height();
+  // The cards share the plot's height with an empty place at each end. Where the plot is too low
+  // to name them all whole, the chart shows the most returned ones it can name (the table below
+  // lists them all), and more again when it grows.
+  const int line = NameLine(*chart, Qt::Vertical);
   connect(chart, &QChart::plotAreaChanged, this, [this, line](const QRectF& plot) {
     const int fit = std::max(1, static_cast<int>(plot.height()) / (line + 10) - 2);
     const std::size_t all = statistics_.most_returned.size();
@@ -195,11 +200,8 @@ void JournalCharts::Show(const JournalStatistics& statistics,
   QChart* by_month =
       BarChart(tr("Readings per month"), months, {{tr("Readings"), readings}}, false, true);
   Replace(months_, by_month);
-  // Room for a month's name turned upright: the chart shortens a name to "..." when its line
-  // height and the axis's padding (4 px a side) do not fit in the month's width.
-  const QList<QAbstractAxis*> under = by_month->axes(Qt::Horizontal);
-  const int line = QFontMetrics(under.isEmpty() ? font() : under.first()->labelsFont()).height();
-  const int month_width = line + 12;
+  // Room for a month's name turned upright.
+  const int month_width = NameLine(*by_month, Qt::Horizontal) + 12;
   months_->setMinimumWidth(static_cast<int>(months.size()) * month_width + 50);
   months_at_latest_ = true;  // the latest months in sight
   months_scroll_->horizontalScrollBar()->setValue(months_scroll_->horizontalScrollBar()->maximum());

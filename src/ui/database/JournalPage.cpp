@@ -52,19 +52,11 @@ QComboBox* Choice(const char* name, const QString& label, QWidget* parent) {
   return box;
 }
 
-bool SameQuery(const JournalQuery& a, const JournalQuery& b);
-
 // Whether two queries ask for the same but for their texts.
 bool SameFilters(JournalQuery a, JournalQuery b) {
   a.text.clear();
   b.text.clear();
-  return SameQuery(a, b);
-}
-
-bool SameQuery(const JournalQuery& a, const JournalQuery& b) {
-  return a.text == b.text && a.person == b.person && a.spread == b.spread && a.card == b.card &&
-         a.orientation == b.orientation && a.from == b.from && a.to == b.to && a.tag == b.tag &&
-         a.outcome == b.outcome && a.favourite == b.favourite && a.photos == b.photos;
+  return a == b;
 }
 
 std::int64_t MinuteOf(const QDate& date, int hour, int minute) {
@@ -502,7 +494,7 @@ void JournalPage::TakeChanges(bool searched, bool titles_changed) {
     FilterChoicesChanged(changes);
   }
   if (person_->count() == 0) ShowChoices();
-  if (!searched && last_query_ && SameQuery(*last_query_, CurrentQuery())) {
+  if (!searched && last_query_ && *last_query_ == CurrentQuery()) {
     std::vector<std::size_t> again;
     std::merge(changes.added.begin(), changes.added.end(), changes.read_again.begin(),
                changes.read_again.end(), std::back_inserter(again));

@@ -663,7 +663,7 @@ void CardLibraryDialog::ShowDay() {
   const std::vector<JournalEntry>& entries = journal_->Entries();
   for (const std::size_t index : found->second.readings) {
     const JournalEntry& entry = entries[index];
-    auto* item = new QListWidgetItem(ToQString(std::string(entry.Name())), day_readings_);
+    auto* item = new QListWidgetItem(ToQString(entry.Name()), day_readings_);
     item->setData(Qt::UserRole, ToQString(entry.file));
   }
 }

@@ -3,12 +3,13 @@
 #include <QString>
 #include <QStringList>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace sibylon {
 
 // Core text is bytes in the locale's 8-bit encoding; widgets hold QString.
-inline QString ToQString(const std::string& bytes) {
+inline QString ToQString(std::string_view bytes) {
   return QString::fromLocal8Bit(bytes.data(), static_cast<qsizetype>(bytes.size()));
 }
 

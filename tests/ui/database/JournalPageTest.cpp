@@ -125,6 +125,17 @@ void ShowJournal(MainWindow& window) {
   pages->setCurrentIndex(MainWindow::kJournal);
 }
 
+// The charts alone in a window of `size`, shown.
+struct ChartsWindow {
+  explicit ChartsWindow(QSize size) : charts(new JournalCharts(&window)) {
+    window.resize(size);
+    (new QVBoxLayout(&window))->addWidget(charts);
+    window.show();
+  }
+  QWidget window;
+  JournalCharts* charts;
+};
+
 // The texts a chart draws and shows: its title, its axes' labels, its legend.
 QStringList TextsDrawn(const QChartView& view) {
   QStringList texts;
@@ -558,12 +569,9 @@ class JournalPageTest : public QObject {
   // Ten years of readings: the months chart is wider than its place and opens at the latest
   // months, also when shown again, and stays where the user scrolled it until the next showing.
   void TheMonthsChartOpensAtTheLatestMonths() {
-    QWidget window;
-    window.resize(700, 300);
-    auto* charts = new JournalCharts(&window);
-    (new QVBoxLayout(&window))->addWidget(charts);
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    ChartsWindow shown(QSize(700, 300));
+    QVERIFY(QTest::qWaitForWindowExposed(&shown.window));
+    JournalCharts* charts = shown.charts;
     JournalStatistics statistics;
     for (int month = 0; month < 120; ++month) {
       statistics.readings_per_month.emplace_back(QStringLiteral("%1-%2")
@@ -583,7 +591,7 @@ class JournalPageTest : public QObject {
     QVERIFY(drawn().contains(QStringLiteral("2025-06")));
     bar->triggerAction(QAbstractSlider::SliderPageStepSub);
     QVERIFY(bar->value() < bar->maximum());
-    window.resize(720, 300);  // the range changes; the user's place is kept
+    shown.window.resize(720, 300);  // the range changes; the user's place is kept
     QTest::qWait(50);
     QVERIFY(bar->value() < bar->maximum());
     charts->Show(statistics, {});
@@ -593,12 +601,9 @@ class JournalPageTest : public QObject {
   // The chart of the cards that returned most names each card whole: a low chart shows the most
   // returned ones it can name, and all ten once it is tall enough.
   void TheCardsChartNamesItsCardsWhole() {
-    QWidget window;
-    window.resize(760, 250);
-    auto* charts = new JournalCharts(&window);
-    (new QVBoxLayout(&window))->addWidget(charts);
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    ChartsWindow shown(QSize(760, 250));
+    QVERIFY(QTest::qWaitForWindowExposed(&shown.window));
+    JournalCharts* charts = shown.charts;
     JournalStatistics statistics;
     std::vector<std::string> titles;
     for (int card = 0; card < 78; ++card) titles.push_back("Seven of Card " + std::to_string(card));
@@ -621,7 +626,7 @@ class JournalPageTest : public QObject {
     QTRY_VERIFY2(drawn().size() >= 3 && drawn() == most_returned(static_cast<int>(drawn().size())),
                  qPrintable(drawn().join('|')));
     QVERIFY2(drawn().size() < 10, qPrintable(drawn().join('|')));  // too low for all ten
-    window.resize(760, 600);
+    shown.window.resize(760, 600);
     QTRY_COMPARE(drawn(), most_returned(10));
   }
 
