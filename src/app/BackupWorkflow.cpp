@@ -182,7 +182,8 @@ void MainWindow::ReloadAfterRestore() {
                         ToQString(app_.Path(kDescriptionsFolder)),
                         ToQString(app_.Path(kCardsFolder))});
   });
-  if (journal_page_->isVisible()) Guarded(this, [this] { journal_page_->Refresh(); });
+  if (journal_page_ && journal_page_->isVisible())
+    Guarded(this, [this] { journal_page_->Refresh(); });
 }
 
 }  // namespace sibylon

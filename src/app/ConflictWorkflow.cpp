@@ -98,7 +98,7 @@ void MainWindow::ResolveReadingConflict(const std::string& name) {
   // Resolved, or resolved already elsewhere: every list shows the folder as it is now.
   RefreshDatabaseList();
   if (changed) ReadingFileChanged(name);  // the Reading page, where it shows this reading
-  if (journal_page_->isVisible()) {
+  if (journal_page_ && journal_page_->isVisible()) {
     journal_page_->Refresh();
     // The pane shows the reading as it is now.
     if (journal_page_->SelectedFile() == name) journal_page_->Pane()->ShowFile(name);

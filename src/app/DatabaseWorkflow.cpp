@@ -149,6 +149,7 @@ void MainWindow::DatabaseUndoClick() {
 }
 
 void MainWindow::ShowHeldNotes() {
+  if (!reading_notes_) return;  // a pane not built yet shows them when it is
   const StoredReading& held = session_.Held();
   const std::string folder = DatabaseFolder();
   if (held.IsStored() && held.Path().rfind(folder, 0) == 0) {

@@ -35,6 +35,7 @@ constexpr int kLoadSteps = 100;
 }  // namespace
 
 void MainWindow::ConnectJournalHandlers() {
+  OnUserAction(journal_page_, &JournalPage::ReadingChosen, this, &MainWindow::LoadReading);
   OnUserAction(journal_page_, &JournalPage::ExportClicked, this, &MainWindow::ExportJournalPdf);
   OnUserAction(journal_page_, &JournalPage::ResolveConflictClicked, this,
                &MainWindow::ResolveReadingConflict);

@@ -51,9 +51,9 @@ CardLibraryDialog* MainWindow::CardLibrary() {
   sources.deck = [this] { return card_decks_->SelectedDeck(); };
   sources.description_set = [this] { return preferences_->SelectedDescriptionSet(); };
   // One journal in the program: the library shows the readings the Journal page reads.
-  sources.journal = [this]() -> const Journal& { return journal_page_->UpToDateJournal(); };
+  sources.journal = [this]() -> const Journal& { return BuiltJournalPage()->UpToDateJournal(); };
   library_ = new CardLibraryDialog(std::move(sources), this);
-  connect(journal_page_, &JournalPage::JournalChanged, library_,
+  connect(BuiltJournalPage(), &JournalPage::JournalChanged, library_,
           [this] { Guarded(library_, [this] { library_->JournalChanged(); }); });
   OnUserAction(library_, &CardLibraryDialog::ReadingChosen, this, &MainWindow::LoadReading);
   OnUserAction(library_, &CardLibraryDialog::EditDescription, this,

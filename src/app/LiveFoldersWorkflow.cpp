@@ -82,8 +82,9 @@ void MainWindow::DataFoldersChanged(const QStringList& folders) {
     quietly([this, photos_changed] {
       // A folder watched only now may have got its files before the watch began.
       const bool new_folders = WatchPhotoFolders();
-      const std::string shown = journal_page_->Pane()->File();
-      if ((photos_changed || new_folders) && journal_page_->isVisible() && !shown.empty()) {
+      const std::string shown = journal_page_ ? journal_page_->Pane()->File() : std::string();
+      if ((photos_changed || new_folders) && journal_page_ && journal_page_->isVisible() &&
+          !shown.empty()) {
         journal_page_->Pane()->ShowFile(shown);
       }
     });
@@ -93,10 +94,10 @@ void MainWindow::DataFoldersChanged(const QStringList& folders) {
       RefreshDatabaseList();
       // The Journal reads only the files that changed; hidden, it follows the folder when shown,
       // or at once where the card library shows the same journal (told by JournalChanged).
-      if (journal_page_->isVisible()) {
+      if (journal_page_ && journal_page_->isVisible()) {
         journal_page_->Refresh();
       } else if (library_ && library_->isVisible()) {
-        journal_page_->UpToDateJournal();
+        BuiltJournalPage()->UpToDateJournal();
       }
     });
   }

@@ -38,6 +38,7 @@
 #include "ui/settings/ProgramState.h"
 #include "ui/settings/Theme.h"
 #include "ui/widgets/CompactTabs.h"
+#include "ui/widgets/DeferredPage.h"
 #include "ui/widgets/EnterClicksButtons.h"
 #include "ui/widgets/Guard.h"
 #include "ui/widgets/ImageList.h"
@@ -89,7 +90,6 @@ MainWindow::MainWindow(AppFolder app, QWidget* parent)
   ConnectInterfaceLanguage();
   ConnectReadingHandlers();
   ConnectDatabaseHandlers();
-  ConnectJournalHandlers();
   ConnectDeckHandlers();
   BuildCardLibrary();
   ConnectTheme();
@@ -140,18 +140,34 @@ void MainWindow::BuildPages() {
   const auto decks = [this] {
     return card_decks_ ? card_decks_->Decks() : std::vector<std::string>();
   };
-  journal_page_ = new JournalPage(
-      app_.Path(kDatabaseFolder), [this] { return session_.Titles(); }, edits_, decks);
-  journal_page_->UseIndex(app_.Path(kJournalIndexFile));
-  page_control_->addTab(journal_page_, ImageListIcon(27), tr("Journal"));
-  OnUserAction(journal_page_, &JournalPage::ReadingChosen, this, &MainWindow::LoadReading);
+  // The journal (its list, charts and index) is built when its page is first shown or asked for.
+  journal_tab_ = new DeferredPage(QStringLiteral("TabSheetJournal"), [this, decks] {
+    journal_page_ = new JournalPage(
+        app_.Path(kDatabaseFolder), [this] { return session_.Titles(); }, edits_, decks);
+    journal_page_->UseIndex(app_.Path(kJournalIndexFile));
+    ConnectJournalHandlers();
+    return journal_page_;
+  });
+  connect(journal_tab_, &DeferredPage::PageBuilt, this, &MainWindow::DeferredPageBuilt);
+  page_control_->addTab(journal_tab_, ImageListIcon(27), tr("Journal"));
   JournalPane::Offers offers;
   offers.titles = [this] { return session_.Titles(); };
   offers.decks = decks;
-  offers.moods = [this] { return journal_page_->Moods(); };
-  offers.tags = [this] { return journal_page_->Tags(); };
-  reading_notes_ = new JournalPane(edits_, std::move(offers));
-  reading_page_->SetNotesPane(reading_notes_);
+  // A journal not built yet has read no reading: it offers no words.
+  offers.moods = [this] {
+    return journal_page_ ? journal_page_->Moods() : std::vector<std::string>();
+  };
+  offers.tags = [this] {
+    return journal_page_ ? journal_page_->Tags() : std::vector<std::string>();
+  };
+  // The Reading page's notes pane is built when it is first shown, with the held reading's notes.
+  auto* notes = new DeferredPage(QStringLiteral("JournalPane"), [this, offers = std::move(offers)] {
+    reading_notes_ = new JournalPane(edits_, offers);
+    ShowHeldNotes();
+    return reading_notes_;
+  });
+  connect(notes, &DeferredPage::PageBuilt, this, &MainWindow::DeferredPageBuilt);
+  reading_page_->SetNotesPane(notes);
 
   QWidget* sys = NamedPage("TabSheet6");
   NamedButton("Button7", QStringLiteral("XA ->Shuffle"), sys)->move(8, 8);
@@ -169,6 +185,7 @@ void MainWindow::BuildPages() {
   editors_layout->setContentsMargins(0, 0, 0, 0);
   editors_layout->addWidget(editor_pages);
   titles_editor_ = new TitlesEditorPage;
+  connect(titles_editor_, &TitlesEditorPage::PageBuilt, this, &MainWindow::DeferredPageBuilt);
   editor_pages->addTab(titles_editor_, ImageListIcon(12), tr("Card Titles Editor"));
   auto* descriptions_editor =
       new DescriptionsEditorPage(app_, [this] { return SelectedDeckFolder("/"); });
@@ -213,6 +230,23 @@ void MainWindow::BuildPages() {
   show_zoom(reading_page_->View()->Zoom());
   connect(reading_page_, &ReadingPage::ZoomChanged, this, show_zoom);
   setStatusBar(status);
+}
+
+JournalPage* MainWindow::BuiltJournalPage() {
+  journal_tab_->Page();
+  return journal_page_;
+}
+
+void MainWindow::BuildDeferredPages() {
+  for (DeferredPage* page : findChildren<DeferredPage*>()) page->Page();
+  titles_editor_->Build();
+}
+
+void MainWindow::DeferredPageBuilt(QWidget* page) {
+  // What the window's start did to every control it had: the language's layout, the names.
+  ApplyInterfaceLayout(page);
+  UpdateAccessibleNames(page);
+  RestorePageState(page);
 }
 
 void MainWindow::RemoveSaveLeftovers() {

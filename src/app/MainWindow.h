@@ -35,6 +35,7 @@ class DesktopColorScheme;
 class CardDecksPage;
 class CardLibraryDialog;
 class DatabasePage;
+class DeferredPage;
 class DeckImportDialog;
 class FolderWatcher;
 class JournalPage;
@@ -113,7 +114,12 @@ class MainWindow : public QMainWindow, private SettingsTarget {
   // The undo stacks of the pages: Edit > Undo undoes on the active one.
   QUndoGroup* UndoGroup() const { return undo_group_; }
 
+  // The Journal page, built now if it was not yet (it is built when first shown).
+  JournalPage* BuiltJournalPage();
+
  public slots:
+  // Builds every page that is otherwise built when first shown (for tests that look at them all).
+  void BuildDeferredPages();
   // Another start of the program handed over to this one.
   void BringToFront();
   // A file given on the command line, handed over by another start or dropped on the window: a
@@ -216,6 +222,11 @@ class MainWindow : public QMainWindow, private SettingsTarget {
   // close, from the program's state file; the size fitted to the screen.
   void RestoreWindowState();
   void RestoreLastPage();
+  // The journal's columns and the splitters of `page` (the window or a page just built) as they
+  // were at the last close.
+  void RestorePageState(QWidget* page);
+  // A page built when first shown gets what the window's start gave every other page.
+  void DeferredPageBuilt(QWidget* page);
   void SaveWindowState();
   // Edit > Find in Journal: the Journal page with its search field ready.
   void FindInJournal();
@@ -341,6 +352,7 @@ class MainWindow : public QMainWindow, private SettingsTarget {
   NewSpreadPage* new_spread_ = nullptr;
   ReadingPage* reading_page_ = nullptr;
   DatabasePage* database_page_ = nullptr;
+  DeferredPage* journal_tab_ = nullptr;  // holds the Journal page once it is built
   JournalPage* journal_page_ = nullptr;
   CardDecksPage* card_decks_ = nullptr;
   PreferencesPage* preferences_ = nullptr;

@@ -199,7 +199,7 @@ void MainWindow::UpdateCommands() {
 void MainWindow::FindInJournal() {
   if (!full_screen_frame_->isHidden()) ButtonNSVClick();
   page_control_->setCurrentIndex(kJournal);
-  if (auto* search = journal_page_->findChild<QLineEdit*>(QStringLiteral("JournalSearch"))) {
+  if (auto* search = BuiltJournalPage()->findChild<QLineEdit*>(QStringLiteral("JournalSearch"))) {
     search->setFocus(Qt::ShortcutFocusReason);
     search->selectAll();
   }

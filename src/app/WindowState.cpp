@@ -95,14 +95,23 @@ void MainWindow::RestoreWindowState() {
   resize(size.expandedTo(DesignSize()));
   if (state.Value(Key(kMaximizedKey)).toBool()) setWindowState(windowState() | Qt::WindowMaximized);
 
-  if (auto* list = journal_page_->findChild<QTableView*>(QStringLiteral("JournalList"))) {
+  RestorePageState(this);
+}
+
+void MainWindow::RestorePageState(QWidget* page) {
+  const ProgramState state(app_);
+  const bool journal =
+      journal_page_ && (page == journal_page_ || page->isAncestorOf(journal_page_));
+  auto* list =
+      journal ? journal_page_->findChild<QTableView*>(QStringLiteral("JournalList")) : nullptr;
+  if (list) {
     if (list->horizontalHeader()->restoreState(
             state.Value(Key(kJournalColumnsKey)).toByteArray())) {
       list->sortByColumn(list->horizontalHeader()->sortIndicatorSection(),
                          list->horizontalHeader()->sortIndicatorOrder());
     }
   }
-  for (QSplitter* splitter : findChildren<QSplitter*>()) {
+  for (QSplitter* splitter : page->findChildren<QSplitter*>()) {
     if (splitter->objectName().isEmpty()) continue;
     splitter->restoreState(state.Value(Key(kSplitterGroup) + splitter->objectName()).toByteArray());
   }
@@ -125,7 +134,7 @@ void MainWindow::RestoreLastPage() {
   auto restore = std::make_shared<QMetaObject::Connection>();
   auto apply = [this, filters, restore] {
     QObject::disconnect(*restore);
-    QTimer::singleShot(0, journal_page_,
+    QTimer::singleShot(0, BuiltJournalPage(),
                        [this, filters] { ApplyJournalFilters(journal_page_, filters); });
   };
   if (page_control_->currentIndex() == kJournal) {
@@ -147,11 +156,16 @@ void MainWindow::SaveWindowState() {
   values.append({Key(kMaximizedKey), maximized});
   const int page = full_screen ? int(kReading) : page_control_->currentIndex();
   if (page != kSys) values.append({Key(kPageKey), page});
-  if (auto* list = journal_page_->findChild<QTableView*>(QStringLiteral("JournalList"))) {
+  // A journal not built in this run keeps the columns, filters and splitters of the run before.
+  auto* list = journal_page_ ? journal_page_->findChild<QTableView*>(QStringLiteral("JournalList"))
+                             : nullptr;
+  if (list) {
     values.append({Key(kJournalColumnsKey), list->horizontalHeader()->saveState()});
   }
   // The filters of a journal not shown in this run are those of the run before.
-  auto* person = journal_page_->findChild<QComboBox*>(QStringLiteral("JournalPerson"));
+  auto* person = journal_page_
+                     ? journal_page_->findChild<QComboBox*>(QStringLiteral("JournalPerson"))
+                     : nullptr;
   if (person != nullptr && person->count() > 0) {
     const QVariantMap filters = JournalFilters(journal_page_);
     for (auto it = filters.begin(); it != filters.end(); ++it) {

@@ -1,6 +1,9 @@
 #include <QApplication>
+#include <QComboBox>
 #include <QDesktopServices>
+#include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QStatusBar>
@@ -12,7 +15,10 @@
 
 #include "app/MainWindow.h"
 #include "app/SplashWindow.h"
+#include "database/JournalIndex.h"
 #include "support/TestAppFolder.h"
+#include "ui/database/JournalPage.h"
+#include "ui/editors/TitlesEditorPage.h"
 #include "ui/widgets/MessageBox.h"
 
 using namespace sibylon;
@@ -28,6 +34,22 @@ class FileOpener : public QObject {
   void Open(const QUrl& url) { opened << url; }
 };
 
+// The position in the window's Tab order of the first and the last control of `page` that Tab
+// reaches (one that hands its focus to another is not reached itself).
+std::pair<int, int> TabOrderSpan(QWidget& window, QWidget* page) {
+  int first = -1, last = -1, position = 0;
+  for (QWidget* control = window.nextInFocusChain(); control != &window;
+       control = control->nextInFocusChain(), ++position) {
+    if (!page->isAncestorOf(control) || control->focusPolicy() == Qt::NoFocus ||
+        control->focusProxy() != nullptr) {
+      continue;
+    }
+    if (first < 0) first = position;
+    last = position;
+  }
+  return {first, last};
+}
+
 class MainWindowTest : public QObject {
   Q_OBJECT
 
@@ -42,10 +64,16 @@ class MainWindowTest : public QObject {
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     auto* pages = window.findChild<QTabWidget*>("PageControl1");
     QList<int> forward, backward, wheeled;
+    bool journal_shown = false;  // built when the keys first reach it
     for (int step = 0; step < 9; ++step) {
       QTest::keyClick(pages, Qt::Key_Tab, Qt::ControlModifier);
       forward << pages->currentIndex();
+      if (pages->currentIndex() == MainWindow::kJournal && !journal_shown) {
+        auto* journal = window.findChild<JournalPage*>();
+        journal_shown = journal != nullptr && journal->isVisible();
+      }
     }
+    QVERIFY(journal_shown);
     for (int step = 0; step < 9; ++step) {
       QTest::keyClick(pages, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
       backward << pages->currentIndex();
@@ -90,6 +118,8 @@ class MainWindowTest : public QObject {
     QVERIFY(window.maximumSize().width() > 789 && window.maximumSize().height() > 558);
     QVERIFY(window.windowFlags() & Qt::WindowMaximizeButtonHint);
 
+    // Every page built, as a user who opened them all sees them; the tabs hold them as before.
+    window.BuildDeferredPages();
     // The journal's page follows the Database page.
     const QStringList names = {"TabSheet2",       "TabSheet3",  "TabSheet4",
                                "TabSheetJournal", "TabSheet6",  "TabSheet9",
@@ -137,6 +167,70 @@ class MainWindowTest : public QObject {
     QCOMPARE(QString::fromStdString(steps[16].name), QStringLiteral("ReadSettings"));
     QCOMPARE(QString::fromStdString(steps[25].name), QStringLiteral("CleanSpreadTitle"));
     QCOMPARE(QString::fromStdString(steps[26].name), QStringLiteral("SetUpDatabaseListView"));
+  }
+
+  // The Journal (its list, charts and index) is built when it is first asked for, not by the
+  // start: Ctrl+Tab onto its tab shows it built, and so does Edit > Find in Journal (Ctrl+F), with
+  // its search field ready.
+  void TheJournalIsBuiltWhenFirstAskedFor() {
+    test::TestAppFolder app("basic");
+    MainWindow window(app.App());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    auto* pages = window.findChild<QTabWidget*>("PageControl1");
+    QCOMPARE(window.findChild<JournalPage*>(), nullptr);
+    QVERIFY(!QFile::exists(QString::fromStdString(app.App().Path(kJournalIndexFile))));
+    QCOMPARE(pages->widget(MainWindow::kJournal)->objectName(), QStringLiteral("TabSheetJournal"));
+
+    QTest::keyClick(&window, Qt::Key_F, Qt::ControlModifier);
+    QCOMPARE(pages->currentIndex(), int(MainWindow::kJournal));
+    auto* journal = window.findChild<JournalPage*>();
+    QVERIFY(journal != nullptr);
+    QVERIFY(journal->isVisible());
+    QCOMPARE(journal->size(), pages->widget(MainWindow::kJournal)->size());
+    QTRY_VERIFY(journal->findChild<QLineEdit*>("JournalSearch")->hasFocus());
+    QVERIFY(QFile::exists(QString::fromStdString(app.App().Path(kJournalIndexFile))));
+
+    // Stepping away and back with the keyboard keeps the one page.
+    QTest::keyClick(pages, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::keyClick(pages, Qt::Key_Tab, Qt::ControlModifier);
+    QCOMPARE(pages->currentIndex(), int(MainWindow::kJournal));
+    QCOMPARE(window.findChildren<JournalPage*>(), QList<JournalPage*>{journal});
+    // Its controls come in the Tab order between those of the pages beside it.
+    const auto [first, last] = TabOrderSpan(window, journal);
+    QVERIFY(first >= 0);
+    QVERIFY(TabOrderSpan(window, pages->widget(MainWindow::kDatabase)).second < first);
+    QVERIFY(last < TabOrderSpan(window, pages->widget(MainWindow::kCardDecks)).first);
+  }
+
+  // The titles editor holds the titles from the start (they make the card titles), and makes its
+  // fields when it is first shown, with the same texts and choice.
+  void TheTitlesEditorMakesItsFieldsWhenFirstShown() {
+    test::TestAppFolder app("basic");
+    MainWindow window(app.App());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto* titles = window.findChild<TitlesEditorPage*>();
+    QVERIFY(!titles->Built());
+    QCOMPARE(titles->findChild<QComboBox*>(), nullptr);
+    const TitleSet texts = titles->Texts();
+    QVERIFY(!texts[1].empty());
+    QVERIFY(window.Titles() == ComposeCardTitleList(texts));
+    QVERIFY(!titles->CustomChosen());
+
+    window.findChild<QTabWidget*>("PageControl1")->setCurrentIndex(MainWindow::kEditors);
+    window.findChild<QTabWidget*>("PageControl2")->setCurrentWidget(titles);
+    QVERIFY(titles->Built());
+    QVERIFY(titles->Texts() == texts);
+    QVERIFY(!titles->CustomChosen());
+    auto* field = titles->findChild<QComboBox*>();
+    QVERIFY(field->isVisible() && field->isEditable() && field->count() > 0);
+    QVERIFY(field->width() >= field->minimumWidth() && field->y() > 0);
+    // Its fields come in the Tab order after the editors' tabs and before the other editors.
+    auto* editors = window.findChild<QTabWidget*>("PageControl2");
+    const auto [first, last] = TabOrderSpan(window, titles);
+    QVERIFY(TabOrderSpan(window, editors).first < first);
+    QVERIFY(last < TabOrderSpan(window, editors->widget(1)).first);
   }
 
   void EachAboutClickOpensANewModalAboutBox() {

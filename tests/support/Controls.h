@@ -8,9 +8,19 @@
 
 namespace sibylon::test {
 
-// A control by its name; a missing one ends the test program.
+// Builds the pages of the program's window that are otherwise built when first shown, so that
+// every control of every page can be looked up; any other window is left as it is.
+inline void BuildDeferredPages(QWidget& window) {
+  QWidget* top = window.window();
+  if (top->metaObject()->indexOfSlot("BuildDeferredPages()") >= 0) {
+    QMetaObject::invokeMethod(top, "BuildDeferredPages", Qt::DirectConnection);
+  }
+}
+
+// A control by its name, on any page; a missing one ends the test program.
 template <typename T>
 T* Find(QWidget& window, const char* name) {
+  BuildDeferredPages(window);
   T* widget = window.findChild<T*>(QString::fromLatin1(name));
   if (!widget) qFatal("no control %s", name);
   return widget;

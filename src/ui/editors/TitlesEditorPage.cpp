@@ -10,6 +10,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "ui/widgets/DeferredPage.h"
 #include "ui/widgets/NamedControls.h"
 #include "ui/widgets/TextCodec.h"
 
@@ -36,8 +37,23 @@ void LabelField(QLabel* label, QWidget* field, const QGroupBox* group) {
 
 }  // namespace
 
-TitlesEditorPage::TitlesEditorPage(QWidget* parent) : QWidget(parent) {
+TitlesEditorPage::TitlesEditorPage(QWidget* parent) : QWidget(parent), texts_(InitialTitleSet()) {
   setObjectName(QStringLiteral("TabSheet7"));
+}
+
+void TitlesEditorPage::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (Built()) return;
+  Build();
+  // Made while the page shows: they show with it, laid out before anything is painted.
+  for (QWidget* child : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+    if (!child->testAttribute(Qt::WA_WState_ExplicitShowHide)) child->show();
+  }
+  layout()->activate();
+}
+
+void TitlesEditorPage::Build() {
+  if (Built()) return;
   for (int index = 0; index < kTitleFieldCount; ++index) {
     const char* name = TitleFieldName(index);
     if (IsDropDown(index)) {
@@ -49,8 +65,6 @@ TitlesEditorPage::TitlesEditorPage(QWidget* parent) : QWidget(parent) {
       edits_[index] = NamedEdit(name, QString(), this);
     }
   }
-  const TitleSet initial = InitialTitleSet();
-  SetTexts(initial);
 
   auto field = [this](int index) -> QWidget* {
     return combos_[index] ? static_cast<QWidget*>(combos_[index]) : edits_[index];
@@ -133,8 +147,9 @@ TitlesEditorPage::TitlesEditorPage(QWidget* parent) : QWidget(parent) {
   auto* save_rows = new QGridLayout(save);
   save_custom_ = NamedButton("Button3", tr("Save Current Set as Custom"), save);
   default_titles_ =
-      NamedRadioButton("RadioDefaultCardNames", tr("Default Card Titles"), true, save);
-  custom_titles_ = NamedRadioButton("RadioCustomCardNames", tr("Custom Card Titles"), false, save);
+      NamedRadioButton("RadioDefaultCardNames", tr("Default Card Titles"), !custom_, save);
+  custom_titles_ =
+      NamedRadioButton("RadioCustomCardNames", tr("Custom Card Titles"), custom_, save);
   save_rows->addWidget(save_custom_, 0, 0, 1, 2, Qt::AlignLeft);
   save_rows->addWidget(default_titles_, 1, 0);
   save_rows->addWidget(custom_titles_, 1, 1);
@@ -149,11 +164,22 @@ TitlesEditorPage::TitlesEditorPage(QWidget* parent) : QWidget(parent) {
       if (on) emit SetChosen();
     });
   }
+  SetTexts(texts_);
+  if (alternatives_) FillTitleAlternatives();
+  TakeFocusOrderPlace(this, this);
+  emit PageBuilt(this);
 }
 
-bool TitlesEditorPage::CustomChosen() const { return custom_titles_->isChecked(); }
+bool TitlesEditorPage::CustomChosen() const {
+  return Built() ? custom_titles_->isChecked() : custom_;
+}
 
 bool TitlesEditorPage::ChooseSet(bool default_titles) {
+  if (!Built()) {
+    if (custom_ == !default_titles) return false;
+    custom_ = !default_titles;
+    return true;
+  }
   QRadioButton* choice = default_titles ? default_titles_ : custom_titles_;
   if (choice->isChecked()) return false;
   const QSignalBlocker quiet(choice);
@@ -162,6 +188,7 @@ bool TitlesEditorPage::ChooseSet(bool default_titles) {
 }
 
 TitleSet TitlesEditorPage::Texts() const {
+  if (!Built()) return texts_;
   TitleSet texts;
   for (int index = 0; index < kTitleFieldCount; ++index) {
     texts[index] = ToBytes(combos_[index] ? combos_[index]->currentText() : edits_[index]->text());
@@ -170,7 +197,9 @@ TitleSet TitlesEditorPage::Texts() const {
 }
 
 void TitlesEditorPage::SetText(int index, const std::string& text) {
-  if (combos_[index]) {
+  if (!Built()) {
+    texts_[index] = text;
+  } else if (combos_[index]) {
     combos_[index]->setEditText(ToQString(text));
   } else {
     edits_[index]->setText(ToQString(text));
@@ -182,6 +211,8 @@ void TitlesEditorPage::SetTexts(const TitleSet& texts) {
 }
 
 void TitlesEditorPage::FillTitleAlternatives() {
+  alternatives_ = true;
+  if (!Built()) return;
   for (const TitleAlternatives& alternatives : TitleAlternativesTable()) {
     QComboBox* combo = combos_[alternatives.field];
     if (combo == nullptr) continue;

@@ -14,11 +14,17 @@ namespace sibylon {
 
 // The "Card Titles Editor" page: the 42 fields of the title set, saving them as the custom set, and
 // the choice between the default and the custom set.
+// The page holds the texts and the choice from the start; its controls are made when it is first
+// shown (or built), and from then on they hold them.
 class TitlesEditorPage : public QWidget {
   Q_OBJECT
 
  public:
   explicit TitlesEditorPage(QWidget* parent = nullptr);
+
+  // Makes the page's controls with the texts, alternatives and choice it holds; once.
+  void Build();
+  bool Built() const { return save_custom_ != nullptr; }
 
   // The texts of the 42 fields, in the title set's index order.
   TitleSet Texts() const;
@@ -35,11 +41,22 @@ class TitlesEditorPage : public QWidget {
   bool ChooseSet(bool default_titles);
 
  signals:
+  // The controls were made.
+  void PageBuilt(QWidget* page);
   void SaveCustomClicked();  // Button3
   // The user chose the other set (only a choice that changes is one).
   void SetChosen();
 
+ protected:
+  void showEvent(QShowEvent* event) override;
+
  private:
+  // Until the controls are made: the fields' texts, whether the alternatives were asked for, and
+  // whether the custom set is chosen.
+  TitleSet texts_;
+  bool alternatives_ = false;
+  bool custom_ = false;
+
   QPushButton* save_custom_ = nullptr;      // Button3
   QRadioButton* default_titles_ = nullptr;  // RadioDefaultCardNames
   QRadioButton* custom_titles_ = nullptr;   // RadioCustomCardNames

@@ -304,7 +304,7 @@ class CardLibraryTest : public QObject {
              QStringLiteral("Anna, Sun, 2026-03-02.srml"));
     auto* pages = Find<QTabWidget>(*window_, "PageControl1");
     const int was = pages->currentIndex();
-    pages->setCurrentWidget(page);
+    pages->setCurrentIndex(MainWindow::kJournal);
     auto* list = Find<QTableView>(*page, "JournalList");
     QStringList files;
     for (int row = 0; row < list->model()->rowCount(); ++row) {

@@ -324,6 +324,7 @@ class CaptionsTest : public QObject {
     }
     window_ = std::make_unique<MainWindow>(app_->App());
     window_->show();
+    window_->BuildDeferredPages();  // the captions of every page are read
     QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
     QVERIFY(!window_->StartupFailure().has_value());
   }
