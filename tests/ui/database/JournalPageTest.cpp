@@ -566,8 +566,9 @@ class JournalPageTest : public QObject {
     QCOMPARE(fell("Sun"), QStringLiteral("1"));
   }
 
-  // Ten years of readings: the months chart is wider than its place and opens at the latest
-  // months, also when shown again, and stays where the user scrolled it until the next showing.
+  // Ten years of readings: the months chart names more months than its place holds and opens at
+  // the latest months, also when shown again, and stays where the user moved it until the next
+  // showing; its title and counts stay in sight wherever it is.
   void TheMonthsChartOpensAtTheLatestMonths() {
     ChartsWindow shown(QSize(700, 300));
     QVERIFY(QTest::qWaitForWindowExposed(&shown.window));
@@ -581,16 +582,25 @@ class JournalPageTest : public QObject {
                                                  month % 7);
     }
     charts->Show(statistics, {});
-    QScrollBar* bar = Find<QScrollArea>(*charts, "JournalMonthsScroll")->horizontalScrollBar();
+    auto* bar = Find<QScrollBar>(*charts, "JournalMonthsScroll");
     QTRY_VERIFY(bar->maximum() > 0);
     QTRY_COMPARE(bar->value(), bar->maximum());
     // Each month's name is drawn whole under its bar, not shortened to "...".
     auto* months = Find<QChartView>(*charts, "JournalMonthsChart");
     const auto drawn = [months] { return TextsDrawn(*months); };
     QTRY_VERIFY2(drawn().contains(QStringLiteral("2025-12")), qPrintable(drawn().join(' ')));
-    QVERIFY(drawn().contains(QStringLiteral("2025-06")));
+    QTRY_VERIFY2(drawn().contains(QStringLiteral("2025-07")), qPrintable(drawn().join(' ')));
+    const QStringList fixed = {QStringLiteral("Readings per month"), QStringLiteral("6")};
+    for (const QString& text : fixed) QVERIFY2(drawn().contains(text), qPrintable(text));
+    // The whole chart in sight, not a wider one scrolled.
+    QVERIFY(charts->rect().contains(QRect(months->mapTo(charts, QPoint(0, 0)), months->size())));
     bar->triggerAction(QAbstractSlider::SliderPageStepSub);
     QVERIFY(bar->value() < bar->maximum());
+    bar->triggerAction(QAbstractSlider::SliderToMinimum);
+    QTRY_VERIFY2(drawn().contains(QStringLiteral("2016-01")), qPrintable(drawn().join(' ')));
+    QVERIFY(!drawn().contains(QStringLiteral("2025-12")));
+    for (const QString& text : fixed) QVERIFY2(drawn().contains(text), qPrintable(text));
+    bar->triggerAction(QAbstractSlider::SliderPageStepAdd);
     shown.window.resize(720, 300);  // the range changes; the user's place is kept
     QTest::qWait(50);
     QVERIFY(bar->value() < bar->maximum());
