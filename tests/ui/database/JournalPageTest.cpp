@@ -189,6 +189,7 @@ class JournalPageTest : public QObject {
                                 QStringLiteral("a"),
                                 QStringLiteral("ab"),
                                 QStringLiteral("a b"),
+                                QStringLiteral("a ."),
                                 QStringLiteral("Z"),
                                 QStringLiteral("_"),
                                 QStringLiteral("["),
@@ -199,25 +200,50 @@ class JournalPageTest : public QObject {
                                 QStringLiteral("Μ"),
                                 QStringLiteral("ǈ"),
                                 QStringLiteral("Ǉ")};
-    // The names stand as persons and as the titles of the cards: entry i holds card i (reversed
-    // where i is odd) and a card beyond the titles, shown by its number.
+    // The names stand as persons, spreads, files and the titles of the cards: entry i holds card
+    // i (reversed where i is odd) and a card beyond the titles, shown by its number. They stand as
+    // questions too, on lines of their own among empty ones (shown joined by " / ").
     std::vector<JournalEntry> entries;
     std::vector<std::string> titles;
-    QStringList cards;
+    QStringList cards, questions;
     for (qsizetype i = 0; i < people.size(); ++i) {
       JournalEntry entry;
       entry.person = people[i].toStdString();
+      entry.spread = people[people.size() - 1 - i].toStdString();
+      entry.file = people[(i + 7) % people.size()].toStdString();
       entry.cards = {{static_cast<int>(i), i % 2 ? "reversed" : "normal"}, {500, "normal"}};
+      const QString next = people[(i + 1) % people.size()];
+      switch (i % 3) {
+        case 0:
+          entry.question = people[i].toStdString();
+          questions << people[i];
+          break;
+        case 1:
+          entry.question = ("\n" + people[i] + "\n\n" + next).toStdString();
+          questions << QStringList({people[i], next}).filter(QRegularExpression(".")).join(" / ");
+          break;
+        default:
+          entry.question = (people[i] + "\n").toStdString();
+          questions << people[i];
+      }
       entries.push_back(entry);
       titles.push_back(people[i].toStdString());
       cards << people[i] + (i % 2 ? QStringLiteral(" (reversed)") : QString()) +
                    QStringLiteral(", 500");
+    }
+    QStringList spreads, files;
+    for (qsizetype i = 0; i < people.size(); ++i) {
+      spreads << people[people.size() - 1 - i];
+      files << people[(i + 7) % people.size()];
     }
     std::vector<std::size_t> all(entries.size());
     std::iota(all.begin(), all.end(), std::size_t{0});
     JournalModel model;
     model.Show(&entries, titles, all);
     for (const auto& [column, texts] : {std::pair{int{JournalModel::kPerson}, people},
+                                        std::pair{int{JournalModel::kSpread}, spreads},
+                                        std::pair{int{JournalModel::kQuestion}, questions},
+                                        std::pair{int{JournalModel::kFile}, files},
                                         std::pair{int{JournalModel::kCards}, cards}}) {
       for (const Qt::SortOrder order : {Qt::AscendingOrder, Qt::DescendingOrder}) {
         model.sort(column, order);
@@ -232,7 +258,8 @@ class JournalPageTest : public QObject {
           return order == Qt::AscendingOrder ? compared < 0 : compared > 0;
         });
         for (const std::size_t index : sorted) expected << texts[static_cast<qsizetype>(index)];
-        QCOMPARE(shown, expected);
+        QVERIFY2(shown == expected,
+                 qPrintable(QStringLiteral("column %1: %2").arg(column).arg(shown.join('|'))));
       }
     }
   }
