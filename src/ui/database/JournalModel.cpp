@@ -4,7 +4,6 @@
 #include <QStyle>
 #include <algorithm>
 #include <cstdint>
-#include <stdexcept>
 #include <string_view>
 #include <unordered_map>
 
@@ -297,7 +296,8 @@ bool AsciiFoldedKey(std::string_view text, std::string& key, bool lines = false)
 // padded with zeros), then the rest of the key, then the entry's place in the journal.
 struct SortItem {
   std::uint64_t head;
-  std::uint32_t key_at, key_size;  // the key in the keys' one buffer
+  std::size_t key_at;  // the key in the keys' one buffer
+  std::uint32_t key_size;
   std::uint32_t entry;
 };
 
@@ -322,8 +322,8 @@ void JournalModel::SortEntries() {
   std::vector<SortItem> items(entries.size());
   std::string key;
   const auto add_key = [&](std::size_t at, std::string_view folded) {
-    items[at] = {KeyHead(folded), static_cast<std::uint32_t>(buffer.size()),
-                 static_cast<std::uint32_t>(folded.size()), static_cast<std::uint32_t>(at)};
+    items[at] = {KeyHead(folded), buffer.size(), static_cast<std::uint32_t>(folded.size()),
+                 static_cast<std::uint32_t>(at)};
     buffer.append(folded);
   };
   if (sort_column_ == kDate) {
@@ -334,14 +334,13 @@ void JournalModel::SortEntries() {
     }
   } else if (sort_column_ == kPerson || sort_column_ == kSpread) {
     // Many readings share a person or a spread, held once for all of them: each folded once.
-    std::unordered_map<const char*, std::pair<std::uint32_t, std::uint32_t>> folded;
+    std::unordered_map<const char*, std::pair<std::size_t, std::uint32_t>> folded;
     for (std::size_t i = 0; i < entries.size(); ++i) {
       const SharedText& text = sort_column_ == kPerson ? entries[i].person : entries[i].spread;
       auto [place, added] = folded.try_emplace(text.data());
       if (added) {
         if (!AsciiFoldedKey(text.str(), key)) key = CaseFoldedKey(ToQString(text.str()));
-        place->second = {static_cast<std::uint32_t>(buffer.size()),
-                         static_cast<std::uint32_t>(key.size())};
+        place->second = {buffer.size(), static_cast<std::uint32_t>(key.size())};
         buffer.append(key);
       }
       const auto [at, size] = place->second;
@@ -377,9 +376,6 @@ void JournalModel::SortEntries() {
       }
       add_key(i, key);
     }
-  }
-  if (buffer.size() > UINT32_MAX) {  // not expected of a journal; keep the keys apart then
-    throw std::length_error("sort keys");
   }
   const std::string_view keys(buffer);
   // Equal keys stay in the journal's order either way.
