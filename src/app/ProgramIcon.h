@@ -4,7 +4,7 @@
 
 namespace sibylon {
 
-// The program's icon in every size the desktop's icon theme has, from the pictures built in.
+// The program's window icon, from the pictures built in: the icon theme's sizes up to 64 px.
 QIcon ProgramIcon();
 
 }  // namespace sibylon
