@@ -10,12 +10,16 @@
 
 #include <QDir>
 #include <QFile>
+#include <QIcon>
+#include <QImage>
+#include <QPixmap>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWebEngineView>
 #include <memory>
 
 #include "app/MainWindow.h"
+#include "app/ProgramIcon.h"
 
 namespace sibylon {
 namespace {
@@ -73,6 +77,21 @@ void BM_MainWindowShown(benchmark::State& state) {
       state, [&app] { return std::make_unique<MainWindow>(AppFolder(app->path().toStdString())); });
 }
 BENCHMARK(BM_MainWindowShown)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// The program's icon as every start makes it, with the picture of each size that a window hands
+// the window manager (the xcb platform converts each one to 32-bit ARGB for _NET_WM_ICON).
+void BM_ProgramIconForAWindow(benchmark::State& state) {
+  for (auto _ : state) {
+    const QIcon icon = ProgramIcon();
+    qint64 pixels = 0;
+    for (const QSize& size : icon.availableSizes()) {
+      const QImage image = icon.pixmap(size).toImage().convertToFormat(QImage::Format_ARGB32);
+      pixels += qint64(image.width()) * image.height();
+    }
+    state.counters["pixels"] = double(pixels);
+  }
+}
+BENCHMARK(BM_ProgramIconForAWindow)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 }  // namespace
 }  // namespace sibylon
