@@ -68,7 +68,8 @@ class Journal {
   // that is gone, is left to the next Refresh. Returns whether its entry was read again.
   bool RefreshFile(const std::string& file);
 
-  const std::vector<JournalEntry>& Entries() const { return entries_; }
+  // The entries in the list's order (a view that follows them as they change).
+  JournalEntries Entries() const { return JournalEntries(entries_); }
   // The entries' version: it grows with every change of them. A view that keeps what it showed of
   // version `v` asks ChangesSince(v) and acts on those entries only.
   std::uint64_t Version() const { return version_; }
@@ -90,6 +91,10 @@ class Journal {
   std::optional<bool> RefreshNames(const std::set<std::string>& names);
   void Insert(std::size_t at, JournalEntry entry);
   void Erase(std::size_t at);
+  // A place for `entry` that will not move: a removed entry's, or a new one.
+  JournalEntry* Place(JournalEntry&& entry);
+  // `entries` become the journal's, as they are (their vector's elements stay where they are).
+  void Adopt(std::vector<JournalEntry>&& entries);
 
   // The changes of the entries, one by one, each place as the entries stood just then.
   enum class ChangeKind : std::uint8_t { kAdded, kRemoved, kReadAgain };
@@ -111,7 +116,12 @@ class Journal {
   // what they lead to), and the originals of conflict copies that stand alone (their original
   // coming back makes them its versions).
   std::set<std::string> links_, lone_copy_originals_;
-  std::vector<JournalEntry> entries_;
+  // The entries stay where they were made: in blocks that never grow, a removed entry's place
+  // emptied and used again. Their order is a list of their places, so one added or removed moves
+  // 100,000 pointers, not 100,000 entries.
+  std::vector<std::vector<JournalEntry>> blocks_;
+  std::vector<JournalEntry*> free_;
+  std::vector<JournalEntry*> entries_;  // in the list's order
   std::vector<std::string> haystacks_, haystack_titles_;
   // The entries by file name: an open-addressed table of their places in `entries_` (each place
   // + 1; 0 is a free slot), made again whenever the entries move. Find gives the place, or the

@@ -123,7 +123,7 @@ bool MatchesFolded(const JournalEntry& entry, const std::string& haystack,
 
 // The entries among `looked_at` (their indexes, or all from `from` to `to` when null) that `query`
 // (folded) lets through, in order.
-std::vector<std::size_t> FilterPiece(const std::vector<JournalEntry>& entries,
+std::vector<std::size_t> FilterPiece(JournalEntries entries,
                                      const std::vector<std::string>& haystacks,
                                      const JournalQuery& query, const std::atomic<bool>* stop,
                                      const std::vector<std::size_t>* looked_at, std::size_t from,
@@ -153,7 +153,7 @@ bool Matches(const JournalEntry& entry, const std::string& haystack, const Journ
   return MatchesFolded(entry, haystack, Folded(query));
 }
 
-std::vector<std::size_t> FilterJournal(const std::vector<JournalEntry>& entries,
+std::vector<std::size_t> FilterJournal(JournalEntries entries,
                                        const std::vector<std::string>& haystacks,
                                        const JournalQuery& query, const std::atomic<bool>* stop,
                                        const std::vector<std::size_t>* among) {
