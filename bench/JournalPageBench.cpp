@@ -560,11 +560,17 @@ void BM_PageSortColumn(benchmark::State& state) {
   auto page = NewPage(folder, edits);
   page->show();
   auto* list = page->findChild<QTableView*>(QStringLiteral("JournalList"));
+  if (!list->isSortingEnabled()) {
+    state.SkipWithError("the list does not sort at a click");
+    return;
+  }
   const int columns[] = {JournalModel::kPerson, JournalModel::kCards, JournalModel::kQuestion};
   std::size_t n = 0;
   for (auto _ : state) {
-    list->sortByColumn(columns[n % std::size(columns)],
-                       n % 2 ? Qt::DescendingOrder : Qt::AscendingOrder);
+    // What a click does: the heading's indicator moves and the list sorts once. (sortByColumn
+    // sorts twice with this Qt: once through the indicator, once more itself.)
+    list->horizontalHeader()->setSortIndicator(columns[n % std::size(columns)],
+                                               n % 2 ? Qt::DescendingOrder : Qt::AscendingOrder);
     ++n;
   }
 }

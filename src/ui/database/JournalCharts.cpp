@@ -10,8 +10,8 @@
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QHorizontalBarSeries>
-#include <QScrollArea>
 #include <QScrollBar>
+#include <QVBoxLayout>
 #include <QValueAxis>
 #include <algorithm>
 
@@ -117,23 +117,21 @@ void JournalCharts::MakeCharts() {
   months_ = NewChartView("JournalMonthsChart", tr("Readings per month"), this);
   row->addWidget(top_cards_, 3);
   row->addWidget(groups_, 2);
-  // Every month is named under its bar: many months make the chart wider than its place, and it
-  // scrolls.
-  months_scroll_ = new QScrollArea(this);
-  months_scroll_->setObjectName(QStringLiteral("JournalMonthsScroll"));
-  months_scroll_->setWidgetResizable(true);
-  months_scroll_->setFrameShape(QFrame::NoFrame);
-  months_scroll_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  months_scroll_->setFocusPolicy(Qt::NoFocus);  // the table below names every month too
-  months_scroll_->setWidget(months_);
-  row->addWidget(months_scroll_, 2);
-  // The chart's width is known only when the scroll area lays it out, after Show: the latest
-  // months are brought in sight whenever the range changes, until the user scrolls.
-  QScrollBar* bar = months_scroll_->horizontalScrollBar();
-  connect(bar, &QScrollBar::rangeChanged, this, [this, bar](int, int maximum) {
-    if (months_at_latest_) bar->setValue(maximum);
-  });
-  connect(bar, &QScrollBar::actionTriggered, this, [this] { months_at_latest_ = false; });
+  // Every month shown is named under its bar: where there are more months than the chart's width
+  // names, a bar below it moves along them, the title and the counts staying in place.
+  auto* months_column = new QVBoxLayout;
+  months_column->setContentsMargins(0, 0, 0, 0);
+  months_column->setSpacing(0);
+  months_column->addWidget(months_, 1);
+  months_bar_ = new QScrollBar(Qt::Horizontal, this);
+  months_bar_->setObjectName(QStringLiteral("JournalMonthsScroll"));
+  months_bar_->setAccessibleName(tr("Readings per month"));
+  months_bar_->setFocusPolicy(Qt::NoFocus);  // the table below names every month too
+  months_bar_->hide();
+  months_column->addWidget(months_bar_);
+  row->addLayout(months_column, 2);
+  connect(months_bar_, &QScrollBar::valueChanged, this, &JournalCharts::ShowMonthsFrom);
+  connect(months_bar_, &QScrollBar::actionTriggered, this, [this] { months_at_latest_ = false; });
 }
 
 void JournalCharts::ShowTopCards() {
@@ -161,7 +159,7 @@ void JournalCharts::ShowTopCards() {
     const std::size_t all = statistics_.most_returned.size();
     if (std::min<std::size_t>(fit, all) == std::min<std::size_t>(cards_that_fit_, all)) return;
     cards_that_fit_ = fit;
-    // Not while the chart lays itself out: it is replaced once the event loop turns.
+    // Not while the chart lays itself out. it is replaced once the event loop turns.
     QMetaObject::invokeMethod(this, &JournalCharts::ShowTopCards, Qt::QueuedConnection);
   });
 }
@@ -191,20 +189,52 @@ void JournalCharts::Show(const JournalStatistics& statistics,
   }
   Replace(groups_, BarChart(tr("Major cards and suits"), groups,
                             {{tr("Fell"), counted}, {tr("By chance"), expected}}, true));
-  QStringList months;
+  months_at_latest_ = true;  // the latest months in sight
+  ShowMonths();
+}
+
+void JournalCharts::ShowMonths() {
+  months_in_chart_.clear();
   QList<qreal> readings;
-  for (const auto& [month, count] : statistics.readings_per_month) {
-    months << ToQString(month);
+  for (const auto& [month, count] : statistics_.readings_per_month) {
+    months_in_chart_ << ToQString(month);
     readings << count;
   }
-  QChart* by_month =
-      BarChart(tr("Readings per month"), months, {{tr("Readings"), readings}}, false, true);
-  Replace(months_, by_month);
+  QChart* chart = BarChart(tr("Readings per month"), months_in_chart_, {{tr("Readings"), readings}},
+                           false, true);
+  const QList<QAbstractAxis*> names = chart->axes(Qt::Horizontal);
+  month_names_ = names.isEmpty() ? nullptr : qobject_cast<QBarCategoryAxis*>(names.first());
+  months_that_fit_ = 0;
   // Room for a month's name turned upright.
-  const int month_width = NameLine(*by_month, Qt::Horizontal) + 12;
-  months_->setMinimumWidth(static_cast<int>(months.size()) * month_width + 50);
-  months_at_latest_ = true;  // the latest months in sight
-  months_scroll_->horizontalScrollBar()->setValue(months_scroll_->horizontalScrollBar()->maximum());
+  const int month_width = NameLine(*chart, Qt::Horizontal) + 12;
+  connect(chart, &QChart::plotAreaChanged, this, [this, month_width](const QRectF& plot) {
+    // Not while the chart lays itself out.
+    QMetaObject::invokeMethod(
+        this, [this, months_wide = plot.width() / month_width] { FitMonths(months_wide); },
+        Qt::QueuedConnection);
+  });
+  Replace(months_, chart);
+}
+
+void JournalCharts::FitMonths(qreal months_wide) {
+  const int fit = std::max(1, static_cast<int>(months_wide));
+  if (fit == months_that_fit_ || month_names_ == nullptr) return;
+  months_that_fit_ = fit;
+  const int hidden = std::max(0, static_cast<int>(months_in_chart_.size()) - fit);
+  const QSignalBlocker quiet(months_bar_);
+  months_bar_->setRange(0, hidden);
+  months_bar_->setPageStep(fit);
+  if (months_at_latest_) months_bar_->setValue(hidden);
+  months_bar_->setVisible(hidden > 0);
+  ShowMonthsFrom(months_bar_->value());
+}
+
+void JournalCharts::ShowMonthsFrom(int first) {
+  if (month_names_ == nullptr || months_in_chart_.isEmpty()) return;
+  const int count = static_cast<int>(months_in_chart_.size());
+  first = std::clamp(first, 0, count - 1);
+  const int last = std::min(count, first + std::max(1, months_that_fit_)) - 1;
+  month_names_->setRange(months_in_chart_[first], months_in_chart_[last]);
 }
 
 }  // namespace sibylon

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QStringList>
 #include <QWidget>
 #include <string>
 #include <vector>
@@ -7,8 +8,9 @@
 #include "database/JournalStatistics.h"
 #include "ui/widgets/CardGroupName.h"
 
+class QBarCategoryAxis;
 class QChartView;
-class QScrollArea;
+class QScrollBar;
 
 namespace sibylon {
 
@@ -30,6 +32,11 @@ class JournalCharts : public QWidget {
  private:
   void MakeCharts();
   void ShowTopCards();
+  // The months chart names as many months as its plot's width holds; the bar below it chooses
+  // which, while the title and the counts' axis stay in place.
+  void ShowMonths();
+  void FitMonths(qreal months_wide);
+  void ShowMonthsFrom(int first);
 
   // What was shown last, to draw again in another theme.
   JournalStatistics statistics_;
@@ -38,8 +45,12 @@ class JournalCharts : public QWidget {
   QChartView* top_cards_ = nullptr;
   QChartView* groups_ = nullptr;
   QChartView* months_ = nullptr;
-  QScrollArea* months_scroll_ = nullptr;
-  // The months chart is kept scrolled to its end (the latest months) until the user scrolls it.
+  QScrollBar* months_bar_ = nullptr;
+  QBarCategoryAxis* month_names_ = nullptr;  // the shown months chart's axis
+  QStringList months_in_chart_;
+  // How many months the plot's width names whole, and whether the bar is kept at its end (the
+  // latest months) until the user moves it.
+  int months_that_fit_ = 0;
   bool months_at_latest_ = true;
   // How many of the most returned cards the chart's height names whole.
   int cards_that_fit_ = 10;

@@ -3,6 +3,9 @@
 #include <QApplication>
 #include <QStyle>
 #include <algorithm>
+#include <cstdint>
+#include <string_view>
+#include <unordered_map>
 
 #include "ui/widgets/MessageText.h"
 #include "ui/widgets/TextCodec.h"
@@ -263,40 +266,130 @@ bool JournalModel::Before(std::size_t a, const std::string& key_a, std::size_t b
   return a < b;
 }
 
+namespace {
+
+// The folded key of a plain ASCII text, made straight from its bytes: the same as CaseFoldedKey
+// of the text. Its lines, where `lines` says so, as the Question column shows them: the empty ones
+// left out, the others joined by " / ". False for a text that is not plain ASCII.
+bool AsciiFoldedKey(std::string_view text, std::string& key, bool lines = false) {
+  key.clear();
+  key.reserve(text.size() * 2);
+  bool line_begins = true;
+  for (const char c : text) {
+    if (static_cast<unsigned char>(c) >= 0x80) return false;
+    if (c == '\n') {
+      if (!lines) return false;
+      line_begins = true;
+      continue;
+    }
+    if (line_begins && !key.empty()) {
+      for (const char joint : {' ', '/', ' '}) key.append({'\0', joint});
+    }
+    line_begins = false;
+    key.push_back('\0');
+    key.push_back(c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c);
+  }
+  return true;
+}
+
+// An entry's place in a sort: the first eight bytes of its key, high byte first (a shorter key
+// padded with zeros), then the rest of the key, then the entry's place in the journal.
+struct SortItem {
+  std::uint64_t head;
+  std::size_t key_at;  // the key in the keys' one buffer
+  std::uint32_t key_size;
+  std::uint32_t entry;
+};
+
+std::uint64_t KeyHead(std::string_view key) {
+  std::uint64_t head = 0;
+  for (std::size_t i = 0; i < 8; ++i) {
+    head = (head << 8) | (i < key.size() ? static_cast<unsigned char>(key[i]) : 0U);
+  }
+  return head;
+}
+
+}  // namespace
+
 void JournalModel::SortEntries() {
   order_.clear();
   if (!entries_) return;
   const auto& entries = *entries_;
-  order_.resize(entries.size());
-  for (std::size_t i = 0; i < order_.size(); ++i) order_[i] = i;
   // Each cell's text made once and folded once: compared byte by byte, the folded keys come in
-  // the order of QString::compare without regard to case, at the cost of a memory comparison.
-  std::vector<std::string> keys;
-  if (sort_column_ == kCards) {
-    std::vector<QString> titles;
-    titles.reserve(titles_.size());
-    for (const std::string& title : titles_) titles.push_back(ToQString(title));
-    const QString reversed = tr(" (reversed)");
-    keys.reserve(entries.size());
-    for (const JournalEntry& entry : entries) {
-      keys.push_back(CaseFoldedKey(CardsText(entry, titles, reversed)));
-    }
-  } else if (sort_column_ != kDate) {
-    keys.reserve(entries.size());
-    for (const JournalEntry& entry : entries)
-      keys.push_back(CaseFoldedKey(CellText(entry, sort_column_)));
-  }
-  const int column = sort_column_;
-  auto less = [&](std::size_t a, std::size_t b) {
-    if (column == kDate) return entries[a].minute < entries[b].minute;  // whichever pattern
-    return keys[a] < keys[b];
+  // the order of QString::compare without regard to case. The keys lie in one buffer; most
+  // comparisons end at their first eight bytes, held beside the entry's number.
+  std::string buffer;
+  std::vector<SortItem> items(entries.size());
+  std::string key;
+  const auto add_key = [&](std::size_t at, std::string_view folded) {
+    items[at] = {KeyHead(folded), buffer.size(), static_cast<std::uint32_t>(folded.size()),
+                 static_cast<std::uint32_t>(at)};
+    buffer.append(folded);
   };
-  if (sort_order_ == Qt::AscendingOrder) {
-    std::stable_sort(order_.begin(), order_.end(), less);
+  if (sort_column_ == kDate) {
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+      // Whichever pattern; the sign bit flipped, so that unsigned order is the minutes' order.
+      items[i] = {static_cast<std::uint64_t>(entries[i].minute) ^ (std::uint64_t{1} << 63), 0, 0,
+                  static_cast<std::uint32_t>(i)};
+    }
+  } else if (sort_column_ == kPerson || sort_column_ == kSpread) {
+    // Many readings share a person or a spread, held once for all of them: each folded once.
+    std::unordered_map<const char*, std::pair<std::size_t, std::uint32_t>> folded;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+      const SharedText& text = sort_column_ == kPerson ? entries[i].person : entries[i].spread;
+      auto [place, added] = folded.try_emplace(text.data());
+      if (added) {
+        if (!AsciiFoldedKey(text.str(), key)) key = CaseFoldedKey(ToQString(text.str()));
+        place->second = {buffer.size(), static_cast<std::uint32_t>(key.size())};
+        buffer.append(key);
+      }
+      const auto [at, size] = place->second;
+      items[i] = {KeyHead(std::string_view(buffer).substr(at, size)), at, size,
+                  static_cast<std::uint32_t>(i)};
+    }
+  } else if (sort_column_ == kCards) {
+    // A card's folded title made once: a key is the keys of its cards' texts one after another.
+    std::vector<std::string> titles;
+    titles.reserve(titles_.size());
+    for (const std::string& title : titles_) titles.push_back(CaseFoldedKey(ToQString(title)));
+    const std::string comma = CaseFoldedKey(QStringLiteral(", "));
+    const std::string reversed = CaseFoldedKey(tr(" (reversed)"));
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+      key.clear();
+      for (const FallenCard& card : entries[i].cards) {
+        if (&card != &entries[i].cards.front()) key += comma;
+        const auto at = static_cast<std::size_t>(card.card);
+        key += at < titles.size() ? titles[at] : CaseFoldedKey(QString::number(card.card));
+        if (card.orientation == "reversed") key += reversed;
+      }
+      add_key(i, key);
+    }
   } else {
-    std::stable_sort(order_.begin(), order_.end(),
-                     [&](std::size_t a, std::size_t b) { return less(b, a); });
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+      const JournalEntry& entry = entries[i];
+      const bool plain = sort_column_ == kQuestion ? entry.readable
+                         : sort_column_ == kFile   ? entry.conflict_copies.empty()
+                                                   : false;
+      const std::string& text = sort_column_ == kQuestion ? entry.question : entry.file;
+      if (!plain || !AsciiFoldedKey(text, key, sort_column_ == kQuestion)) {
+        key = CaseFoldedKey(CellText(entry, sort_column_));
+      }
+      add_key(i, key);
+    }
   }
+  const std::string_view keys(buffer);
+  // Equal keys stay in the journal's order either way.
+  const int direction = sort_order_ == Qt::AscendingOrder ? 1 : -1;
+  std::sort(items.begin(), items.end(), [keys, direction](const SortItem& a, const SortItem& b) {
+    int order = a.head < b.head ? -1 : a.head > b.head ? 1 : 0;
+    if (order == 0) {
+      order = keys.substr(a.key_at, a.key_size).compare(keys.substr(b.key_at, b.key_size));
+    }
+    if (order != 0) return order * direction < 0;
+    return a.entry < b.entry;
+  });
+  order_.resize(items.size());
+  for (std::size_t i = 0; i < items.size(); ++i) order_[i] = items[i].entry;
 }
 
 std::vector<std::size_t> JournalModel::InOrder() const {

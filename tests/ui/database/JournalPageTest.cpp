@@ -189,6 +189,7 @@ class JournalPageTest : public QObject {
                                 QStringLiteral("a"),
                                 QStringLiteral("ab"),
                                 QStringLiteral("a b"),
+                                QStringLiteral("a ."),
                                 QStringLiteral("Z"),
                                 QStringLiteral("_"),
                                 QStringLiteral("["),
@@ -199,25 +200,50 @@ class JournalPageTest : public QObject {
                                 QStringLiteral("Μ"),
                                 QStringLiteral("ǈ"),
                                 QStringLiteral("Ǉ")};
-    // The names stand as persons and as the titles of the cards: entry i holds card i (reversed
-    // where i is odd) and a card beyond the titles, shown by its number.
+    // The names stand as persons, spreads, files and the titles of the cards: entry i holds card
+    // i (reversed where i is odd) and a card beyond the titles, shown by its number. They stand as
+    // questions too, on lines of their own among empty ones (shown joined by " / ").
     std::vector<JournalEntry> entries;
     std::vector<std::string> titles;
-    QStringList cards;
+    QStringList cards, questions;
     for (qsizetype i = 0; i < people.size(); ++i) {
       JournalEntry entry;
       entry.person = people[i].toStdString();
+      entry.spread = people[people.size() - 1 - i].toStdString();
+      entry.file = people[(i + 7) % people.size()].toStdString();
       entry.cards = {{static_cast<int>(i), i % 2 ? "reversed" : "normal"}, {500, "normal"}};
+      const QString next = people[(i + 1) % people.size()];
+      switch (i % 3) {
+        case 0:
+          entry.question = people[i].toStdString();
+          questions << people[i];
+          break;
+        case 1:
+          entry.question = ("\n" + people[i] + "\n\n" + next).toStdString();
+          questions << QStringList({people[i], next}).filter(QRegularExpression(".")).join(" / ");
+          break;
+        default:
+          entry.question = (people[i] + "\n").toStdString();
+          questions << people[i];
+      }
       entries.push_back(entry);
       titles.push_back(people[i].toStdString());
       cards << people[i] + (i % 2 ? QStringLiteral(" (reversed)") : QString()) +
                    QStringLiteral(", 500");
+    }
+    QStringList spreads, files;
+    for (qsizetype i = 0; i < people.size(); ++i) {
+      spreads << people[people.size() - 1 - i];
+      files << people[(i + 7) % people.size()];
     }
     std::vector<std::size_t> all(entries.size());
     std::iota(all.begin(), all.end(), std::size_t{0});
     JournalModel model;
     model.Show(&entries, titles, all);
     for (const auto& [column, texts] : {std::pair{int{JournalModel::kPerson}, people},
+                                        std::pair{int{JournalModel::kSpread}, spreads},
+                                        std::pair{int{JournalModel::kQuestion}, questions},
+                                        std::pair{int{JournalModel::kFile}, files},
                                         std::pair{int{JournalModel::kCards}, cards}}) {
       for (const Qt::SortOrder order : {Qt::AscendingOrder, Qt::DescendingOrder}) {
         model.sort(column, order);
@@ -232,7 +258,8 @@ class JournalPageTest : public QObject {
           return order == Qt::AscendingOrder ? compared < 0 : compared > 0;
         });
         for (const std::size_t index : sorted) expected << texts[static_cast<qsizetype>(index)];
-        QCOMPARE(shown, expected);
+        QVERIFY2(shown == expected,
+                 qPrintable(QStringLiteral("column %1: %2").arg(column).arg(shown.join('|'))));
       }
     }
   }
@@ -566,8 +593,9 @@ class JournalPageTest : public QObject {
     QCOMPARE(fell("Sun"), QStringLiteral("1"));
   }
 
-  // Ten years of readings: the months chart is wider than its place and opens at the latest
-  // months, also when shown again, and stays where the user scrolled it until the next showing.
+  // Ten years of readings: the months chart names more months than its place holds and opens at
+  // the latest months, also when shown again, and stays where the user moved it until the next
+  // showing; its title and counts stay in sight wherever it is.
   void TheMonthsChartOpensAtTheLatestMonths() {
     ChartsWindow shown(QSize(700, 300));
     QVERIFY(QTest::qWaitForWindowExposed(&shown.window));
@@ -581,16 +609,25 @@ class JournalPageTest : public QObject {
                                                  month % 7);
     }
     charts->Show(statistics, {});
-    QScrollBar* bar = Find<QScrollArea>(*charts, "JournalMonthsScroll")->horizontalScrollBar();
+    auto* bar = Find<QScrollBar>(*charts, "JournalMonthsScroll");
     QTRY_VERIFY(bar->maximum() > 0);
     QTRY_COMPARE(bar->value(), bar->maximum());
     // Each month's name is drawn whole under its bar, not shortened to "...".
     auto* months = Find<QChartView>(*charts, "JournalMonthsChart");
     const auto drawn = [months] { return TextsDrawn(*months); };
     QTRY_VERIFY2(drawn().contains(QStringLiteral("2025-12")), qPrintable(drawn().join(' ')));
-    QVERIFY(drawn().contains(QStringLiteral("2025-06")));
+    QTRY_VERIFY2(drawn().contains(QStringLiteral("2025-07")), qPrintable(drawn().join(' ')));
+    const QStringList fixed = {QStringLiteral("Readings per month"), QStringLiteral("6")};
+    for (const QString& text : fixed) QVERIFY2(drawn().contains(text), qPrintable(text));
+    // The whole chart in sight, not a wider one scrolled.
+    QVERIFY(charts->rect().contains(QRect(months->mapTo(charts, QPoint(0, 0)), months->size())));
     bar->triggerAction(QAbstractSlider::SliderPageStepSub);
     QVERIFY(bar->value() < bar->maximum());
+    bar->triggerAction(QAbstractSlider::SliderToMinimum);
+    QTRY_VERIFY2(drawn().contains(QStringLiteral("2016-01")), qPrintable(drawn().join(' ')));
+    QVERIFY(!drawn().contains(QStringLiteral("2025-12")));
+    for (const QString& text : fixed) QVERIFY2(drawn().contains(text), qPrintable(text));
+    bar->triggerAction(QAbstractSlider::SliderPageStepAdd);
     shown.window.resize(720, 300);  // the range changes; the user's place is kept
     QTest::qWait(50);
     QVERIFY(bar->value() < bar->maximum());
