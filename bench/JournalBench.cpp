@@ -472,7 +472,7 @@ BENCHMARK(BM_Haystacks)
 // One keystroke in the search field: the haystacks are already made.
 void BM_Keystroke(benchmark::State& state) {
   Journal& journal = DatabaseOf(static_cast<int>(state.range(0))).journal;
-  const std::vector<std::string>& haystacks = journal.Haystacks(Titles());
+  const JournalHaystacks haystacks = journal.Haystacks(Titles());
   JournalQuery query;
   query.text = "tow";
   std::size_t shown = 0;

@@ -105,7 +105,7 @@ std::optional<bool> Journal::RefreshNames(const std::set<std::string>& names) {
     if (at < entries_.size()) {
       Logged(ChangeKind::kReadAgain, at, entries_[at]);
       *entries_[at] = std::move(*entry);
-      if (!haystacks_stale_) haystacks_[at] = SearchHaystack(*entries_[at], haystack_titles_);
+      if (!haystacks_stale_) *haystacks_[at] = SearchHaystack(*entries_[at], haystack_titles_);
       continue;
     }
     const auto before = [](const JournalEntry& a, const JournalEntry& b) {
@@ -142,7 +142,7 @@ void Journal::Insert(std::size_t at, JournalEntry entry) {
   }
   if (!haystacks_stale_) {
     haystacks_.insert(haystacks_.begin() + static_cast<std::ptrdiff_t>(at),
-                      SearchHaystack(*entries_[at], haystack_titles_));
+                      PlaceHaystack(SearchHaystack(*entries_[at], haystack_titles_)));
   }
   Logged(ChangeKind::kAdded, at);
 }
@@ -196,7 +196,7 @@ void Journal::Erase(std::size_t at) {
   *place = JournalEntry();
   free_.push_back(place);
   entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(at));
-  if (!haystacks_stale_) haystacks_.erase(haystacks_.begin() + static_cast<std::ptrdiff_t>(at));
+  if (!haystacks_stale_) DropHaystack(at);
 }
 
 namespace {
@@ -429,13 +429,23 @@ bool Journal::RefreshListing(const std::function<void(std::size_t, std::size_t)>
       }
     }
     if (!haystacks_stale_) {
-      std::vector<std::string> haystacks(fresh.size());
+      std::vector<std::string*> haystacks(fresh.size());
       std::vector<bool> made_again(fresh.size());
       for (const std::size_t at : read_again) made_again[at] = true;
       for (std::size_t i = 0; i < fresh.size(); ++i) {
-        haystacks[i] = origin[i] == kNone || made_again[i]
-                           ? SearchHaystack(fresh[i], haystack_titles_)
-                           : std::move(haystacks_[origin[i]]);
+        if (origin[i] == kNone) {
+          haystacks[i] = PlaceHaystack(SearchHaystack(fresh[i], haystack_titles_));
+          continue;
+        }
+        haystacks[i] = haystacks_[origin[i]];
+        if (made_again[i]) *haystacks[i] = SearchHaystack(fresh[i], haystack_titles_);
+      }
+      // Those of the entries gone are emptied for the next ones (after the new ones were placed:
+      // no place is taken twice).
+      for (std::size_t i = 0; i < still.size(); ++i) {
+        if (still[i]) continue;
+        std::string().swap(*haystacks_[i]);
+        haystack_free_.push_back(haystacks_[i]);
       }
       haystacks_ = std::move(haystacks);
     }
@@ -477,7 +487,7 @@ bool Journal::RefreshFile(const std::string& file) {
   Logged(ChangeKind::kReadAgain, at, entries_[at]);
   *entries_[at] = std::move(*entry);
   if (!haystacks_stale_ && at < haystacks_.size()) {
-    haystacks_[at] = SearchHaystack(*entries_[at], haystack_titles_);
+    *haystacks_[at] = SearchHaystack(*entries_[at], haystack_titles_);
   }
   return true;
 }
@@ -525,15 +535,33 @@ std::vector<std::size_t> PlacesNow(const JournalChanges& changes, std::size_t be
   return places;
 }
 
-const std::vector<std::string>& Journal::Haystacks(const std::vector<std::string>& titles) {
+JournalHaystacks Journal::Haystacks(const std::vector<std::string>& titles) {
   if (haystacks_stale_ || titles != haystack_titles_) {
     haystacks_.clear();
+    haystack_free_.clear();
+    haystack_store_.clear();
     haystacks_.reserve(entries_.size());
-    for (const JournalEntry* entry : entries_) haystacks_.push_back(SearchHaystack(*entry, titles));
+    for (const JournalEntry* entry : entries_) {
+      haystacks_.push_back(PlaceHaystack(SearchHaystack(*entry, titles)));
+    }
     haystack_titles_ = titles;
     haystacks_stale_ = false;
   }
-  return haystacks_;
+  return JournalHaystacks(haystacks_);
+}
+
+std::string* Journal::PlaceHaystack(std::string&& haystack) {
+  if (haystack_free_.empty()) return &haystack_store_.emplace_back(std::move(haystack));
+  std::string* const place = haystack_free_.back();
+  haystack_free_.pop_back();
+  *place = std::move(haystack);
+  return place;
+}
+
+void Journal::DropHaystack(std::size_t at) {
+  std::string().swap(*haystacks_[at]);
+  haystack_free_.push_back(haystacks_[at]);
+  haystacks_.erase(haystacks_.begin() + static_cast<std::ptrdiff_t>(at));
 }
 
 }  // namespace sibylon

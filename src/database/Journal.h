@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -83,7 +84,8 @@ class Journal {
 
   // What each entry offers to the search with the card titles `titles`; made again only when the
   // entries or the titles changed.
-  const std::vector<std::string>& Haystacks(const std::vector<std::string>& titles);
+  // (A view that follows them, as Entries().)
+  JournalHaystacks Haystacks(const std::vector<std::string>& titles);
 
  private:
   bool RefreshListing(const std::function<void(std::size_t, std::size_t)>& progress);
@@ -122,7 +124,12 @@ class Journal {
   std::vector<std::vector<JournalEntry>> blocks_;
   std::vector<JournalEntry*> free_;
   std::vector<JournalEntry*> entries_;  // in the list's order
-  std::vector<std::string> haystacks_, haystack_titles_;
+  // The haystacks kept as the entries are: where they were made, their order a list of places.
+  std::deque<std::string> haystack_store_;
+  std::vector<std::string*> haystack_free_, haystacks_;
+  std::string* PlaceHaystack(std::string&& haystack);
+  void DropHaystack(std::size_t at);
+  std::vector<std::string> haystack_titles_;
   // The entries by file name: an open-addressed table of their places in `entries_` (each place
   // + 1; 0 is a free slot), made again whenever the entries move. Find gives the place, or the
   // number of entries for a file the journal does not hold.

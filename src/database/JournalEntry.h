@@ -405,6 +405,32 @@ class JournalEntries::const_iterator {
 inline JournalEntries::const_iterator JournalEntries::begin() const { return {*this, 0}; }
 inline JournalEntries::const_iterator JournalEntries::end() const { return {*this, size()}; }
 
+// The search's haystacks of a journal's entries, one a place in the list's order: a view of either
+// a vector of texts or the journal's list of its texts' places (kept, like the entries, where they
+// were made, so that an entry added or removed moves pointers, not texts). It names the vector,
+// not its elements.
+class JournalHaystacks {
+ public:
+  JournalHaystacks(const std::vector<std::string>& texts)  // NOLINT: any vector of texts
+      : texts_(&texts) {}
+  explicit JournalHaystacks(const std::vector<std::string*>& order) : order_(&order) {}
+
+  std::size_t size() const { return texts_ ? texts_->size() : order_->size(); }
+  bool empty() const { return size() == 0; }
+  const std::string& operator[](std::size_t at) const {
+    return texts_ ? (*texts_)[at] : *(*order_)[at];
+  }
+  // Where the text `at` (the string, not its characters) stands, without reading it: for fetching
+  // it ahead.
+  const void* Where(std::size_t at) const {
+    return texts_ ? static_cast<const void*>(texts_->data() + at) : (*order_)[at];
+  }
+
+ private:
+  const std::vector<std::string>* texts_ = nullptr;
+  const std::vector<std::string*>* order_ = nullptr;
+};
+
 // A stamp of minutes for a calendar date and time (year, month 1-12, day 1-31, hour, minute);
 // increasing with the date.
 std::int64_t CalendarMinute(int year, int month, int day, int hour, int minute);

@@ -693,7 +693,7 @@ TEST(JournalTest, ConflictCopiesAreOneEntryAndOnlyChangedFilesAreRead) {
 // search finds in it.
 std::vector<std::string> Shown(Journal& journal) {
   std::vector<std::string> shown;
-  const std::vector<std::string>& haystacks = journal.Haystacks(Titles());
+  const JournalHaystacks haystacks = journal.Haystacks(Titles());
   for (std::size_t i = 0; i < journal.Entries().size(); ++i) {
     const JournalEntry& entry = journal.Entries()[i];
     std::string row = entry.file + " | " + entry.person + " | " + haystacks[i];

@@ -620,7 +620,7 @@ void JournalPage::Filter(bool background) {
   JournalQuery query = CurrentQuery();
   std::vector<std::string> titles = titles_();
   const JournalEntries entries = journal_.Entries();
-  const std::vector<std::string>& haystacks = journal_.Haystacks(titles);
+  const JournalHaystacks haystacks = journal_.Haystacks(titles);
   if (titles != found_titles_) {  // the haystacks were made again
     found_.clear();
     found_titles_ = titles;
@@ -662,7 +662,7 @@ void JournalPage::Filter(bool background) {
   search_run_ = std::make_unique<BackgroundSearch>();
   BackgroundSearch* run = search_run_.get();
   run->thread =
-      std::thread([this, run, entries, &haystacks, wanted = std::move(wanted),
+      std::thread([this, run, entries, haystacks, wanted = std::move(wanted),
                    among = std::move(among), titles = std::move(titles), generation]() mutable {
         std::vector<std::size_t> shown =
             FilterJournal(entries, haystacks, wanted.query, &run->stop, among.get());
