@@ -416,10 +416,43 @@ BENCHMARK(BM_OneFileChanged)
     ->UseRealTime()
     ->Repetitions(3);
 
+// A later showing after another program added one reading, or removed the one it added, in turn:
+// the journal reads that one file, or drops its entry (the others stay where they are).
+void BM_OneFileAddedOrRemoved(benchmark::State& state) {
+  Database& database = DatabaseOf(static_cast<int>(state.range(0)));
+  Journal& journal = database.journal;
+  journal.Haystacks(Titles());
+  std::mt19937 random(5);
+  int n = 0;
+  // Among the others in the list's order, not at its end.
+  const std::string added = database.folder + "Lena, Three Cards, added.srml";
+  for (auto _ : state) {
+    state.PauseTiming();
+    if (n++ % 2 == 0) {
+      std::string ignored;
+      std::ofstream(added, std::ios::binary)
+          << JoinLines(RealisticReading(random, n, ignored, true));
+    } else {
+      std::filesystem::remove(added);
+    }
+    state.ResumeTiming();
+    benchmark::DoNotOptimize(journal.Refresh());
+  }
+  std::filesystem::remove(added);
+  journal.Refresh();
+  state.counters["entries"] = static_cast<double>(journal.Entries().size());
+}
+BENCHMARK(BM_OneFileAddedOrRemoved)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Iterations(6)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(3);
+
 // Making the haystacks once after a refresh (paid by the first keystroke after a change).
 void BM_Haystacks(benchmark::State& state) {
-  const std::vector<JournalEntry>& entries =
-      DatabaseOf(static_cast<int>(state.range(0))).journal.Entries();
+  const JournalEntries entries = DatabaseOf(static_cast<int>(state.range(0))).journal.Entries();
   const std::vector<std::string> titles = Titles();
   for (auto _ : state) {
     std::vector<std::string> haystacks;
@@ -439,7 +472,7 @@ BENCHMARK(BM_Haystacks)
 // One keystroke in the search field: the haystacks are already made.
 void BM_Keystroke(benchmark::State& state) {
   Journal& journal = DatabaseOf(static_cast<int>(state.range(0))).journal;
-  const std::vector<std::string>& haystacks = journal.Haystacks(Titles());
+  const JournalHaystacks haystacks = journal.Haystacks(Titles());
   JournalQuery query;
   query.text = "tow";
   std::size_t shown = 0;
@@ -459,8 +492,7 @@ BENCHMARK(BM_Keystroke)
 
 // The statistics of every entry (no filter set).
 void BM_Statistics(benchmark::State& state) {
-  const std::vector<JournalEntry>& entries =
-      DatabaseOf(static_cast<int>(state.range(0))).journal.Entries();
+  const JournalEntries entries = DatabaseOf(static_cast<int>(state.range(0))).journal.Entries();
   std::vector<std::size_t> shown(entries.size());
   std::iota(shown.begin(), shown.end(), std::size_t{0});
   for (auto _ : state) {

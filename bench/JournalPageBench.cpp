@@ -485,7 +485,7 @@ void SearchTexts(benchmark::State& state, const std::vector<std::string>& texts)
   const Folder& folder = FolderOf(static_cast<int>(state.range(0)));
   Journal journal(folder.path);
   journal.Refresh();
-  const std::vector<std::string>& haystacks = journal.Haystacks(Titles());
+  const JournalHaystacks haystacks = journal.Haystacks(Titles());
   std::size_t n = 0;
   std::size_t shown = 0;
   for (auto _ : state) {

@@ -77,11 +77,16 @@ std::string FoldRun(std::string_view run) {
 }  // namespace
 
 std::string FoldForSearch(std::string_view text) {
+  std::string folded;
+  folded.reserve(text.size());
+  AppendFoldedForSearch(text, folded);
+  return folded;
+}
+
+void AppendFoldedForSearch(std::string_view text, std::string& folded) {
   // ASCII folds by itself; the runs of other characters go to ICU, each run once: the same names
   // and words come back in a journal again and again.
   thread_local std::unordered_map<std::string, std::string> known_runs;
-  std::string folded;
-  folded.reserve(text.size());
   for (std::size_t i = 0; i < text.size();) {
     if (static_cast<unsigned char>(text[i]) < 0x80) {
       std::size_t end = i;
@@ -105,7 +110,6 @@ std::string FoldForSearch(std::string_view text) {
     folded += found->second;
     i = end;
   }
-  return folded;
 }
 
 }  // namespace sibylon

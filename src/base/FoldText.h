@@ -12,5 +12,7 @@ namespace sibylon {
 // ("ﬁ" "fi"); Cyrillic "ё" is "е", while "й", "ї" and "ў" stay letters of their own. Other
 // characters stay as they are; bytes that are not UTF-8 read as U+FFFD. Made with ICU.
 std::string FoldForSearch(std::string_view text);
+// The same appended to `folded` (many texts folded into one buffer, without a block each).
+void AppendFoldedForSearch(std::string_view text, std::string& folded);
 
 }  // namespace sibylon

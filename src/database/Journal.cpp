@@ -62,7 +62,7 @@ std::optional<bool> Journal::RefreshNames(const std::set<std::string>& names) {
     if (!IsListedName(name)) continue;
     if (ConflictCopyOriginal(name) || lone_copy_originals_.contains(name)) return std::nullopt;
     const std::size_t found = Find(name);
-    if (found < entries_.size() && !entries_[found].conflict_copies.empty()) {
+    if (found < entries_.size() && !entries_[found]->conflict_copies.empty()) {
       return std::nullopt;
     }
   }
@@ -80,8 +80,8 @@ std::optional<bool> Journal::RefreshNames(const std::set<std::string>& names) {
               static_cast<std::int64_t>(info.st_mtim.tv_sec),
               static_cast<std::int64_t>(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec,
               ::lstat(path.c_str(), &own) == 0 && S_ISLNK(own.st_mode)};
-      if (at < entries_.size() && entries_[at].file_size == file.size &&
-          entries_[at].file_time_ns == file.time_ns) {
+      if (at < entries_.size() && entries_[at]->file_size == file.size &&
+          entries_[at]->file_time_ns == file.time_ns) {
         continue;  // as it was read
       }
     }
@@ -103,19 +103,21 @@ std::optional<bool> Journal::RefreshNames(const std::set<std::string>& names) {
     if (store_) store_->Store({&*entry}, {});
     changed = true;
     if (at < entries_.size()) {
-      Logged(ChangeKind::kReadAgain, at, &entries_[at]);
-      entries_[at] = std::move(*entry);
-      if (!haystacks_stale_) haystacks_[at] = SearchHaystack(entries_[at], haystack_titles_);
+      Logged(ChangeKind::kReadAgain, at, entries_[at]);
+      *entries_[at] = std::move(*entry);
+      if (!haystacks_stale_) *haystacks_[at] = SearchHaystack(*entries_[at], haystack_titles_);
       continue;
     }
     const auto before = [](const JournalEntry& a, const JournalEntry& b) {
       return ListedBefore(a.Name(), a.file, b.Name(), b.file);
     };
-    const auto place = std::lower_bound(entries_.begin(), entries_.end(), *entry, before);
+    const auto place = std::lower_bound(
+        entries_.begin(), entries_.end(), *entry,
+        [&](const JournalEntry* a, const JournalEntry& b) { return before(*a, b); });
     const auto where = static_cast<std::size_t>(place - entries_.begin());
     // Where the entries' order does not hold around the place, a listing sorts them all.
-    if ((where > 0 && !before(entries_[where - 1], *entry)) ||
-        (where < entries_.size() && !before(*entry, entries_[where]))) {
+    if ((where > 0 && !before(*entries_[where - 1], *entry)) ||
+        (where < entries_.size() && !before(*entry, *entries_[where]))) {
       return std::nullopt;
     }
     Insert(where, std::move(*entry));
@@ -129,20 +131,44 @@ void Journal::Insert(std::size_t at, JournalEntry entry) {
   for (std::uint32_t& slot : slots_) {
     if (slot > at) ++slot;
   }
-  entries_.insert(entries_.begin() + static_cast<std::ptrdiff_t>(at), std::move(entry));
+  entries_.insert(entries_.begin() + static_cast<std::ptrdiff_t>(at), Place(std::move(entry)));
   if (slots_.empty() || entries_.size() * 2 > slots_.size()) {
     Reindex();
   } else {
     const std::size_t mask = slots_.size() - 1;
-    std::size_t slot = std::hash<std::string_view>()(entries_[at].file) & mask;
+    std::size_t slot = std::hash<std::string_view>()(entries_[at]->file) & mask;
     while (slots_[slot] != 0) slot = (slot + 1) & mask;
     slots_[slot] = static_cast<std::uint32_t>(at + 1);
   }
   if (!haystacks_stale_) {
     haystacks_.insert(haystacks_.begin() + static_cast<std::ptrdiff_t>(at),
-                      SearchHaystack(entries_[at], haystack_titles_));
+                      PlaceHaystack(SearchHaystack(*entries_[at], haystack_titles_)));
   }
   Logged(ChangeKind::kAdded, at);
+}
+
+JournalEntry* Journal::Place(JournalEntry&& entry) {
+  if (!free_.empty()) {
+    JournalEntry* const place = free_.back();
+    free_.pop_back();
+    *place = std::move(entry);
+    return place;
+  }
+  // A block is never let grow beyond what it holds room for: its entries would move.
+  if (blocks_.empty() || blocks_.back().size() == blocks_.back().capacity()) {
+    blocks_.emplace_back().reserve(256);
+  }
+  return &blocks_.back().emplace_back(std::move(entry));
+}
+
+void Journal::Adopt(std::vector<JournalEntry>&& entries) {
+  entries_.clear();
+  free_.clear();
+  blocks_.clear();
+  entries_.reserve(entries.size());
+  for (JournalEntry& entry : entries) entries_.push_back(&entry);
+  // A vector moved keeps its elements where they are.
+  blocks_.push_back(std::move(entries));
 }
 
 void Journal::Erase(std::size_t at) {
@@ -150,9 +176,9 @@ void Journal::Erase(std::size_t at) {
   // places after it back by one.
   const std::size_t mask = slots_.size() - 1;
   const auto home = [&](std::size_t slot) {
-    return std::hash<std::string_view>()(entries_[slots_[slot] - 1].file) & mask;
+    return std::hash<std::string_view>()(entries_[slots_[slot] - 1]->file) & mask;
   };
-  std::size_t hole = std::hash<std::string_view>()(entries_[at].file) & mask;
+  std::size_t hole = std::hash<std::string_view>()(entries_[at]->file) & mask;
   while (slots_[hole] != at + 1) hole = (hole + 1) & mask;
   for (std::size_t next = (hole + 1) & mask; slots_[next] != 0; next = (next + 1) & mask) {
     if (((next - home(next)) & mask) >= ((next - hole) & mask)) {
@@ -164,9 +190,13 @@ void Journal::Erase(std::size_t at) {
   for (std::uint32_t& slot : slots_) {
     if (slot > at + 1) --slot;
   }
-  Logged(ChangeKind::kRemoved, at, &entries_[at]);
+  // What it was goes to the log; its place is emptied for the next entry.
+  JournalEntry* const place = entries_[at];
+  Logged(ChangeKind::kRemoved, at, place);
+  *place = JournalEntry();
+  free_.push_back(place);
   entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(at));
-  if (!haystacks_stale_) haystacks_.erase(haystacks_.begin() + static_cast<std::ptrdiff_t>(at));
+  if (!haystacks_stale_) DropHaystack(at);
 }
 
 namespace {
@@ -267,11 +297,13 @@ JournalChanges Journal::ChangesSince(std::uint64_t version) const {
 bool Journal::RefreshListing(const std::function<void(std::size_t, std::size_t)>& progress) {
   // One listing of the folder, one state per file.
   ConflictCopies conflicts;
-  const std::vector<DatabaseFile> files = DatabaseFileStates(folder_, &conflicts);
+  bool lone_copies = false;
+  std::vector<DatabaseFile> files = DatabaseFileStates(folder_, &conflicts, &lone_copies);
   links_.clear();
   lone_copy_originals_.clear();
   for (const DatabaseFile& file : files) {
     if (file.link) links_.insert(file.name);
+    if (!lone_copies) continue;
     if (std::optional<std::string> original = ConflictCopyOriginal(file.name)) {
       lone_copy_originals_.insert(std::move(*original));
     }
@@ -288,16 +320,18 @@ bool Journal::RefreshListing(const std::function<void(std::size_t, std::size_t)>
   // is moved or made again.
   if (files.size() == entries_.size() &&
       std::equal(files.begin(), files.end(), entries_.begin(),
-                 [&](const DatabaseFile& file, const JournalEntry& entry) {
-                   return entry.file == file.name && as_read(entry, file) &&
-                          entry.conflict_copies == copies_of(file.name);
+                 [&](const DatabaseFile& file, const JournalEntry* entry) {
+                   return entry->file == file.name && as_read(*entry, file) &&
+                          entry->conflict_copies == copies_of(file.name);
                  })) {
     return false;
   }
   // A journal that holds nothing yet takes what the index kept of the files as they are now,
   // each in its place: the entries of the files read are put between them.
   std::vector<JournalEntry> fresh;
-  std::vector<bool> stored;
+  // (The names of the files found there move into their entries: below, a file's name is its
+  // entry's.)
+  std::vector<JournalIndex::Stored> stored;
   if (store_ && entries_.empty()) fresh = store_->Lookup(files, stored);
   const bool in_place = fresh.size() == files.size() && !files.empty();
   if (!in_place) {
@@ -326,12 +360,13 @@ bool Journal::RefreshListing(const std::function<void(std::size_t, std::size_t)>
   for (std::size_t done = 0; done < files.size(); ++done) {
     const DatabaseFile& file = files[done];
     if (progress && done % 256 == 0) progress(done, files.size());
-    const std::size_t found = Find(file.name);
+    // (A journal taking entries from the index holds none: its names are not looked up.)
+    const std::size_t found = entries_.empty() ? 0 : Find(file.name);
     bool again = false;
-    if (found < entries_.size() && as_read(entries_[found], file)) {
+    if (found < entries_.size() && as_read(*entries_[found], file)) {
       kept[found] = true;
-      put(std::move(entries_[found]));
-    } else if (in_place && stored[done]) {
+      put(std::move(*entries_[found]));
+    } else if (in_place && stored[done] == JournalIndex::Stored::kEntry) {
       changed = true;
       put(std::move(fresh[done]));
     } else {
@@ -340,12 +375,17 @@ bool Journal::RefreshListing(const std::function<void(std::size_t, std::size_t)>
       std::optional<JournalEntry> entry = ReadJournalEntry(folder_, file);
       // A file removed since the folder was listed is gone from the journal at once.
       if (!entry) continue;
-      read.push_back(put(std::move(*entry)));
+      // A file the index already knows as no reading, unchanged, is not stored again (a row
+      // written again goes to the end of the index, out of the listing's order).
+      const bool known =
+          in_place && stored[done] == JournalIndex::Stored::kNoReading && !entry->readable;
+      const std::size_t at = put(std::move(*entry));
+      if (!known) read.push_back(at);
       again = true;
     }
     origin.push_back(found < entries_.size() ? found : kNone);
     // A conflict copy is a version of its reading, not a reading: one row, counted once.
-    const std::vector<std::string>& now = copies_of(file.name);
+    const std::vector<std::string>& now = copies_of(fresh[made - 1].file);
     if (now != fresh[made - 1].conflict_copies) {
       // An entry kept as it was read: what it was is told (the one read again is still there).
       if (!again && origin.back() != kNone) copies_changed.emplace_back(made - 1, fresh[made - 1]);
@@ -374,7 +414,7 @@ bool Journal::RefreshListing(const std::function<void(std::size_t, std::size_t)>
   const std::size_t told = entries_.size() - (origin.size() - added) + added + read_again.size();
   if (changed && in_order && told <= kLogged) {
     for (std::size_t i = entries_.size(); i-- > 0;) {
-      if (!still[i]) Logged(ChangeKind::kRemoved, i, &entries_[i]);
+      if (!still[i]) Logged(ChangeKind::kRemoved, i, entries_[i]);
     }
     for (std::size_t i = 0; i < origin.size(); ++i) {
       if (origin[i] == kNone) Logged(ChangeKind::kAdded, i);
@@ -385,17 +425,27 @@ bool Journal::RefreshListing(const std::function<void(std::size_t, std::size_t)>
         Logged(ChangeKind::kReadAgain, at, &copies->second);
         ++copies;
       } else {
-        Logged(ChangeKind::kReadAgain, at, &entries_[origin[at]]);
+        Logged(ChangeKind::kReadAgain, at, entries_[origin[at]]);
       }
     }
     if (!haystacks_stale_) {
-      std::vector<std::string> haystacks(fresh.size());
+      std::vector<std::string*> haystacks(fresh.size());
       std::vector<bool> made_again(fresh.size());
       for (const std::size_t at : read_again) made_again[at] = true;
       for (std::size_t i = 0; i < fresh.size(); ++i) {
-        haystacks[i] = origin[i] == kNone || made_again[i]
-                           ? SearchHaystack(fresh[i], haystack_titles_)
-                           : std::move(haystacks_[origin[i]]);
+        if (origin[i] == kNone) {
+          haystacks[i] = PlaceHaystack(SearchHaystack(fresh[i], haystack_titles_));
+          continue;
+        }
+        haystacks[i] = haystacks_[origin[i]];
+        if (made_again[i]) *haystacks[i] = SearchHaystack(fresh[i], haystack_titles_);
+      }
+      // Those of the entries gone are emptied for the next ones (after the new ones were placed:
+      // no place is taken twice).
+      for (std::size_t i = 0; i < still.size(); ++i) {
+        if (still[i]) continue;
+        std::string().swap(*haystacks_[i]);
+        haystack_free_.push_back(haystacks_[i]);
       }
       haystacks_ = std::move(haystacks);
     }
@@ -414,12 +464,12 @@ bool Journal::RefreshListing(const std::function<void(std::size_t, std::size_t)>
       listed.reserve(files.size());
       for (const DatabaseFile& file : files) listed.insert(file.name);
       for (std::size_t i = 0; i < entries_.size(); ++i) {
-        if (!kept[i] && !listed.contains(entries_[i].file)) gone.push_back(entries_[i].file);
+        if (!kept[i] && !listed.contains(entries_[i]->file)) gone.push_back(entries_[i]->file);
       }
     }
     store_->Store(to_store, gone);
   }
-  entries_ = std::move(fresh);
+  Adopt(std::move(fresh));
   Reindex();
   return changed;
 }
@@ -432,12 +482,12 @@ bool Journal::RefreshFile(const std::string& file) {
   std::optional<JournalEntry> entry = ReadJournalEntry(folder_, file);
   if (!entry) return false;  // gone meanwhile: the whole folder is read again
   // The sync tools' other versions of the reading belong to the folder's listing, not the file.
-  entry->conflict_copies = entries_[at].conflict_copies;
+  entry->conflict_copies = entries_[at]->conflict_copies;
   if (store_) store_->Store({&*entry}, {});
-  Logged(ChangeKind::kReadAgain, at, &entries_[at]);
-  entries_[at] = std::move(*entry);
+  Logged(ChangeKind::kReadAgain, at, entries_[at]);
+  *entries_[at] = std::move(*entry);
   if (!haystacks_stale_ && at < haystacks_.size()) {
-    haystacks_[at] = SearchHaystack(entries_[at], haystack_titles_);
+    *haystacks_[at] = SearchHaystack(*entries_[at], haystack_titles_);
   }
   return true;
 }
@@ -448,7 +498,9 @@ void Journal::Reindex() {
   slots_.assign(size, 0);
   const std::size_t mask = size - 1;
   for (std::size_t i = 0; i < entries_.size(); ++i) {
-    std::size_t slot = std::hash<std::string_view>()(entries_[i].file) & mask;
+    // The names stand apart in memory: the next ones are fetched while this one is hashed.
+    if (i + 8 < entries_.size()) __builtin_prefetch(entries_[i + 8]->file.data());
+    std::size_t slot = std::hash<std::string_view>()(entries_[i]->file) & mask;
     while (slots_[slot] != 0) slot = (slot + 1) & mask;
     slots_[slot] = static_cast<std::uint32_t>(i + 1);
   }
@@ -460,7 +512,7 @@ std::size_t Journal::Find(std::string_view file) const {
   for (std::size_t slot = std::hash<std::string_view>()(file) & mask; slots_[slot] != 0;
        slot = (slot + 1) & mask) {
     const std::size_t at = slots_[slot] - 1;
-    if (at < entries_.size() && entries_[at].file == file) return at;
+    if (at < entries_.size() && entries_[at]->file == file) return at;
   }
   return entries_.size();
 }
@@ -483,15 +535,33 @@ std::vector<std::size_t> PlacesNow(const JournalChanges& changes, std::size_t be
   return places;
 }
 
-const std::vector<std::string>& Journal::Haystacks(const std::vector<std::string>& titles) {
+JournalHaystacks Journal::Haystacks(const std::vector<std::string>& titles) {
   if (haystacks_stale_ || titles != haystack_titles_) {
     haystacks_.clear();
+    haystack_free_.clear();
+    haystack_store_.clear();
     haystacks_.reserve(entries_.size());
-    for (const JournalEntry& entry : entries_) haystacks_.push_back(SearchHaystack(entry, titles));
+    for (const JournalEntry* entry : entries_) {
+      haystacks_.push_back(PlaceHaystack(SearchHaystack(*entry, titles)));
+    }
     haystack_titles_ = titles;
     haystacks_stale_ = false;
   }
-  return haystacks_;
+  return JournalHaystacks(haystacks_);
+}
+
+std::string* Journal::PlaceHaystack(std::string&& haystack) {
+  if (haystack_free_.empty()) return &haystack_store_.emplace_back(std::move(haystack));
+  std::string* const place = haystack_free_.back();
+  haystack_free_.pop_back();
+  *place = std::move(haystack);
+  return place;
+}
+
+void Journal::DropHaystack(std::size_t at) {
+  std::string().swap(*haystacks_[at]);
+  haystack_free_.push_back(haystacks_[at]);
+  haystacks_.erase(haystacks_.begin() + static_cast<std::ptrdiff_t>(at));
 }
 
 }  // namespace sibylon

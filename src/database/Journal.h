@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -68,7 +69,8 @@ class Journal {
   // that is gone, is left to the next Refresh. Returns whether its entry was read again.
   bool RefreshFile(const std::string& file);
 
-  const std::vector<JournalEntry>& Entries() const { return entries_; }
+  // The entries in the list's order (a view that follows them as they change).
+  JournalEntries Entries() const { return JournalEntries(entries_); }
   // The entries' version: it grows with every change of them. A view that keeps what it showed of
   // version `v` asks ChangesSince(v) and acts on those entries only.
   std::uint64_t Version() const { return version_; }
@@ -82,7 +84,8 @@ class Journal {
 
   // What each entry offers to the search with the card titles `titles`; made again only when the
   // entries or the titles changed.
-  const std::vector<std::string>& Haystacks(const std::vector<std::string>& titles);
+  // (A view that follows them, as Entries().)
+  JournalHaystacks Haystacks(const std::vector<std::string>& titles);
 
  private:
   bool RefreshListing(const std::function<void(std::size_t, std::size_t)>& progress);
@@ -90,6 +93,10 @@ class Journal {
   std::optional<bool> RefreshNames(const std::set<std::string>& names);
   void Insert(std::size_t at, JournalEntry entry);
   void Erase(std::size_t at);
+  // A place for `entry` that will not move: a removed entry's, or a new one.
+  JournalEntry* Place(JournalEntry&& entry);
+  // `entries` become the journal's, as they are (their vector's elements stay where they are).
+  void Adopt(std::vector<JournalEntry>&& entries);
 
   // The changes of the entries, one by one, each place as the entries stood just then.
   enum class ChangeKind : std::uint8_t { kAdded, kRemoved, kReadAgain };
@@ -111,8 +118,18 @@ class Journal {
   // what they lead to), and the originals of conflict copies that stand alone (their original
   // coming back makes them its versions).
   std::set<std::string> links_, lone_copy_originals_;
-  std::vector<JournalEntry> entries_;
-  std::vector<std::string> haystacks_, haystack_titles_;
+  // The entries stay where they were made: in blocks that never grow, a removed entry's place
+  // emptied and used again. Their order is a list of their places, so one added or removed moves
+  // 100,000 pointers, not 100,000 entries.
+  std::vector<std::vector<JournalEntry>> blocks_;
+  std::vector<JournalEntry*> free_;
+  std::vector<JournalEntry*> entries_;  // in the list's order
+  // The haystacks kept as the entries are: where they were made, their order a list of places.
+  std::deque<std::string> haystack_store_;
+  std::vector<std::string*> haystack_free_, haystacks_;
+  std::string* PlaceHaystack(std::string&& haystack);
+  void DropHaystack(std::size_t at);
+  std::vector<std::string> haystack_titles_;
   // The entries by file name: an open-addressed table of their places in `entries_` (each place
   // + 1; 0 is a free slot), made again whenever the entries move. Find gives the place, or the
   // number of entries for a file the journal does not hold.

@@ -228,6 +228,11 @@ void NameAfterFile(JournalEntry& entry) {
 
 }  // namespace
 
+const std::vector<JournalEntry>& JournalEntries::Empty() {
+  static const std::vector<JournalEntry> none;
+  return none;
+}
+
 std::string_view JournalEntry::Name() const {
   const std::optional<std::string>& other = other_name;
   return other ? std::string_view(*other) : UsualEntryName(file);

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <iosfwd>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <span>
@@ -322,6 +323,112 @@ struct JournalEntry {
   // The name where it is not the file's name without its final ".srml" (set by SetName, after
   // the file).
   Aside<std::optional<std::string>> other_name;
+};
+
+// The entries of a journal as its readers see them, in the list's order: a view of either a
+// vector of entries or a vector of entry places (the journal keeps its entries where they were
+// made and only their order in a list, so that one added or removed moves pointers, not entries).
+// It names the vector, not its elements: it follows what the vector holds as it changes.
+class JournalEntries {
+ public:
+  JournalEntries(const std::vector<JournalEntry>& entries)  // NOLINT: any vector of entries
+      : entries_(&entries) {}
+  explicit JournalEntries(const std::vector<JournalEntry*>& order) : order_(&order) {}
+  JournalEntries() : entries_(&Empty()) {}
+
+  std::size_t size() const { return entries_ ? entries_->size() : order_->size(); }
+  bool empty() const { return size() == 0; }
+  const JournalEntry& operator[](std::size_t at) const {
+    return entries_ ? (*entries_)[at] : *(*order_)[at];
+  }
+  const JournalEntry& front() const { return (*this)[0]; }
+  const JournalEntry& back() const { return (*this)[size() - 1]; }
+
+  class const_iterator;
+  using iterator = const_iterator;
+  using value_type = JournalEntry;
+  const_iterator begin() const;
+  const_iterator end() const;
+
+  // The same vector seen.
+  friend bool operator==(const JournalEntries& a, const JournalEntries& b) {
+    return a.entries_ == b.entries_ && a.order_ == b.order_;
+  }
+
+ private:
+  static const std::vector<JournalEntry>& Empty();
+  const std::vector<JournalEntry>* entries_ = nullptr;
+  const std::vector<JournalEntry*>* order_ = nullptr;
+};
+
+class JournalEntries::const_iterator {
+ public:
+  using iterator_category = std::random_access_iterator_tag;
+  using value_type = JournalEntry;
+  using difference_type = std::ptrdiff_t;
+  using pointer = const JournalEntry*;
+  using reference = const JournalEntry&;
+  const_iterator() = default;
+  const_iterator(JournalEntries of, std::size_t at) : of_(of), at_(at) {}
+  reference operator*() const { return of_[at_]; }
+  pointer operator->() const { return &of_[at_]; }
+  reference operator[](difference_type n) const {
+    return of_[static_cast<std::size_t>(static_cast<difference_type>(at_) + n)];
+  }
+  const_iterator& operator++() { return ++at_, *this; }
+  const_iterator operator++(int) { return {of_, at_++}; }
+  const_iterator& operator--() { return --at_, *this; }
+  const_iterator operator--(int) { return {of_, at_--}; }
+  const_iterator& operator+=(difference_type n) {
+    at_ = static_cast<std::size_t>(static_cast<difference_type>(at_) + n);
+    return *this;
+  }
+  const_iterator& operator-=(difference_type n) { return *this += -n; }
+  friend const_iterator operator+(const_iterator i, difference_type n) { return i += n; }
+  friend const_iterator operator+(difference_type n, const_iterator i) { return i += n; }
+  friend const_iterator operator-(const_iterator i, difference_type n) { return i -= n; }
+  friend difference_type operator-(const const_iterator& a, const const_iterator& b) {
+    return static_cast<difference_type>(a.at_) - static_cast<difference_type>(b.at_);
+  }
+  friend bool operator==(const const_iterator& a, const const_iterator& b) {
+    return a.at_ == b.at_;
+  }
+  friend auto operator<=>(const const_iterator& a, const const_iterator& b) {
+    return a.at_ <=> b.at_;
+  }
+
+ private:
+  JournalEntries of_;  // the view itself (two pointers): the iterator outlives a view made for it
+  std::size_t at_ = 0;
+};
+
+inline JournalEntries::const_iterator JournalEntries::begin() const { return {*this, 0}; }
+inline JournalEntries::const_iterator JournalEntries::end() const { return {*this, size()}; }
+
+// The search's haystacks of a journal's entries, one a place in the list's order: a view of either
+// a vector of texts or the journal's list of its texts' places (kept, like the entries, where they
+// were made, so that an entry added or removed moves pointers, not texts). It names the vector,
+// not its elements.
+class JournalHaystacks {
+ public:
+  JournalHaystacks(const std::vector<std::string>& texts)  // NOLINT: any vector of texts
+      : texts_(&texts) {}
+  explicit JournalHaystacks(const std::vector<std::string*>& order) : order_(&order) {}
+
+  std::size_t size() const { return texts_ ? texts_->size() : order_->size(); }
+  bool empty() const { return size() == 0; }
+  const std::string& operator[](std::size_t at) const {
+    return texts_ ? (*texts_)[at] : *(*order_)[at];
+  }
+  // Where the text `at` (the string, not its characters) stands, without reading it: for fetching
+  // it ahead.
+  const void* Where(std::size_t at) const {
+    return texts_ ? static_cast<const void*>(texts_->data() + at) : (*order_)[at];
+  }
+
+ private:
+  const std::vector<std::string>* texts_ = nullptr;
+  const std::vector<std::string*>* order_ = nullptr;
 };
 
 // A stamp of minutes for a calendar date and time (year, month 1-12, day 1-31, hour, minute);

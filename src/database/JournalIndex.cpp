@@ -4,7 +4,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
+#include <span>
 #include <string_view>
 #include <unordered_map>
 
@@ -65,6 +68,21 @@ class Writer {
   std::string bytes_;
 };
 
+// The texts shared among entries (SharedText, SharedTexts) that the last entries decoded held, a
+// few of each field: entries decoded one after another in the list's order (a person's readings
+// stand together) mostly hold them again, and take them from here instead of from the program's
+// table of texts (a lock and a hash each).
+struct RecentTexts {
+  static constexpr std::size_t kKept = 4;
+  struct Field {
+    SharedText texts[kKept];
+    std::size_t next = 0;
+  };
+  Field person, spread, deck, mood;
+  SharedTexts meanings[kKept];
+  std::size_t next_meanings = 0;
+};
+
 // Reads what Writer wrote; `ok` turns false at the first thing that does not fit.
 class Reader {
  public:
@@ -115,6 +133,41 @@ class Reader {
   void Text(SharedText& text) {
     const std::string_view view = View();
     if (!view.empty()) text = SharedText(view);
+  }
+  void Text(SharedText& text, RecentTexts::Field* recent) {
+    if (recent == nullptr) return Text(text);
+    const std::string_view view = View();
+    if (view.empty()) return;
+    for (const SharedText& known : recent->texts) {
+      if (!known.empty() && known.str() == view) {
+        text = known;
+        return;
+      }
+    }
+    text = SharedText(view);
+    recent->texts[recent->next++ % RecentTexts::kKept] = text;
+  }
+  void Texts(SharedTexts& texts, RecentTexts* recent) {
+    if (recent == nullptr) return Texts(texts);
+    std::array<std::string_view, 16> few;
+    const std::size_t count = Count();
+    if (count > few.size()) {
+      std::vector<std::string_view> views(count);
+      for (std::string_view& view : views) view = View();
+      if (ok) texts.Set(views);
+      return;
+    }
+    for (std::size_t i = 0; i < count; ++i) few[i] = View();
+    if (!ok) return;
+    const std::span<const std::string_view> views(few.data(), count);
+    for (const SharedTexts& known : recent->meanings) {
+      if (!known.empty() && std::equal(views.begin(), views.end(), known.begin(), known.end())) {
+        texts = known;
+        return;
+      }
+    }
+    texts.Set(views);
+    if (!texts.empty()) recent->meanings[recent->next_meanings++ % RecentTexts::kKept] = texts;
   }
   void Text(Aside<std::string>& text) {
     const std::string_view view = View();
@@ -225,23 +278,36 @@ std::string EncodeJournalEntry(const JournalEntry& entry) {
 
 namespace {
 
-// Decodes `bytes` into `entry` (a new one); whether they were an entry of this layout.
-bool DecodeInto(std::string_view bytes, JournalEntry& entry) {
+// Decodes `bytes` into `entry` (a new one); whether they were an entry of this layout. Where
+// `file` is given, the entry must be of that file, and its name is left for the caller to set.
+// `recent`, when given, the texts the entries decoded just before held.
+bool DecodeInto(std::string_view bytes, JournalEntry& entry, const std::string* file = nullptr,
+                RecentTexts* recent = nullptr) {
   Reader in(bytes);
-  in.Text(entry.file);
-  if (in.Small(1) == 0) entry.SetName(in.View());
-  in.Text(entry.person);
-  in.Text(entry.spread);
+  if (file == nullptr) {
+    in.Text(entry.file);
+  } else if (in.View() != *file) {
+    return false;
+  }
+  if (in.Small(1) == 0) {
+    // As SetName, against the file's name wherever it is.
+    const std::string_view name = in.View();
+    if (name != UsualEntryName(file ? std::string_view(*file) : std::string_view(entry.file))) {
+      entry.other_name = std::optional<std::string>(name);
+    }
+  }
+  in.Text(entry.person, recent ? &recent->person : nullptr);
+  in.Text(entry.spread, recent ? &recent->spread : nullptr);
   in.Text(entry.date_text);
   in.Text(entry.question);
   in.Text(entry.text);
   in.Cards(entry.cards);
-  in.Texts(entry.meanings);
+  in.Texts(entry.meanings, recent);
   entry.deck_part = static_cast<DeckPart>(in.Small(static_cast<int>(DeckPart::kAll)));
-  in.Text(entry.deck);
+  in.Text(entry.deck, recent ? &recent->deck : nullptr);
   entry.outcome = static_cast<Outcome>(in.Small(static_cast<int>(Outcome::kDidNot)));
   entry.rating = static_cast<int>(in.Number(0, 1000));
-  in.Text(entry.mood);
+  in.Text(entry.mood, recent ? &recent->mood : nullptr);
   in.Texts(entry.tags);
   entry.favourite = in.Small(1) != 0;
   entry.notes = static_cast<int>(in.Number(0, 1 << 30));
@@ -348,64 +414,130 @@ void JournalIndex::Discard() {
   for (const char* suffix : {"", "-wal", "-shm", "-journal"}) ::unlink((path_ + suffix).c_str());
 }
 
-std::vector<JournalEntry> JournalIndex::Lookup(const std::vector<DatabaseFile>& files,
-                                               std::vector<bool>& found) {
+std::vector<JournalEntry> JournalIndex::Lookup(std::vector<DatabaseFile>& files,
+                                               std::vector<Stored>& stored) {
   std::vector<JournalEntry> entries(files.size());
-  found.assign(files.size(), false);
+  stored.assign(files.size(), Stored::kNothing);
   if (db_ == nullptr) return entries;
-  // The rows come in the order they were written, which is the listing's order but for the rows
-  // written again later: each row is first looked for at the files just after the one before; the
-  // names are put in a map only when that fails.
-  std::unordered_map<std::string_view, std::size_t> by_name;
-  const auto file_of = [&](std::string_view name, std::size_t next) -> std::size_t {
-    for (std::size_t at = next; at < files.size() && at < next + 8; ++at) {
-      if (files[at].name == name) return at;
+  RecentTexts recent;
+  // What a row says of the file `at`.
+  const auto take = [&](std::size_t at, std::int64_t size, std::int64_t time_ns,
+                        std::string_view data) {
+    const DatabaseFile& state = files[at];
+    if (size != state.size || time_ns != state.time_ns) return;  // changed since: read again
+    if (data.empty()) {  // a file that is no reading: read at every start
+      stored[at] = Stored::kNoReading;
+      return;
     }
-    if (by_name.empty()) {
-      by_name.reserve(files.size());
-      for (std::size_t i = 0; i < files.size(); ++i) by_name.emplace(files[i].name, i);
+    // An entry that is not what its row says is read from its file again.
+    JournalEntry& entry = entries[at];
+    if (DecodeInto(data, entry, &state.name, &recent) && entry.file_size == state.size &&
+        entry.file_time_ns == state.time_ns) {
+      stored[at] = Stored::kEntry;
+    } else {
+      entry = JournalEntry();
     }
-    const auto at = by_name.find(name);
-    return at == by_name.end() ? files.size() : at->second;
   };
+  // The rows come in the order they were written, which is the listing's order but for the rows
+  // written again later (a file changed since): each row is looked for at the files just after
+  // the one before. A row not found there is kept aside and matched after the pass, by a map of
+  // the rows aside only; where many are out of that order, a map of every file's name is made.
+  struct RowAside {
+    std::string name;
+    std::int64_t size, time_ns;
+    std::string data;
+  };
+  std::vector<RowAside> aside;
+  constexpr std::size_t kAsideAtMost = 1024;
+  std::unordered_map<std::string_view, std::size_t> by_name;  // every file, once made
+  std::vector<bool> seen(files.size());                       // a row was taken for the file
   std::vector<std::string> gone;
+  // The row of `name` by the map of every file's name.
+  const auto by_map = [&](std::string_view name, std::int64_t size, std::int64_t time_ns,
+                          std::string_view data) {
+    const auto found = by_name.find(name);
+    if (found == by_name.end()) {
+      gone.emplace_back(name);
+      return files.size();
+    }
+    if (!seen[found->second]) {
+      seen[found->second] = true;
+      take(found->second, size, time_ns, data);
+    }
+    return found->second;
+  };
   int step = 0;
   {
     Statement all(db_, "SELECT file, size, time_ns, data FROM entries");
     if (all.statement == nullptr) step = SQLITE_ERROR;
     std::size_t next = 0;
-    while (all.statement != nullptr && (step = sqlite3_step(all.statement)) == SQLITE_ROW) {
+    while (all.statement != nullptr) {
+      // The name the next row most likely is (the files' names stand apart in memory) is fetched
+      // while SQLite reads the row.
+      if (next < files.size()) __builtin_prefetch(files[next].name.data());
+      if ((step = sqlite3_step(all.statement)) != SQLITE_ROW) break;
       const std::string_view name(static_cast<const char*>(sqlite3_column_blob(all.statement, 0)),
                                   static_cast<std::size_t>(sqlite3_column_bytes(all.statement, 0)));
-      const std::size_t at = file_of(name, next);
-      if (at == files.size()) {
-        gone.emplace_back(name);
-        continue;
-      }
-      next = at + 1;
-      const DatabaseFile& state = files[at];
-      if (sqlite3_column_int64(all.statement, 1) != state.size ||
-          sqlite3_column_int64(all.statement, 2) != state.time_ns) {
-        continue;  // changed since: read again, and stored anew
-      }
+      const std::int64_t size = sqlite3_column_int64(all.statement, 1);
+      const std::int64_t time_ns = sqlite3_column_int64(all.statement, 2);
       const std::string_view data(static_cast<const char*>(sqlite3_column_blob(all.statement, 3)),
                                   static_cast<std::size_t>(sqlite3_column_bytes(all.statement, 3)));
-      if (data.empty()) continue;  // a file that is no reading: read at every start
-      // An entry that is not what its row says is read from its file again.
-      JournalEntry& entry = entries[at];
-      found[at] = DecodeInto(data, entry) && entry.file == state.name &&
-                  entry.file_size == state.size && entry.file_time_ns == state.time_ns;
-      if (!found[at]) entry = JournalEntry();
+      std::size_t at = next;
+      while (at < files.size() && at < next + 8 && files[at].name != name) ++at;
+      if (at < files.size() && at < next + 8) {
+        next = at + 1;
+        if (!seen[at]) {
+          seen[at] = true;
+          take(at, size, time_ns, data);
+        }
+        continue;
+      }
+      if (by_name.empty() && aside.size() < kAsideAtMost) {
+        aside.push_back({std::string(name), size, time_ns, std::string(data)});
+        continue;
+      }
+      if (by_name.empty()) {
+        by_name.reserve(files.size());
+        for (std::size_t i = 0; i < files.size(); ++i) by_name.emplace(files[i].name, i);
+        for (const RowAside& row : aside) by_map(row.name, row.size, row.time_ns, row.data);
+        aside.clear();
+      }
+      if (const std::size_t found = by_map(name, size, time_ns, data); found < files.size()) {
+        next = found + 1;
+      }
     }
   }
   if (step != SQLITE_DONE) {
     // Damaged or unreadable: every file is read, and a new index made from them.
     Discard();
     Open();
-    found.assign(files.size(), false);
+    stored.assign(files.size(), Stored::kNothing);
     return std::vector<JournalEntry>(files.size());
   }
+  if (!aside.empty()) {
+    std::unordered_map<std::string_view, std::size_t> rows_aside;
+    rows_aside.reserve(aside.size());
+    for (std::size_t i = 0; i < aside.size(); ++i) rows_aside.emplace(aside[i].name, i);
+    std::vector<bool> matched(aside.size());
+    for (std::size_t at = 0; at < files.size(); ++at) {
+      if (seen[at]) continue;
+      const auto found = rows_aside.find(files[at].name);
+      if (found == rows_aside.end()) continue;
+      const RowAside& row = aside[found->second];
+      matched[found->second] = true;
+      seen[at] = true;
+      take(at, row.size, row.time_ns, row.data);
+    }
+    for (std::size_t i = 0; i < aside.size(); ++i) {
+      if (!matched[i]) gone.push_back(std::move(aside[i].name));
+    }
+  }
   if (!gone.empty()) Store({}, gone);
+  // Each entry found takes its name from the listing: no copy of every name is made, and none
+  // freed.
+  for (std::size_t at = 0; at < files.size(); ++at) {
+    if (stored[at] == Stored::kEntry) entries[at].file = std::move(files[at].name);
+  }
   return entries;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -33,11 +34,17 @@ class JournalIndex {
   JournalIndex(const JournalIndex&) = delete;
   JournalIndex& operator=(const JournalIndex&) = delete;
 
+  // What the index holds of a file as it is now (same size and time of change).
+  enum class Stored : std::uint8_t {
+    kNothing,    // nothing, or another state of the file: it is read (and stored anew)
+    kEntry,      // its entry
+    kNoReading,  // that it is no reading (it is read again for its reason, but not stored again)
+  };
   // An entry for each of `files` (in any order): the stored one where the index holds the file
-  // with the same size and time of change (`found` says where), an empty one where it does not.
-  // One pass over the index.
-  std::vector<JournalEntry> Lookup(const std::vector<DatabaseFile>& files,
-                                   std::vector<bool>& found);
+  // with the same size and time of change (`stored` says what it holds of each), an empty one
+  // where it does not. One pass over the index. The name of each file whose entry was found
+  // moves into the entry (`files` keeps it only for the others).
+  std::vector<JournalEntry> Lookup(std::vector<DatabaseFile>& files, std::vector<Stored>& stored);
 
   // Stores `entries` (an unreadable one as a row without an entry: it is read again anyway) and
   // removes the files `gone`, in one transaction.

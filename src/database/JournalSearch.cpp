@@ -123,8 +123,7 @@ bool MatchesFolded(const JournalEntry& entry, const std::string& haystack,
 
 // The entries among `looked_at` (their indexes, or all from `from` to `to` when null) that `query`
 // (folded) lets through, in order.
-std::vector<std::size_t> FilterPiece(const std::vector<JournalEntry>& entries,
-                                     const std::vector<std::string>& haystacks,
+std::vector<std::size_t> FilterPiece(JournalEntries entries, JournalHaystacks haystacks,
                                      const JournalQuery& query, const std::atomic<bool>* stop,
                                      const std::vector<std::size_t>* looked_at, std::size_t from,
                                      std::size_t to) {
@@ -138,6 +137,12 @@ std::vector<std::size_t> FilterPiece(const std::vector<JournalEntry>& entries,
     if (stop && (n - from) % 1024 == 0 && stop->load(std::memory_order_relaxed)) break;
     if (n + kAhead < to) {
       __builtin_prefetch(haystacks[looked_at ? (*looked_at)[n + kAhead] : n + kAhead].data());
+      // The haystack further ahead is fetched itself first (held by place, it is not beside the
+      // one before), so that its characters' place is at hand when they are fetched.
+      if (n + 2 * kAhead < to) {
+        __builtin_prefetch(
+            haystacks.Where(looked_at ? (*looked_at)[n + 2 * kAhead] : n + 2 * kAhead));
+      }
     }
     const std::size_t i = looked_at ? (*looked_at)[n] : n;
     if (Contains(haystacks[i], query.text) && (!filtered || PassesFilters(entries[i], query))) {
@@ -153,8 +158,7 @@ bool Matches(const JournalEntry& entry, const std::string& haystack, const Journ
   return MatchesFolded(entry, haystack, Folded(query));
 }
 
-std::vector<std::size_t> FilterJournal(const std::vector<JournalEntry>& entries,
-                                       const std::vector<std::string>& haystacks,
+std::vector<std::size_t> FilterJournal(JournalEntries entries, JournalHaystacks haystacks,
                                        const JournalQuery& query, const std::atomic<bool>* stop,
                                        const std::vector<std::size_t>* among) {
   const JournalQuery folded = Folded(query);

@@ -44,8 +44,7 @@ bool Matches(const JournalEntry& entry, const std::string& haystack, const Journ
 // order): what a query with the same filters and a part of this text let through. A large
 // journal is scanned on every core at once (the calling thread and one more per core, each with
 // its own part of the entries; all look at `stop`); the call returns when all are done.
-std::vector<std::size_t> FilterJournal(const std::vector<JournalEntry>& entries,
-                                       const std::vector<std::string>& haystacks,
+std::vector<std::size_t> FilterJournal(JournalEntries entries, JournalHaystacks haystacks,
                                        const JournalQuery& query,
                                        const std::atomic<bool>* stop = nullptr,
                                        const std::vector<std::size_t>* among = nullptr);

@@ -160,7 +160,7 @@ void FinishDetail(std::vector<CardDetail>& detail, std::vector<DetailCounts>& co
 
 }  // namespace
 
-UsedTagsAndMoods UsedWords(const std::vector<JournalEntry>& entries) {
+UsedTagsAndMoods UsedWords(JournalEntries entries) {
   NameCounts tags, moods;
   for (const JournalEntry& entry : entries) {
     for (const std::string& tag : entry.tags) ++tags[tag];
@@ -187,8 +187,7 @@ int WeekdayOf(std::int64_t minute) {
   return static_cast<int>(((day + 3) % 7 + 7) % 7);
 }
 
-JournalSummary SummarizeJournal(const std::vector<JournalEntry>& entries,
-                                const std::vector<std::size_t>& shown) {
+JournalSummary SummarizeJournal(JournalEntries entries, const std::vector<std::size_t>& shown) {
   JournalSummary summary;
   int oriented = 0, reversed = 0;
   std::int64_t first = 0, last = 0;
@@ -219,7 +218,7 @@ JournalSummary SummarizeJournal(const std::vector<JournalEntry>& entries,
   return summary;
 }
 
-JournalStatistics ComputeJournalStatistics(const std::vector<JournalEntry>& entries,
+JournalStatistics ComputeJournalStatistics(JournalEntries entries,
                                            const std::vector<std::size_t>& shown,
                                            CardDetailWanted detail) {
   JournalStatistics stats;

@@ -98,15 +98,14 @@ struct JournalSummary {
   std::array<int, 4> outcomes{};
   std::string first_month, last_month;  // "yyyy-mm" of the earliest and latest reading, or empty
 };
-JournalSummary SummarizeJournal(const std::vector<JournalEntry>& entries,
-                                const std::vector<std::size_t>& shown);
+JournalSummary SummarizeJournal(JournalEntries entries, const std::vector<std::size_t>& shown);
 
 // The tags and moods of all the entries, the most used first (as in JournalStatistics), for the
 // fields that offer them again.
 struct UsedTagsAndMoods {
   std::vector<std::pair<std::string, int>> tags, moods;
 };
-UsedTagsAndMoods UsedWords(const std::vector<JournalEntry>& entries);
+UsedTagsAndMoods UsedWords(JournalEntries entries);
 
 // A value axis from 0 whose ticks stand at whole numbers, so that a bar reads true against them:
 // the top (at least `highest`, at least 1) and the number of ticks (at most `most_ticks`), the
@@ -125,7 +124,7 @@ int WeekdayOf(std::int64_t minute);
 // card of the part is expected (cards of the reading that are not blank) / (cards of the part)
 // times per reading.
 // With `detail`, the same pass also fills each card's CardDetail.
-JournalStatistics ComputeJournalStatistics(const std::vector<JournalEntry>& entries,
+JournalStatistics ComputeJournalStatistics(JournalEntries entries,
                                            const std::vector<std::size_t>& shown,
                                            CardDetailWanted detail = CardDetailWanted::kNo);
 

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <optional>
 
 #include "base/AppError.h"
@@ -34,7 +35,8 @@ bool ListedBefore(std::string_view entry_a, std::string_view a, std::string_view
   return a < b;
 }
 
-std::vector<DatabaseFile> DatabaseFileStates(const std::string& folder, ConflictCopies* conflicts) {
+std::vector<DatabaseFile> DatabaseFileStates(const std::string& folder, ConflictCopies* conflicts,
+                                             bool* lone_copies) {
   DIR* dir = ::opendir(folder.c_str());
   if (dir == nullptr) throw CannotOpenFile(folder, errno);
   std::vector<DatabaseFile> files;
@@ -81,28 +83,55 @@ std::vector<DatabaseFile> DatabaseFileStates(const std::string& folder, Conflict
     }
     files.resize(kept);
   }
+  if (lone_copies) {
+    *lone_copies =
+        any_copy && std::any_of(files.begin(), files.end(), [](const DatabaseFile& file) {
+          return ConflictCopyOriginal(file.name).has_value();
+        });
+  }
   if (conflicts) *conflicts = std::move(copies);
   // By entry name without regard to case (LessWithoutCase), names equal so in byte order (as
   // ListFiles sorts). LessWithoutCase orders as the names folded for the search compare byte for
   // byte (ASCII letters lowered, other characters folded), so each name is folded once and the
   // sort compares bytes.
-  std::vector<std::pair<std::string, std::size_t>> keys;  // folded entry name, file
-  keys.reserve(files.size());
+  // The keys are folded into one buffer (no block per name), and each carries its first eight
+  // bytes as a number, which decides most comparisons without reading the buffer.
+  struct SortKey {
+    std::uint64_t head;  // the first eight bytes, big-endian, zeros after a shorter key
+    std::uint32_t from, size, file;
+  };
+  std::size_t bytes = 0;
+  for (const DatabaseFile& file : files) bytes += file.name.size();
+  std::string folded;
+  folded.reserve(bytes + bytes / 8);
+  std::vector<SortKey> keys(files.size());
   for (std::size_t i = 0; i < files.size(); ++i) {
     const std::string& name = files[i].name;
     const std::string_view entry = UsualEntryName(name);
-    keys.emplace_back(entry.find(".srml") == std::string_view::npos
-                          ? FoldForSearch(entry)
-                          : FoldForSearch(EntryName(name)),
-                      i);
+    const std::size_t from = folded.size();
+    if (entry.find(".srml") == std::string_view::npos) {
+      AppendFoldedForSearch(entry, folded);
+    } else {
+      AppendFoldedForSearch(EntryName(name), folded);
+    }
+    const std::size_t size = folded.size() - from;
+    std::uint64_t head = 0;
+    for (std::size_t k = 0; k < 8; ++k) {
+      head = head << 8 | (k < size ? static_cast<unsigned char>(folded[from + k]) : 0u);
+    }
+    keys[i] = {head, static_cast<std::uint32_t>(from), static_cast<std::uint32_t>(size),
+               static_cast<std::uint32_t>(i)};
   }
-  std::sort(keys.begin(), keys.end(), [&](const auto& a, const auto& b) {
-    if (const int order = a.first.compare(b.first)) return order < 0;
-    return files[a.second].name < files[b.second].name;
+  std::sort(keys.begin(), keys.end(), [&](const SortKey& a, const SortKey& b) {
+    if (a.head != b.head) return a.head < b.head;
+    const std::string_view key_a(folded.data() + a.from, a.size);
+    const std::string_view key_b(folded.data() + b.from, b.size);
+    if (const int order = key_a.compare(key_b)) return order < 0;
+    return files[a.file].name < files[b.file].name;
   });
   std::vector<DatabaseFile> ordered;
   ordered.reserve(files.size());
-  for (const auto& key : keys) ordered.push_back(std::move(files[key.second]));
+  for (const SortKey& key : keys) ordered.push_back(std::move(files[key.file]));
   return ordered;
 }
 

@@ -33,9 +33,11 @@ struct DatabaseFile {
 };
 
 // DatabaseFiles with each file's state: one listing of the folder, one state asked per file.
-// The conflict copies go to `conflicts` (when given) as in DatabaseFiles.
+// The conflict copies go to `conflicts` (when given) as in DatabaseFiles; `lone_copies` (when
+// given) tells whether any file left is named as a conflict copy (its original is not there).
 std::vector<DatabaseFile> DatabaseFileStates(const std::string& folder,
-                                             ConflictCopies* conflicts = nullptr);
+                                             ConflictCopies* conflicts = nullptr,
+                                             bool* lone_copies = nullptr);
 
 // Whether `a` comes before `b` in the listing's order (by entry name without regard to case, then
 // by file name byte for byte); `entry_a` and `entry_b` are their entry names.

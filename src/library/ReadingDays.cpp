@@ -38,7 +38,7 @@ std::int64_t DayOf(const JournalEntry& entry) {
                            : -((-entry.minute + kMinutesADay - 1) / kMinutesADay);
 }
 
-std::map<std::int64_t, ReadingDay> ReadingDays(const std::vector<JournalEntry>& entries,
+std::map<std::int64_t, ReadingDay> ReadingDays(JournalEntries entries,
                                                const std::set<std::string>& daily_spreads) {
   std::map<std::int64_t, ReadingDay> days;
   for (std::size_t i = 0; i < entries.size(); ++i) {
@@ -65,7 +65,7 @@ Streaks DailyStreaks(const std::map<std::int64_t, ReadingDay>& days, std::int64_
   return streaks;
 }
 
-std::optional<std::size_t> TodaysDailyCard(const std::vector<JournalEntry>& entries,
+std::optional<std::size_t> TodaysDailyCard(JournalEntries entries,
                                            const std::set<std::string>& daily_spreads,
                                            std::int64_t today) {
   std::optional<std::size_t> found;

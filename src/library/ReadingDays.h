@@ -27,7 +27,7 @@ struct ReadingDay {
 
 // The days with readings, from the readable entries; `daily_spreads` are the names the daily
 // card's spread has in every language.
-std::map<std::int64_t, ReadingDay> ReadingDays(const std::vector<JournalEntry>& entries,
+std::map<std::int64_t, ReadingDay> ReadingDays(JournalEntries entries,
                                                const std::set<std::string>& daily_spreads);
 
 // Runs of days in a row with a daily card: the one that reaches `today` (or ends yesterday, so a
@@ -39,7 +39,7 @@ struct Streaks {
 Streaks DailyStreaks(const std::map<std::int64_t, ReadingDay>& days, std::int64_t today);
 
 // The entry of today's daily card (the last such reading of `today`), or nothing.
-std::optional<std::size_t> TodaysDailyCard(const std::vector<JournalEntry>& entries,
+std::optional<std::size_t> TodaysDailyCard(JournalEntries entries,
                                            const std::set<std::string>& daily_spreads,
                                            std::int64_t today);
 

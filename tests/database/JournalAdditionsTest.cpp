@@ -71,7 +71,8 @@ class JournalAdditionsTest : public ::testing::Test {
   std::vector<JournalEntry> Entries() {
     Journal journal(folder_.Root());
     journal.Refresh();
-    return journal.Entries();
+    const JournalEntries entries = journal.Entries();
+    return {entries.begin(), entries.end()};
   }
 
   test::TempFolder folder_;

@@ -15,6 +15,7 @@
 #include "database/Journal.h"
 #include "database/JournalIndex.h"
 #include "database/JournalSearch.h"
+#include "database/ReadingsDatabase.h"
 #include "srml/StoredReading.h"
 #include "support/TempFolder.h"
 
@@ -321,6 +322,66 @@ TEST_F(JournalIndexTest, RowsInAnyOrderAreFound) {
     EXPECT_EQ(Started(&described), no_readings);
     EXPECT_EQ(described, WithoutIndex());
   }
+}
+
+// The files of the index in the order its rows come.
+std::vector<std::string> RowFiles(const std::string& path) {
+  std::vector<std::string> files;
+  sqlite3* db = nullptr;
+  EXPECT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+  sqlite3_stmt* ask = nullptr;
+  EXPECT_EQ(sqlite3_prepare_v2(db, "SELECT file FROM entries ORDER BY rowid", -1, &ask, nullptr),
+            SQLITE_OK);
+  while (ask != nullptr && sqlite3_step(ask) == SQLITE_ROW) {
+    files.emplace_back(static_cast<const char*>(sqlite3_column_blob(ask, 0)),
+                       static_cast<std::size_t>(sqlite3_column_bytes(ask, 0)));
+  }
+  sqlite3_finalize(ask);
+  sqlite3_close(db);
+  return files;
+}
+
+// A start keeps the rows in the listing's order (a file that is no reading is read again, not
+// written again), and a folder whose rows are out of that order by more than the few a start sets
+// aside (each row then found by a map of every name), with files gone, added and changed since,
+// still gives the journal the files give.
+TEST_F(JournalIndexTest, ManyRowsOutOfOrderAreFoundAndAStartKeepsTheOrder) {
+  constexpr int kMany = 1300;
+  for (int i = 0; i < kMany; ++i) {
+    folder_.Write(
+        "database/r" + std::to_string(10000 + i) + ".srml",
+        Reading("Reader " + std::to_string(i % 97), i % 78, i % 3 ? "normal" : "reversed"));
+    if (i % 100 == 0) folder_.Write("database/notes " + std::to_string(i) + ".txt", "no reading");
+  }
+  const std::size_t no_readings = kFiles - kReadings + kMany / 100;
+  ASSERT_EQ(Started(), kFiles + kMany + kMany / 100);
+  EXPECT_EQ(RowFiles(Index()), DatabaseFiles(Database()));
+  EXPECT_EQ(Started(), no_readings);
+  EXPECT_EQ(Started(), no_readings);
+  EXPECT_EQ(RowFiles(Index()), DatabaseFiles(Database()));
+
+  RunSql(Index(),
+         "CREATE TABLE turned AS SELECT * FROM entries ORDER BY file DESC; DELETE FROM entries;"
+         " INSERT INTO entries SELECT * FROM turned; DROP TABLE turned;");
+  for (const int gone : {0, 1, 640, 1298, 1299}) {
+    std::filesystem::remove(Database() + "r" + std::to_string(10000 + gone) + ".srml");
+  }
+  for (const int added : {5000, 5001, 20000}) {
+    folder_.Write("database/r" + std::to_string(added) + ".srml", Reading("Added", 3, "normal"));
+  }
+  std::this_thread::sleep_for(std::chrono::milliseconds(20));  // another time of change
+  for (const int changed : {2, 700}) {
+    folder_.Write("database/r" + std::to_string(10000 + changed) + ".srml",
+                  Reading("Changed", 4, "reversed"));
+  }
+  std::vector<std::string> described;
+  EXPECT_EQ(Started(&described), no_readings + 3 + 2);
+  EXPECT_EQ(described, WithoutIndex());
+  // The rows of the files gone left the index.
+  EXPECT_EQ(RowFiles(Index()).size(), DatabaseFiles(Database()).size());
+  std::vector<std::string> again;
+  EXPECT_EQ(Started(&again), no_readings);
+  EXPECT_EQ(again, WithoutIndex());
 }
 
 // Every field comes back from its bytes: empty, huge, not ASCII, at the ends of their ranges, an

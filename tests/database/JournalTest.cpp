@@ -4,7 +4,9 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <random>
+#include <set>
 #include <thread>
 
 #include "database/Journal.h"
@@ -691,7 +693,7 @@ TEST(JournalTest, ConflictCopiesAreOneEntryAndOnlyChangedFilesAreRead) {
 // search finds in it.
 std::vector<std::string> Shown(Journal& journal) {
   std::vector<std::string> shown;
-  const std::vector<std::string>& haystacks = journal.Haystacks(Titles());
+  const JournalHaystacks haystacks = journal.Haystacks(Titles());
   for (std::size_t i = 0; i < journal.Entries().size(); ++i) {
     const JournalEntry& entry = journal.Entries()[i];
     std::string row = entry.file + " | " + entry.person + " | " + haystacks[i];
@@ -841,6 +843,84 @@ TEST(JournalTest, FollowingTheToldChangesShowsWhatAListingShows) {
   }
   EXPECT_TRUE(journal.ChangesSince(journal.Version()).Empty());
   EXPECT_TRUE(journal.ChangesSince(journal.Version() + 1).everything);
+}
+
+// Readings added, removed and written anew at random places, a few at a time: the journal
+// followed by the kernel's word stays what a journal reading the folder anew shows, the entries it
+// gave before (a view of them, and what was told of them) follow it, and an entry not touched
+// stays where it is in memory (nothing but the order moves).
+TEST(JournalTest, RandomAddsAndRemovesKeepTheJournalAsAFreshOne) {
+  test::TempFolder folder;
+  std::mt19937 random(25);
+  std::vector<std::string> names;
+  int made = 0;
+  const auto add = [&] {
+    // Names that sort among the others, in both letter cases.
+    const int n = made++;
+    const std::string name =
+        std::string(1, static_cast<char>((n % 2 ? 'a' : 'A') + random() % 26)) +
+        std::to_string(random() % 1000) + "-" + std::to_string(n) + ".srml";
+    folder.Write(name, JoinLines(Reading("P" + std::to_string(n), "S", "2008-06-05",
+                                         {{static_cast<int>(random() % 78), "normal"}})));
+    names.push_back(name);
+  };
+  for (int i = 0; i < 200; ++i) add();
+  Journal journal(folder.Root());
+  journal.Refresh();
+  Shown(journal);                                 // the haystacks kept up too
+  const JournalEntries seen = journal.Entries();  // taken once, looked at after every change
+  std::uint64_t version = journal.Version();
+  std::vector<std::string> rows;
+  for (const JournalEntry& entry : seen) rows.push_back(entry.file + "|" + entry.person);
+  for (int round = 0; round < 60; ++round) {
+    SCOPED_TRACE(round);
+    std::map<std::string, const JournalEntry*> where;
+    for (const JournalEntry& entry : seen) where[entry.file] = &entry;
+    std::set<std::string> touched;
+    const int changes = 1 + static_cast<int>(random() % 3);
+    for (int c = 0; c < changes; ++c) {
+      const unsigned what = random() % 3;
+      if (what == 0 || names.size() < 50) {
+        add();
+      } else {
+        const std::size_t at = random() % names.size();
+        touched.insert(names[at]);
+        if (what == 1) {
+          std::filesystem::remove(folder.Path(names[at]));
+          names.erase(names.begin() + static_cast<std::ptrdiff_t>(at));
+        } else {
+          folder.Write(names[at], JoinLines(Reading("Again " + std::to_string(round), "S",
+                                                    "2009-01-01", {{5, "reversed"}})));
+        }
+      }
+    }
+    EXPECT_TRUE(journal.Refresh());
+    ASSERT_FALSE(journal.ListedLastRefresh());
+    EXPECT_EQ(Shown(journal), ShownByAFreshJournal(folder.Root()));
+    ASSERT_EQ(seen.size(), names.size());
+    std::vector<std::string> now;
+    for (std::size_t i = 0; i < seen.size(); ++i) {
+      now.push_back(seen[i].file + "|" + seen[i].person);
+      const auto before = where.find(seen[i].file);
+      if (before != where.end() && !touched.contains(seen[i].file)) {
+        EXPECT_EQ(&seen[i], before->second) << seen[i].file;
+      }
+    }
+    // What was told, applied to the rows as they were, gives the rows now.
+    const JournalChanges told = journal.ChangesSince(version);
+    version = journal.Version();
+    ASSERT_FALSE(told.everything);
+    for (std::size_t i = told.removed.size(); i-- > 0;) {
+      EXPECT_EQ(told.removed_were[i]->file + "|" + told.removed_were[i]->person,
+                rows[told.removed[i]]);
+      rows.erase(rows.begin() + static_cast<std::ptrdiff_t>(told.removed[i]));
+    }
+    for (const std::size_t at : told.added) {
+      rows.insert(rows.begin() + static_cast<std::ptrdiff_t>(at), now[at]);
+    }
+    for (const std::size_t at : told.read_again) rows[at] = now[at];
+    EXPECT_EQ(rows, now);
+  }
 }
 
 // A folder replaced by another (a restore) is listed anew, and followed again afterwards.

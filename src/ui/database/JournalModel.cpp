@@ -43,11 +43,11 @@ std::string CaseFoldedKey(const QString& text) {
 
 JournalModel::JournalModel(QObject* parent) : QAbstractTableModel(parent) {}
 
-void JournalModel::Show(const std::vector<JournalEntry>* entries, std::vector<std::string> titles,
+void JournalModel::Show(JournalEntries entries, std::vector<std::string> titles,
                         const std::vector<std::size_t>& shown) {
   const bool same_entries =
-      entries == entries_ && titles == titles_ && order_.size() == entries->size();
-  let_through_.assign(entries->size(), 0);
+      entries_ == entries && titles == titles_ && order_.size() == entries.size();
+  let_through_.assign(entries.size(), 0);
   for (const std::size_t index : shown) let_through_[index] = 1;
   if (!same_entries) {
     beginResetModel();

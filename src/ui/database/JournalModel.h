@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractTableModel>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,8 +28,12 @@ class JournalModel : public QAbstractTableModel {
   // and the indexes of the entries shown. Where only the rows let through differ from the last
   // Show (a search, a filter), the rows are told as one change of the layout: the selection and
   // the current row follow their entries, and views keep their columns.
-  void Show(const std::vector<JournalEntry>* entries, std::vector<std::string> titles,
+  void Show(JournalEntries entries, std::vector<std::string> titles,
             const std::vector<std::size_t>& shown);
+  void Show(const std::vector<JournalEntry>* entries, std::vector<std::string> titles,
+            const std::vector<std::size_t>& shown) {
+    Show(JournalEntries(*entries), std::move(titles), shown);
+  }
   // The entries were read again (added, changed or gone): the next Show sorts them anew.
   void EntriesChanged() { order_.clear(); }
   // The entries `read_again` were read again in their places (the others as they were): the next
@@ -59,7 +64,7 @@ class JournalModel : public QAbstractTableModel {
   bool Before(std::size_t a, const std::string& key_a, std::size_t b,
               const std::string& key_b) const;
 
-  const std::vector<JournalEntry>* entries_ = nullptr;
+  std::optional<JournalEntries> entries_;
   std::vector<std::string> titles_;
   std::vector<std::size_t> order_;  // every entry, in the order of the column sorted by
   std::vector<char> let_through_;   // by entry: whether the filters let it through

@@ -533,7 +533,7 @@ void JournalPage::FilterChoicesChanged(const JournalChanges& changes) {
       if (was) CountChoices(*was, -1);
     }
   }
-  const std::vector<JournalEntry>& entries = journal_.Entries();
+  const JournalEntries entries = journal_.Entries();
   for (const auto& now : {&changes.added, &changes.read_again}) {
     for (const std::size_t index : *now) CountChoices(entries[index], 1);
   }
@@ -619,8 +619,8 @@ void JournalPage::Filter(bool background) {
   const std::uint64_t generation = generation_;
   JournalQuery query = CurrentQuery();
   std::vector<std::string> titles = titles_();
-  const std::vector<JournalEntry>& entries = journal_.Entries();
-  const std::vector<std::string>& haystacks = journal_.Haystacks(titles);
+  const JournalEntries entries = journal_.Entries();
+  const JournalHaystacks haystacks = journal_.Haystacks(titles);
   if (titles != found_titles_) {  // the haystacks were made again
     found_.clear();
     found_titles_ = titles;
@@ -662,7 +662,7 @@ void JournalPage::Filter(bool background) {
   search_run_ = std::make_unique<BackgroundSearch>();
   BackgroundSearch* run = search_run_.get();
   run->thread =
-      std::thread([this, run, &entries, &haystacks, wanted = std::move(wanted),
+      std::thread([this, run, entries, haystacks, wanted = std::move(wanted),
                    among = std::move(among), titles = std::move(titles), generation]() mutable {
         std::vector<std::size_t> shown =
             FilterJournal(entries, haystacks, wanted.query, &run->stop, among.get());
@@ -683,7 +683,7 @@ void JournalPage::Filter(bool background) {
 void JournalPage::Refilter(const std::vector<std::size_t>& read_again) {
   // The query is the one of the rows shown: only the entries read again are matched again.
   const std::vector<std::string> titles = titles_();
-  const std::vector<JournalEntry>& entries = journal_.Entries();
+  const JournalEntries entries = journal_.Entries();
   const std::vector<std::size_t> matching =
       FilterJournal(entries, journal_.Haystacks(titles), *last_query_, nullptr, &read_again);
   std::vector<std::size_t> shown;
@@ -709,7 +709,7 @@ void JournalPage::ShowFiltered(std::vector<std::size_t> shown,
   const std::string selected = SelectedFile();
   {
     const QSignalBlocker quiet(list_->selectionModel());
-    model_->Show(&journal_.Entries(), titles, shown);
+    model_->Show(journal_.Entries(), titles, shown);
     if (!selected.empty() && SelectedFile() != selected) SelectFile(selected);
   }
   if (SelectedFile() != pane_->File()) pane_->ShowFile(SelectedFile());

@@ -564,7 +564,7 @@ void CardLibraryDialog::ShowHistory() {
   if (stats_.card_detail.size() != kCardCount) return;
   CountJournal();
   const CardDetail& detail = stats_.card_detail[at];
-  const std::vector<JournalEntry>& entries = journal_->Entries();
+  const JournalEntries entries = journal_->Entries();
   QString html;
   if (detail.readings.empty()) {
     html = QStringLiteral("<p>%1</p>")
@@ -660,7 +660,7 @@ void CardLibraryDialog::ShowDay() {
   CountJournal();
   const auto found = days_.find(kDayZero.daysTo(calendar_->selectedDate()));
   if (found == days_.end()) return;
-  const std::vector<JournalEntry>& entries = journal_->Entries();
+  const JournalEntries entries = journal_->Entries();
   for (const std::size_t index : found->second.readings) {
     const JournalEntry& entry = entries[index];
     auto* item = new QListWidgetItem(ToQString(entry.Name()), day_readings_);
