@@ -428,13 +428,7 @@ void BM_OneFileAddedOrRemoved(benchmark::State& state) {
   const std::string added = database.folder + "Lena, Three Cards, added.srml";
   for (auto _ : state) {
     state.PauseTiming();
-    if (n++ % 2 == 0) {
-      std::string ignored;
-      std::ofstream(added, std::ios::binary)
-          << JoinLines(RealisticReading(random, n, ignored, true));
-    } else {
-      std::filesystem::remove(added);
-    }
+    bench::AddOrRemoveInTurn(random, n++, added);
     state.ResumeTiming();
     benchmark::DoNotOptimize(journal.Refresh());
   }

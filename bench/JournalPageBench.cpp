@@ -274,13 +274,7 @@ void BM_CoreOneFileAddedOrRemoved(benchmark::State& state) {
   const std::string added = folder.path + "bench-added.srml";
   for (auto _ : state) {
     state.PauseTiming();
-    if (n++ % 2 == 0) {
-      std::string ignored;
-      std::ofstream(added, std::ios::binary)
-          << JoinLines(bench::RealisticReading(random, static_cast<int>(n), ignored, true));
-    } else {
-      std::filesystem::remove(added);
-    }
+    bench::AddOrRemoveInTurn(random, static_cast<int>(n++), added);
     state.ResumeTiming();
     journal.Refresh();
   }
@@ -309,13 +303,7 @@ void BM_PageShownAgainOneFileAddedOrRemoved(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     page->hide();
-    if (n++ % 2 == 0) {
-      std::string ignored;
-      std::ofstream(added, std::ios::binary)
-          << JoinLines(bench::RealisticReading(random, static_cast<int>(n), ignored, true));
-    } else {
-      std::filesystem::remove(added);
-    }
+    bench::AddOrRemoveInTurn(random, static_cast<int>(n++), added);
     state.ResumeTiming();
     page->show();
   }

@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <numeric>
 #include <random>
 #include <string>
@@ -161,6 +163,18 @@ Lines RealisticReading(std::mt19937& random, int index, std::string& file, bool 
     }
   }
   return lines;
+}
+
+// What another program (a sync tool) does between two showings of a journal, in turn: `path`
+// written as a reading with what a user adds on even turns, removed on odd ones.
+inline void AddOrRemoveInTurn(std::mt19937& random, int turn, const std::string& path) {
+  if (turn % 2 == 0) {
+    std::string ignored;
+    std::ofstream(path, std::ios::binary)
+        << JoinLines(RealisticReading(random, turn, ignored, true));
+  } else {
+    std::filesystem::remove(path);
+  }
 }
 
 }  // namespace sibylon::bench
