@@ -143,6 +143,14 @@ class TwoMachinesTest : public QObject {
     journal->SelectFile("Keep.srml");
     auto* resolve = Find<QPushButton>(*window_, "JournalResolveConflict");
     QVERIFY(resolve->isVisible());
+    // What A holds before: read now, since the engine may bring the merged file over within a
+    // second of its writing (it watches the folder).
+    QByteArray before_on_a;
+    {
+      QFile on_a(Side("A", "database/Keep.srml"));
+      QVERIFY(on_a.open(QIODevice::ReadOnly));
+      before_on_a = on_a.readAll();
+    }
     ConflictDialog::SetNextChoice(ConflictDialog::kMerge);
     test::Click(*window_, "JournalResolveConflict");
 
@@ -159,12 +167,8 @@ class TwoMachinesTest : public QObject {
     QVERIFY(QFile::exists(QDir(trash_.Folder() + "/files").filePath(copies.first())));
     QVERIFY(!resolve->isVisible());
 
-    {
-      // A does not hold the merged reading yet: what follows is the engine's delivery.
-      QFile on_a(Side("A", "database/Keep.srml"));
-      QVERIFY(on_a.open(QIODevice::ReadOnly));
-      QVERIFY(on_a.readAll() != bytes);
-    }
+    // A did not hold the merged reading: what follows is the engine's delivery.
+    QVERIFY(before_on_a != bytes);
     QElapsedTimer clock;
     clock.start();
     QVERIFY(Syncthings({"Rescan", "b"}));
