@@ -11,6 +11,7 @@
 #include <optional>
 
 #include "base/AppError.h"
+#include "base/ByteKeySort.h"
 #include "base/FoldText.h"
 #include "base/FolderListing.h"
 #include "base/FolderTree.h"
@@ -94,44 +95,24 @@ std::vector<DatabaseFile> DatabaseFileStates(const std::string& folder, Conflict
   // ListFiles sorts). LessWithoutCase orders as the names folded for the search compare byte for
   // byte (ASCII letters lowered, other characters folded), so each name is folded once and the
   // sort compares bytes.
-  // The keys are folded into one buffer (no block per name), and each carries its first eight
-  // bytes as a number, which decides most comparisons without reading the buffer.
-  struct SortKey {
-    std::uint64_t head;  // the first eight bytes, big-endian, zeros after a shorter key
-    std::uint32_t from, size, file;
-  };
   std::size_t bytes = 0;
   for (const DatabaseFile& file : files) bytes += file.name.size();
-  std::string folded;
-  folded.reserve(bytes + bytes / 8);
-  std::vector<SortKey> keys(files.size());
-  for (std::size_t i = 0; i < files.size(); ++i) {
-    const std::string& name = files[i].name;
-    const std::string_view entry = UsualEntryName(name);
-    const std::size_t from = folded.size();
+  ByteKeySort keys;
+  keys.Reserve(files.size(), bytes + bytes / 8);
+  for (const DatabaseFile& file : files) {
+    const std::string_view entry = UsualEntryName(file.name);
     if (entry.find(".srml") == std::string_view::npos) {
-      AppendFoldedForSearch(entry, folded);
+      AppendFoldedForSearch(entry, keys.Buffer());
     } else {
-      AppendFoldedForSearch(EntryName(name), folded);
+      AppendFoldedForSearch(EntryName(file.name), keys.Buffer());
     }
-    const std::size_t size = folded.size() - from;
-    std::uint64_t head = 0;
-    for (std::size_t k = 0; k < 8; ++k) {
-      head = head << 8 | (k < size ? static_cast<unsigned char>(folded[from + k]) : 0u);
-    }
-    keys[i] = {head, static_cast<std::uint32_t>(from), static_cast<std::uint32_t>(size),
-               static_cast<std::uint32_t>(i)};
+    keys.EndKey();
   }
-  std::sort(keys.begin(), keys.end(), [&](const SortKey& a, const SortKey& b) {
-    if (a.head != b.head) return a.head < b.head;
-    const std::string_view key_a(folded.data() + a.from, a.size);
-    const std::string_view key_b(folded.data() + b.from, b.size);
-    if (const int order = key_a.compare(key_b)) return order < 0;
-    return files[a.file].name < files[b.file].name;
-  });
+  const std::vector<std::size_t> order = keys.Order(
+      false, [&](std::size_t a, std::size_t b) { return files[a].name < files[b].name; });
   std::vector<DatabaseFile> ordered;
   ordered.reserve(files.size());
-  for (const SortKey& key : keys) ordered.push_back(std::move(files[key.file]));
+  for (const std::size_t file : order) ordered.push_back(std::move(files[file]));
   return ordered;
 }
 

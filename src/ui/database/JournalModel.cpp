@@ -4,9 +4,11 @@
 #include <QStyle>
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <string_view>
 #include <unordered_map>
 
+#include "base/ByteKeySort.h"
 #include "ui/widgets/MessageText.h"
 #include "ui/widgets/TextCodec.h"
 
@@ -292,23 +294,6 @@ bool AsciiFoldedKey(std::string_view text, std::string& key, bool lines = false)
   return true;
 }
 
-// An entry's place in a sort: the first eight bytes of its key, high byte first (a shorter key
-// padded with zeros), then the rest of the key, then the entry's place in the journal.
-struct SortItem {
-  std::uint64_t head;
-  std::size_t key_at;  // the key in the keys' one buffer
-  std::uint32_t key_size;
-  std::uint32_t entry;
-};
-
-std::uint64_t KeyHead(std::string_view key) {
-  std::uint64_t head = 0;
-  for (std::size_t i = 0; i < 8; ++i) {
-    head = (head << 8) | (i < key.size() ? static_cast<unsigned char>(key[i]) : 0U);
-  }
-  return head;
-}
-
 }  // namespace
 
 void JournalModel::SortEntries() {
@@ -316,36 +301,32 @@ void JournalModel::SortEntries() {
   if (!entries_) return;
   const auto& entries = *entries_;
   // Each cell's text made once and folded once: compared byte by byte, the folded keys come in
-  // the order of QString::compare without regard to case. The keys lie in one buffer; most
-  // comparisons end at their first eight bytes, held beside the entry's number.
-  std::string buffer;
-  std::vector<SortItem> items(entries.size());
+  // the order of QString::compare without regard to case.
+  ByteKeySort keys;
   std::string key;
-  const auto add_key = [&](std::size_t at, std::string_view folded) {
-    items[at] = {KeyHead(folded), buffer.size(), static_cast<std::uint32_t>(folded.size()),
-                 static_cast<std::uint32_t>(at)};
-    buffer.append(folded);
-  };
   if (sort_column_ == kDate) {
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-      // Whichever pattern; the sign bit flipped, so that unsigned order is the minutes' order.
-      items[i] = {static_cast<std::uint64_t>(entries[i].minute) ^ (std::uint64_t{1} << 63), 0, 0,
-                  static_cast<std::uint32_t>(i)};
+    for (const JournalEntry& entry : entries) {
+      // Whichever pattern; the sign bit flipped and high byte first, so that the bytes' order is
+      // the minutes' order.
+      const auto minute = static_cast<std::uint64_t>(entry.minute) ^ (std::uint64_t{1} << 63);
+      for (int shift = 56; shift >= 0; shift -= 8) {
+        keys.Buffer().push_back(static_cast<char>((minute >> shift) & 0xFF));
+      }
+      keys.EndKey();
     }
   } else if (sort_column_ == kPerson || sort_column_ == kSpread) {
     // Many readings share a person or a spread, held once for all of them: each folded once.
-    std::unordered_map<const char*, std::pair<std::size_t, std::uint32_t>> folded;
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-      const SharedText& text = sort_column_ == kPerson ? entries[i].person : entries[i].spread;
+    std::unordered_map<const char*, std::pair<std::size_t, std::size_t>> folded;
+    for (const JournalEntry& entry : entries) {
+      const SharedText& text = sort_column_ == kPerson ? entry.person : entry.spread;
       auto [place, added] = folded.try_emplace(text.data());
       if (added) {
         if (!AsciiFoldedKey(text.str(), key)) key = CaseFoldedKey(ToQString(text.str()));
-        place->second = {buffer.size(), static_cast<std::uint32_t>(key.size())};
-        buffer.append(key);
+        place->second = {keys.Buffer().size(), key.size()};
+        keys.AddKey(key);
+      } else {
+        keys.AddKeyAt(place->second.first, place->second.second);
       }
-      const auto [at, size] = place->second;
-      items[i] = {KeyHead(std::string_view(buffer).substr(at, size)), at, size,
-                  static_cast<std::uint32_t>(i)};
     }
   } else if (sort_column_ == kCards) {
     // A card's folded title made once: a key is the keys of its cards' texts one after another.
@@ -354,19 +335,18 @@ void JournalModel::SortEntries() {
     for (const std::string& title : titles_) titles.push_back(CaseFoldedKey(ToQString(title)));
     const std::string comma = CaseFoldedKey(QStringLiteral(", "));
     const std::string reversed = CaseFoldedKey(tr(" (reversed)"));
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-      key.clear();
-      for (const FallenCard& card : entries[i].cards) {
-        if (&card != &entries[i].cards.front()) key += comma;
+    for (const JournalEntry& entry : entries) {
+      std::string& buffer = keys.Buffer();
+      for (const FallenCard& card : entry.cards) {
+        if (&card != &entry.cards.front()) buffer += comma;
         const auto at = static_cast<std::size_t>(card.card);
-        key += at < titles.size() ? titles[at] : CaseFoldedKey(QString::number(card.card));
-        if (card.orientation == "reversed") key += reversed;
+        buffer += at < titles.size() ? titles[at] : CaseFoldedKey(QString::number(card.card));
+        if (card.orientation == "reversed") buffer += reversed;
       }
-      add_key(i, key);
+      keys.EndKey();
     }
   } else {
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-      const JournalEntry& entry = entries[i];
+    for (const JournalEntry& entry : entries) {
       const bool plain = sort_column_ == kQuestion ? entry.readable
                          : sort_column_ == kFile   ? entry.conflict_copies.empty()
                                                    : false;
@@ -374,22 +354,11 @@ void JournalModel::SortEntries() {
       if (!plain || !AsciiFoldedKey(text, key, sort_column_ == kQuestion)) {
         key = CaseFoldedKey(CellText(entry, sort_column_));
       }
-      add_key(i, key);
+      keys.AddKey(key);
     }
   }
-  const std::string_view keys(buffer);
   // Equal keys stay in the journal's order either way.
-  const int direction = sort_order_ == Qt::AscendingOrder ? 1 : -1;
-  std::sort(items.begin(), items.end(), [keys, direction](const SortItem& a, const SortItem& b) {
-    int order = a.head < b.head ? -1 : a.head > b.head ? 1 : 0;
-    if (order == 0) {
-      order = keys.substr(a.key_at, a.key_size).compare(keys.substr(b.key_at, b.key_size));
-    }
-    if (order != 0) return order * direction < 0;
-    return a.entry < b.entry;
-  });
-  order_.resize(items.size());
-  for (std::size_t i = 0; i < items.size(); ++i) order_[i] = items[i].entry;
+  order_ = keys.Order(sort_order_ == Qt::DescendingOrder, std::less<std::size_t>());
 }
 
 std::vector<std::size_t> JournalModel::InOrder() const {
