@@ -130,12 +130,6 @@ check "the reading handed over went into the database" [ "$(ls "$app/database" |
 check "a second program runs" [ "$(pgrep -c -f "^$app/sibylon")" = 1 ]
 
 # --- Restart: the state is remembered ----------------------------------------------------------
-# The program keeps what the window manager says of the window; on a loaded machine the manager
-# may take a moment to maximise it again after full screen (up to 5 s here).
-for _ in $(seq 50); do
-  xprop -id "$window" _NET_WM_STATE 2> /dev/null | grep -q MAXIMIZED_VERT && break
-  sleep 0.1
-done
 quit
 check "the maximised state is not kept" grep -q '^Maximized=true' "$ini"
 check "the theme's choice is not the desktop's" bash -c "! grep -q '^Theme=dark' '$ini'"
