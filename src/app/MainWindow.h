@@ -228,6 +228,8 @@ class MainWindow : public QMainWindow, private SettingsTarget {
   // A page built when first shown gets what the window's start gave every other page.
   void DeferredPageBuilt(QWidget* page);
   void SaveWindowState();
+  // Maximised now if the window is on screen, else as soon as it is shown there.
+  void MaximiseWhenExposed();
   // Edit > Find in Journal: the Journal page with its search field ready.
   void FindInJournal();
   // View > Full Screen: into the full-screen layout or back.
@@ -342,6 +344,7 @@ class MainWindow : public QMainWindow, private SettingsTarget {
   QPoint windowed_position_;              // where the window stood before full screen
   QSize windowed_size_;                   // and its size
   bool windowed_maximized_ = false;       // and whether it was maximised
+  bool maximise_pending_ = false;         // maximised again once the window is back on screen
   QLabel* status_zoom_ = nullptr;         // the reading's zoom, beside the status panel
   QUndoGroup* undo_group_ = nullptr;
   QAction* full_screen_action_ = nullptr;

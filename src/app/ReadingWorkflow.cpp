@@ -8,6 +8,7 @@
 #include <QScreen>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <QWindow>
 #include <ctime>
 
 #include "app/MainWindow.h"
@@ -128,15 +129,55 @@ void MainWindow::ButtonNSVClick() {
   setMinimumSize(DesignSize());
   resize(windowed_size_);
   move(windowed_position_);
-  if (windowed_maximized_) {
-    showMaximized();
-  } else {
-    show();
-  }
+  show();
+  // Changing the flags unmapped the window. Maximised before it is mapped again, the window manager
+  // may still be withdrawing the old mapping and drop the state with it, so the state is asked for
+  // once the window is on screen again.
+  if (windowed_maximized_) MaximiseWhenExposed();
   statusBar()->show();
   reading_page_->ShowFullScreenButtons(false);
   reading_page_->ShowPage(ReadingPagePath());
   UpdateCommands();
+}
+
+namespace {
+
+// Maximises a main window the first time its native window is exposed, then goes.
+class MaximiseOnExpose : public QObject {
+ public:
+  MaximiseOnExpose(QWidget* window, bool* pending)
+      : QObject(window), window_(window), pending_(pending) {
+    *pending_ = true;
+    window->windowHandle()->installEventFilter(this);
+  }
+  ~MaximiseOnExpose() override { *pending_ = false; }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    auto* native = qobject_cast<QWindow*>(watched);
+    if (event->type() == QEvent::Expose && native != nullptr && native->isExposed()) {
+      native->removeEventFilter(this);
+      window_->setWindowState((window_->windowState() & ~Qt::WindowFullScreen) |
+                              Qt::WindowMaximized);
+      deleteLater();
+    }
+    return false;
+  }
+
+ private:
+  QWidget* window_;
+  bool* pending_;
+};
+
+}  // namespace
+
+void MainWindow::MaximiseWhenExposed() {
+  if (maximise_pending_) return;
+  if (windowHandle() == nullptr || windowHandle()->isExposed()) {
+    setWindowState(windowState() | Qt::WindowMaximized);
+    return;
+  }
+  new MaximiseOnExpose(this, &maximise_pending_);
 }
 
 void MainWindow::ButtonReturnNSClick() {

@@ -149,7 +149,7 @@ void MainWindow::RestoreLastPage() {
 void MainWindow::SaveWindowState() {
   QList<QPair<QString, QVariant>> values;
   const bool full_screen = !full_screen_frame_->isHidden();
-  const bool maximized = full_screen ? windowed_maximized_ : isMaximized();
+  const bool maximized = full_screen ? windowed_maximized_ : isMaximized() || maximise_pending_;
   // A maximised window keeps the size it had before, for when it is restored.
   QSize size = full_screen ? windowed_size_ : maximized ? normalGeometry().size() : this->size();
   if (size.isValid()) values.append({Key(kSizeKey), size});

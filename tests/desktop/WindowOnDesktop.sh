@@ -117,6 +117,10 @@ window="$(MainWindowId)"
 size="$(WindowSize "$window")"
 check "F11 does not return to the window ($size)" \
   bash -c "[ '$size' != 1024x768 ] && [ ${size%x*} -ge 1000 ]"
+# Back maximised as the window manager sees it, not only at the maximised size.
+maximised() { xprop -id "$window" _NET_WM_STATE 2> /dev/null | grep -q MAXIMIZED_VERT; }
+for _ in $(seq 50); do maximised && break; sleep 0.1; done
+check "F11 does not return to a maximised window" maximised
 
 # --- A reading handed over by another start ----------------------------------------------------
 reading="$work/An old reading.srml"
