@@ -7,7 +7,6 @@
 // Run as build/bench/sibylon_start_bench (QT_QPA_PLATFORM=offscreen is set when missing).
 
 #include <benchmark/benchmark.h>
-#include <dirent.h>
 
 #include <QDir>
 #include <QFile>
@@ -17,11 +16,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWebEngineView>
-#include <fstream>
 #include <memory>
-#include <random>
 
-#include "RealisticReadings.h"
 #include "app/MainWindow.h"
 #include "app/ProgramIcon.h"
 
@@ -81,49 +77,6 @@ void BM_MainWindowShown(benchmark::State& state) {
       state, [&app] { return std::make_unique<MainWindow>(AppFolder(app->path().toStdString())); });
 }
 BENCHMARK(BM_MainWindowShown)->Unit(benchmark::kMillisecond)->Iterations(10);
-
-// An AppFolder as above whose database holds `count` readings.
-std::unique_ptr<QTemporaryDir> MakeAppFolderWithReadings(int count) {
-  auto app = MakeAppFolder();
-  const std::string database = app->path().toStdString() + "/database/";
-  std::mt19937 random(25);
-  for (int i = 0; i < count; ++i) {
-    std::string file;
-    const Lines lines = bench::RealisticReading(random, i, file, true);
-    std::ofstream(database + file, std::ios::binary) << JoinLines(lines);
-  }
-  return app;
-}
-
-// The start beside a journal of many readings: the Database page lists every one of them.
-void BM_MainWindowShownBesideReadings(benchmark::State& state) {
-  const auto app = MakeAppFolderWithReadings(static_cast<int>(state.range(0)));
-  ShowAndWait(
-      state, [&app] { return std::make_unique<MainWindow>(AppFolder(app->path().toStdString())); });
-}
-BENCHMARK(BM_MainWindowShownBesideReadings)
-    ->Arg(10000)
-    ->Arg(100000)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(5);
-
-// Its floor beside the bare view: the database folder's names read once.
-void BM_FloorDatabaseNamesRead(benchmark::State& state) {
-  const auto app = MakeAppFolderWithReadings(static_cast<int>(state.range(0)));
-  const std::string database = app->path().toStdString() + "/database";
-  for (auto _ : state) {
-    std::size_t names = 0;
-    DIR* dir = ::opendir(database.c_str());
-    while (const dirent* entry = ::readdir(dir)) names += entry->d_name[0] != '.';
-    ::closedir(dir);
-    benchmark::DoNotOptimize(names);
-  }
-}
-BENCHMARK(BM_FloorDatabaseNamesRead)
-    ->Arg(10000)
-    ->Arg(100000)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(5);
 
 // The program's icon as every start makes it, with the picture of each size that a window hands
 // the window manager (the xcb platform converts each one to 32-bit ARGB for _NET_WM_ICON).
