@@ -18,8 +18,8 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTabWidget>
-#include <QTest>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QWebEngineView>
 
 #include "app/MainWindow.h"
