@@ -329,17 +329,39 @@ const Journal& CardLibraryDialog::RefreshedJournal() {
 
 void CardLibraryDialog::JournalChanged() {
   if (refreshing_ || !isVisible()) return;
-  Refresh();
+  refreshing_ = true;
+  try {
+    RefreshedJournal();
+  } catch (...) {
+    refreshing_ = false;
+    throw;
+  }
+  refreshing_ = false;
+  CountJournal();
+  ShowCalendar();
+  ShowProgress();
+  ShowHistory();
 }
 
 void CardLibraryDialog::CountJournal() {
-  if (counted_ && journal_->Version() == counted_version_) return;
+  if (counted_ && journal_ == counted_journal_ && journal_->Version() == counted_version_) return;
+  if (counted_ && journal_ == counted_journal_) {
+    counter_.Follow(journal_->Entries(), journal_->ChangesSince(counted_version_));
+  } else {
+    counter_.Count(journal_->Entries(), daily_spreads_);
+  }
   counted_ = true;
+  counted_journal_ = journal_;
   counted_version_ = journal_->Version();
-  std::vector<std::size_t> all(journal_->Entries().size());
-  for (std::size_t i = 0; i < all.size(); ++i) all[i] = i;
-  stats_ = ComputeJournalStatistics(journal_->Entries(), all, CardDetailWanted::kYes);
-  days_ = ReadingDays(journal_->Entries(), daily_spreads_);
+  if (counter_.CountedAnew() || (history_listed_ > 0 && counter_.CardTouched(history_listed_))) {
+    history_listed_ = 0;
+  }
+  if (counter_.CountedAnew()) {
+    calendar_whole_ = true;
+    days_to_mark_.clear();
+  } else if (!calendar_whole_) {
+    days_to_mark_.insert(counter_.DaysTouched().begin(), counter_.DaysTouched().end());
+  }
 }
 
 void CardLibraryDialog::Refresh() {
@@ -382,6 +404,8 @@ void CardLibraryDialog::Refresh() {
     counted_ = false;
   }
   CountJournal();
+  calendar_whole_ = true;
+  history_listed_ = 0;
 
   deck_choice_->clear();
   for (const std::string& deck : sources_.decks()) deck_choice_->addItem(ToQString(deck));
@@ -447,6 +471,7 @@ void CardLibraryDialog::Filter() {
 void CardLibraryDialog::ShowCard(int card) {
   if (card < 1 || card >= kCardCount) throw ListIndexOutOfBounds(card);
   SaveNote();
+  if (card != card_) history_listed_ = 0;
   card_ = card;
   // The list follows, without asking to show the card again.
   for (int g = 0; g < cards_->topLevelItemCount(); ++g) {
@@ -560,10 +585,14 @@ void CardLibraryDialog::ShowTexts() {
 
 void CardLibraryDialog::ShowHistory() {
   const auto at = static_cast<std::size_t>(card_);
-  history_readings_->clear();
-  if (stats_.card_detail.size() != kCardCount) return;
+  if (!counted_) {
+    history_readings_->clear();
+    history_listed_ = 0;
+    return;
+  }
   CountJournal();
-  const CardDetail& detail = stats_.card_detail[at];
+  const LibraryCounts& counts = counter_.Counts();
+  const CardDetail& detail = counts.card_detail[at];
   const JournalEntries entries = journal_->Entries();
   QString html;
   if (detail.readings.empty()) {
@@ -574,10 +603,10 @@ void CardLibraryDialog::ShowHistory() {
                 .arg(tr("Fell in %1 of %2 stored readings (upright: %3, reversed: %4). By chance "
                         "alone: about %5.")
                          .arg(detail.readings.size())
-                         .arg(stats_.readings)
-                         .arg(stats_.upright[at])
-                         .arg(stats_.reversed[at])
-                         .arg(InterfaceLocale().toString(stats_.expected[at], 'f', 1))
+                         .arg(counts.readings)
+                         .arg(counts.upright[at])
+                         .arg(counts.reversed[at])
+                         .arg(InterfaceLocale().toString(counts.expected[at], 'f', 1))
                          .toHtmlEscaped());
     html += QStringLiteral("<p>%1</p>")
                 .arg(tr("First: %1. Last: %2.")
@@ -613,6 +642,11 @@ void CardLibraryDialog::ShowHistory() {
     }
   }
   history_->setHtml(html);
+  // The list of the card's readings stays as it is where none of them changed (the places kept
+  // move with the entries; the list names files).
+  if (history_listed_ == card_) return;
+  history_readings_->clear();
+  history_listed_ = card_;
   std::vector<std::size_t> latest_first = detail.readings;
   std::stable_sort(
       latest_first.begin(), latest_first.end(),
@@ -638,15 +672,28 @@ void CardLibraryDialog::ShowHistory() {
 }
 
 void CardLibraryDialog::ShowCalendar() {
-  calendar_->setDateTextFormat(QDate(), QTextCharFormat());
   QTextCharFormat reading;
   reading.setFontWeight(QFont::Bold);
   QTextCharFormat daily = reading;
   daily.setBackground(QColor(255, 226, 150));
-  for (const auto& [day, marks] : days_) {
-    calendar_->setDateTextFormat(DateOfDay(day), marks.daily ? daily : reading);
+  const std::map<std::int64_t, ReadingDay>& days = counter_.Counts().days;
+  if (calendar_whole_) {
+    calendar_->setDateTextFormat(QDate(), QTextCharFormat());
+    for (const auto& [day, marks] : days) {
+      calendar_->setDateTextFormat(DateOfDay(day), marks.daily ? daily : reading);
+    }
+  } else {
+    // Only the days whose readings changed.
+    for (const std::int64_t day : days_to_mark_) {
+      const auto found = days.find(day);
+      calendar_->setDateTextFormat(
+          DateOfDay(day),
+          found == days.end() ? QTextCharFormat() : (found->second.daily ? daily : reading));
+    }
   }
-  const Streaks streaks = DailyStreaks(days_, Today());
+  calendar_whole_ = false;
+  days_to_mark_.clear();
+  const Streaks streaks = DailyStreaks(days, Today());
   streaks_->setText(tr("Daily cards in a row: %1 now, %2 at most. Bold days have readings, "
                        "shaded ones a daily card.")
                         .arg(streaks.current)
@@ -658,8 +705,9 @@ void CardLibraryDialog::ShowDay() {
   day_readings_->clear();
   if (!journal_) return;
   CountJournal();
-  const auto found = days_.find(kDayZero.daysTo(calendar_->selectedDate()));
-  if (found == days_.end()) return;
+  const std::map<std::int64_t, ReadingDay>& days = counter_.Counts().days;
+  const auto found = days.find(kDayZero.daysTo(calendar_->selectedDate()));
+  if (found == days.end()) return;
   const JournalEntries entries = journal_->Entries();
   for (const std::size_t index : found->second.readings) {
     const JournalEntry& entry = entries[index];

@@ -289,6 +289,12 @@ class CardLibraryTest : public QObject {
     library_->ShowCard(19);
     auto* readings = Find<QTreeWidget>(*library_, "LibraryHistoryReadings");
     QCOMPARE(readings->topLevelItemCount(), 1);
+    // What the library shows of the journal follows the change; the card list is left as it is.
+    auto* cards = Find<QTreeWidget>(*library_, "LibraryCards");
+    const QTreeWidgetItem* const first_group = cards->topLevelItem(0);
+    auto* calendar = Find<QCalendarWidget>(*library_, "LibraryCalendar");
+    const QDate day(2026, 3, 2);
+    QCOMPARE(calendar->dateTextFormat(day).fontWeight(), int(QFont::Normal));
     const QString added = QStringLiteral("database/Anna, Sun, 2026-03-02.srml");
     // Stored without its position's meaning: the place is named without one.
     app_->Write(
@@ -302,6 +308,8 @@ class CardLibraryTest : public QObject {
              qPrintable(history));
     QCOMPARE(readings->topLevelItem(0)->data(0, Qt::UserRole).toString(),
              QStringLiteral("Anna, Sun, 2026-03-02.srml"));
+    QCOMPARE(calendar->dateTextFormat(day).fontWeight(), int(QFont::Bold));
+    QCOMPARE(cards->topLevelItem(0), first_group);
     auto* pages = Find<QTabWidget>(*window_, "PageControl1");
     const int was = pages->currentIndex();
     pages->setCurrentIndex(MainWindow::kJournal);
@@ -315,6 +323,8 @@ class CardLibraryTest : public QObject {
     pages->setCurrentIndex(was);
     app_->Remove(added);
     QTRY_COMPARE(readings->topLevelItemCount(), 1);
+    QCOMPARE(calendar->dateTextFormat(day).fontWeight(), int(QFont::Normal));
+    QCOMPARE(cards->topLevelItem(0), first_group);
   }
 
  private:
