@@ -16,6 +16,7 @@
 #include <numeric>
 #include <random>
 
+#include "RealisticReadings.h"
 #include "base/TextLines.h"
 #include "database/Journal.h"
 #include "database/JournalStatistics.h"
@@ -24,7 +25,6 @@
 #include "ui/database/JournalPage.h"
 #include "ui/database/ReadingEdits.h"
 #include "ui/library/CardLibraryDialog.h"
-#include "RealisticReadings.h"
 
 namespace sibylon {
 namespace {
@@ -244,7 +244,8 @@ void BM_LibraryFollowsOneChange(benchmark::State& state) {
   sources.journal = [&page]() -> const Journal& { return page.UpToDateJournal(); };
   CardLibraryDialog dialog(std::move(sources));
   if (with_library) {
-    QObject::connect(&page, &JournalPage::JournalChanged, &dialog, [&dialog] { dialog.JournalChanged(); });
+    QObject::connect(&page, &JournalPage::JournalChanged, &dialog,
+                     [&dialog] { dialog.JournalChanged(); });
     dialog.show();
     dialog.ShowCard(16);
     QApplication::processEvents();

@@ -144,17 +144,29 @@ TEST(LibraryCounterTest, FollowingTheJournalsChangesGivesWhatACountAnewGives) {
     std::function<void()> change;
   } steps[] = {
       {"a reading added in the middle of the list",
-       [&] { write("c", Reading("Cross", "2006-01-01", {{16, "normal"}, {22, "reversed"}})); }},
-      {"a reading added at the end", [&] { write("z", Reading("Three", "2010-05-05", {{3, "normal"}})); }},
+       [&] {
+         write("c", Reading("Cross", "2006-01-01", {{16, "normal"}, {22, "reversed"}}));
+       }},
+      {"a reading added at the end",
+       [&] {
+         write("z", Reading("Three", "2010-05-05", {{3, "normal"}}));
+       }},
       {"the reading that named a place removed", [&] { remove("b"); }},
       {"the earliest reading of a card removed", [&] { remove("c"); }},
       {"a reading whose cards changed",
-       [&] { write("d", Reading("Cross", "2008-07-01, 10-30", {{7, "reversed"}, {5, "normal"}}, "Edited")); }},
+       [&] {
+         write("d",
+               Reading("Cross", "2008-07-01, 10-30", {{7, "reversed"}, {5, "normal"}}, "Edited"));
+       }},
       {"a daily card's reading added on a day with another",
-       [&] { write("e", Reading("Karta dnya", "2009-03-03", {{9, "normal"}})); }},
+       [&] {
+         write("e", Reading("Karta dnya", "2009-03-03", {{9, "normal"}}));
+       }},
       {"a daily card removed from a day that keeps a reading", [&] { remove("k"); }},
       {"a daily card changed to another spread",
-       [&] { write("e", Reading("Three", "2009-03-03", {{9, "normal"}, {10, "normal"}})); }},
+       [&] {
+         write("e", Reading("Three", "2009-03-03", {{9, "normal"}, {10, "normal"}}));
+       }},
       {"the last reading of a card removed", [&] { remove("z"); }},
       {"a reading that became no reading", [&] { folder.Write("database/h.srml", "no reading"); }},
       {"a file that is no reading added", [&] { folder.Write("database/a.srml", "[SPREAD]"); }},

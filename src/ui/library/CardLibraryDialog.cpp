@@ -686,9 +686,9 @@ void CardLibraryDialog::ShowCalendar() {
     // Only the days whose readings changed.
     for (const std::int64_t day : days_to_mark_) {
       const auto found = days.find(day);
-      calendar_->setDateTextFormat(
-          DateOfDay(day),
-          found == days.end() ? QTextCharFormat() : (found->second.daily ? daily : reading));
+      calendar_->setDateTextFormat(DateOfDay(day), found == days.end()
+                                                       ? QTextCharFormat()
+                                                       : (found->second.daily ? daily : reading));
     }
   }
   calendar_whole_ = false;
