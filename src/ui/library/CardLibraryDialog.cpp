@@ -13,6 +13,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSet>
 #include <QShowEvent>
 #include <QTabWidget>
 #include <QTextBrowser>
@@ -22,6 +23,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <ctime>
+#include <iterator>
 
 #include "base/AppError.h"
 #include "base/FoldText.h"
@@ -41,6 +43,7 @@ namespace sibylon {
 namespace {
 
 constexpr int kThumbHeight = 30;
+constexpr int kMinuteRole = Qt::UserRole + 1;  // a history row's minute stamp
 constexpr int kPictureHeight = 150;
 const QDate kDayZero(1970, 1, 1);
 
@@ -345,15 +348,18 @@ void CardLibraryDialog::JournalChanged() {
 
 void CardLibraryDialog::CountJournal() {
   if (counted_ && journal_ == counted_journal_ && journal_->Version() == counted_version_) return;
+  JournalChanges changes;
   if (counted_ && journal_ == counted_journal_) {
-    counter_.Follow(journal_->Entries(), journal_->ChangesSince(counted_version_));
+    changes = journal_->ChangesSince(counted_version_);
+    counter_.Follow(journal_->Entries(), changes);
   } else {
     counter_.Count(journal_->Entries(), daily_spreads_);
   }
   counted_ = true;
   counted_journal_ = journal_;
   counted_version_ = journal_->Version();
-  if (counter_.CountedAnew() || (history_listed_ > 0 && counter_.CardTouched(history_listed_))) {
+  if (counter_.CountedAnew() || (history_listed_ > 0 && counter_.CardTouched(history_listed_) &&
+                                 !FollowHistoryRows(changes))) {
     history_listed_ = 0;
   }
   if (counter_.CountedAnew()) {
@@ -651,24 +657,80 @@ void CardLibraryDialog::ShowHistory() {
   std::stable_sort(
       latest_first.begin(), latest_first.end(),
       [&entries](std::size_t a, std::size_t b) { return entries[a].minute > entries[b].minute; });
-  for (const std::size_t index : latest_first) {
-    const JournalEntry& entry = entries[index];
-    QStringList fell;
-    for (std::size_t position = 0; position < entry.cards.size(); ++position) {
-      if (entry.cards[position].card == card_) {
-        fell << tr("%1 in position %2")
-                    .arg(OrientationText(entry.cards[position].orientation))
-                    .arg(position + 1);
-      }
-    }
-    auto* item = new QTreeWidgetItem(
-        history_readings_, {DayText(entry.minute), ToQString(entry.spread), ToQString(entry.person),
-                            fell.join(QStringLiteral(", "))});
-    item->setData(0, Qt::UserRole, ToQString(entry.file));
-  }
+  QList<QTreeWidgetItem*> rows;
+  rows.reserve(static_cast<qsizetype>(latest_first.size()));
+  for (const std::size_t index : latest_first) rows << HistoryRow(entries[index]);
+  history_readings_->addTopLevelItems(rows);
   if (history_readings_->topLevelItemCount() > 0) {
     history_readings_->setCurrentItem(history_readings_->topLevelItem(0));
   }
+}
+
+QTreeWidgetItem* CardLibraryDialog::HistoryRow(const JournalEntry& entry) const {
+  QStringList fell;
+  for (std::size_t position = 0; position < entry.cards.size(); ++position) {
+    if (entry.cards[position].card == card_) {
+      fell << tr("%1 in position %2")
+                  .arg(OrientationText(entry.cards[position].orientation))
+                  .arg(position + 1);
+    }
+  }
+  auto* item = new QTreeWidgetItem({DayText(entry.minute), ToQString(entry.spread),
+                                    ToQString(entry.person), fell.join(QStringLiteral(", "))});
+  item->setData(0, Qt::UserRole, ToQString(entry.file));
+  item->setData(0, kMinuteRole, QVariant::fromValue<qlonglong>(entry.minute));
+  return item;
+}
+
+bool CardLibraryDialog::FollowHistoryRows(const JournalChanges& changes) {
+  if (changes.everything || history_listed_ != card_) return false;
+  const auto fell = [this](const JournalEntry& entry) {
+    return entry.readable && std::any_of(entry.cards.begin(), entry.cards.end(),
+                                         [this](const FallenCard& f) { return f.card == card_; });
+  };
+  // The rows of the readings removed or read again go; those read again come back as they are.
+  QSet<QString> gone;
+  for (const auto* were : {&changes.removed_were, &changes.read_again_were}) {
+    for (const auto& entry : *were) {
+      if (fell(*entry)) gone.insert(ToQString(entry->file));
+    }
+  }
+  if (!gone.isEmpty()) {
+    for (int row = history_readings_->topLevelItemCount(); row-- > 0;) {
+      if (gone.contains(history_readings_->topLevelItem(row)->data(0, Qt::UserRole).toString())) {
+        delete history_readings_->takeTopLevelItem(row);
+      }
+    }
+  }
+  // The latest first, as the list is made: a reading of the same minute as a row (whose order
+  // is the list's order of the entries) makes the list anew.
+  const JournalEntries entries = journal_->Entries();
+  std::vector<std::size_t> coming;
+  std::merge(changes.added.begin(), changes.added.end(), changes.read_again.begin(),
+             changes.read_again.end(), std::back_inserter(coming));
+  for (const std::size_t index : coming) {
+    const JournalEntry& entry = entries[index];
+    if (!fell(entry)) continue;
+    int low = 0, high = history_readings_->topLevelItemCount();
+    while (low < high) {  // the first row not later than the entry
+      const int middle = (low + high) / 2;
+      if (history_readings_->topLevelItem(middle)->data(0, kMinuteRole).toLongLong() >
+          entry.minute) {
+        low = middle + 1;
+      } else {
+        high = middle;
+      }
+    }
+    if (low < history_readings_->topLevelItemCount() &&
+        history_readings_->topLevelItem(low)->data(0, kMinuteRole).toLongLong() == entry.minute) {
+      return false;
+    }
+    history_readings_->insertTopLevelItem(low, HistoryRow(entry));
+  }
+  if (!history_readings_->currentItem() && history_readings_->topLevelItemCount() > 0) {
+    history_readings_->setCurrentItem(history_readings_->topLevelItem(0));
+  }
+  return true;
 }
 
 void CardLibraryDialog::ShowCalendar() {

@@ -116,6 +116,10 @@ class CardLibraryDialog : public QDialog {
   // (they name entries by their places): by the entries that changed, not over all of them.
   void CountJournal();
   void ShowHistory();
+  // A row of the history's list: the entry's day, spread, person and where the shown card fell.
+  QTreeWidgetItem* HistoryRow(const JournalEntry& entry) const;
+  // The history's list follows `changes` row by row; false where it is to be made anew.
+  bool FollowHistoryRows(const JournalChanges& changes);
   void ShowCalendar();
   void ShowDay();
   void NoteEdited();
