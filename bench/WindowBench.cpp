@@ -1,5 +1,6 @@
 // Budgets measured on the real main window (offscreen):
-// - start of the main window with 10,000 saved readings: under 0.5 s more than with none;
+// - start of the main window with 10,000 saved readings: under 0.5 s more than with none; at
+//   100,000 against the folder's names read once (the Database page lists every reading);
 // - "Shuffle and Deal" click to the reading page loaded in the view: under 300 ms;
 // - the start in each interface language (its translations loaded, its layout applied) against the
 //   start in English, within the start-up budget of 1.5 s;
@@ -8,6 +9,7 @@
 // Run as build/bench/sibylon_window_bench (QT_QPA_PLATFORM=offscreen is set when missing).
 
 #include <benchmark/benchmark.h>
+#include <dirent.h>
 
 #include <QCoreApplication>
 #include <QDir>
@@ -66,7 +68,30 @@ void BM_StartMainWindow(benchmark::State& state) {
     benchmark::DoNotOptimize(window.StartupFailure());
   }
 }
-BENCHMARK(BM_StartMainWindow)->Arg(0)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_StartMainWindow)
+    ->Arg(0)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
+
+// The floor of the start beside many readings: the database folder's names read once.
+void BM_FloorDatabaseNamesRead(benchmark::State& state) {
+  const auto app = MakeAppFolder(static_cast<int>(state.range(0)));
+  const std::string database = app->path().toStdString() + "/database";
+  for (auto _ : state) {
+    std::size_t names = 0;
+    DIR* dir = ::opendir(database.c_str());
+    while (const dirent* entry = ::readdir(dir)) names += entry->d_name[0] != '.';
+    ::closedir(dir);
+    benchmark::DoNotOptimize(names);
+  }
+}
+BENCHMARK(BM_FloorDatabaseNamesRead)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
 
 // The language's translators are loaded in each round, as a start loads them.
 void BM_StartMainWindowInLanguage(benchmark::State& state) {

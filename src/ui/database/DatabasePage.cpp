@@ -84,12 +84,23 @@ void DatabasePage::SetUndoStack(QUndoStack* stack) {
 }
 
 void DatabasePage::SetFiles(const std::vector<std::string>& files) {
-  readings_->clear();
-  for (const std::string& file : files) {
-    auto* item = new QListWidgetItem(ToQString(file), readings_);
-    item->setData(Qt::UserRole, ToQString(file));
-  }
+  FillList(files, files);
   UpdateLoadDeleteButtons();
+}
+
+void DatabasePage::FillList(const std::vector<std::string>& entries,
+                            const std::vector<std::string>& files) {
+  // All rows in one insertion: a folder of many thousand readings would otherwise be inserted row
+  // by row, each insertion going through the view.
+  QStringList texts;
+  texts.reserve(static_cast<qsizetype>(entries.size()));
+  for (const std::string& entry : entries) texts.append(ToQString(entry));
+  readings_->clear();
+  readings_->addItems(texts);
+  for (std::size_t row = 0; row < entries.size(); ++row) {
+    readings_->item(static_cast<int>(row))
+        ->setData(Qt::UserRole, row < files.size() ? ToQString(files[row]) : texts[row]);
+  }
 }
 
 std::vector<std::string> DatabasePage::Files() const {
@@ -129,11 +140,15 @@ std::vector<std::string> DatabasePage::Entries() const {
 
 void DatabasePage::SetEntries(const std::vector<std::string>& entries) {
   // The rows keep their files; only what they read changes (StripListExtensions).
-  const std::vector<std::string> files = Files();
-  readings_->clear();
-  for (std::size_t row = 0; row < entries.size(); ++row) {
-    auto* item = new QListWidgetItem(ToQString(entries[row]), readings_);
-    item->setData(Qt::UserRole, ToQString(row < files.size() ? files[row] : entries[row]));
+  if (static_cast<std::size_t>(readings_->count()) == entries.size()) {
+    // Each row keeps its item and file; its text changes where it differs.
+    for (std::size_t row = 0; row < entries.size(); ++row) {
+      QListWidgetItem* item = readings_->item(static_cast<int>(row));
+      const QString text = ToQString(entries[row]);
+      if (item->text() != text) item->setText(text);
+    }
+  } else {
+    FillList(entries, Files());
   }
   UpdateLoadDeleteButtons();
 }
@@ -187,6 +202,8 @@ std::optional<std::string> DatabasePage::SelectedEntry() const {
 }
 
 int DatabasePage::CurrentRow() const { return readings_->currentRow(); }
+
+int DatabasePage::EntryCount() const { return readings_->count(); }
 
 void DatabasePage::SelectRow(int row) {
   if (row >= 0 && row < readings_->count()) readings_->setCurrentRow(row);

@@ -50,6 +50,7 @@ class DatabasePage : public QWidget {
   // "Undo" follows `stack`.
   void SetUndoStack(QUndoStack* stack);
   int CurrentRow() const;
+  int EntryCount() const;
   // Selects `row` where the list has it.
   void SelectRow(int row);
 
@@ -76,6 +77,10 @@ class DatabasePage : public QWidget {
   void showEvent(QShowEvent* event) override;
 
  private:
+  // The list's rows read `entries`, each holding the file of the same row of `files` (or its
+  // entry).
+  void FillList(const std::vector<std::string>& entries, const std::vector<std::string>& files);
+
   QListWidget* readings_ = nullptr;    // FileListBox1
   QPushButton* load_ = nullptr;        // Button8
   QPushButton* remove_ = nullptr;      // Button9
