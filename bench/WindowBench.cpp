@@ -17,7 +17,9 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QWebEngineView>
 
 #include "app/MainWindow.h"
@@ -92,6 +94,28 @@ BENCHMARK(BM_FloorDatabaseNamesRead)
     ->Arg(100000)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(5);
+
+// The Database page shown for the first time beside many readings, its list laid out and painted:
+// each round is a new window (untimed), then the click on its tab.
+void BM_DatabasePageFirstShown(benchmark::State& state) {
+  const auto app = MakeAppFolder(static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    state.PauseTiming();
+    MainWindow window(AppFolder(app->path().toStdString()));
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window, 10000)) state.SkipWithError("no window");
+    auto* pages = window.findChild<QTabWidget*>(QStringLiteral("PageControl1"));
+    auto* list = window.findChild<QListWidget*>(QStringLiteral("FileListBox1"));
+    state.ResumeTiming();
+    pages->setCurrentIndex(MainWindow::kDatabase);
+    list->viewport()->repaint();
+  }
+}
+BENCHMARK(BM_DatabasePageFirstShown)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 // The language's translators are loaded in each round, as a start loads them.
 void BM_StartMainWindowInLanguage(benchmark::State& state) {

@@ -1,12 +1,15 @@
 #include "ui/database/DatabasePage.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QListWidget>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QUndoStack>
 #include <algorithm>
+#include <utility>
 
 #include "ui/widgets/ConflictMarks.h"
 #include "ui/widgets/NamedControls.h"
@@ -84,44 +87,44 @@ void DatabasePage::SetUndoStack(QUndoStack* stack) {
 }
 
 void DatabasePage::SetFiles(const std::vector<std::string>& files) {
-  FillList(files, files);
+  FillList(files, {});
   UpdateLoadDeleteButtons();
 }
 
 void DatabasePage::FillList(const std::vector<std::string>& entries,
-                            const std::vector<std::string>& files) {
-  // All rows in one insertion: a folder of many thousand readings would otherwise be inserted row
-  // by row, each insertion going through the view.
+                            std::vector<std::string> files) {
+  // All rows in one insertion, their files kept beside them: a folder of many thousand readings
+  // would otherwise go through the view (and, with a screen reader, through its bus) row by row.
   QStringList texts;
   texts.reserve(static_cast<qsizetype>(entries.size()));
   for (const std::string& entry : entries) texts.append(ToQString(entry));
+  files.resize(entries.size());
+  for (std::size_t row = 0; row < entries.size(); ++row) {
+    if (files[row].empty()) files[row] = entries[row];
+  }
+  files_ = std::move(files);
   readings_->clear();
   readings_->addItems(texts);
-  for (std::size_t row = 0; row < entries.size(); ++row) {
-    readings_->item(static_cast<int>(row))
-        ->setData(Qt::UserRole, row < files.size() ? ToQString(files[row]) : texts[row]);
-  }
 }
 
-std::vector<std::string> DatabasePage::Files() const {
-  std::vector<std::string> files;
-  for (int row = 0; row < readings_->count(); ++row) {
-    files.push_back(ToBytes(readings_->item(row)->data(Qt::UserRole).toString()));
-  }
-  return files;
+std::vector<std::string> DatabasePage::Files() const { return files_; }
+
+std::optional<std::string> DatabasePage::FileOfRow(int row) const {
+  if (row < 0 || static_cast<std::size_t>(row) >= files_.size()) return std::nullopt;
+  return files_[static_cast<std::size_t>(row)];
 }
 
 std::optional<std::string> DatabasePage::SelectedFile() const {
   const auto selected = readings_->selectedItems();
   if (selected.isEmpty()) return std::nullopt;
-  return ToBytes(selected.first()->data(Qt::UserRole).toString());
+  return FileOfRow(readings_->row(selected.first()));
 }
 
 std::optional<std::string> DatabasePage::FileOfEntry(const std::string& entry) const {
   const auto rows =
       readings_->findItems(ToQString(entry), Qt::MatchExactly | Qt::MatchCaseSensitive);
   if (rows.size() != 1) return std::nullopt;
-  return ToBytes(rows.first()->data(Qt::UserRole).toString());
+  return FileOfRow(readings_->row(rows.first()));
 }
 
 void DatabasePage::ClearSelection() {
@@ -140,16 +143,7 @@ std::vector<std::string> DatabasePage::Entries() const {
 
 void DatabasePage::SetEntries(const std::vector<std::string>& entries) {
   // The rows keep their files; only what they read changes (StripListExtensions).
-  if (static_cast<std::size_t>(readings_->count()) == entries.size()) {
-    // Each row keeps its item and file; its text changes where it differs.
-    for (std::size_t row = 0; row < entries.size(); ++row) {
-      QListWidgetItem* item = readings_->item(static_cast<int>(row));
-      const QString text = ToQString(entries[row]);
-      if (item->text() != text) item->setText(text);
-    }
-  } else {
-    FillList(entries, Files());
-  }
+  FillList(entries, files_);
   UpdateLoadDeleteButtons();
 }
 
@@ -206,7 +200,20 @@ int DatabasePage::CurrentRow() const { return readings_->currentRow(); }
 int DatabasePage::EntryCount() const { return readings_->count(); }
 
 void DatabasePage::SelectRow(int row) {
-  if (row >= 0 && row < readings_->count()) readings_->setCurrentRow(row);
+  if (row < 0 || row >= readings_->count()) return;
+  if (readings_->isVisible() || !QAccessible::isActive()) {
+    readings_->setCurrentRow(row);
+    return;
+  }
+  // A hidden list told of its selection while a screen reader is on lays out every row first to
+  // number the one selected (a second and more beside 100,000 readings); it learns the selection
+  // from the selection model when it is shown.
+  {
+    const QSignalBlocker quiet(readings_->selectionModel());
+    readings_->setCurrentRow(row);
+  }
+  scroll_on_show_ = true;
+  UpdateLoadDeleteButtons();
 }
 
 void DatabasePage::UpdateLoadDeleteButtons() {
@@ -231,6 +238,9 @@ void DatabasePage::LockRemoveAll() {
 
 void DatabasePage::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
+  if (std::exchange(scroll_on_show_, false) && readings_->currentItem() != nullptr) {
+    readings_->scrollToItem(readings_->currentItem());
+  }
   UpdateLoadDeleteButtons();
   UpdateRemoveAllLock();
 }
