@@ -1,5 +1,7 @@
 // Budgets of the card library, measured here and never asserted: the library shown with 10,000
-// stored readings under 300 ms, one card's history over 10,000 readings under 30 ms.
+// stored readings under 300 ms, one card's history over 10,000 readings under 30 ms; one reading
+// added, removed or changed while the library is open costs about what the Journal page's own
+// update of that one file costs.
 // Run as build/bench/sibylon_library_bench (offscreen unless a display is asked for).
 
 #include <benchmark/benchmark.h>
@@ -14,6 +16,7 @@
 #include <numeric>
 #include <random>
 
+#include "RealisticReadings.h"
 #include "base/TextLines.h"
 #include "database/Journal.h"
 #include "database/JournalStatistics.h"
@@ -72,7 +75,8 @@ Lines StoredReading(std::mt19937& random) {
 struct Library {
   QTemporaryDir dir;
   std::string root;
-  explicit Library(int readings) : root(dir.path().toStdString() + "/") {
+  int count;
+  explicit Library(int readings) : root(dir.path().toStdString() + "/"), count(readings) {
     const QString data = QStringLiteral(SIBYLON_DATA);
     for (const QString& folder :
          {QStringLiteral("descriptions"), QStringLiteral("titles"), QStringLiteral("spreads"),
@@ -220,6 +224,60 @@ BENCHMARK(BM_StatisticsWithCardDetail)
     ->Args({10000, 0})
     ->Args({10000, 1})
     ->Unit(benchmark::kMillisecond);
+
+// One reading added or removed in turn (arg 1: 0), or one rewritten (1), while the Journal page
+// and the library opened beside it show the same journal: timed from the change on disk to both
+// shown again (the page's list, the library's statistics, calendar, progress and the shown card's
+// history). With arg 2 at 0 the library is not open: the page's own update of the one file, the
+// floor of the library's.
+void BM_LibraryFollowsOneChange(benchmark::State& state) {
+  Library& library = LibraryOf(static_cast<int>(state.range(0)));
+  const bool rewrite = state.range(1) != 0;
+  const bool with_library = state.range(2) != 0;
+  const std::string database = library.root + "database/";
+  ReadingEdits edits(database);
+  const LibrarySources shared = library.Sources();
+  JournalPage page(database, shared.titles, &edits, shared.decks);
+  page.show();
+  QApplication::processEvents();
+  LibrarySources sources = library.Sources();
+  sources.journal = [&page]() -> const Journal& { return page.UpToDateJournal(); };
+  CardLibraryDialog dialog(std::move(sources));
+  if (with_library) {
+    QObject::connect(&page, &JournalPage::JournalChanged, &dialog,
+                     [&dialog] { dialog.JournalChanged(); });
+    dialog.show();
+    dialog.ShowCard(16);
+    QApplication::processEvents();
+  }
+  std::mt19937 random(7);
+  int turn = 0;
+  const std::string added = database + "Lena, Three Cards, added.srml";
+  for (auto _ : state) {
+    state.PauseTiming();
+    if (rewrite) {
+      // A reading in the middle of the list written anew with other cards.
+      std::ofstream(database + "Reading " + std::to_string(library.count / 2) + ".srml",
+                    std::ios::binary)
+          << JoinLines(StoredReading(random));
+    } else {
+      bench::AddOrRemoveInTurn(random, turn, added);
+    }
+    ++turn;
+    state.ResumeTiming();
+    page.Refresh();
+    QApplication::processEvents();
+  }
+  if (!rewrite && turn % 2 == 1) std::filesystem::remove(added);
+}
+BENCHMARK(BM_LibraryFollowsOneChange)
+    ->ArgsProduct({{10000, 100000}, {0, 1}, {0, 1}})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(20)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
 
 }  // namespace
 }  // namespace sibylon

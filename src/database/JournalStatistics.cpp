@@ -218,6 +218,27 @@ JournalSummary SummarizeJournal(JournalEntries entries, const std::vector<std::s
   return summary;
 }
 
+void CountDealt(DealtByPart& dealt, const JournalEntry& entry, int sign) {
+  std::int64_t cards = 0;
+  for (const FallenCard& fallen : entry.cards) cards += fallen.card != 0 ? 1 : 0;
+  dealt[static_cast<std::size_t>(entry.deck_part)] += sign * cards;
+}
+
+std::array<double, kCardCount> ExpectedOf(const DealtByPart& dealt) {
+  // A card of a part is expected (cards dealt from the part) / (cards of the part) times.
+  std::array<double, kCardCount> expected{};
+  for (int card = 1; card < kCardCount; ++card) {
+    double sum = 0;
+    for (const DeckPart part : {DeckPart::kMajor, DeckPart::kMinor, DeckPart::kAll}) {
+      if (InPart(card, part)) {
+        sum += static_cast<double>(dealt[static_cast<std::size_t>(part)]) / PartSize(part);
+      }
+    }
+    expected[static_cast<std::size_t>(card)] = sum;
+  }
+  return expected;
+}
+
 JournalStatistics ComputeJournalStatistics(JournalEntries entries,
                                            const std::vector<std::size_t>& shown,
                                            CardDetailWanted detail) {
@@ -231,6 +252,7 @@ JournalStatistics ComputeJournalStatistics(JournalEntries entries,
     stats.groups[i].group = static_cast<CardGroup>(i + 1);
   }
   std::array<double, kCardCount>& expected = stats.expected;
+  DealtByPart dealt_by_part{};
   std::map<std::string, int> months;
   int oriented = 0, reversed = 0;
   std::array<OutcomeShare, kCardCount> by_card{};
@@ -280,12 +302,11 @@ JournalStatistics ComputeJournalStatistics(JournalEntries entries,
       }
       ++stats.groups[GroupIndex(GroupOf(fallen.card))].count;
     }
-    const double per_card = static_cast<double>(dealt) / PartSize(entry.deck_part);
-    for (int card = 1; card < kCardCount; ++card) {
-      if (!InPart(card, entry.deck_part)) continue;
-      expected[static_cast<std::size_t>(card)] += per_card;
-      stats.groups[GroupIndex(GroupOf(card))].expected += per_card;
-    }
+    dealt_by_part[static_cast<std::size_t>(entry.deck_part)] += dealt;
+  }
+  expected = ExpectedOf(dealt_by_part);
+  for (int card = 1; card < kCardCount; ++card) {
+    stats.groups[GroupIndex(GroupOf(card))].expected += expected[static_cast<std::size_t>(card)];
   }
   std::vector<ReturningCard> cards;
   for (int card = 1; card < kCardCount; ++card) {

@@ -119,6 +119,15 @@ WholeNumberAxis AxisForWholeNumbers(double highest, int most_ticks = 6);
 // The day of the week of a minute stamp, Monday 0 to Sunday 6.
 int WeekdayOf(std::int64_t minute);
 
+// The cards that are not blank dealt by the readings of each deck part (by DeckPart), the sums
+// chance is reckoned from: whole numbers, so that counting entries in and out in any order gives
+// the same figures as a count over all of them.
+using DealtByPart = std::array<std::int64_t, 3>;
+// `entry`'s cards that are not blank, added to its part's (`sign` -1 takes them out again).
+void CountDealt(DealtByPart& dealt, const JournalEntry& entry, int sign = 1);
+// How often chance would have dealt each card (kCardCount, the blank card 0) from `dealt`.
+std::array<double, kCardCount> ExpectedOf(const DealtByPart& dealt);
+
 // The statistics of `entries[i]` for every i of `shown`. Chance deals each card that is not blank
 // from the deck part of its reading (JournalEntry::deck_part), every card of the part alike: a
 // card of the part is expected (cards of the reading that are not blank) / (cards of the part)

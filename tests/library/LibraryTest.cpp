@@ -2,14 +2,18 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <functional>
+#include <set>
 
 #include "base/AppError.h"
 #include "base/TextLines.h"
+#include "database/Journal.h"
 #include "database/JournalEntry.h"
 #include "database/JournalStatistics.h"
 #include "deck/CardCatalogue.h"
 #include "library/CardLore.h"
 #include "library/CardNotes.h"
+#include "library/LibraryCounts.h"
 #include "library/PracticeSchedule.h"
 #include "library/ReadingDays.h"
 #include "support/TempFolder.h"
@@ -19,12 +23,13 @@ namespace {
 
 // A stored reading of `spread` on `date` with the given cards, one meaning per position.
 Lines Reading(const std::string& spread, const std::string& date,
-              const std::vector<std::pair<int, std::string>>& cards) {
+              const std::vector<std::pair<int, std::string>>& cards,
+              const std::string& meaning = "Position") {
   Lines lines = {"[SPREAD]", spread,        "[/SPREAD]", "[DATETIME]",
                  date,       "[/DATETIME]", "[CARDS]",   std::to_string(cards.size()),
                  "[/CARDS]", "[MEANINGS]"};
   for (std::size_t i = 0; i < cards.size(); ++i) {
-    lines.push_back("Position <b>" + std::to_string(i + 1) + "</b>");
+    lines.push_back(meaning + " <b>" + std::to_string(i + 1) + "</b>");
   }
   lines.push_back("[/MEANINGS]");
   lines.push_back("[FORTUNE]");
@@ -67,6 +72,129 @@ TEST(CardDetailTest, OnePassGivesEachCardsReadingsPlacesAndCompanions) {
   EXPECT_EQ(stats.upright[16] + stats.reversed[16], 4);
   EXPECT_GT(stats.expected[16], 0);
   EXPECT_TRUE(ComputeJournalStatistics(entries, {0, 1}).card_detail.empty());
+}
+
+// What LibraryCounter keeps must be what a count over all the entries gives.
+void ExpectAsCountedAnew(const LibraryCounts& counts, JournalEntries entries,
+                         const std::set<std::string>& daily_spreads) {
+  std::vector<std::size_t> all(entries.size());
+  for (std::size_t i = 0; i < all.size(); ++i) all[i] = i;
+  const JournalStatistics stats = ComputeJournalStatistics(entries, all, CardDetailWanted::kYes);
+  EXPECT_EQ(counts.readings, stats.readings);
+  EXPECT_EQ(counts.upright, stats.upright);
+  EXPECT_EQ(counts.reversed, stats.reversed);
+  EXPECT_EQ(counts.expected, stats.expected);  // the same figures, not nearly
+  ASSERT_EQ(counts.card_detail.size(), stats.card_detail.size());
+  const auto place = [](const FallenPlace& p) {
+    return p.spread + "|" + std::to_string(p.position) + "|" + p.meaning + "|" +
+           std::to_string(p.count);
+  };
+  const auto companion = [](const CardCompanion& c) {
+    return std::to_string(c.card) + "x" + std::to_string(c.count);
+  };
+  for (std::size_t card = 0; card < stats.card_detail.size(); ++card) {
+    SCOPED_TRACE("card " + std::to_string(card));
+    const CardDetail& kept = counts.card_detail[card];
+    const CardDetail& anew = stats.card_detail[card];
+    EXPECT_EQ(kept.readings, anew.readings);
+    EXPECT_EQ(kept.first, anew.first);
+    EXPECT_EQ(kept.last, anew.last);
+    std::vector<std::string> kept_places, anew_places, kept_companions, anew_companions;
+    for (const FallenPlace& p : kept.places) kept_places.push_back(place(p));
+    for (const FallenPlace& p : anew.places) anew_places.push_back(place(p));
+    for (const CardCompanion& c : kept.companions) kept_companions.push_back(companion(c));
+    for (const CardCompanion& c : anew.companions) anew_companions.push_back(companion(c));
+    EXPECT_EQ(kept_places, anew_places);
+    EXPECT_EQ(kept_companions, anew_companions);
+  }
+  const auto days = ReadingDays(entries, daily_spreads);
+  ASSERT_EQ(counts.days.size(), days.size());
+  for (auto kept = counts.days.begin(), anew = days.begin(); anew != days.end(); ++kept, ++anew) {
+    EXPECT_EQ(kept->first, anew->first);
+    EXPECT_EQ(kept->second.readings, anew->second.readings) << "day " << anew->first;
+    EXPECT_EQ(kept->second.daily, anew->second.daily) << "day " << anew->first;
+  }
+}
+
+TEST(LibraryCounterTest, FollowingTheJournalsChangesGivesWhatACountAnewGives) {
+  test::TempFolder folder;
+  const auto write = [&folder](const std::string& name, const Lines& lines) {
+    folder.Write("database/" + name + ".srml", JoinLines(lines));
+  };
+  const auto remove = [&folder](const std::string& name) {
+    std::filesystem::remove(folder.Path("database/" + name + ".srml"));
+  };
+  // Two meanings for the same place of "Cross" (the spread was edited between): the place is
+  // named by the earliest reading in the list's order.
+  write("b", Reading("Cross", "2008-06-05", {{16, "reversed"}, {16, "normal"}, {5, "normal"}}));
+  write("d", Reading("Cross", "2008-07-01, 10-30", {{5, "normal"}, {16, "normal"}}, "Edited"));
+  write("f", Reading("Day", "2008-07-01", {{16, "normal"}}));
+  write("h", Reading("Three", "2007-01-02", {{21, "normal"}, {0, "blank"}, {1, "reversed"}}));
+  write("k", Reading("Day", "2009-03-03", {{40, "normal"}}));
+  const std::set<std::string> daily = {"Day", "Karta dnya"};
+  Journal journal(folder.Path("database/"));
+  journal.Refresh();
+  LibraryCounter counter;
+  counter.Count(journal.Entries(), daily);
+  ExpectAsCountedAnew(counter.Counts(), journal.Entries(), daily);
+  EXPECT_EQ(counter.Counts().card_detail[16].readings.size(), 3u);
+
+  const struct {
+    const char* what;
+    std::function<void()> change;
+  } steps[] = {
+      {"a reading added in the middle of the list",
+       [&] {
+         write("c", Reading("Cross", "2006-01-01", {{16, "normal"}, {22, "reversed"}}));
+       }},
+      {"a reading added at the end",
+       [&] {
+         write("z", Reading("Three", "2010-05-05", {{3, "normal"}}));
+       }},
+      {"the reading that named a place removed", [&] { remove("b"); }},
+      {"the earliest reading of a card removed", [&] { remove("c"); }},
+      {"a reading whose cards changed",
+       [&] {
+         write("d",
+               Reading("Cross", "2008-07-01, 10-30", {{7, "reversed"}, {5, "normal"}}, "Edited"));
+       }},
+      {"a daily card's reading added on a day with another",
+       [&] {
+         write("e", Reading("Karta dnya", "2009-03-03", {{9, "normal"}}));
+       }},
+      {"a daily card removed from a day that keeps a reading", [&] { remove("k"); }},
+      {"a daily card changed to another spread",
+       [&] {
+         write("e", Reading("Three", "2009-03-03", {{9, "normal"}, {10, "normal"}}));
+       }},
+      {"the last reading of a card removed", [&] { remove("z"); }},
+      {"a reading that became no reading", [&] { folder.Write("database/h.srml", "no reading"); }},
+      {"a file that is no reading added", [&] { folder.Write("database/a.srml", "[SPREAD]"); }},
+      {"two readings added and one removed at once",
+       [&] {
+         write("g", Reading("Cross", "2008-06-06", {{16, "normal"}, {5, "reversed"}}, "Other"));
+         write("y", Reading("Day", "2011-01-01", {{16, "reversed"}}));
+         remove("f");
+       }},
+      {"every reading removed",
+       [&] {
+         for (const char* name : {"a", "d", "e", "g", "h", "y"}) remove(name);
+       }},
+  };
+  std::uint64_t version = journal.Version();
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.what);
+    step.change();
+    ASSERT_TRUE(journal.Refresh());
+    const JournalChanges changes = journal.ChangesSince(version);
+    version = journal.Version();
+    ASSERT_FALSE(changes.everything);  // followed by the changes, not counted anew
+    counter.Follow(journal.Entries(), changes);
+    EXPECT_FALSE(counter.CountedAnew());
+    ExpectAsCountedAnew(counter.Counts(), journal.Entries(), daily);
+  }
+  EXPECT_EQ(counter.Counts().readings, 0);
+  EXPECT_TRUE(counter.Counts().days.empty());
 }
 
 TEST(CardLoreTest, ReadsKeysOfEachCardAndPassesOverTheRest) {

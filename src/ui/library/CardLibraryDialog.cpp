@@ -13,6 +13,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSet>
 #include <QShowEvent>
 #include <QTabWidget>
 #include <QTextBrowser>
@@ -22,6 +23,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <ctime>
+#include <iterator>
 
 #include "base/AppError.h"
 #include "base/FoldText.h"
@@ -41,6 +43,7 @@ namespace sibylon {
 namespace {
 
 constexpr int kThumbHeight = 30;
+constexpr int kMinuteRole = Qt::UserRole + 1;  // a history row's minute stamp
 constexpr int kPictureHeight = 150;
 const QDate kDayZero(1970, 1, 1);
 
@@ -329,17 +332,42 @@ const Journal& CardLibraryDialog::RefreshedJournal() {
 
 void CardLibraryDialog::JournalChanged() {
   if (refreshing_ || !isVisible()) return;
-  Refresh();
+  refreshing_ = true;
+  try {
+    RefreshedJournal();
+  } catch (...) {
+    refreshing_ = false;
+    throw;
+  }
+  refreshing_ = false;
+  CountJournal();
+  ShowCalendar();
+  ShowProgress();
+  ShowHistory();
 }
 
 void CardLibraryDialog::CountJournal() {
-  if (counted_ && journal_->Version() == counted_version_) return;
+  if (counted_ && journal_ == counted_journal_ && journal_->Version() == counted_version_) return;
+  JournalChanges changes;
+  if (counted_ && journal_ == counted_journal_) {
+    changes = journal_->ChangesSince(counted_version_);
+    counter_.Follow(journal_->Entries(), changes);
+  } else {
+    counter_.Count(journal_->Entries(), daily_spreads_);
+  }
   counted_ = true;
+  counted_journal_ = journal_;
   counted_version_ = journal_->Version();
-  std::vector<std::size_t> all(journal_->Entries().size());
-  for (std::size_t i = 0; i < all.size(); ++i) all[i] = i;
-  stats_ = ComputeJournalStatistics(journal_->Entries(), all, CardDetailWanted::kYes);
-  days_ = ReadingDays(journal_->Entries(), daily_spreads_);
+  if (counter_.CountedAnew() || (history_listed_ > 0 && counter_.CardTouched(history_listed_) &&
+                                 !FollowHistoryRows(changes))) {
+    history_listed_ = 0;
+  }
+  if (counter_.CountedAnew()) {
+    calendar_whole_ = true;
+    days_to_mark_.clear();
+  } else if (!calendar_whole_) {
+    days_to_mark_.insert(counter_.DaysTouched().begin(), counter_.DaysTouched().end());
+  }
 }
 
 void CardLibraryDialog::Refresh() {
@@ -382,6 +410,8 @@ void CardLibraryDialog::Refresh() {
     counted_ = false;
   }
   CountJournal();
+  calendar_whole_ = true;
+  history_listed_ = 0;
 
   deck_choice_->clear();
   for (const std::string& deck : sources_.decks()) deck_choice_->addItem(ToQString(deck));
@@ -447,6 +477,7 @@ void CardLibraryDialog::Filter() {
 void CardLibraryDialog::ShowCard(int card) {
   if (card < 1 || card >= kCardCount) throw ListIndexOutOfBounds(card);
   SaveNote();
+  if (card != card_) history_listed_ = 0;
   card_ = card;
   // The list follows, without asking to show the card again.
   for (int g = 0; g < cards_->topLevelItemCount(); ++g) {
@@ -560,10 +591,14 @@ void CardLibraryDialog::ShowTexts() {
 
 void CardLibraryDialog::ShowHistory() {
   const auto at = static_cast<std::size_t>(card_);
-  history_readings_->clear();
-  if (stats_.card_detail.size() != kCardCount) return;
+  if (!counted_) {
+    history_readings_->clear();
+    history_listed_ = 0;
+    return;
+  }
   CountJournal();
-  const CardDetail& detail = stats_.card_detail[at];
+  const LibraryCounts& counts = counter_.Counts();
+  const CardDetail& detail = counts.card_detail[at];
   const JournalEntries entries = journal_->Entries();
   QString html;
   if (detail.readings.empty()) {
@@ -574,10 +609,10 @@ void CardLibraryDialog::ShowHistory() {
                 .arg(tr("Fell in %1 of %2 stored readings (upright: %3, reversed: %4). By chance "
                         "alone: about %5.")
                          .arg(detail.readings.size())
-                         .arg(stats_.readings)
-                         .arg(stats_.upright[at])
-                         .arg(stats_.reversed[at])
-                         .arg(InterfaceLocale().toString(stats_.expected[at], 'f', 1))
+                         .arg(counts.readings)
+                         .arg(counts.upright[at])
+                         .arg(counts.reversed[at])
+                         .arg(InterfaceLocale().toString(counts.expected[at], 'f', 1))
                          .toHtmlEscaped());
     html += QStringLiteral("<p>%1</p>")
                 .arg(tr("First: %1. Last: %2.")
@@ -613,40 +648,114 @@ void CardLibraryDialog::ShowHistory() {
     }
   }
   history_->setHtml(html);
+  // The list of the card's readings stays as it is where none of them changed (the places kept
+  // move with the entries; the list names files).
+  if (history_listed_ == card_) return;
+  history_readings_->clear();
+  history_listed_ = card_;
   std::vector<std::size_t> latest_first = detail.readings;
   std::stable_sort(
       latest_first.begin(), latest_first.end(),
       [&entries](std::size_t a, std::size_t b) { return entries[a].minute > entries[b].minute; });
-  for (const std::size_t index : latest_first) {
-    const JournalEntry& entry = entries[index];
-    QStringList fell;
-    for (std::size_t position = 0; position < entry.cards.size(); ++position) {
-      if (entry.cards[position].card == card_) {
-        fell << tr("%1 in position %2")
-                    .arg(OrientationText(entry.cards[position].orientation))
-                    .arg(position + 1);
-      }
-    }
-    auto* item = new QTreeWidgetItem(
-        history_readings_, {DayText(entry.minute), ToQString(entry.spread), ToQString(entry.person),
-                            fell.join(QStringLiteral(", "))});
-    item->setData(0, Qt::UserRole, ToQString(entry.file));
-  }
+  QList<QTreeWidgetItem*> rows;
+  rows.reserve(static_cast<qsizetype>(latest_first.size()));
+  for (const std::size_t index : latest_first) rows << HistoryRow(entries[index]);
+  history_readings_->addTopLevelItems(rows);
   if (history_readings_->topLevelItemCount() > 0) {
     history_readings_->setCurrentItem(history_readings_->topLevelItem(0));
   }
 }
 
+QTreeWidgetItem* CardLibraryDialog::HistoryRow(const JournalEntry& entry) const {
+  QStringList fell;
+  for (std::size_t position = 0; position < entry.cards.size(); ++position) {
+    if (entry.cards[position].card == card_) {
+      fell << tr("%1 in position %2")
+                  .arg(OrientationText(entry.cards[position].orientation))
+                  .arg(position + 1);
+    }
+  }
+  auto* item = new QTreeWidgetItem({DayText(entry.minute), ToQString(entry.spread),
+                                    ToQString(entry.person), fell.join(QStringLiteral(", "))});
+  item->setData(0, Qt::UserRole, ToQString(entry.file));
+  item->setData(0, kMinuteRole, QVariant::fromValue<qlonglong>(entry.minute));
+  return item;
+}
+
+bool CardLibraryDialog::FollowHistoryRows(const JournalChanges& changes) {
+  if (changes.everything || history_listed_ != card_) return false;
+  const auto fell = [this](const JournalEntry& entry) {
+    return entry.readable && std::any_of(entry.cards.begin(), entry.cards.end(),
+                                         [this](const FallenCard& f) { return f.card == card_; });
+  };
+  // The rows of the readings removed or read again go; those read again come back as they are.
+  QSet<QString> gone;
+  for (const auto* were : {&changes.removed_were, &changes.read_again_were}) {
+    for (const auto& entry : *were) {
+      if (fell(*entry)) gone.insert(ToQString(entry->file));
+    }
+  }
+  if (!gone.isEmpty()) {
+    for (int row = history_readings_->topLevelItemCount(); row-- > 0;) {
+      if (gone.contains(history_readings_->topLevelItem(row)->data(0, Qt::UserRole).toString())) {
+        delete history_readings_->takeTopLevelItem(row);
+      }
+    }
+  }
+  // The latest first, as the list is made: a reading of the same minute as a row (whose order
+  // is the list's order of the entries) makes the list anew.
+  const JournalEntries entries = journal_->Entries();
+  std::vector<std::size_t> coming;
+  std::merge(changes.added.begin(), changes.added.end(), changes.read_again.begin(),
+             changes.read_again.end(), std::back_inserter(coming));
+  for (const std::size_t index : coming) {
+    const JournalEntry& entry = entries[index];
+    if (!fell(entry)) continue;
+    int low = 0, high = history_readings_->topLevelItemCount();
+    while (low < high) {  // the first row not later than the entry
+      const int middle = (low + high) / 2;
+      if (history_readings_->topLevelItem(middle)->data(0, kMinuteRole).toLongLong() >
+          entry.minute) {
+        low = middle + 1;
+      } else {
+        high = middle;
+      }
+    }
+    if (low < history_readings_->topLevelItemCount() &&
+        history_readings_->topLevelItem(low)->data(0, kMinuteRole).toLongLong() == entry.minute) {
+      return false;
+    }
+    history_readings_->insertTopLevelItem(low, HistoryRow(entry));
+  }
+  if (!history_readings_->currentItem() && history_readings_->topLevelItemCount() > 0) {
+    history_readings_->setCurrentItem(history_readings_->topLevelItem(0));
+  }
+  return true;
+}
+
 void CardLibraryDialog::ShowCalendar() {
-  calendar_->setDateTextFormat(QDate(), QTextCharFormat());
   QTextCharFormat reading;
   reading.setFontWeight(QFont::Bold);
   QTextCharFormat daily = reading;
   daily.setBackground(QColor(255, 226, 150));
-  for (const auto& [day, marks] : days_) {
-    calendar_->setDateTextFormat(DateOfDay(day), marks.daily ? daily : reading);
+  const std::map<std::int64_t, ReadingDay>& days = counter_.Counts().days;
+  if (calendar_whole_) {
+    calendar_->setDateTextFormat(QDate(), QTextCharFormat());
+    for (const auto& [day, marks] : days) {
+      calendar_->setDateTextFormat(DateOfDay(day), marks.daily ? daily : reading);
+    }
+  } else {
+    // Only the days whose readings changed.
+    for (const std::int64_t day : days_to_mark_) {
+      const auto found = days.find(day);
+      calendar_->setDateTextFormat(DateOfDay(day), found == days.end()
+                                                       ? QTextCharFormat()
+                                                       : (found->second.daily ? daily : reading));
+    }
   }
-  const Streaks streaks = DailyStreaks(days_, Today());
+  calendar_whole_ = false;
+  days_to_mark_.clear();
+  const Streaks streaks = DailyStreaks(days, Today());
   streaks_->setText(tr("Daily cards in a row: %1 now, %2 at most. Bold days have readings, "
                        "shaded ones a daily card.")
                         .arg(streaks.current)
@@ -658,8 +767,9 @@ void CardLibraryDialog::ShowDay() {
   day_readings_->clear();
   if (!journal_) return;
   CountJournal();
-  const auto found = days_.find(kDayZero.daysTo(calendar_->selectedDate()));
-  if (found == days_.end()) return;
+  const std::map<std::int64_t, ReadingDay>& days = counter_.Counts().days;
+  const auto found = days.find(kDayZero.daysTo(calendar_->selectedDate()));
+  if (found == days.end()) return;
   const JournalEntries entries = journal_->Entries();
   for (const std::size_t index : found->second.readings) {
     const JournalEntry& entry = entries[index];

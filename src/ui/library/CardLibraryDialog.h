@@ -16,6 +16,7 @@
 #include "database/Journal.h"
 #include "database/JournalStatistics.h"
 #include "library/CardLore.h"
+#include "library/LibraryCounts.h"
 #include "library/PracticeSchedule.h"
 #include "library/ReadingDays.h"
 
@@ -72,7 +73,10 @@ class CardLibraryDialog : public QDialog {
   QPixmap CardPixmap(int card, bool reversed, int height) const;
   // The journal brought up to the folder (the daily card asks it for today's).
   const Journal& RefreshedJournal();
-  // The journal changed elsewhere (the Journal page followed the folder): shown again if open.
+  // The journal changed elsewhere (the Journal page followed the folder): if open, what the
+  // library shows of the journal (the counts, the calendar, the progress, the shown card's
+  // history) follows the entries that changed; titles, lore, decks and the list are left as they
+  // are. A hidden library does nothing until it is shown again.
   void JournalChanged();
 
   // What a practice question's answer shows: the keywords and the text of the card that way up.
@@ -108,10 +112,14 @@ class CardLibraryDialog : public QDialog {
   void Filter();
   void ShowPictures();
   void ShowTexts();
-  // The statistics and the days counted again where the journal changed since they were counted
-  // (they name entries by their places).
+  // The counts and the days brought up to the journal where it changed since they were counted
+  // (they name entries by their places): by the entries that changed, not over all of them.
   void CountJournal();
   void ShowHistory();
+  // A row of the history's list: the entry's day, spread, person and where the shown card fell.
+  QTreeWidgetItem* HistoryRow(const JournalEntry& entry) const;
+  // The history's list follows `changes` row by row; false where it is to be made anew.
+  bool FollowHistoryRows(const JournalChanges& changes);
   void ShowCalendar();
   void ShowDay();
   void NoteEdited();
@@ -123,11 +131,16 @@ class CardLibraryDialog : public QDialog {
   LibrarySources sources_;
   std::unique_ptr<Journal> own_journal_;  // without the program's journal
   const Journal* journal_ = nullptr;
+  const Journal* counted_journal_ = nullptr;
   std::uint64_t counted_version_ = 0;
   bool counted_ = false, refreshing_ = false;
-  JournalStatistics stats_;
+  // Each card's counts and the days with readings, followed by the journal's changes.
+  LibraryCounter counter_;
   std::set<std::string> daily_spreads_;
-  std::map<std::int64_t, ReadingDay> days_;
+  // The calendar's marks to draw again: all of them, or the days the counts changed since.
+  bool calendar_whole_ = true;
+  int history_listed_ = 0;  // the card whose readings the history's list holds as counted (0: none)
+  std::set<std::int64_t> days_to_mark_;
   std::vector<std::string> titles_;
   std::vector<CardLore> lore_;
   Lines descriptions_;  // the description set chosen for readings, as read at the refresh

@@ -289,6 +289,12 @@ class CardLibraryTest : public QObject {
     library_->ShowCard(19);
     auto* readings = Find<QTreeWidget>(*library_, "LibraryHistoryReadings");
     QCOMPARE(readings->topLevelItemCount(), 1);
+    // What the library shows of the journal follows the change; the card list is left as it is.
+    auto* cards = Find<QTreeWidget>(*library_, "LibraryCards");
+    const QTreeWidgetItem* const first_group = cards->topLevelItem(0);
+    auto* calendar = Find<QCalendarWidget>(*library_, "LibraryCalendar");
+    const QDate day(2026, 3, 2);
+    QCOMPARE(calendar->dateTextFormat(day).fontWeight(), int(QFont::Normal));
     const QString added = QStringLiteral("database/Anna, Sun, 2026-03-02.srml");
     // Stored without its position's meaning: the place is named without one.
     app_->Write(
@@ -302,6 +308,22 @@ class CardLibraryTest : public QObject {
              qPrintable(history));
     QCOMPARE(readings->topLevelItem(0)->data(0, Qt::UserRole).toString(),
              QStringLiteral("Anna, Sun, 2026-03-02.srml"));
+    QCOMPARE(calendar->dateTextFormat(day).fontWeight(), int(QFont::Bold));
+    QCOMPARE(cards->topLevelItem(0), first_group);
+    // The rows that followed the change are those the card's page makes anew.
+    const auto rows = [readings] {
+      QStringList texts;
+      for (int row = 0; row < readings->topLevelItemCount(); ++row) {
+        for (int column = 0; column < readings->columnCount(); ++column) {
+          texts << readings->topLevelItem(row)->text(column);
+        }
+      }
+      return texts;
+    };
+    const QStringList followed = rows();
+    library_->ShowCard(18);
+    library_->ShowCard(19);
+    QCOMPARE(rows(), followed);
     auto* pages = Find<QTabWidget>(*window_, "PageControl1");
     const int was = pages->currentIndex();
     pages->setCurrentIndex(MainWindow::kJournal);
@@ -313,8 +335,19 @@ class CardLibraryTest : public QObject {
     QVERIFY2(files.contains(QStringLiteral("Anna, Sun, 2026-03-02.srml")),
              qPrintable(files.join('|')));
     pages->setCurrentIndex(was);
+    app_->Write(added, Reading("Moon", "2026-03-02, 09-00", {{5, "normal"}, {19, "normal"}}));
+    // (A file written anew in place is not told by the folder's watch: the page is asked.)
+    page->UpToDateJournal();
+    QCOMPARE(readings->topLevelItemCount(), 2);
+    QCOMPARE(readings->topLevelItem(0)->text(3), QStringLiteral("upright in position 2"));
+    const QStringList read_again = rows();
+    library_->ShowCard(18);
+    library_->ShowCard(19);
+    QCOMPARE(rows(), read_again);
     app_->Remove(added);
     QTRY_COMPARE(readings->topLevelItemCount(), 1);
+    QCOMPARE(calendar->dateTextFormat(day).fontWeight(), int(QFont::Normal));
+    QCOMPARE(cards->topLevelItem(0), first_group);
   }
 
  private:
