@@ -738,6 +738,8 @@ void CardLibraryDialog::ShowCalendar() {
   reading.setFontWeight(QFont::Bold);
   QTextCharFormat daily = reading;
   daily.setBackground(QColor(255, 226, 150));
+  // Dark on the light shade in a dark theme too, where the calendar's text is light.
+  daily.setForeground(QColor(32, 32, 32));
   const std::map<std::int64_t, ReadingDay>& days = counter_.Counts().days;
   if (calendar_whole_) {
     calendar_->setDateTextFormat(QDate(), QTextCharFormat());
