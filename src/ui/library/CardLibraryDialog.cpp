@@ -330,8 +330,7 @@ const Journal& CardLibraryDialog::RefreshedJournal() {
   return *journal_;
 }
 
-void CardLibraryDialog::JournalChanged() {
-  if (refreshing_ || !isVisible()) return;
+void CardLibraryDialog::RefreshJournalQuietly() {
   refreshing_ = true;
   try {
     RefreshedJournal();
@@ -340,6 +339,11 @@ void CardLibraryDialog::JournalChanged() {
     throw;
   }
   refreshing_ = false;
+}
+
+void CardLibraryDialog::JournalChanged() {
+  if (refreshing_ || !isVisible()) return;
+  RefreshJournalQuietly();
   CountJournal();
   ShowCalendar();
   ShowProgress();
@@ -396,14 +400,7 @@ void CardLibraryDialog::Refresh() {
   }
   // The journal shared with the Journal page follows the folder there too: what this asks of it
   // may come back here as JournalChanged, which waits for this.
-  refreshing_ = true;
-  try {
-    RefreshedJournal();
-  } catch (...) {
-    refreshing_ = false;
-    throw;
-  }
-  refreshing_ = false;
+  RefreshJournalQuietly();
   std::set<std::string> daily_spreads = DailySpreadNames(sources_.app_root);
   if (daily_spreads != daily_spreads_) {
     daily_spreads_ = std::move(daily_spreads);

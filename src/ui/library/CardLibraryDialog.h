@@ -73,6 +73,8 @@ class CardLibraryDialog : public QDialog {
   QPixmap CardPixmap(int card, bool reversed, int height) const;
   // The journal brought up to the folder (the daily card asks it for today's).
   const Journal& RefreshedJournal();
+  // The same while JournalChanged, which the refresh may call back, waits for it.
+  void RefreshJournalQuietly();
   // The journal changed elsewhere (the Journal page followed the folder): if open, what the
   // library shows of the journal (the counts, the calendar, the progress, the shown card's
   // history) follows the entries that changed; titles, lore, decks and the list are left as they
