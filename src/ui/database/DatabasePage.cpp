@@ -217,10 +217,12 @@ void DatabasePage::SelectRow(int row) {
 }
 
 void DatabasePage::UpdateLoadDeleteButtons() {
-  const bool selected = SelectedEntry().has_value();
+  // The selected row itself, not a search of the list by its name (many thousand rows).
+  const QList<QListWidgetItem*> rows = readings_->selectedItems();
+  const bool selected = !rows.isEmpty();
   load_->setEnabled(selected);
   remove_->setEnabled(selected);
-  resolve_->setEnabled(selected && IsMarkedConflict(*SelectedEntry()));
+  resolve_->setEnabled(selected && rows.first()->data(kConflictMarkRole).toBool());
 }
 
 void DatabasePage::UpdateRemoveAllLock() { unlock_->setEnabled(readings_->count() > 0); }
