@@ -15,7 +15,7 @@
 # always on, and a client (pyatspi) registered for the program's focus, active descendant,
 # selection, text and children-changed events; on each it reads the source's name and role, and
 # the list's row count and the cells of its selected row (the first where none is). Each read is
-# logged; a round whose client read nothing is left out of the medians.
+# logged; a round whose client did not read the list is left out of the medians.
 # Afterwards the floors of the same build in the same run: every file read once, and the
 # in-process page benchmarks (sibylon_journal_page_bench) at 100,000 readings.
 #
@@ -66,16 +66,18 @@ lists = {}        # the program's process -> its list of readings
 last_looked = {}  # the program's process -> when its objects were last searched for the list
 
 def find_list(node, depth):
-    # The list of readings by its name, past the choices' pop-up lists.
+    # The list of readings by its name. As a screen reader, it does not walk into the objects of a
+    # long list (the Database page's 100,000 names) nor into the choices' pop-up lists.
     if node is None or depth > 16: return None
     try:
         role = node.getRole()
         if role == pyatspi.ROLE_TABLE:
             return node if node.name == "Readings" else None
-        if role == pyatspi.ROLE_COMBO_BOX: return None
+        if role in (pyatspi.ROLE_COMBO_BOX, pyatspi.ROLE_LIST, pyatspi.ROLE_TREE): return None
         count = node.childCount
     except Exception:
         return None
+    if count > 200: return None
     for i in range(count):
         try:
             child = node.getChildAtIndex(i)
@@ -245,9 +247,9 @@ for round in $(seq 1 "$rounds"); do
 done
 
 median() { sort -n | awk '{v[NR]=$1} END {if (NR == 0) print "-"; else print (NR % 2) ? v[(NR+1)/2] : (v[NR/2] + v[NR/2+1]) / 2}'; }
-# Rounds with the bus whose client read nothing are no measure.
-awk '$1 == "bus" && $3 == 0 {print $2}' "$work/client-rounds" > "$work/unread"
-if [ -s "$work/unread" ]; then echo "left out: rounds with the bus where the client read nothing: $(paste -sd' ' "$work/unread")"; fi
+# Rounds with the bus whose client did not read the list are no measure.
+awk '$1 == "bus" && $4 == 0 {print $2}' "$work/client-rounds" > "$work/unread"
+if [ -s "$work/unread" ]; then echo "left out: rounds with the bus where the client did not read the list: $(paste -sd' ' "$work/unread")"; fi
 echo
 echo "medians of $rounds rounds each way, ms (load now: $(cut -d' ' -f1-3 /proc/loadavg)):"
 printf '%-22s %10s %10s %7s %s\n' action "no bus" "bus" ratio "client reads during the action (bus, median)"
@@ -261,7 +263,7 @@ for action in journal-first-shown journal-rows-shown journal-sorted journal-show
 done
 echo "the events the client read on, by kind: $(awk '$2 ~ /^[0-9]+$/ {print $3}' "$work/client.log" | sort | uniq -c | sort -rn | awk '{printf "%s %s; ", $2, $1}')"
 echo "what the client read (a sample):"
-grep "rows=" "$work/client.log" | awk 'NR % 400 == 1' | head -8 | cut -c1-200
+{ grep "rows=" "$work/client.log" || true; } | awk 'NR % 50 == 1' | head -8 | cut -c1-200
 
 echo
 echo "floors, same build, same run:"
