@@ -102,7 +102,9 @@ def read_list(table):
 def on_event(event):
     try:
         source = event.source
-        application = source.getApplication()
+        # The application the event came from, as the event tells it (as a screen reader takes
+        # it): asking the source for its application walks up its parents, a question each.
+        application = event.host_application
         if application is None or application.name != "SIBYLON": return
         pid = application.get_process_id()
         role = source.getRoleName()
