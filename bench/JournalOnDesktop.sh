@@ -167,8 +167,8 @@ StopProgram() {
 }
 
 # Sends an input (the arguments, for xdotool) and waits up to 60 s for the program's next timing
-# line, which has to name ACTION; appends "<mode> <round> <action> <ms> <client reads meanwhile>"
-# to the results.
+# line, which has to name ACTION; appends "<mode> <round> <action> <ms> <client reads meanwhile>
+# <ms until the program's own work was done>" to the results.
 Act() {
   local action="$1"; shift
   local before line="" sent
@@ -189,14 +189,15 @@ Act() {
     echo "  $action: no timing line within 60 s" >&2
     return 0
   fi
-  local got ms
+  local got ms done
   got=$(awk '{print $2}' <<< "$line")
   ms=$(awk '{print $3}' <<< "$line")
+  done=$(sed -n 's/.*work done after \([0-9.]*\) ms.*/\1/p' <<< "$line")
   if [ "$got" != "$action" ]; then
     echo "  expected $action, the program wrote: $line" >&2
     return 0
   fi
-  echo "$mode $round $action $ms $reads" >> "$work/results"
+  echo "$mode $round $action $ms $reads ${done:--}" >> "$work/results"
   echo "  $line (client reads: $reads)"
 }
 
@@ -254,14 +255,18 @@ awk '$1 == "bus" && $4 == 0 {print $2}' "$work/client-rounds" > "$work/unread"
 if [ -s "$work/unread" ]; then echo "left out: rounds with the bus where the client did not read the list: $(paste -sd' ' "$work/unread")"; fi
 echo
 echo "medians of $rounds rounds each way, ms (load now: $(cut -d' ' -f1-3 /proc/loadavg)):"
-printf '%-22s %10s %10s %7s %s\n' action "no bus" "bus" ratio "client reads during the action (bus, median)"
+echo "(in brackets: until the program's own work for it was done; the rest it served its event loop and painted)"
+printf '%-22s %18s %18s %7s %s\n' action "no bus" "bus" ratio "client reads during the action (bus, median)"
 for action in journal-first-shown journal-rows-shown journal-sorted journal-shown-again; do
   plain=$(awk -v a="$action" '$1 == "plain" && $3 == a {print $4}' "$work/results" | median)
   bus=$(awk -v a="$action" -v skip=" $(paste -sd' ' "$work/unread") " \
           '$1 == "bus" && $3 == a && index(skip, " " $2 " ") == 0 {print $4}' "$work/results" | median)
+  plain_done=$(awk -v a="$action" '$1 == "plain" && $3 == a {print $6}' "$work/results" | median)
+  bus_done=$(awk -v a="$action" -v skip=" $(paste -sd' ' "$work/unread") " \
+          '$1 == "bus" && $3 == a && index(skip, " " $2 " ") == 0 {print $6}' "$work/results" | median)
   reads=$(awk -v a="$action" '$1 == "bus" && $3 == a {print $5}' "$work/results" | median)
   ratio=$(awk -v p="$plain" -v b="$bus" 'BEGIN { if (p > 0 && b != "-") printf "%.2f", b / p; else print "-" }')
-  printf '%-22s %10s %10s %7s %s\n' "$action" "$plain" "$bus" "$ratio" "$reads"
+  printf '%-22s %18s %18s %7s %s\n' "$action" "$plain ($plain_done)" "$bus ($bus_done)" "$ratio" "$reads"
 done
 echo "the events the client read on, by kind: $(awk '$2 ~ /^[0-9]+$/ {print $3}' "$work/client.log" | sort | uniq -c | sort -rn | awk '{printf "%s %s; ", $2, $1}')"
 echo "what the client read (a sample):"

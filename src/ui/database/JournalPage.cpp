@@ -208,6 +208,11 @@ JournalPage::JournalPage(std::string folder, std::function<std::vector<std::stri
   if (ActionTiming::On()) {
     connect(list_->horizontalHeader(), &QHeaderView::sortIndicatorChanged, this,
             [] { ActionTiming::Expect("journal-sorted"); });
+    // The rows in their new order: the sort's work done.
+    connect(model_, &QAbstractItemModel::layoutChanged, this,
+            [] { ActionTiming::Expect("journal-rows-shown", true); });
+    connect(model_, &QAbstractItemModel::modelReset, this,
+            [] { ActionTiming::Expect("journal-rows-shown", true); });
   }
   // The list and the pane of its selected row side by side; the pane can be narrowed away.
   auto* readings = new QSplitter(Qt::Horizontal, this);
@@ -738,7 +743,7 @@ void JournalPage::ShowFiltered(std::vector<std::size_t> shown,
     button->setEnabled(model_->rowCount() > 0);
   }
   shown_ = std::move(shown);
-  ActionTiming::Expect("journal-rows-shown");
+  ActionTiming::Expect("journal-rows-shown", true);
   // The summary line, the charts and the table stand on the Statistics tab: they are counted and
   // drawn when it is looked at, once per filter. (The summary of a small journal costs little and
   // is counted at once.)

@@ -17,17 +17,21 @@ void ActionTiming::Start() {
   QCoreApplication::instance()->installEventFilter(instance_);
 }
 
-void ActionTiming::Expect(const char* action) {
-  if (instance_ && !instance_->input_.isEmpty() && !instance_->action_) {
+void ActionTiming::Expect(const char* action, bool minor) {
+  if (!instance_ || instance_->input_.isEmpty()) return;
+  if (!instance_->action_ || (instance_->minor_ && !minor)) {
     instance_->action_ = action;
+    instance_->minor_ = minor;
   }
+  instance_->ready_ns_ = instance_->since_input_.nsecsElapsed();
 }
 
 void ActionTiming::Painted(const QString& what) {
   if (!instance_ || instance_->input_.isEmpty() || !instance_->action_) return;
-  qCDebug(lcTiming, "%s %.1f ms after %s, %s", instance_->action_,
+  qCDebug(lcTiming, "%s %.1f ms after %s (its work done after %.1f ms), %s", instance_->action_,
           static_cast<double>(instance_->since_input_.nsecsElapsed()) / 1e6,
-          qUtf8Printable(instance_->input_), qUtf8Printable(what));
+          qUtf8Printable(instance_->input_), static_cast<double>(instance_->ready_ns_) / 1e6,
+          qUtf8Printable(what));
   instance_->input_.clear();
   instance_->action_ = nullptr;
 }

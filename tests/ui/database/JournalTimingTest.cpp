@@ -38,6 +38,16 @@ QByteArray Reading(const char* person, const char* question) {
          "[MIRRORS]\r\nnormal\r\n[/MIRRORS]\r\n[/SRML]\r\n";
 }
 
+// Whether `line` tells of `action` after `input` with the list showing `rows` rows.
+bool IsLine(const QString& line, const char* action, const char* input, int rows) {
+  const QRegularExpression pattern(
+      QStringLiteral("^%1 [0-9]+\\.[0-9] ms after %2 \\(its work done after [0-9]+\\.[0-9] ms\\), "
+                     "%3 rows$")
+          .arg(QLatin1String(action), QLatin1String(input))
+          .arg(rows));
+  return pattern.match(line).hasMatch();
+}
+
 }  // namespace
 
 class JournalTimingTest : public QObject {
@@ -80,8 +90,7 @@ class JournalTimingTest : public QObject {
 
     Click(show_);
     QTRY_COMPARE(timing_lines.size(), 1);
-    QVERIFY2(timing_lines[0].contains(QRegularExpression(
-                 QStringLiteral("^journal-first-shown [0-9]+\\.[0-9] ms after click, 3 rows$"))),
+    QVERIFY2(IsLine(timing_lines[0], "journal-first-shown", "click", 3),
              qPrintable(timing_lines[0]));
 
     auto* search = page_->findChild<QLineEdit*>(QStringLiteral("JournalSearch"));
@@ -93,22 +102,19 @@ class JournalTimingTest : public QObject {
     Click(search);
     QTest::keyClick(search, Qt::Key_B);
     QTRY_COMPARE(timing_lines.size(), 2);
-    QVERIFY2(timing_lines[1].contains(QRegularExpression(
-                 QStringLiteral("^journal-rows-shown [0-9.]+ ms after key B, 1 rows$"))),
+    QVERIFY2(IsLine(timing_lines[1], "journal-rows-shown", "key B", 1),
              qPrintable(timing_lines[1]));
 
     QHeaderView* heading = list->horizontalHeader();
     const int person = heading->sectionViewportPosition(JournalModel::kPerson) + 5;
     Click(heading->viewport(), QPoint(person, 5));
     QTRY_COMPARE(timing_lines.size(), 3);
-    QVERIFY2(timing_lines[2].startsWith(QStringLiteral("journal-sorted ")) &&
-                 timing_lines[2].endsWith(QStringLiteral(" ms after click, 1 rows")),
-             qPrintable(timing_lines[2]));
+    QVERIFY2(IsLine(timing_lines[2], "journal-sorted", "click", 1), qPrintable(timing_lines[2]));
 
     page_->hide();
     Click(show_);
     QTRY_COMPARE(timing_lines.size(), 4);
-    QVERIFY2(timing_lines[3].startsWith(QStringLiteral("journal-shown-again ")),
+    QVERIFY2(IsLine(timing_lines[3], "journal-shown-again", "click", 1),
              qPrintable(timing_lines[3]));
     // One line per input: nothing more once it was painted.
     page_->update();
