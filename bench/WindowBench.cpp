@@ -1,5 +1,6 @@
 // Budgets measured on the real main window (offscreen):
-// - start of the main window with 10,000 saved readings: under 0.5 s more than with none;
+// - start of the main window with 10,000 saved readings: under 0.5 s more than with none; at
+//   100,000 against the folder's names read once (the Database page lists every reading);
 // - "Shuffle and Deal" click to the reading page loaded in the view: under 300 ms;
 // - the start in each interface language (its translations loaded, its layout applied) against the
 //   start in English, within the start-up budget of 1.5 s;
@@ -8,6 +9,7 @@
 // Run as build/bench/sibylon_window_bench (QT_QPA_PLATFORM=offscreen is set when missing).
 
 #include <benchmark/benchmark.h>
+#include <dirent.h>
 
 #include <QCoreApplication>
 #include <QDir>
@@ -15,7 +17,9 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QWebEngineView>
 
 #include "app/MainWindow.h"
@@ -66,7 +70,52 @@ void BM_StartMainWindow(benchmark::State& state) {
     benchmark::DoNotOptimize(window.StartupFailure());
   }
 }
-BENCHMARK(BM_StartMainWindow)->Arg(0)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_StartMainWindow)
+    ->Arg(0)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
+
+// The floor of the start beside many readings: the database folder's names read once.
+void BM_FloorDatabaseNamesRead(benchmark::State& state) {
+  const auto app = MakeAppFolder(static_cast<int>(state.range(0)));
+  const std::string database = app->path().toStdString() + "/database";
+  for (auto _ : state) {
+    std::size_t names = 0;
+    DIR* dir = ::opendir(database.c_str());
+    while (const dirent* entry = ::readdir(dir)) names += entry->d_name[0] != '.';
+    ::closedir(dir);
+    benchmark::DoNotOptimize(names);
+  }
+}
+BENCHMARK(BM_FloorDatabaseNamesRead)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
+
+// The Database page shown for the first time beside many readings, its list laid out and painted:
+// each round is a new window (untimed), then the click on its tab.
+void BM_DatabasePageFirstShown(benchmark::State& state) {
+  const auto app = MakeAppFolder(static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    state.PauseTiming();
+    MainWindow window(AppFolder(app->path().toStdString()));
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window, 10000)) state.SkipWithError("no window");
+    auto* pages = window.findChild<QTabWidget*>(QStringLiteral("PageControl1"));
+    auto* list = window.findChild<QListWidget*>(QStringLiteral("FileListBox1"));
+    state.ResumeTiming();
+    pages->setCurrentIndex(MainWindow::kDatabase);
+    list->viewport()->repaint();
+  }
+}
+BENCHMARK(BM_DatabasePageFirstShown)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 // The language's translators are loaded in each round, as a start loads them.
 void BM_StartMainWindowInLanguage(benchmark::State& state) {

@@ -1160,14 +1160,6 @@ Sollen sie neben Ihren eigenen hinzugefügt werden? Nichts von Ihnen wird ersetz
         <source>Conflict: a sync tool kept another version of this reading beside it.</source>
         <translation>Konflikt: Ein Synchronisationsprogramm hat eine andere Fassung dieser Legung daneben abgelegt.</translation>
     </message>
-    <message>
-        <source>%1, Conflict</source>
-        <translation>%1, Konflikt</translation>
-    </message>
-    <message>
-        <source>%1 (Conflict)</source>
-        <translation>%1 (Konflikt)</translation>
-    </message>
 </context>
 <context>
     <name>sibylon::DeckImportDialog</name>
@@ -2995,6 +2987,18 @@ Endgültig löschen? Das lässt sich nicht rückgängig machen.</translation>
     <message>
         <source>Delete Readings (%1)</source>
         <translation>Legungen löschen (%1)</translation>
+    </message>
+    <message>
+        <source>Database</source>
+        <translation>Datenbank</translation>
+    </message>
+    <message>
+        <source>Moving the readings to the trash...</source>
+        <translation>Die Legungen werden in den Papierkorb verschoben …</translation>
+    </message>
+    <message>
+        <source>Bringing the readings back from the trash...</source>
+        <translation>Die Legungen werden aus dem Papierkorb zurückgeholt …</translation>
     </message>
 </context>
 <context>

@@ -1160,14 +1160,6 @@ Add them beside yours? Nothing of yours is replaced or removed. The default card
         <source>Conflict: a sync tool kept another version of this reading beside it.</source>
         <translation>Conflicto: una herramienta de sincronización guardó otra versión de esta tirada a su lado.</translation>
     </message>
-    <message>
-        <source>%1, Conflict</source>
-        <translation>%1, conflicto</translation>
-    </message>
-    <message>
-        <source>%1 (Conflict)</source>
-        <translation>%1 (conflicto)</translation>
-    </message>
 </context>
 <context>
     <name>sibylon::DeckImportDialog</name>
@@ -2995,6 +2987,18 @@ Delete them for good? This cannot be undone.</source>
     <message>
         <source>Delete Readings (%1)</source>
         <translation>Borrar tiradas (%1)</translation>
+    </message>
+    <message>
+        <source>Database</source>
+        <translation>Base de datos</translation>
+    </message>
+    <message>
+        <source>Moving the readings to the trash...</source>
+        <translation>Moviendo las tiradas a la papelera…</translation>
+    </message>
+    <message>
+        <source>Bringing the readings back from the trash...</source>
+        <translation>Recuperando las tiradas de la papelera…</translation>
     </message>
 </context>
 <context>

@@ -1160,14 +1160,6 @@ Les ajouter à côté des vôtres ? Rien de ce qui vous appartient n’est rempl
         <source>Conflict: a sync tool kept another version of this reading beside it.</source>
         <translation>Conflit : un outil de synchronisation a gardé une autre version de ce tirage à côté.</translation>
     </message>
-    <message>
-        <source>%1, Conflict</source>
-        <translation>%1, conflit</translation>
-    </message>
-    <message>
-        <source>%1 (Conflict)</source>
-        <translation>%1 (conflit)</translation>
-    </message>
 </context>
 <context>
     <name>sibylon::DeckImportDialog</name>
@@ -2995,6 +2987,18 @@ Les supprimer définitivement ? Cela ne peut pas être annulé.</translation>
     <message>
         <source>Delete Readings (%1)</source>
         <translation>Supprimer des tirages (%1)</translation>
+    </message>
+    <message>
+        <source>Database</source>
+        <translation>Base de données</translation>
+    </message>
+    <message>
+        <source>Moving the readings to the trash...</source>
+        <translation>Mise des tirages à la corbeille…</translation>
+    </message>
+    <message>
+        <source>Bringing the readings back from the trash...</source>
+        <translation>Récupération des tirages dans la corbeille…</translation>
     </message>
 </context>
 <context>

@@ -1160,14 +1160,6 @@ Add them beside yours? Nothing of yours is replaced or removed. The default card
         <source>Conflict: a sync tool kept another version of this reading beside it.</source>
         <translation>Конфликт: программа синхронизации сохранила рядом другую версию этого расклада.</translation>
     </message>
-    <message>
-        <source>%1, Conflict</source>
-        <translation>%1, конфликт</translation>
-    </message>
-    <message>
-        <source>%1 (Conflict)</source>
-        <translation>%1 (конфликт)</translation>
-    </message>
 </context>
 <context>
     <name>sibylon::DeckImportDialog</name>
@@ -2995,6 +2987,18 @@ Delete them for good? This cannot be undone.</source>
     <message>
         <source>Delete Readings (%1)</source>
         <translation>Удаление раскладов (%1)</translation>
+    </message>
+    <message>
+        <source>Database</source>
+        <translation>База данных</translation>
+    </message>
+    <message>
+        <source>Moving the readings to the trash...</source>
+        <translation>Перемещаю расклады в корзину...</translation>
+    </message>
+    <message>
+        <source>Bringing the readings back from the trash...</source>
+        <translation>Возвращаю расклады из корзины...</translation>
     </message>
 </context>
 <context>

@@ -171,7 +171,7 @@ void MainWindow::ReadingFileChanged(const std::string& file) {
 // The last start-up step: the selection walks through every entry of the list, so the Database
 // page opens with the last one selected.
 void MainWindow::SetUpDatabaseListView() {
-  database_page_->SelectRow(static_cast<int>(database_page_->Entries().size()) - 1);
+  database_page_->SelectRow(database_page_->EntryCount() - 1);
 }
 
 }  // namespace sibylon

@@ -36,14 +36,24 @@ bool ListedBefore(std::string_view entry_a, std::string_view a, std::string_view
   return a < b;
 }
 
-std::vector<DatabaseFile> DatabaseFileStates(const std::string& folder, ConflictCopies* conflicts,
-                                             bool* lone_copies) {
+namespace {
+
+// The files of `folder` in the listing's order; each with its state when `states`, else the names
+// alone (a plain file is then known from the listing without asking its state).
+std::vector<DatabaseFile> ListDatabaseFolder(const std::string& folder, ConflictCopies* conflicts,
+                                             bool* lone_copies, bool states) {
   DIR* dir = ::opendir(folder.c_str());
   if (dir == nullptr) throw CannotOpenFile(folder, errno);
   std::vector<DatabaseFile> files;
   while (const dirent* entry = ::readdir(dir)) {
     const std::string_view name = entry->d_name;
     if (!IsListedName(name)) continue;
+    const unsigned char type = entry->d_type;
+    if (type != DT_REG && type != DT_LNK && type != DT_UNKNOWN) continue;  // a folder, a device
+    if (!states && type == DT_REG) {
+      files.push_back({std::string(name)});
+      continue;
+    }
     // Asked relative to the open folder (links followed), as ListFiles does.
     struct stat info {};
     if (::fstatat(::dirfd(dir), entry->d_name, &info, 0) != 0 || !S_ISREG(info.st_mode)) continue;
@@ -116,9 +126,16 @@ std::vector<DatabaseFile> DatabaseFileStates(const std::string& folder, Conflict
   return ordered;
 }
 
+}  // namespace
+
+std::vector<DatabaseFile> DatabaseFileStates(const std::string& folder, ConflictCopies* conflicts,
+                                             bool* lone_copies) {
+  return ListDatabaseFolder(folder, conflicts, lone_copies, true);
+}
+
 std::vector<std::string> DatabaseFiles(const std::string& folder, ConflictCopies* conflicts) {
   std::vector<std::string> names;
-  for (DatabaseFile& file : DatabaseFileStates(folder, conflicts)) {
+  for (DatabaseFile& file : ListDatabaseFolder(folder, conflicts, nullptr, false)) {
     names.push_back(std::move(file.name));
   }
   return names;

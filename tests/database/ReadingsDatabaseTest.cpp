@@ -2,6 +2,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <set>
 
 #include "base/FolderListing.h"
@@ -40,7 +41,16 @@ TEST(ReadingsDatabaseTest, TheListingWithStatesKeepsTheOrderAndTellsEachState) {
                                "a b",      "Ольга.srml", "ольга.srml",  "1.srml",  "~.srml"};
   std::string bytes;
   for (const char* name : names) folder.Write(name, bytes += "x");
+  // A link to a reading is listed as the reading; a folder, a link to one and a dangling link are
+  // not.
+  std::filesystem::create_directory(folder.Path("sub.srml"));
+  std::filesystem::create_symlink("a.srml", folder.Path("link.srml"));
+  std::filesystem::create_symlink("sub.srml", folder.Path("folder link.srml"));
+  std::filesystem::create_symlink("nowhere.srml", folder.Path("gone.srml"));
   std::vector<std::string> expected = ListFiles(folder.Root(), "");
+  for (const char* name : {"link.srml", "sub.srml", "folder link.srml", "gone.srml"}) {
+    ASSERT_EQ(std::count(expected.begin(), expected.end(), name), name[0] == 'l' ? 1 : 0) << name;
+  }
   std::stable_sort(expected.begin(), expected.end(), [](const auto& a, const auto& b) {
     return LessWithoutCase(EntryName(a), EntryName(b));
   });

@@ -1,12 +1,15 @@
 #include "ui/database/DatabasePage.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QListWidget>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QUndoStack>
 #include <algorithm>
+#include <utility>
 
 #include "ui/widgets/ConflictMarks.h"
 #include "ui/widgets/NamedControls.h"
@@ -84,33 +87,44 @@ void DatabasePage::SetUndoStack(QUndoStack* stack) {
 }
 
 void DatabasePage::SetFiles(const std::vector<std::string>& files) {
-  readings_->clear();
-  for (const std::string& file : files) {
-    auto* item = new QListWidgetItem(ToQString(file), readings_);
-    item->setData(Qt::UserRole, ToQString(file));
-  }
+  FillList(files, {});
   UpdateLoadDeleteButtons();
 }
 
-std::vector<std::string> DatabasePage::Files() const {
-  std::vector<std::string> files;
-  for (int row = 0; row < readings_->count(); ++row) {
-    files.push_back(ToBytes(readings_->item(row)->data(Qt::UserRole).toString()));
+void DatabasePage::FillList(const std::vector<std::string>& entries,
+                            std::vector<std::string> files) {
+  // All rows in one insertion, their files kept beside them: a folder of many thousand readings
+  // would otherwise go through the view (and, with a screen reader, through its bus) row by row.
+  QStringList texts;
+  texts.reserve(static_cast<qsizetype>(entries.size()));
+  for (const std::string& entry : entries) texts.append(ToQString(entry));
+  files.resize(entries.size());
+  for (std::size_t row = 0; row < entries.size(); ++row) {
+    if (files[row].empty()) files[row] = entries[row];
   }
-  return files;
+  files_ = std::move(files);
+  readings_->clear();
+  readings_->addItems(texts);
+}
+
+std::vector<std::string> DatabasePage::Files() const { return files_; }
+
+std::optional<std::string> DatabasePage::FileOfRow(int row) const {
+  if (row < 0 || static_cast<std::size_t>(row) >= files_.size()) return std::nullopt;
+  return files_[static_cast<std::size_t>(row)];
 }
 
 std::optional<std::string> DatabasePage::SelectedFile() const {
   const auto selected = readings_->selectedItems();
   if (selected.isEmpty()) return std::nullopt;
-  return ToBytes(selected.first()->data(Qt::UserRole).toString());
+  return FileOfRow(readings_->row(selected.first()));
 }
 
 std::optional<std::string> DatabasePage::FileOfEntry(const std::string& entry) const {
   const auto rows =
       readings_->findItems(ToQString(entry), Qt::MatchExactly | Qt::MatchCaseSensitive);
   if (rows.size() != 1) return std::nullopt;
-  return ToBytes(rows.first()->data(Qt::UserRole).toString());
+  return FileOfRow(readings_->row(rows.first()));
 }
 
 void DatabasePage::ClearSelection() {
@@ -129,12 +143,7 @@ std::vector<std::string> DatabasePage::Entries() const {
 
 void DatabasePage::SetEntries(const std::vector<std::string>& entries) {
   // The rows keep their files; only what they read changes (StripListExtensions).
-  const std::vector<std::string> files = Files();
-  readings_->clear();
-  for (std::size_t row = 0; row < entries.size(); ++row) {
-    auto* item = new QListWidgetItem(ToQString(entries[row]), readings_);
-    item->setData(Qt::UserRole, ToQString(row < files.size() ? files[row] : entries[row]));
-  }
+  FillList(entries, files_);
   UpdateLoadDeleteButtons();
 }
 
@@ -188,8 +197,23 @@ std::optional<std::string> DatabasePage::SelectedEntry() const {
 
 int DatabasePage::CurrentRow() const { return readings_->currentRow(); }
 
+int DatabasePage::EntryCount() const { return readings_->count(); }
+
 void DatabasePage::SelectRow(int row) {
-  if (row >= 0 && row < readings_->count()) readings_->setCurrentRow(row);
+  if (row < 0 || row >= readings_->count()) return;
+  if (readings_->isVisible() || !QAccessible::isActive()) {
+    readings_->setCurrentRow(row);
+    return;
+  }
+  // A hidden list told of its selection while a screen reader is on lays out every row first to
+  // number the one selected (a second and more beside 100,000 readings); it learns the selection
+  // from the selection model when it is shown.
+  {
+    const QSignalBlocker quiet(readings_->selectionModel());
+    readings_->setCurrentRow(row);
+  }
+  scroll_on_show_ = true;
+  UpdateLoadDeleteButtons();
 }
 
 void DatabasePage::UpdateLoadDeleteButtons() {
@@ -214,6 +238,9 @@ void DatabasePage::LockRemoveAll() {
 
 void DatabasePage::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
+  if (std::exchange(scroll_on_show_, false) && readings_->currentItem() != nullptr) {
+    readings_->scrollToItem(readings_->currentItem());
+  }
   UpdateLoadDeleteButtons();
   UpdateRemoveAllLock();
 }

@@ -50,6 +50,7 @@ class DatabasePage : public QWidget {
   // "Undo" follows `stack`.
   void SetUndoStack(QUndoStack* stack);
   int CurrentRow() const;
+  int EntryCount() const;
   // Selects `row` where the list has it.
   void SelectRow(int row);
 
@@ -76,7 +77,14 @@ class DatabasePage : public QWidget {
   void showEvent(QShowEvent* event) override;
 
  private:
+  // The list's rows read `entries`, each standing for the file of the same row of `files` (or, past
+  // its end or where it is empty, for the file named as its entry).
+  void FillList(const std::vector<std::string>& entries, std::vector<std::string> files);
+  std::optional<std::string> FileOfRow(int row) const;
+
   QListWidget* readings_ = nullptr;    // FileListBox1
+  std::vector<std::string> files_;     // the file of each of its rows
+  bool scroll_on_show_ = false;        // its current row selected while hidden, to be shown
   QPushButton* load_ = nullptr;        // Button8
   QPushButton* remove_ = nullptr;      // Button9
   QPushButton* remove_all_ = nullptr;  // Button11

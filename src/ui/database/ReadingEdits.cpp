@@ -1,9 +1,12 @@
 #include "ui/database/ReadingEdits.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QProgressDialog>
 #include <QUndoCommand>
 #include <QUndoStack>
+#include <algorithm>
 #include <functional>
 #include <optional>
 
@@ -15,6 +18,44 @@
 #include "ui/widgets/Trash.h"
 
 namespace sibylon {
+
+namespace {
+
+// A bar showing how far a run over many readings got (moving them to the trash or back), shown
+// once the run takes a moment; the window waits for it.
+class ReadingsProgress {
+ public:
+  ReadingsProgress(QWidget* parent, const QString& label, std::size_t total) {
+    if (total < kFewest) return;
+    progress_.emplace(label, QString(), 0, static_cast<int>(total),
+                      parent ? parent : QApplication::activeWindow());
+    progress_->setObjectName(QStringLiteral("ReadingsProgress"));
+    progress_->setWindowTitle(QCoreApplication::translate("sibylon::ReadingEdits", "Database"));
+    progress_->setWindowModality(Qt::WindowModal);
+    progress_->setMinimumDuration(400);
+    progress_->setCancelButton(nullptr);
+    progress_->setValue(0);
+    every_ = std::max(32, static_cast<int>(total / 200));  // the bar moves by half a percent
+  }
+  ~ReadingsProgress() { Done(); }
+  ReadingsProgress(const ReadingsProgress&) = delete;
+  ReadingsProgress& operator=(const ReadingsProgress&) = delete;
+
+  void Step() {
+    if (progress_ && ++done_ % every_ == 0) progress_->setValue(done_);
+  }
+  void Done() {
+    if (progress_) progress_->reset();
+  }
+
+ private:
+  static constexpr std::size_t kFewest = 100;  // fewer go by too fast to be worth a bar
+  std::optional<QProgressDialog> progress_;
+  int done_ = 0;
+  int every_ = 32;
+};
+
+}  // namespace
 
 // A change already made once: the first redo (by the push) does nothing. Its later undos and redos
 // run their work here and keep a failure for ReadingEdits to report; a command that failed leaves
@@ -127,7 +168,13 @@ class DeleteCommand : public EditCommand {
  protected:
   void Do(bool forward) override {
     std::optional<ErrorMessage> failure;
+    ReadingsProgress progress(
+        nullptr,
+        forward ? ReadingEdits::tr("Moving the readings to the trash...")
+                : ReadingEdits::tr("Bringing the readings back from the trash..."),
+        trashed_.size());
     for (Trashed& trashed : trashed_) {
+      progress.Step();
       try {
         if (forward) {
           const auto reading = MoveToTrash(trashed.reading.original);
@@ -200,7 +247,9 @@ std::vector<std::string> ReadingEdits::Delete(const std::vector<std::string>& fi
                                               QWidget* parent) {
   std::vector<DeleteCommand::Trashed> trashed;
   std::vector<std::string> gone, left;
+  ReadingsProgress progress(parent, tr("Moving the readings to the trash..."), files.size());
   for (const std::string& file : files) {
+    progress.Step();
     const QString path = ToQString(folder_ + file);
     if (!QFileInfo::exists(path) && !QFileInfo(path).isSymLink()) continue;
     if (auto reading = MoveToTrash(path)) {
@@ -214,6 +263,7 @@ std::vector<std::string> ReadingEdits::Delete(const std::vector<std::string>& fi
       left.push_back(file);
     }
   }
+  progress.Done();
   if (!left.empty()) {
     QString names;
     for (std::size_t i = 0; i < left.size() && i < 10; ++i) {

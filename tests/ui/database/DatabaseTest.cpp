@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QtTest>
@@ -235,6 +236,30 @@ class DatabaseTest : public QObject {
     QVERIFY(!Find<QPushButton>(window, "Button11")->isEnabled());
     Click(window, "DatabaseUndo");
     QCOMPARE(Entries(window).size(), 5);
+  }
+
+  // Many readings go to the trash and back with a progress bar over the window (shown once the
+  // run takes a moment): every one of them, and the bar gone afterwards.
+  void RemoveAllOfManyReadingsMovesEveryOneAndBack() {
+    test::TestTrash trash;
+    test::TestAppFolder app("basic");
+    for (int i = 0; i < 300; ++i) {
+      app.Write(QStringLiteral("database/r%1.srml").arg(i, 3, 10, QLatin1Char('0')), "[SRML]\r\n");
+    }
+    MainWindow window(app.App());
+    window.show();
+    Find<QCheckBox>(window, "CheckBoxRemoveAllUnlocked")->click();
+    MessageBox::SetNextAnswer(QMessageBox::Yes);
+    Click(window, "Button11");
+    MessageBox::TakeAskedQuestions();
+    QCOMPARE(Entries(window), QStringList());
+    QCOMPARE(trash.Files().size(), 300);
+    Click(window, "DatabaseUndo");
+    QCOMPARE(Entries(window).size(), 300);
+    QCOMPARE(trash.Files(), QStringList());
+    for (const QProgressDialog* bar : window.findChildren<QProgressDialog*>()) {
+      QVERIFY(!bar->isVisible());
+    }
   }
 
   // A run that ended in the middle of a save leaves its temporary file beside the target; the next
