@@ -14,6 +14,7 @@
 #include "base/AppFolder.h"
 #include "base/ProductInfo.h"
 #include "base/Version.h"
+#include "ui/widgets/ActionTiming.h"
 #include "ui/widgets/Guard.h"
 #include "ui/widgets/MessageBox.h"
 #include "ui/widgets/TextCodec.h"
@@ -21,6 +22,9 @@
 int main(int argc, char* argv[]) {
   using namespace sibylon;
   QApplication application(argc, argv);
+  // How long the user's actions take, written where asked for (the logging category
+  // sibylon.timing); nothing is watched otherwise.
+  ActionTiming::Start();
   // The icon of every window (title bar, task switcher), and the menu entry they belong to.
   QApplication::setWindowIcon(ProgramIcon());
   QGuiApplication::setDesktopFileName(QStringLiteral(SIBYLON_APP_ID));

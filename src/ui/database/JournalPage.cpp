@@ -34,6 +34,7 @@
 #include "ui/database/JournalModel.h"
 #include "ui/database/JournalPane.h"
 #include "ui/database/ReadingEdits.h"
+#include "ui/widgets/ActionTiming.h"
 #include "ui/widgets/Guard.h"
 #include "ui/widgets/LanguageInUse.h"
 #include "ui/widgets/NamedControls.h"
@@ -71,6 +72,20 @@ void AddStatisticsRow(QTableWidget* table, const QString& what, const QString& c
   table->setItem(row, 1, new QTableWidgetItem(count));
   table->setItem(row, 2, new QTableWidgetItem(chance));
 }
+
+// The list of readings; tells the action clock (where it runs) that it painted its rows.
+class JournalListView : public QTableView {
+ public:
+  using QTableView::QTableView;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override {
+    QTableView::paintEvent(event);
+    if (ActionTiming::On()) {
+      ActionTiming::Painted(QStringLiteral("%1 rows").arg(model() ? model()->rowCount() : 0));
+    }
+  }
+};
 
 }  // namespace
 
@@ -167,7 +182,7 @@ JournalPage::JournalPage(std::string folder, std::function<std::vector<std::stri
 
   views_ = NamedTabs("JournalViews", this);
   model_ = new JournalModel(this);
-  list_ = new QTableView(this);
+  list_ = new JournalListView(this);
   list_->setObjectName(QStringLiteral("JournalList"));
   list_->setAccessibleName(tr("Readings"));
   list_->setModel(model_);
@@ -190,6 +205,15 @@ JournalPage::JournalPage(std::string folder, std::function<std::vector<std::stri
     list_->setColumnWidth(column, width);
   }
   list_->installEventFilter(this);
+  if (ActionTiming::On()) {
+    connect(list_->horizontalHeader(), &QHeaderView::sortIndicatorChanged, this,
+            [] { ActionTiming::Expect("journal-sorted"); });
+    // The rows in their new order: the sort's work done.
+    connect(model_, &QAbstractItemModel::layoutChanged, this,
+            [] { ActionTiming::Expect("journal-rows-shown", true); });
+    connect(model_, &QAbstractItemModel::modelReset, this,
+            [] { ActionTiming::Expect("journal-rows-shown", true); });
+  }
   // The list and the pane of its selected row side by side; the pane can be narrowed away.
   auto* readings = new QSplitter(Qt::Horizontal, this);
   readings->setObjectName(QStringLiteral("JournalSplitter"));
@@ -388,6 +412,7 @@ std::vector<std::string> JournalPage::Tags() const {
 
 void JournalPage::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
+  ActionTiming::Expect(applied_ ? "journal-shown-again" : "journal-first-shown");
   Guarded(this, [this] { Refresh(); });
 }
 
@@ -718,6 +743,7 @@ void JournalPage::ShowFiltered(std::vector<std::size_t> shown,
     button->setEnabled(model_->rowCount() > 0);
   }
   shown_ = std::move(shown);
+  ActionTiming::Expect("journal-rows-shown", true);
   // The summary line, the charts and the table stand on the Statistics tab: they are counted and
   // drawn when it is looked at, once per filter. (The summary of a small journal costs little and
   // is counted at once.)
