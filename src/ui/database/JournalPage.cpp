@@ -441,11 +441,7 @@ void JournalPage::Refresh() {
   const bool changed = journal_.Refresh([&](std::size_t done, std::size_t total) {
     if (!progress) {
       progress.emplace(tr("Reading the journal..."), QString(), 0, 0, this);
-      progress->setObjectName(QStringLiteral("JournalProgress"));
-      progress->setWindowTitle(tr("Journal"));
-      progress->setWindowModality(Qt::WindowModal);
-      progress->setMinimumDuration(400);
-      progress->setCancelButton(nullptr);
+      SetUpWaitingProgress(*progress, "JournalProgress", tr("Journal"));
     }
     progress->setMaximum(static_cast<int>(total));
     progress->setValue(static_cast<int>(done));

@@ -14,6 +14,7 @@
 #include "database/ReadingPhotos.h"
 #include "database/ReadingsDatabase.h"
 #include "ui/widgets/MessageBox.h"
+#include "ui/widgets/NamedControls.h"
 #include "ui/widgets/TextCodec.h"
 #include "ui/widgets/Trash.h"
 
@@ -29,11 +30,8 @@ class ReadingsProgress {
     if (total < kFewest) return;
     progress_.emplace(label, QString(), 0, static_cast<int>(total),
                       parent ? parent : QApplication::activeWindow());
-    progress_->setObjectName(QStringLiteral("ReadingsProgress"));
-    progress_->setWindowTitle(QCoreApplication::translate("sibylon::ReadingEdits", "Database"));
-    progress_->setWindowModality(Qt::WindowModal);
-    progress_->setMinimumDuration(400);
-    progress_->setCancelButton(nullptr);
+    SetUpWaitingProgress(*progress_, "ReadingsProgress",
+                         QCoreApplication::translate("sibylon::ReadingEdits", "Database"));
     progress_->setValue(0);
     every_ = std::max(32, static_cast<int>(total / 200));  // the bar moves by half a percent
   }
