@@ -11,6 +11,8 @@
 #   t, o, w, BackSpace x 3         a keystroke each in the search, the list shown filtered
 #   a click on two headings        the list sorted (Person, then Spread)
 #   a click on another tab, then on the Journal's   the Journal shown again, nothing changed
+# and then the same clicks on the tabs of a bare Qt window with the same controls, the floor of
+# the last (sibylon_tab_switch_floor).
 # With the bus: a session bus of its own (dbus-run-session), at-spi-bus-launcher, Qt's bridge
 # always on, and a client (pyatspi) registered for the program's focus, active descendant,
 # selection, text and children-changed events; on each it reads the source's name and role, and
@@ -21,7 +23,8 @@
 #
 # Usage: bench/JournalOnDesktop.sh BUILD_DIR [ROUNDS]   (5 rounds each way when not given)
 # Needs: xvfb, openbox, xdotool, wmctrl, x11-utils, at-spi2-core, python3-pyatspi; the build's
-# extras (cmake --build BUILD_DIR --target sibylon sibylon_readings_folder sibylon_journal_page_bench).
+# extras (cmake --build BUILD_DIR --target sibylon sibylon_readings_folder sibylon_journal_page_bench
+# sibylon_tab_switch_floor).
 # Set JOURNAL_ON_DESKTOP_FLOORS=0 to leave out the in-process benchmarks.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
@@ -249,6 +252,47 @@ for round in $(seq 1 "$rounds"); do
   if [ $((round % 2)) -eq 1 ]; then Round plain; Round bus; else Round bus; Round plain; fi
 done
 
+# The floor of the Journal shown again: a bare Qt window with the same controls on its two pages
+# (sibylon_tab_switch_floor), its "Database" and "Journal" tabs clicked as the program's, 3 times a
+# round, without the bus and with it and the client reading along (which takes the window for the
+# program's: it has the program's name). With the bus, Qt tells the client of every control hidden
+# and shown; this is what that costs without the program behind it.
+FloorRound() {
+  local with="$1" floor_window="" tabs
+  mode="floor-$with"
+  echo "round $round, the floor, ${with/plain/without the bus}"
+  if [ "$with" = bus ]; then
+    QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 QT_LOGGING_RULES="sibylon.timing.debug=true" \
+      "$build/bench/sibylon_tab_switch_floor" "tab switch floor" SIBYLON > "$work/program.log" 2>&1 &
+  else
+    env -u QT_LINUX_ACCESSIBILITY_ALWAYS_ON -u QT_ACCESSIBILITY QT_LOGGING_RULES="sibylon.timing.debug=true" \
+      "$build/bench/sibylon_tab_switch_floor" "tab switch floor" SIBYLON > "$work/program.log" 2>&1 &
+  fi
+  program_pid=$!
+  for _ in $(seq 200); do
+    floor_window=$(xdotool search --onlyvisible --name '^tab switch floor$' 2> /dev/null | head -1 || true)
+    [ -n "$floor_window" ] && grep -q '^tabs:' "$work/program.log" && break
+    sleep 0.1
+  done
+  if [ -z "$floor_window" ]; then echo "  the floor's window did not show" >&2; kill "$program_pid"; return 0; fi
+  xdotool windowactivate --sync "$floor_window" 2> /dev/null || true
+  sleep 2
+  window_x=$(xwininfo -id "$floor_window" | awk '/Absolute upper-left X/ {print $4}')
+  window_y=$(xwininfo -id "$floor_window" | awk '/Absolute upper-left Y/ {print $4}')
+  read -r -a tabs <<< "$(grep '^tabs:' "$work/program.log" | cut -d' ' -f2-)"
+  for _ in 1 2 3; do
+    xdotool mousemove $((window_x + tabs[0])) $((window_y + tabs[1])) click 1
+    sleep 0.5
+    Act journal-shown-again mousemove $((window_x + tabs[2])) $((window_y + tabs[3])) click 1
+  done
+  kill "$program_pid" 2> /dev/null || true
+  wait "$program_pid" 2> /dev/null || true
+  program_pid=""
+}
+for round in $(seq 1 "$rounds"); do
+  if [ $((round % 2)) -eq 1 ]; then FloorRound plain; FloorRound bus; else FloorRound bus; FloorRound plain; fi
+done
+
 median() { sort -n | awk '{v[NR]=$1} END {if (NR == 0) print "-"; else print (NR % 2) ? v[(NR+1)/2] : (v[NR/2] + v[NR/2+1]) / 2}'; }
 # Rounds with the bus whose client did not read the list are no measure.
 awk '$1 == "bus" && $4 == 0 {print $2}' "$work/client-rounds" > "$work/unread"
@@ -268,6 +312,14 @@ for action in journal-first-shown journal-rows-shown journal-sorted journal-show
   ratio=$(awk -v p="$plain" -v b="$bus" 'BEGIN { if (p > 0 && b != "-") printf "%.2f", b / p; else print "-" }')
   printf '%-22s %18s %18s %7s %s\n' "$action" "$plain ($plain_done)" "$bus ($bus_done)" "$ratio" "$reads"
 done
+plain=$(awk '$1 == "floor-plain" {print $4}' "$work/results" | median)
+bus=$(awk '$1 == "floor-bus" {print $4}' "$work/results" | median)
+plain_done=$(awk '$1 == "floor-plain" {print $6}' "$work/results" | median)
+bus_done=$(awk '$1 == "floor-bus" {print $6}' "$work/results" | median)
+reads=$(awk '$1 == "floor-bus" {print $5}' "$work/results" | median)
+ratio=$(awk -v p="$plain" -v b="$bus" 'BEGIN { if (p > 0 && b != "-") printf "%.2f", b / p; else print "-" }')
+printf '%-22s %18s %18s %7s %s\n' "floor: shown again" "$plain ($plain_done)" "$bus ($bus_done)" "$ratio" "$reads"
+echo "(the floor: a bare Qt window with the same controls, its tabs clicked alike, $((rounds * 3)) times each way)"
 echo "the events the client read on, by kind: $(awk '$2 ~ /^[0-9]+$/ {print $3}' "$work/client.log" | sort | uniq -c | sort -rn | awk '{printf "%s %s; ", $2, $1}')"
 echo "what the client read (a sample):"
 { grep "rows=" "$work/client.log" || true; } | awk 'NR % 50 == 1' | head -8 | cut -c1-200
