@@ -55,8 +55,8 @@ class JournalLikePage : public QWidget {
     search_->setPlaceholderText(QStringLiteral("Search readings"));
     filters->addWidget(search_, 0, 0, 1, 3);
     filters->addWidget(new QPushButton(QStringLiteral("Clear"), this), 0, 3);
-    const char* choices[] = {"Everyone", "Every spread", "Any card", "Any way up", "Any tag",
-                             "Any outcome"};
+    const char* choices[] = {"Everyone",   "Every spread", "Any card",
+                             "Any way up", "Any tag",      "Any outcome"};
     for (int i = 0; i < 6; ++i) {
       auto* box = new QComboBox(this);
       box->addItem(QString::fromLatin1(choices[i]));
@@ -137,8 +137,8 @@ QWidget* DatabaseLikePage() {
   for (int i = 0; i < 1000; ++i) list->addItem(QStringLiteral("reading %1.srml").arg(i));
   grid->addWidget(list, 0, 0, 9, 1);
   int row = 0;
-  for (const char* name : {"Load", "Delete", "Remove All", "Undo", "Resolve Conflict…",
-                           "Back Up…", "Restore…"}) {
+  for (const char* name :
+       {"Load", "Delete", "Remove All", "Undo", "Resolve Conflict…", "Back Up…", "Restore…"}) {
     grid->addWidget(new QPushButton(QString::fromUtf8(name), panel), row++, 1);
   }
   grid->addWidget(new QCheckBox(QStringLiteral("Unlock Button"), panel), row++, 1);
