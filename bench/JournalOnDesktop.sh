@@ -142,25 +142,36 @@ for _ in $(seq 100); do grep -q "client started" "$work/client.log" && break; sl
 now_ms() { date +%s%3N; }
 
 # Starts the program with the timing lines on; MODE "bus" with the accessibility bridge on.
-StartProgram() {
-  local mode="$1"
-  # Every round starts from the same window state (page, filters, columns).
-  cp "$work/state.ini" "$app/xfiles/sibylon.ini" 2> /dev/null || true
+# Starts PROGRAM (with its arguments) with the timing lines on, its output in program.log; MODE
+# "bus" with the accessibility bridge on.
+Launch() {
+  local mode="$1"; shift
   if [ "$mode" = bus ]; then
     QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 QT_LOGGING_RULES="sibylon.timing.debug=true" \
-      "$app/sibylon" > "$work/program.log" 2>&1 &
+      "$@" > "$work/program.log" 2>&1 &
   else
     env -u QT_LINUX_ACCESSIBILITY_ALWAYS_ON -u QT_ACCESSIBILITY \
-      QT_LOGGING_RULES="sibylon.timing.debug=true" "$app/sibylon" > "$work/program.log" 2>&1 &
+      QT_LOGGING_RULES="sibylon.timing.debug=true" "$@" > "$work/program.log" 2>&1 &
   fi
   program_pid=$!
-  window="$(MainWindowId)" || { echo "no main window" >&2; cat "$work/program.log" >&2; return 1; }
-  xdotool windowactivate --sync "$window" 2> /dev/null || true
-  # Settled: the window shown and (with the bus) the client's first questions answered.
+}
+
+# Brings WINDOW forward and lets it settle (the window shown and, with the bus, the client's first
+# questions answered); then window_x, window_y: its inside on the screen (below the frame's title).
+Settle() {
+  xdotool windowactivate --sync "$1" 2> /dev/null || true
   sleep 2
-  # The window's inside on the screen (the frame's title bar above it).
-  window_x=$(xwininfo -id "$window" | awk '/Absolute upper-left X/ {print $4}')
-  window_y=$(xwininfo -id "$window" | awk '/Absolute upper-left Y/ {print $4}')
+  window_x=$(xwininfo -id "$1" | awk '/Absolute upper-left X/ {print $4}')
+  window_y=$(xwininfo -id "$1" | awk '/Absolute upper-left Y/ {print $4}')
+}
+
+# Starts the program in MODE ("bus" or "plain").
+StartProgram() {
+  # Every round starts from the same window state (page, filters, columns).
+  cp "$work/state.ini" "$app/xfiles/sibylon.ini" 2> /dev/null || true
+  Launch "$1" "$app/sibylon"
+  window="$(MainWindowId)" || { echo "no main window" >&2; cat "$work/program.log" >&2; return 1; }
+  Settle "$window"
 }
 
 StopProgram() {
@@ -261,24 +272,14 @@ FloorRound() {
   local with="$1" floor_window="" tabs
   mode="floor-$with"
   echo "round $round, the floor, ${with/plain/without the bus}"
-  if [ "$with" = bus ]; then
-    QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 QT_LOGGING_RULES="sibylon.timing.debug=true" \
-      "$build/bench/sibylon_tab_switch_floor" "tab switch floor" SIBYLON > "$work/program.log" 2>&1 &
-  else
-    env -u QT_LINUX_ACCESSIBILITY_ALWAYS_ON -u QT_ACCESSIBILITY QT_LOGGING_RULES="sibylon.timing.debug=true" \
-      "$build/bench/sibylon_tab_switch_floor" "tab switch floor" SIBYLON > "$work/program.log" 2>&1 &
-  fi
-  program_pid=$!
+  Launch "$with" "$build/bench/sibylon_tab_switch_floor" "tab switch floor" SIBYLON
   for _ in $(seq 200); do
     floor_window=$(xdotool search --onlyvisible --name '^tab switch floor$' 2> /dev/null | head -1 || true)
     [ -n "$floor_window" ] && grep -q '^tabs:' "$work/program.log" && break
     sleep 0.1
   done
   if [ -z "$floor_window" ]; then echo "  the floor's window did not show" >&2; kill "$program_pid"; return 0; fi
-  xdotool windowactivate --sync "$floor_window" 2> /dev/null || true
-  sleep 2
-  window_x=$(xwininfo -id "$floor_window" | awk '/Absolute upper-left X/ {print $4}')
-  window_y=$(xwininfo -id "$floor_window" | awk '/Absolute upper-left Y/ {print $4}')
+  Settle "$floor_window"
   read -r -a tabs <<< "$(grep '^tabs:' "$work/program.log" | cut -d' ' -f2-)"
   for _ in 1 2 3; do
     xdotool mousemove $((window_x + tabs[0])) $((window_y + tabs[1])) click 1
@@ -301,24 +302,25 @@ echo
 echo "medians of $rounds rounds each way, ms (load now: $(cut -d' ' -f1-3 /proc/loadavg)):"
 echo "(in brackets: until the program's own work for it was done; the rest it served its event loop and painted)"
 printf '%-22s %18s %18s %7s %s\n' action "no bus" "bus" ratio "client reads during the action (bus, median)"
-for action in journal-first-shown journal-rows-shown journal-sorted journal-shown-again; do
-  plain=$(awk -v a="$action" '$1 == "plain" && $3 == a {print $4}' "$work/results" | median)
-  bus=$(awk -v a="$action" -v skip=" $(paste -sd' ' "$work/unread") " \
-          '$1 == "bus" && $3 == a && index(skip, " " $2 " ") == 0 {print $4}' "$work/results" | median)
-  plain_done=$(awk -v a="$action" '$1 == "plain" && $3 == a {print $6}' "$work/results" | median)
-  bus_done=$(awk -v a="$action" -v skip=" $(paste -sd' ' "$work/unread") " \
-          '$1 == "bus" && $3 == a && index(skip, " " $2 " ") == 0 {print $6}' "$work/results" | median)
-  reads=$(awk -v a="$action" '$1 == "bus" && $3 == a {print $5}' "$work/results" | median)
+# A row of the medians: LABEL, then the modes without the bus and with it, and the ACTION.
+Row() {
+  local label="$1" without="$2" with="$3" action="$4" skip
+  skip=" $(paste -sd' ' "$work/unread") "
+  [ "$with" = bus ] || skip=""  # (the floor's rounds are not in the client's list of rounds)
+  plain=$(awk -v m="$without" -v a="$action" '$1 == m && $3 == a {print $4}' "$work/results" | median)
+  bus=$(awk -v m="$with" -v a="$action" -v skip="$skip" \
+          '$1 == m && $3 == a && index(skip, " " $2 " ") == 0 {print $4}' "$work/results" | median)
+  plain_done=$(awk -v m="$without" -v a="$action" '$1 == m && $3 == a {print $6}' "$work/results" | median)
+  bus_done=$(awk -v m="$with" -v a="$action" -v skip="$skip" \
+          '$1 == m && $3 == a && index(skip, " " $2 " ") == 0 {print $6}' "$work/results" | median)
+  reads=$(awk -v m="$with" -v a="$action" '$1 == m && $3 == a {print $5}' "$work/results" | median)
   ratio=$(awk -v p="$plain" -v b="$bus" 'BEGIN { if (p > 0 && b != "-") printf "%.2f", b / p; else print "-" }')
-  printf '%-22s %18s %18s %7s %s\n' "$action" "$plain ($plain_done)" "$bus ($bus_done)" "$ratio" "$reads"
+  printf '%-22s %18s %18s %7s %s\n' "$label" "$plain ($plain_done)" "$bus ($bus_done)" "$ratio" "$reads"
+}
+for action in journal-first-shown journal-rows-shown journal-sorted journal-shown-again; do
+  Row "$action" plain bus "$action"
 done
-plain=$(awk '$1 == "floor-plain" {print $4}' "$work/results" | median)
-bus=$(awk '$1 == "floor-bus" {print $4}' "$work/results" | median)
-plain_done=$(awk '$1 == "floor-plain" {print $6}' "$work/results" | median)
-bus_done=$(awk '$1 == "floor-bus" {print $6}' "$work/results" | median)
-reads=$(awk '$1 == "floor-bus" {print $5}' "$work/results" | median)
-ratio=$(awk -v p="$plain" -v b="$bus" 'BEGIN { if (p > 0 && b != "-") printf "%.2f", b / p; else print "-" }')
-printf '%-22s %18s %18s %7s %s\n' "floor: shown again" "$plain ($plain_done)" "$bus ($bus_done)" "$ratio" "$reads"
+Row "floor: shown again" floor-plain floor-bus journal-shown-again
 echo "(the floor: a bare Qt window with the same controls, its tabs clicked alike, $((rounds * 3)) times each way)"
 echo "the events the client read on, by kind: $(awk '$2 ~ /^[0-9]+$/ {print $3}' "$work/client.log" | sort | uniq -c | sort -rn | awk '{printf "%s %s; ", $2, $1}')"
 echo "what the client read (a sample):"
