@@ -18,8 +18,17 @@ trap 'rm -rf "$corpus"' EXIT
 findings="$root/build-fuzz/findings"
 mkdir -p "$findings"
 failed=0
-for target in Srml RenderReading DescriptionSet SettingsFile StrToInt ReadingFileName DeckScan \
-              JournalEntry ExportedPage JournalIndexEntry; do
+# Every target of tests/fuzz (<name>Fuzzer.cpp), as its CMakeLists.txt builds them; a list of
+# SIBYLON_FUZZ_TARGETS ("Archive BackupManifest") runs only those.
+targets=()
+for source in "$root"/tests/fuzz/*Fuzzer.cpp; do
+  name="$(basename "$source" Fuzzer.cpp)"
+  if [ -n "${SIBYLON_FUZZ_TARGETS:-}" ] && [[ " $SIBYLON_FUZZ_TARGETS " != *" $name "* ]]; then
+    continue
+  fi
+  targets+=("$name")
+done
+for target in "${targets[@]}"; do
   mkdir -p "$corpus/$target"
   case "$target" in
     Srml|RenderReading|JournalEntry)
@@ -30,6 +39,8 @@ for target in Srml RenderReading DescriptionSet SettingsFile StrToInt ReadingFil
       seeds=("$root/tests/golden/reading-page/all-options/page.html"
              "$root/tests/fuzz/seeds/hostile-page.html") ;;
     JournalIndexEntry) seeds=("$root/tests/fuzz/seeds/journal-index-entry.bin") ;;
+    Archive) seeds=("$root/tests/fixtures/backup/format1.zip") ;;
+    BackupManifest) seeds=("$root/tests/fuzz/seeds/backup-manifest.toml") ;;
     *) seeds=() ;;
   esac
   [ ${#seeds[@]} -eq 0 ] || cp "${seeds[@]}" "$corpus/$target/"

@@ -1,19 +1,26 @@
 // The main window's backup and restore: everything the user made into one archive, on a worker
 // thread with a progress bar and Cancel; and back from one, checked whole before anything changes,
-// after a question and a safety backup of what is there now.
+// after a question and a safety backup of what is there now. No step waits in a loop of its own:
+// each runs on a worker thread behind a window-modal box that a timer moves, and the next step
+// starts when the last one's result arrives.
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QDir>
-#include <QEventLoop>
 #include <QFileInfo>
 #include <QFutureWatcher>
 #include <QLabel>
-#include <QProgressDialog>
+#include <QProgressBar>
+#include <QPushButton>
 #include <QTimer>
+#include <QVBoxLayout>
 #include <QtConcurrent/QtConcurrentRun>
 #include <atomic>
 #include <exception>
+#include <functional>
+#include <memory>
 
 #include "app/MainWindow.h"
 #include "archive/Backup.h"
@@ -21,6 +28,7 @@
 #include "ui/database/DatabasePage.h"
 #include "ui/database/JournalPage.h"
 #include "ui/widgets/FileDialog.h"
+#include "ui/widgets/FolderWatcher.h"
 #include "ui/widgets/Guard.h"
 #include "ui/widgets/MessageBox.h"
 #include "ui/widgets/TextCodec.h"
@@ -30,51 +38,101 @@ namespace {
 
 constexpr int kSteps = 1000;
 
-// Runs `work` (which takes the progress callback and the cancel flag) on a worker thread while a
-// window-modal progress bar with Cancel shows how far it got. Returns what the work returned
-// (false: cancelled); an error of the work is thrown here, in the window's thread.
-template <typename Work>
-bool RunWithProgress(QWidget* parent, const QString& title, const QString& label, Work work) {
-  QProgressDialog progress(label, QCoreApplication::translate("sibylon::MainWindow", "Cancel"), 0,
-                           kSteps, parent);
-  progress.setObjectName(QStringLiteral("BackupProgress"));
-  progress.setWindowTitle(title);
-  progress.setWindowModality(Qt::WindowModal);
-  progress.setMinimumDuration(300);
-  progress.setAutoClose(false);
-  progress.setAutoReset(false);
-  progress.setValue(0);
+// What a piece of work tells the window while it runs, and the window tells it.
+struct WorkState {
   std::atomic<bool> cancel = false;
   std::atomic<std::uint64_t> done = 0, total = 0;
-  std::exception_ptr error;
-  QObject::connect(&progress, &QProgressDialog::canceled, [&] { cancel = true; });
-  QFutureWatcher<bool> watcher;
-  QEventLoop loop;
-  QObject::connect(&watcher, &QFutureWatcherBase::finished, &loop, &QEventLoop::quit);
-  QTimer tick;
-  QObject::connect(&tick, &QTimer::timeout, [&] {
-    const std::uint64_t all = total;
-    if (all > 0) progress.setValue(static_cast<int>(done * kSteps / all));
-  });
-  tick.start(50);
-  watcher.setFuture(QtConcurrent::run([&]() -> bool {
-    try {
-      return work(
-          [&](std::uint64_t d, std::uint64_t t) {
-            done = d;
-            total = t;
-          },
-          &cancel);
-    } catch (...) {
-      error = std::current_exception();
-      return false;
+};
+
+// The box over the window while a piece of work runs: a progress bar and Cancel. It is shown,
+// never run in an event loop of its own (QProgressDialog's setValue would run one); closing it
+// (Escape, the title bar) asks the work to stop as Cancel does.
+class WorkBox : public QDialog {
+ public:
+  WorkBox(QWidget* parent, const QString& title, const QString& label, bool can_cancel,
+          std::shared_ptr<WorkState> state)
+      : QDialog(parent), state_(std::move(state)) {
+    setObjectName(QStringLiteral("BackupProgress"));
+    setWindowTitle(title);
+    setWindowModality(Qt::WindowModal);
+    auto* layout = new QVBoxLayout(this);
+    auto* text = new QLabel(label, this);
+    layout->addWidget(text);
+    bar_ = new QProgressBar(this);
+    bar_->setObjectName(QStringLiteral("BackupProgressBar"));
+    bar_->setRange(0, kSteps);
+    bar_->setValue(0);
+    bar_->setAccessibleName(label);
+    bar_->setMinimumWidth(320);
+    layout->addWidget(bar_);
+    if (can_cancel) {
+      auto* buttons = new QDialogButtonBox(QDialogButtonBox::Cancel, this);
+      cancel_ = buttons->button(QDialogButtonBox::Cancel);
+      cancel_->setText(QCoreApplication::translate("sibylon::MainWindow", "Cancel"));
+      cancel_->setAccessibleName(cancel_->text());
+      connect(buttons, &QDialogButtonBox::rejected, this, &WorkBox::reject);
+      layout->addWidget(buttons);
     }
+    auto* tick = new QTimer(this);
+    connect(tick, &QTimer::timeout, this, [this] {
+      const std::uint64_t all = state_->total;
+      if (all > 0) bar_->setValue(static_cast<int>(state_->done * kSteps / all));
+    });
+    tick->start(50);
+  }
+  ~WorkBox() override { state_->cancel = true; }
+
+  void reject() override {
+    if (cancel_ == nullptr) return;
+    state_->cancel = true;
+    cancel_->setEnabled(false);
+  }
+
+ private:
+  std::shared_ptr<WorkState> state_;
+  QProgressBar* bar_ = nullptr;
+  QPushButton* cancel_ = nullptr;
+};
+
+// What a piece of work came to: whether it ran to its end (false: cancelled), or its error.
+struct WorkResult {
+  bool done = false;
+  std::exception_ptr error;
+};
+
+// Runs `work` (which takes the progress callback and the cancel flag, and returns false when
+// cancelled) on a worker thread behind a WorkBox, and returns at once. `finished` runs in the
+// window's thread with the result once the work has ended, after the box is gone; it never runs
+// if the window went first (the work is then asked to stop).
+template <typename Work>
+void RunInBackground(QWidget* parent, const QString& title, const QString& label, bool can_cancel,
+                     Work work, std::function<void(const WorkResult&)> finished) {
+  auto state = std::make_shared<WorkState>();
+  auto* box = new WorkBox(parent, title, label, can_cancel, state);
+  auto* watcher = new QFutureWatcher<WorkResult>(box);
+  QObject::connect(watcher, &QFutureWatcherBase::finished, box,
+                   [box, watcher, state, finished = std::move(finished)] {
+                     WorkResult result = watcher->result();
+                     if (state->cancel) result.done = false;
+                     box->hide();
+                     box->deleteLater();
+                     finished(result);
+                   });
+  watcher->setFuture(QtConcurrent::run([state, work = std::move(work)]() -> WorkResult {
+    WorkResult result;
+    try {
+      result.done = work(
+          [state](std::uint64_t d, std::uint64_t t) {
+            state->done = d;
+            state->total = t;
+          },
+          &state->cancel);
+    } catch (...) {
+      result.error = std::current_exception();
+    }
+    return result;
   }));
-  if (!watcher.isFinished()) loop.exec();
-  tick.stop();
-  progress.reset();
-  if (error) std::rethrow_exception(error);
-  return watcher.result() && !cancel;
+  box->show();
 }
 
 QString Stamp() {
@@ -91,6 +149,20 @@ QString FreeName(const QDir& folder, const QString& name) {
   return path;
 }
 
+bool IsAppError(const std::exception_ptr& error) {
+  try {
+    std::rethrow_exception(error);
+  } catch (const AppError&) {
+    return true;
+  } catch (...) {
+    return false;
+  }
+}
+
+void ShowError(QWidget* parent, const std::exception_ptr& error) {
+  Guarded(parent, [&] { std::rethrow_exception(error); });
+}
+
 }  // namespace
 
 void MainWindow::ButtonBackUpClick() {
@@ -101,74 +173,138 @@ void MainWindow::ButtonBackUpClick() {
   if (target.isEmpty()) return;
   const std::string root = app_.Root();
   const std::string path = ToBytes(QFileInfo(target).absoluteFilePath());
-  const bool written =
-      RunWithProgress(this, tr("Back Up"), tr("Backing up your readings and files…"),
-                      [&](const BackupProgress& progress, const std::atomic<bool>* cancel) {
-                        return WriteBackup(root, path, progress, cancel);
-                      });
-  status_text_->setText(written ? tr("Backed up to %1.").arg(target) : tr("Back up cancelled."));
+  RunInBackground(
+      this, tr("Back Up"), tr("Backing up your readings and files…"), true,
+      [root, path](const BackupProgress& progress, const std::atomic<bool>* cancel) {
+        return WriteBackup(root, path, progress, cancel);
+      },
+      [this, target](const WorkResult& result) {
+        if (result.error) {
+          ShowError(this, result.error);
+          return;
+        }
+        status_text_->setText(result.done ? tr("Backed up to %1.").arg(target)
+                                          : tr("Back up cancelled."));
+      });
 }
+
+namespace {
+
+// A restore from its choice of archive to its end, step by step.
+struct RestoreRun {
+  QString source;        // the archive, as chosen
+  std::string root;      // the AppFolder
+  std::string archive;   // the archive, absolute
+  StagedRestore staged;  // unpacked and checked
+  QString name;          // of the safety backup, without ".zip"
+  QString written_to;    // where the safety backup went
+};
+
+}  // namespace
 
 void MainWindow::ButtonRestoreClick() {
   const QString source = FileDialog::OpenFileName(
       this, tr("Restore"), FileDialog::InDocuments(QString()), tr("Backups (*.zip)"));
   if (source.isEmpty()) return;
-  const std::string root = app_.Root();
-  const std::string archive = ToBytes(QFileInfo(source).absoluteFilePath());
-  // The whole archive is unpacked and checked before anything of the AppFolder changes.
-  StagedRestore staged;
-  if (!RunWithProgress(this, tr("Restore"), tr("Checking the backup…"),
-                       [&](const BackupProgress&, const std::atomic<bool>* cancel) {
-                         return StageRestore(root, archive, staged, cancel);
-                       })) {
-    status_text_->setText(tr("Restore cancelled."));
-    return;
-  }
-  // What is there now goes to a safety backup first, beside the chosen archive (in the documents
-  // folder where that folder cannot be written), never into the program's own folder alone; then
-  // the user is asked. Said No, the safety backup stays where the user was told it is.
-  const QString name = tr("Sibylon before restore %1").arg(Stamp());
-  QString written_to = FreeName(QFileInfo(source).absoluteDir(), name);
-  try {
-    const auto back_up = [&](const std::string& path) {
-      return RunWithProgress(this, tr("Restore"), tr("Saving what is there now…"),
-                             [&](const BackupProgress& progress, const std::atomic<bool>* cancel) {
-                               return WriteBackup(root, path, progress, cancel);
-                             });
-    };
-    bool saved = false;
-    try {
-      saved = back_up(ToBytes(written_to));
-    } catch (const AppError&) {
-      written_to = FreeName(QFileInfo(FileDialog::InDocuments(name)).absoluteDir(), name);
-      saved = back_up(ToBytes(written_to));
-    }
-    if (!saved) {
-      DiscardRestore(staged);
-      status_text_->setText(tr("Restore cancelled."));
-      return;
-    }
+  auto run = std::make_shared<RestoreRun>();
+  run->source = source;
+  run->root = app_.Root();
+  run->archive = ToBytes(QFileInfo(source).absoluteFilePath());
+  run->name = tr("Sibylon before restore %1").arg(Stamp());
+
+  // The last step: the staged backup in place, the lists read again. The folders' watch is quiet
+  // meanwhile: a list read while a folder is away for a moment would show it empty.
+  const auto apply = [this, run] {
+    folder_watcher_->blockSignals(true);
+    RunInBackground(
+        this, tr("Restore"), tr("Putting the backup in place…"), false,
+        [run](const BackupProgress&, const std::atomic<bool>*) {
+          ApplyRestore(run->root, run->staged);
+          return true;
+        },
+        [this, run](const WorkResult& result) {
+          folder_watcher_->blockSignals(false);
+          if (result.error) {
+            // What was moved went back (or the next start finishes it); nothing is lost.
+            DiscardRestore(run->staged);
+            ReloadAfterRestore();
+            ShowError(this, result.error);
+            return;
+          }
+          ReloadAfterRestore();
+          status_text_->setText(tr("Restored from %1. What was there before is in %2.")
+                                    .arg(QFileInfo(run->source).fileName(), run->written_to));
+        });
+  };
+  // The question, once what is there now is saved. Said No, the safety backup stays where the
+  // user was told it is.
+  const auto ask = [this, run, apply] {
     const auto answer = MessageBox::Ask(
         this, tr("Replace your readings, spreads, description sets, title sets, decks and "
                  "settings with those of the backup \"%1\" (files: %2)?\n\nWhat is there now "
                  "has been saved to \"%3\".")
-                  .arg(QFileInfo(source).fileName())
-                  .arg(staged.manifest.files.size())
-                  .arg(written_to));
+                  .arg(QFileInfo(run->source).fileName())
+                  .arg(run->staged.manifest.files.size())
+                  .arg(run->written_to));
     if (answer != QMessageBox::Yes) {
-      DiscardRestore(staged);
+      DiscardRestore(run->staged);
       status_text_->setText(
-          tr("Restore cancelled. What is there now is also saved in %1.").arg(written_to));
+          tr("Restore cancelled. What is there now is also saved in %1.").arg(run->written_to));
       return;
     }
-    ApplyRestore(root, staged);
-  } catch (...) {
-    DiscardRestore(staged);
-    throw;
-  }
-  ReloadAfterRestore();
-  status_text_->setText(tr("Restored from %1. What was there before is in %2.")
-                            .arg(QFileInfo(source).fileName(), written_to));
+    apply();
+  };
+  // What is there now goes to a safety backup first, beside the chosen archive (in the documents
+  // folder where that folder cannot be written), never into the program's own folder alone.
+  auto save = std::make_shared<std::function<void(bool)>>();
+  *save = [this, run, ask, weak = std::weak_ptr(save)](bool beside_archive) {
+    // The step may run once more (in the documents folder): it is held until its result is in.
+    const std::shared_ptr<std::function<void(bool)>> self = weak.lock();
+    const QString folder = beside_archive
+                               ? QFileInfo(run->source).absolutePath()
+                               : QFileInfo(FileDialog::InDocuments(run->name)).absolutePath();
+    run->written_to = FreeName(QDir(folder), run->name);
+    RunInBackground(
+        this, tr("Restore"), tr("Saving what is there now…"), true,
+        [root = run->root, path = ToBytes(run->written_to)](const BackupProgress& progress,
+                                                            const std::atomic<bool>* cancel) {
+          return WriteBackup(root, path, progress, cancel);
+        },
+        [this, run, ask, beside_archive, self](const WorkResult& result) {
+          if (result.error && beside_archive && IsAppError(result.error)) {
+            (*self)(false);
+            return;
+          }
+          if (result.error) {
+            DiscardRestore(run->staged);
+            ShowError(this, result.error);
+            return;
+          }
+          if (!result.done) {
+            DiscardRestore(run->staged);
+            status_text_->setText(tr("Restore cancelled."));
+            return;
+          }
+          ask();
+        });
+  };
+  // The whole archive is unpacked and checked before anything of the AppFolder changes.
+  RunInBackground(
+      this, tr("Restore"), tr("Checking the backup…"), true,
+      [run](const BackupProgress&, const std::atomic<bool>* cancel) {
+        return StageRestore(run->root, run->archive, run->staged, cancel);
+      },
+      [this, save](const WorkResult& result) {
+        if (result.error) {
+          ShowError(this, result.error);
+          return;
+        }
+        if (!result.done) {
+          status_text_->setText(tr("Restore cancelled."));
+          return;
+        }
+        (*save)(true);
+      });
 }
 
 void MainWindow::ReloadAfterRestore() {

@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 
 #include "app/SplashWindow.h"
+#include "archive/Backup.h"
 #include "base/AppError.h"
 #include "base/FolderListing.h"
 #include "base/ProductInfo.h"
@@ -267,7 +268,10 @@ void MainWindow::RemoveSaveLeftovers() {
   for (const std::string& reading : readings) {
     RemoveTempFileLeftovers(photos + reading + "/", started_);
   }
-  RemoveTempFolderLeftovers(app_.Path(kXFilesFolder), started_);
+  // A restore's temporary folders may hold the only copy of a folder until it is finished.
+  if (RecoverInterruptedRestore(app_.Root())) {
+    RemoveTempFolderLeftovers(app_.Path(kXFilesFolder), started_);
+  }
 }
 
 std::vector<Step> MainWindow::StartupSteps() {

@@ -11,6 +11,7 @@
 #include "app/ProgramIcon.h"
 #include "app/SingleInstance.h"
 #include "app/SplashWindow.h"
+#include "archive/Backup.h"
 #include "base/AppFolder.h"
 #include "base/ProductInfo.h"
 #include "base/Version.h"
@@ -41,6 +42,8 @@ int main(int argc, char* argv[]) {
     SingleInstance instance(ToQString(app.Root()));
     if (instance.HandOverToRunning(files)) return 0;
     instance.Listen();
+    // A restore the program was stopped in is finished before anything reads the data folders.
+    RecoverInterruptedRestore(app.Root());
 
     // Destroyed once the main window shows, so that it leaves the accessibility tree too.
     auto splash = std::make_unique<SplashWindow>();

@@ -14,10 +14,12 @@
 #include <cstdio>
 #include <ctime>
 #include <memory>
+#include <optional>
 #include <set>
 #include <sstream>
 
 #include "archive/SafeArchive.h"
+#include "archive/TomlShape.h"
 #include "base/AppError.h"
 #include "base/FileBytes.h"
 #include "base/FolderTree.h"
@@ -38,6 +40,9 @@ ArchiveLimits RestoreLimits() {
   limits.max_ratio = 100;
   return limits;
 }
+
+// A manifest lists a million files in far less.
+constexpr std::uint64_t kMaxManifestBytes = 256ull << 20;
 
 struct Source {
   std::string path;  // relative to the AppFolder
@@ -153,12 +158,102 @@ void Rename(const std::string& from, const std::string& to) {
   if (::rename(from.c_str(), to.c_str()) != 0) throw CannotCreateFile(to, errno);
 }
 
+// The same error with a path inside one of the restore's temporary folders of xfiles/ put as the
+// user's own: a full disk is reported for the folder the user knows, not for a hidden one that
+// is gone by the time the message is read.
+AppError InUserFolder(const std::string& root, const AppError& error) {
+  const ErrorMessage& message = error.Message();
+  const std::string xfiles = root + "xfiles/";
+  if (message.Format() == nullptr || message.Arguments().empty() ||
+      message.Arguments()[0].compare(0, xfiles.size(), xfiles) != 0) {
+    return error;
+  }
+  const std::string& path = message.Arguments()[0];
+  const std::size_t slash = path.find('/', xfiles.size());
+  if (!IsTempFileName(path.substr(xfiles.size(), slash - xfiles.size()))) return error;
+  std::vector<std::string> arguments = message.Arguments();
+  arguments[0] = slash == std::string::npos ? root : root + path.substr(slash + 1);
+  if (arguments[0].size() > 1 && arguments[0].back() == '/') arguments[0].pop_back();
+  return message.HasReason()
+             ? AppError(message.Format(), std::move(arguments), message.ErrorNumber())
+             : AppError(message.Format(), std::move(arguments));
+}
+
 std::string MakeStagingFolder(const std::string& root, const char* what) {
   const std::string xfiles = root + "xfiles";
   ::mkdir(xfiles.c_str(), 0755);
   std::string pattern = TempFileTemplate(xfiles + "/" + what);
   if (::mkdtemp(pattern.data()) == nullptr) throw CannotCreateFile(pattern, errno);
   return pattern + "/";
+}
+
+// The file a backup is written to before it is whole. Where the file system can (O_TMPFILE) it has
+// no name until it is whole: a backup killed midway leaves nothing behind. Elsewhere it is a
+// hidden temporary file beside the target, and such files of killed backups (unchanged for a
+// while: a backup being written changes its file all the time) go at the next backup there.
+struct PendingArchive {
+  int fd = -1;
+  std::string temp;  // the named temporary file, if any
+
+  void Install(const std::string& target) {
+    ::fchmod(fd, 0644);
+    if (temp.empty()) {
+      const std::string link = "/proc/self/fd/" + std::to_string(fd);
+      // A new name is taken at once; an existing backup is replaced by a rename, whole.
+      if (::linkat(AT_FDCWD, link.c_str(), AT_FDCWD, target.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+        return;
+      }
+      if (errno != EEXIST) throw CannotCreateFile(target, errno);
+      std::string name = TempFileTemplate(target);
+      const int reserved = ::mkstemp(name.data());
+      if (reserved < 0) throw CannotCreateFile(target, errno);
+      ::close(reserved);
+      ::unlink(name.c_str());
+      if (::linkat(AT_FDCWD, link.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) != 0) {
+        throw CannotCreateFile(target, errno);
+      }
+      temp = name;
+    }
+    if (::rename(temp.c_str(), target.c_str()) != 0) throw CannotCreateFile(target, errno);
+    temp.clear();
+  }
+};
+
+constexpr std::time_t kStaleBackupSeconds = 10 * 60;
+
+void RemoveStaleBackupFiles(const std::string& folder) {
+  DIR* dir = ::opendir(folder.c_str());
+  if (dir == nullptr) return;
+  const std::time_t now = std::time(nullptr);
+  std::vector<std::string> stale;
+  while (const dirent* entry = ::readdir(dir)) {
+    const std::string name = entry->d_name;
+    // A backup's temporary file: ".<name>_zip.sibylon-tmp-XXXXXX".
+    if (!IsTempFileName(name) || name.find("_zip.sibylon-tmp-") == std::string::npos) continue;
+    struct stat info {};
+    if (::lstat((folder + name).c_str(), &info) == 0 && S_ISREG(info.st_mode) &&
+        now - info.st_mtime > kStaleBackupSeconds) {
+      stale.push_back(folder + name);
+    }
+  }
+  ::closedir(dir);
+  for (const std::string& path : stale) ::unlink(path.c_str());
+}
+
+PendingArchive CreatePendingArchive(const std::string& archive_path) {
+  const std::size_t slash = archive_path.rfind('/');
+  const std::string folder = slash == std::string::npos ? "./" : archive_path.substr(0, slash + 1);
+  PendingArchive file;
+  file.fd = ::open(folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0644);
+  if (file.fd >= 0) return file;
+  if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) {
+    throw CannotCreateFile(archive_path, errno);
+  }
+  RemoveStaleBackupFiles(folder);
+  file.temp = TempFileTemplate(archive_path);
+  file.fd = ::mkstemp(file.temp.data());
+  if (file.fd < 0) throw CannotCreateFile(archive_path, errno);
+  return file;
 }
 
 }  // namespace
@@ -211,6 +306,13 @@ std::string ManifestText(const BackupManifest& manifest) {
 }
 
 BackupManifest ParseManifest(const std::string& archive, const std::string& text) {
+  // The parser recurses for every level: a manifest nested deeper than ours ever are is refused
+  // before it can run the parser out of stack.
+  if (const std::string shape = TomlNestingProblem(text); !shape.empty()) {
+    throw Damaged(
+        USER_TEXT("AppError", "The backup \"%1\" is damaged: its manifest cannot be read (%2)"),
+        archive, {shape});
+  }
   toml::table table;
   try {
     table = toml::parse(text);
@@ -225,7 +327,8 @@ BackupManifest ParseManifest(const std::string& archive, const std::string& text
         archive, {"missing or wrong fields"});
   };
   BackupManifest manifest;
-  const auto format = table["format"].value<std::int64_t>();
+  // Integers only: a float read as one would be converted, out of range undefined.
+  const auto format = table["format"].value_exact<std::int64_t>();
   if (!format || *format < 1) throw bad();
   if (*format > kBackupFormat) {
     throw Damaged(USER_TEXT("AppError",
@@ -248,7 +351,7 @@ BackupManifest ParseManifest(const std::string& archive, const std::string& text
     const toml::table* file = node.as_table();
     if (!file) throw bad();
     const auto path = (*file)["path"].value<std::string>();
-    const auto size = (*file)["size"].value<std::int64_t>();
+    const auto size = (*file)["size"].value_exact<std::int64_t>();
     const auto sha = (*file)["sha256"].value<std::string>();
     if (!path || !size || *size < 0 || !sha) throw bad();
     manifest.files.push_back({*path, static_cast<std::uint64_t>(*size), *sha});
@@ -277,9 +380,8 @@ bool WriteBackup(const std::string& root, const std::string& archive_path,
   std::uint64_t total = 0, done = 0;
   for (const Source& source : sources) total += source.size;
 
-  std::string temp = TempFileTemplate(archive_path);
-  const int fd = ::mkstemp(temp.data());
-  if (fd < 0) throw CannotCreateFile(archive_path, errno);
+  PendingArchive file = CreatePendingArchive(archive_path);
+  const int fd = file.fd;
   bool finished = false;
   try {
     {
@@ -301,21 +403,16 @@ bool WriteBackup(const std::string& root, const std::string& archive_path,
       }
     }
     if (finished && ::fsync(fd) != 0) throw CannotCreateFile(archive_path, errno);
+    if (finished) file.Install(archive_path);
     ::close(fd);
   } catch (...) {
     ::close(fd);
-    ::unlink(temp.c_str());
+    if (!file.temp.empty()) ::unlink(file.temp.c_str());
     throw;
   }
   if (!finished) {
-    ::unlink(temp.c_str());
+    if (!file.temp.empty()) ::unlink(file.temp.c_str());
     return false;
-  }
-  ::chmod(temp.c_str(), 0644);
-  if (::rename(temp.c_str(), archive_path.c_str()) != 0) {
-    const int error = errno;
-    ::unlink(temp.c_str());
-    throw CannotCreateFile(archive_path, error);
   }
   const std::size_t slash = archive_path.rfind('/');
   if (slash != std::string::npos) SyncFolder(archive_path.substr(0, slash + 1));
@@ -324,7 +421,11 @@ bool WriteBackup(const std::string& root, const std::string& archive_path,
 
 bool StageRestore(const std::string& root, const std::string& archive_path, StagedRestore& staged,
                   const std::atomic<bool>* cancel) {
-  staged.staging = MakeStagingFolder(root, "restore");
+  try {
+    staged.staging = MakeStagingFolder(root, "restore");
+  } catch (const AppError& error) {
+    throw InUserFolder(root, error);
+  }
   try {
     const UnpackedArchive unpacked =
         UnpackZip(archive_path, staged.staging, RestoreLimits(), cancel);
@@ -340,7 +441,15 @@ bool StageRestore(const std::string& root, const std::string& archive_path, Stag
                               "program, or it is damaged"),
                     archive_path, {});
     }
-    staged.manifest = ParseManifest(archive_path, ReadFileBytes(staged.staging + manifest_name));
+    std::string manifest_text;
+    try {
+      manifest_text = ReadFileBytesAtMost(staged.staging + manifest_name, kMaxManifestBytes);
+    } catch (const AppError&) {
+      throw Damaged(
+          USER_TEXT("AppError", "The backup \"%1\" is damaged: its manifest cannot be read (%2)"),
+          archive_path, {"larger than " + ByteSizeText(kMaxManifestBytes)});
+    }
+    staged.manifest = ParseManifest(archive_path, manifest_text);
     const BackupManifest& manifest = staged.manifest;
     const auto& known_folders = BackupFolders();
     const auto& known_files = BackupSingleFiles();
@@ -393,6 +502,9 @@ bool StageRestore(const std::string& root, const std::string& archive_path, Stag
                       archive_path, {file});
       }
     }
+  } catch (const AppError& error) {
+    DiscardRestore(staged);
+    throw InUserFolder(root, error);
   } catch (...) {
     DiscardRestore(staged);
     throw;
@@ -400,70 +512,260 @@ bool StageRestore(const std::string& root, const std::string& archive_path, Stag
   return true;
 }
 
-void ApplyRestore(const std::string& root, const StagedRestore& staged) {
+namespace {
+
+// The journal of a restore under way: written (and on the disk) before its first rename, removed
+// after its last, so that a restore killed between two renames is finished at the next start
+// instead of leaving a folder only in a temporary place that the start would clear away.
+//   sibylon-restore 1
+//   staging <name in xfiles/>   what the backup brings, unpacked and checked
+//   aside <name in xfiles/>     where what it replaces goes
+//   folder <name>               one line per folder it replaces
+//   file <path>                 one line per single file it replaces
+constexpr char kJournalHeader[] = "sibylon-restore 1";
+
+std::string JournalPath(const std::string& root) {
+  return root + "xfiles/" + std::string(kRestoreJournalName);
+}
+
+struct RestorePlan {
+  std::string staging;  // with its trailing separator
+  std::string aside;    // with its trailing separator
+  std::vector<std::string> folders;
+  std::vector<std::string> files;
+};
+
+std::string JournalText(const std::string& root, const RestorePlan& plan) {
+  const std::string xfiles = root + "xfiles/";
+  const auto name = [&](const std::string& folder) {
+    return folder.substr(xfiles.size(), folder.size() - xfiles.size() - 1);
+  };
+  std::string text = std::string(kJournalHeader) + "\n";
+  text += "staging " + name(plan.staging) + "\n";
+  text += "aside " + name(plan.aside) + "\n";
+  for (const std::string& folder : plan.folders) text += "folder " + folder + "\n";
+  for (const std::string& file : plan.files) text += "file " + file + "\n";
+  return text;
+}
+
+// The plan a journal names, or nothing when it is no journal of ours. The journal lies in a folder
+// a sync tool may fill: it names only temporary folders of xfiles/ and the folders and files a
+// backup holds, so whatever it says, nothing outside them is moved.
+std::optional<RestorePlan> ReadJournal(const std::string& root, const std::string& text) {
+  const auto is_ours = [](const std::string& name) {
+    return !name.empty() && name.find('/') == std::string::npos && name != "." && name != ".." &&
+           IsTempFileName(name);
+  };
+  RestorePlan plan;
+  std::istringstream lines(text);
+  std::string line;
+  if (!std::getline(lines, line) || line != kJournalHeader) return std::nullopt;
+  while (std::getline(lines, line)) {
+    const std::size_t space = line.find(' ');
+    if (space == std::string::npos) return std::nullopt;
+    const std::string key = line.substr(0, space);
+    const std::string value = line.substr(space + 1);
+    const auto& folders = BackupFolders();
+    const auto& files = BackupSingleFiles();
+    if ((key == "staging" || key == "aside") && is_ours(value)) {
+      (key == "staging" ? plan.staging : plan.aside) = root + "xfiles/" + value + "/";
+    } else if (key == "folder" &&
+               std::find(folders.begin(), folders.end(), value) != folders.end()) {
+      plan.folders.push_back(value);
+    } else if (key == "file" && std::find(files.begin(), files.end(), value) != files.end()) {
+      plan.files.push_back(value);
+    } else {
+      return std::nullopt;
+    }
+  }
+  if (plan.staging.empty() || plan.aside.empty()) return std::nullopt;
+  return plan;
+}
+
+std::string FlatName(const std::string& path) {
+  std::string flat = path;
+  std::replace(flat.begin(), flat.end(), '/', '_');
+  return flat;
+}
+
+bool IsEmptyFolder(const std::string& path) {
+  DIR* dir = ::opendir(path.c_str());
+  if (dir == nullptr) return false;
+  bool empty = true;
+  while (dirent* entry = ::readdir(dir)) {
+    const std::string name = entry->d_name;
+    if (name != "." && name != "..") {
+      empty = false;
+      break;
+    }
+  }
+  ::closedir(dir);
+  return empty;
+}
+
+// Brings every folder and file of the plan from wherever the restore left it to its end: the
+// backup's in place, the replaced one aside (with what other programs keep in a folder moved into
+// the new one). Each step looks at what is there, so it finishes a restore stopped at any point,
+// and a step that cannot be taken throws with the rest as it is. Every rename is told to `moved`
+// first (the live restore undoes them on failure; a test stops there).
+void CarryOut(const RestorePlan& plan, const std::string& root,
+              const std::function<void(const std::string& from, const std::string& to)>& moved) {
+  const auto move = [&](const std::string& from, const std::string& to) {
+    moved(from, to);
+    Rename(from, to);
+  };
+  const auto place = [&](const std::string& target, const std::string& fresh,
+                         const std::string& old) {
+    if (!Exists(fresh)) return;  // in place already
+    if (Exists(target)) {
+      if (Exists(old)) {
+        // Something made the place anew since the replaced one went aside (an empty folder
+        // that a start made); anything more is not ours to decide about.
+        if (!IsEmptyFolder(target) || ::rmdir(target.c_str()) != 0) {
+          throw CannotCreateFile(target, EEXIST);
+        }
+      } else {
+        move(target, old);
+      }
+    }
+    move(fresh, target);
+  };
+  for (const std::string& folder : plan.folders) {
+    const std::string target = root + folder;
+    place(target, plan.staging + folder, plan.aside + folder);
+    // What other programs keep in the folder (a sync tool's marker and settings) stays.
+    DIR* dir = ::opendir((plan.aside + folder).c_str());
+    if (dir == nullptr) continue;
+    std::vector<std::string> keep;
+    while (dirent* entry = ::readdir(dir)) {
+      const std::string name = entry->d_name;
+      if (name != "." && name != ".." && IsOtherProgramsFile(name) && !IsTempFileName(name)) {
+        keep.push_back(name);
+      }
+    }
+    ::closedir(dir);
+    std::sort(keep.begin(), keep.end());
+    for (const std::string& name : keep) {
+      if (!Exists(target + "/" + name)) {
+        move(plan.aside + folder + "/" + name, target + "/" + name);
+      }
+    }
+  }
+  for (const std::string& file : plan.files) {
+    place(root + file, plan.staging + file, plan.aside + FlatName(file));
+  }
+}
+
+// Ends a restore whose every step is done: the journal goes first (from then on the temporary
+// folders are leftovers the start may clear), then the folders.
+void EndRestore(const std::string& root, const RestorePlan& plan) {
+  SyncFolder(root);
+  SyncFolder(root + "xfiles/");
+  ::unlink(JournalPath(root).c_str());
+  SyncFolder(root + "xfiles/");
+  RemoveFolderTree(plan.aside);
+  RemoveFolderTree(plan.staging);
+}
+
+}  // namespace
+
+void ApplyRestore(const std::string& root, const StagedRestore& staged, const RestoreStep& step) {
+  const auto at = [&](const std::string& what) {
+    if (step) step(what);
+  };
+  RestorePlan plan;
+  plan.staging = staged.staging;
+  plan.folders = staged.manifest.folders;
+  for (const BackupFile& file : staged.manifest.files) {
+    const auto& singles = BackupSingleFiles();
+    if (std::find(singles.begin(), singles.end(), file.path) != singles.end()) {
+      plan.files.push_back(file.path);
+    }
+  }
   struct Move {
     std::string from, to;
   };
   std::vector<Move> done;
-  std::string aside;
+  bool journal_written = false;
   try {
-    aside = MakeStagingFolder(root, "replaced");
-    // Everything the renames install reaches the disk before the renames do.
-    SyncFileSystem(staged.staging);
-    const auto move = [&](const std::string& from, const std::string& to) {
-      Rename(from, to);
-      done.push_back({from, to});
-    };
-    for (const std::string& folder : staged.manifest.folders) {
-      const std::string target = root + folder;
+    plan.aside = MakeStagingFolder(root, "replaced");
+    // A folder of the backup that holds nothing is in the archive by the manifest only.
+    for (const std::string& folder : plan.folders) {
       const std::string source = staged.staging + folder;
       if (!Exists(source) && ::mkdir(source.c_str(), 0755) != 0) {
         throw CannotCreateFile(source, errno);
       }
-      const bool had = Exists(target);
-      if (had) move(target, aside + folder);
-      move(source, target);
-      // What other programs keep in the folder (a sync tool's marker and settings) stays.
-      if (!had) continue;
-      if (DIR* dir = ::opendir((aside + folder).c_str())) {
-        std::vector<std::string> keep;
-        while (dirent* entry = ::readdir(dir)) {
-          const std::string name = entry->d_name;
-          if (name != "." && name != ".." && IsOtherProgramsFile(name) && !IsTempFileName(name)) {
-            keep.push_back(name);
-          }
-        }
-        ::closedir(dir);
-        for (const std::string& name : keep) {
-          if (!Exists(target + "/" + name)) move(aside + folder + "/" + name, target + "/" + name);
-        }
-      }
     }
-    for (const BackupFile& file : staged.manifest.files) {
-      const auto& singles = BackupSingleFiles();
-      if (std::find(singles.begin(), singles.end(), file.path) == singles.end()) continue;
-      const std::string target = root + file.path;
-      std::string flat = file.path;
-      std::replace(flat.begin(), flat.end(), '/', '_');
-      if (Exists(target)) move(target, aside + flat);
-      move(staged.staging + file.path, target);
-    }
+    // Everything the renames install reaches the disk before the journal and the renames do.
+    SyncFileSystem(staged.staging);
+    at("journal");
+    SaveToFile(JournalPath(root), JournalText(root, plan));
+    journal_written = true;
+    CarryOut(plan, root, [&](const std::string& from, const std::string& to) {
+      at("rename " + from.substr(root.size()) + " -> " + to.substr(root.size()));
+      done.push_back({from, to});
+    });
+    at("end");
   } catch (...) {
+    // What was moved goes back. Should any of it not go back, the journal stays and the next start
+    // finishes the restore: nothing is removed that may be the only copy of a folder.
+    bool undone = true;
     for (auto it = done.rbegin(); it != done.rend(); ++it) {
-      ::rename(it->to.c_str(), it->from.c_str());
+      if (Exists(it->to) && ::rename(it->to.c_str(), it->from.c_str()) != 0) undone = false;
     }
-    if (!aside.empty()) RemoveFolderTree(aside);
-    DiscardRestore(staged);
-    throw;
+    if (undone) {
+      if (journal_written) {
+        ::unlink(JournalPath(root).c_str());
+        SyncFolder(root + "xfiles/");
+      }
+      if (!plan.aside.empty()) RemoveFolderTree(plan.aside);
+      DiscardRestore(staged);
+    }
+    try {
+      throw;
+    } catch (const AppError& error) {
+      throw InUserFolder(root, error);
+    }
   }
-  SyncFolder(root);
-  SyncFolder(root + "xfiles/");
-  RemoveFolderTree(aside);
-  DiscardRestore(staged);
+  EndRestore(root, plan);
+}
+
+bool RestoreInterrupted(const std::string& root) { return Exists(JournalPath(root)); }
+
+bool RecoverInterruptedRestore(const std::string& root) {
+  const std::string journal = JournalPath(root);
+  std::string text;
+  try {
+    text = ReadFileBytesAtMost(journal, 64 * 1024);
+  } catch (const AppError&) {
+    return !Exists(journal);
+  }
+  const std::optional<RestorePlan> plan = ReadJournal(root, text);
+  if (!plan) {
+    // No journal of ours: nothing of it is followed, and it no longer keeps the start from
+    // clearing temporary folders.
+    ::unlink(journal.c_str());
+    return true;
+  }
+  try {
+    CarryOut(*plan, root, [](const std::string&, const std::string&) {});
+  } catch (const AppError&) {
+    return false;
+  }
+  EndRestore(root, *plan);
+  return true;
 }
 
 void DiscardRestore(const StagedRestore& staged) {
-  if (!staged.staging.empty()) RemoveFolderTree(staged.staging);
+  if (staged.staging.empty()) return;
+  // A restore that could not be undone leaves its journal: its staging folder may hold the only
+  // copy of a folder until the next start finishes it.
+  const std::size_t xfiles = staged.staging.rfind("/xfiles/");
+  if (xfiles != std::string::npos &&
+      Exists(staged.staging.substr(0, xfiles + 8) + std::string(kRestoreJournalName))) {
+    return;
+  }
+  RemoveFolderTree(staged.staging);
 }
 
 }  // namespace sibylon

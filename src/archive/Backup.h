@@ -50,8 +50,10 @@ std::string Sha256Hex(std::string_view bytes);
 using BackupProgress = std::function<void(std::uint64_t done, std::uint64_t total)>;
 
 // Writes the backup of the AppFolder `root` (with its trailing separator) to `archive_path`
-// atomically: into a temporary file beside it, renamed over it once whole. Returns false when
-// `cancel` was set (nothing written then). Fails with "Cannot open file" / "Cannot create file".
+// atomically: into a file without a name in the target's folder (a hidden temporary file beside
+// it where the file system cannot), which takes the target's name once whole. A backup stopped
+// midway, killed too, leaves nothing. Returns false when `cancel` was set (nothing written then).
+// Fails with "Cannot open file" / "Cannot create file".
 bool WriteBackup(const std::string& root, const std::string& archive_path,
                  const BackupProgress& progress = {}, const std::atomic<bool>* cancel = nullptr);
 
@@ -72,9 +74,27 @@ bool StageRestore(const std::string& root, const std::string& archive_path, Stag
 // Puts the staged backup in place: each of the manifest's folders replaces the AppFolder's folder
 // of the name (the files of other programs in it, such as a sync tool's folder marker, are kept),
 // each single file replaces its file. Restored files carry the time of the restore, so a sync tool
-// sees every one of them as changed. When a step fails, what was moved already is moved back.
-// The staging folder is removed in every case.
-void ApplyRestore(const std::string& root, const StagedRestore& staged);
+// sees every one of them as changed. Before the first rename a journal (xfiles/, named
+// kRestoreJournalName) names the staging folder and the folder the replaced ones go to; it is
+// removed after the last. When a step fails, what was moved already is moved back and the staging
+// folder removed; should a move back fail as well, everything stays for RecoverInterruptedRestore.
+// `step`, when given, is told each step before it is taken ("journal", "rename <from> -> <to>",
+// "end").
+using RestoreStep = std::function<void(const std::string& step)>;
+inline constexpr std::string_view kRestoreJournalName = "sibylon-restore.journal";
+void ApplyRestore(const std::string& root, const StagedRestore& staged,
+                  const RestoreStep& step = {});
+
+// Finishes a restore that ended between its journal and its last rename (the program was killed,
+// the machine went off): every folder and file of the backup not yet in place is put in place,
+// the replaced ones are removed once the new ones are. Run at the start, before anything reads or
+// writes the data folders. Returns false when it cannot finish (the journal and every folder then
+// stay as they are, and the start must not clear temporary folders of xfiles/); a journal that is
+// none of ours is removed.
+bool RecoverInterruptedRestore(const std::string& root);
+
+// Whether a restore's journal is there (RecoverInterruptedRestore could not finish it).
+bool RestoreInterrupted(const std::string& root);
 
 // Removes a staging folder that is not to be applied.
 void DiscardRestore(const StagedRestore& staged);

@@ -66,6 +66,12 @@ const char* EntryNameRule(const std::string& name) {
   return nullptr;
 }
 
+// libarchive's text for its last failure; empty when it gave none (it may fail without one).
+std::string ReasonOf(archive* reader) {
+  const char* text = archive_error_string(reader);
+  return text != nullptr ? text : "";
+}
+
 struct ArchiveDeleter {
   void operator()(archive* a) const { archive_read_free(a); }
 };
@@ -131,9 +137,15 @@ UnpackedArchive UnpackZip(const std::string& archive_path, const std::string& ta
   std::unique_ptr<archive, ArchiveDeleter> reader(archive_read_new());
   archive_read_support_format_zip_seekable(reader.get());
   if (archive_read_open_filename(reader.get(), archive_path.c_str(), 1 << 16) != ARCHIVE_OK) {
+    const std::string reason = ReasonOf(reader.get());
+    if (reason.empty()) {
+      throw CannotUnpack(
+          USER_TEXT("AppError", "Cannot unpack \"%1\": it is no zip archive that can be read"),
+          archive_path);
+    }
     throw CannotUnpack(
         USER_TEXT("AppError", "Cannot unpack \"%1\": it is no zip archive that can be read (%2)"),
-        archive_path, {archive_error_string(reader.get())});
+        archive_path, {reason});
   }
 
   UnpackedArchive unpacked;
@@ -152,8 +164,13 @@ UnpackedArchive UnpackZip(const std::string& archive_path, const std::string& ta
     const int status = archive_read_next_header(reader.get(), &entry);
     if (status == ARCHIVE_EOF) break;
     if (status < ARCHIVE_WARN) {
+      const std::string reason = ReasonOf(reader.get());
+      if (reason.empty()) {
+        throw CannotUnpack(USER_TEXT("AppError", "Cannot unpack \"%1\": it is damaged"),
+                           archive_path);
+      }
       throw CannotUnpack(USER_TEXT("AppError", "Cannot unpack \"%1\": it is damaged (%2)"),
-                         archive_path, {archive_error_string(reader.get())});
+                         archive_path, {reason});
     }
     if (++entries > limits.max_entries) {
       throw CannotUnpack(
@@ -215,9 +232,15 @@ UnpackedArchive UnpackZip(const std::string& archive_path, const std::string& ta
       for (;;) {
         const la_ssize_t got = archive_read_data(reader.get(), buffer.data(), buffer.size());
         if (got < 0) {
+          const std::string reason = ReasonOf(reader.get());
+          if (reason.empty()) {
+            throw CannotUnpack(
+                USER_TEXT("AppError", "Cannot unpack \"%1\": the entry \"%2\" is damaged"),
+                archive_path, {name});
+          }
           throw CannotUnpack(
               USER_TEXT("AppError", "Cannot unpack \"%1\": the entry \"%2\" is damaged (%3)"),
-              archive_path, {name, archive_error_string(reader.get())});
+              archive_path, {name, reason});
         }
         if (got == 0) break;
         unpacked.bytes += static_cast<std::uint64_t>(got);

@@ -1,5 +1,11 @@
 #include "deckimport/DeckExport.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
 #include "base/FileBytes.h"
 #include "deck/CardCatalogue.h"
 #include "deckimport/CardFileNames.h"
@@ -11,6 +17,49 @@ namespace {
 constexpr std::uint64_t kMaxPictureBytes = 64 * 1024 * 1024;
 constexpr char kBackDesign[] = "blank";
 constexpr char kReversedFolder[] = "reversed";
+
+// A picture of the deck folder: `relative` ("normal/5.jpg") is read only when every part of it
+// is what it says, no symbolic link (a link could reach any file of the user's, and the deck file
+// goes to others), and the file a regular one of at most kMaxPictureBytes. Fails with "Cannot open
+// file".
+std::string ReadDeckPicture(const std::string& deck_folder, const std::string& relative) {
+  const std::string path = deck_folder + relative;
+  int fd = ::open(deck_folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) throw CannotOpenFile(path, errno);
+  std::size_t start = 0;
+  for (std::size_t slash = relative.find('/');; slash = relative.find('/', start)) {
+    const bool last = slash == std::string::npos;
+    const std::string part = relative.substr(start, last ? std::string::npos : slash - start);
+    const int flags = O_RDONLY | O_NOFOLLOW | O_CLOEXEC | (last ? O_NONBLOCK : O_DIRECTORY);
+    const int next = ::openat(fd, part.c_str(), flags);
+    const int error = errno;
+    ::close(fd);
+    if (next < 0) throw CannotOpenFile(path, error);
+    fd = next;
+    if (last) break;
+    start = slash + 1;
+  }
+  struct stat info {};
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    ::close(fd);
+    throw CannotOpenFile(path, EINVAL);
+  }
+  if (static_cast<std::uint64_t>(info.st_size) > kMaxPictureBytes) {
+    ::close(fd);
+    throw TooLargeToRead(path, static_cast<std::uint64_t>(info.st_size), kMaxPictureBytes);
+  }
+  std::string bytes(static_cast<std::size_t>(info.st_size), '\0');
+  std::size_t got = 0;
+  while (got < bytes.size()) {
+    const ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    got += static_cast<std::size_t>(n);
+  }
+  ::close(fd);
+  bytes.resize(got);  // a file that shrank meanwhile is taken as it is now
+  return bytes;
+}
 
 std::string Slot(int slot) { return (slot < 10 ? "0" : "") + std::to_string(slot); }
 
@@ -56,7 +105,6 @@ std::string DeckToml(const DeckExport& deck, TrumpOrder order) {
   text += "\n[app." + TomlString(kAppRealm) + "]\n";
   text += "reversed = \"" + std::string(kReversedFolder) + "\"\n";
   text += "numbering = \"" + std::string(NumberingText(deck.numbering)) + "\"\n";
-  if (!info.source.empty()) text += "source = " + TomlString(info.source) + "\n";
   return text;
 }
 
@@ -127,8 +175,8 @@ std::vector<ZipEntry> DeckFileEntries(const DeckExport& deck) {
   const std::string raster =
       "h" + std::to_string(deck.picture_height > 0 ? deck.picture_height : 600);
   auto picture = [&](const std::string& orientation, int card) {
-    return ReadFileBytesAtMost(CardPicturePath(deck.deck_folder, orientation, CardNumberText(card)),
-                               kMaxPictureBytes);
+    const std::string path = CardPicturePath(deck.deck_folder, orientation, CardNumberText(card));
+    return ReadDeckPicture(deck.deck_folder, path.substr(deck.deck_folder.size()));
   };
   // Cards in the layout's order: the majors by slot, then the suits.
   std::vector<int> cards;

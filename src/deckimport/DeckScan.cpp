@@ -216,14 +216,20 @@ DeckScan RecogniseDeck(const std::vector<std::string>& files, const ReadDeckText
 DeckScan ScanDeckFolder(const std::string& folder, const ScanOptions& options,
                         const std::atomic<bool>* cancel) {
   const std::string root = folder.empty() || folder.back() == '/' ? folder : folder + "/";
-  const DeckListing listing = ListDeckFiles(root, cancel);
+  const DeckListing listing = ListDeckFiles(root, cancel, options.listing);
+  // Part of a folder is no deck: the files read first are not those of any card in particular,
+  // and a picture that is missing shifts the others of a numbered folder by one card.
+  if (listing.cut) {
+    DeckScan scan;
+    scan.listing_cut = true;
+    return scan;
+  }
   DeckScan scan = RecogniseDeck(
       listing.files,
       [&root](const std::string& relative) {
         return ReadFileBytesAtMost(root + relative, kMaxDeckTextBytes);
       },
       options);
-  scan.listing_cut = listing.cut;
   return scan;
 }
 

@@ -53,7 +53,7 @@ struct DeckScan {
   std::map<std::string, CardNameList> names_by_language;
   std::vector<SourceCard> excluded;    // cards the deck leaves out on purpose
   std::vector<ErrorMessage> problems;  // files that describe the deck but cannot be read
-  bool listing_cut = false;            // the folder holds more than a listing reads
+  bool listing_cut = false;  // the folder holds more than a listing reads: nothing was recognised
 };
 
 // How a scan reads a folder.
@@ -63,6 +63,7 @@ struct ScanOptions {
   // The picture extensions that can be decoded (lower-case, without the dot); empty: all that an
   // import knows (jpg, jpeg, jpe, png, webp, avif, svg).
   std::vector<std::string> extensions;
+  ListingLimits listing;  // how much of a folder of the disk is read
 };
 
 // The extensions of pictures an import knows (lower-case, without the dot).
@@ -78,7 +79,9 @@ inline constexpr std::uint64_t kMaxDeckTextBytes = 1024 * 1024;
 DeckScan RecogniseDeck(const std::vector<std::string>& files, const ReadDeckText& read,
                        const ScanOptions& options);
 
-// ListDeckFiles + RecogniseDeck on a folder of the disk (with its trailing separator).
+// ListDeckFiles + RecogniseDeck on a folder of the disk (with its trailing separator). A listing
+// that was cut (a folder too large, or cancelled) recognises nothing: the scan is empty but for
+// `listing_cut`.
 DeckScan ScanDeckFolder(const std::string& folder, const ScanOptions& options,
                         const std::atomic<bool>* cancel = nullptr);
 

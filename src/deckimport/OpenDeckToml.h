@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "archive/TomlShape.h"
 #include "deckimport/CardFileNames.h"
 #include "deckimport/DeckInfo.h"
 
@@ -18,8 +19,6 @@ namespace sibylon {
 // or nested deeper than any deck file is, yields nothing and says why (with the parser's line).
 
 inline constexpr std::size_t kMaxTomlBytes = 1024 * 1024;
-inline constexpr int kMaxTomlNesting = 32;   // arrays and inline tables inside each other
-inline constexpr int kMaxTomlKeyParts = 64;  // parts of one dotted key or table name
 
 struct TomlProblem {
   std::string message;  // "line 3: ..."; empty when the file was read

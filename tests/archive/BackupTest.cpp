@@ -2,15 +2,24 @@
 // or hostile archive is refused with nothing changed; a backup of an earlier format restores.
 
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <atomic>
+#include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 
 #include "archive/Backup.h"
 #include "archive/StoredZip.h"
+#include "archive/TomlShape.h"
 #include "base/AppError.h"
+#include "base/TempFileName.h"
 #include "support/ErrorOf.h"
 #include "support/TempFolder.h"
 
@@ -114,6 +123,11 @@ TEST(BackupTest, DamagedAndHostileArchivesAreRefusedWithNothingChanged) {
   auto unlisted = files;
   unlisted.push_back({"database/extra.srml", "x"});
 
+  std::string deep_table = "format = 1\n[a";
+  for (int level = 1; level < 40000; ++level) deep_table += ".a";
+  deep_table += "]\n";
+  const std::string deep_array = "format = 1\nfolders = " + std::string(40000, '[');
+
   const std::string a = out.Path("bad.zip");
   const struct {
     std::vector<ZipEntry> entries;
@@ -139,6 +153,25 @@ TEST(BackupTest, DamagedAndHostileArchivesAreRefusedWithNothingChanged) {
       {{{std::string(kBackupManifestName), "format = \"one\""}},
        "The backup \"" + a +
            "\" is damaged: its manifest cannot be read (missing or wrong fields)"},
+      // A float where an integer belongs is no integer, however it would convert.
+      {{{std::string(kBackupManifestName), "format = 1.0\nfolders = []\nfiles = []\n"}},
+       "The backup \"" + a +
+           "\" is damaged: its manifest cannot be read (missing or wrong fields)"},
+      {{{std::string(kBackupManifestName), "format = 1e300\nfolders = []\nfiles = []\n"}},
+       "The backup \"" + a +
+           "\" is damaged: its manifest cannot be read (missing or wrong fields)"},
+      {{{std::string(kBackupManifestName),
+         "format = 1\nfolders = [\"notes\"]\nfiles = [{path = \"notes/a\", size = 1.5, "
+         "sha256 = \"\"}]\n"}},
+       "The backup \"" + a +
+           "\" is damaged: its manifest cannot be read (missing or wrong fields)"},
+      // Nested too deep for the parser's stack: refused before it is parsed.
+      {{{std::string(kBackupManifestName), deep_table}},
+       "The backup \"" + a + "\" is damaged: its manifest cannot be read (a key of more than " +
+           std::to_string(kMaxTomlKeyParts) + " parts)"},
+      {{{std::string(kBackupManifestName), deep_array}},
+       "The backup \"" + a + "\" is damaged: its manifest cannot be read (nested more than " +
+           std::to_string(kMaxTomlNesting) + " deep)"},
   };
   const auto before = Tree(app);
   for (const auto& row : cases) {
@@ -153,6 +186,171 @@ TEST(BackupTest, DamagedAndHostileArchivesAreRefusedWithNothingChanged) {
   StagedRestore staged;
   EXPECT_NE(ErrorOf([&] { StageRestore(app.Root(), a, staged); }), "no error");
   EXPECT_EQ(Tree(app), before);
+}
+
+// Runs `work` in a child process, as the program would run it until it is killed: a stop within
+// `work` ends the child with _exit(kStopped), no destructor or catch block run. The child's exit
+// code (kStopped, 0 when it ran through, 3 when it threw), and what it wrote to `said`.
+constexpr int kStopped = 42;
+int InChild(const std::function<void()>& work, std::string* said = nullptr) {
+  int pipe_ends[2];
+  if (::pipe(pipe_ends) != 0) return -1;
+  const pid_t child = ::fork();
+  if (child == 0) {
+    ::close(pipe_ends[0]);
+    int code = 0;
+    try {
+      work();
+    } catch (const std::exception& error) {
+      const std::string text = error.what();
+      if (::write(pipe_ends[1], text.data(), text.size()) < 0) code = 4;
+      code = 3;
+    }
+    ::_exit(code);
+  }
+  ::close(pipe_ends[1]);
+  std::string text;
+  char buffer[512];
+  for (ssize_t got; (got = ::read(pipe_ends[0], buffer, sizeof buffer)) > 0;)
+    text.append(buffer, got);
+  ::close(pipe_ends[0]);
+  if (said != nullptr) *said = text;
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// The temporary folders left in xfiles/.
+std::vector<std::string> TempFolders(const test::TempFolder& app) {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(app.Path("xfiles"))) {
+    if (entry.is_directory()) names.push_back(entry.path().filename().string());
+  }
+  return names;
+}
+
+// A restore killed at each of its steps in turn: the next start (RecoverInterruptedRestore, then
+// the clearing of temporary folders as the window's start does it) leaves either what was there
+// (killed before the journal) or the backup's folders whole, never a folder lost.
+TEST(BackupTest, ARestoreKilledAtAnyStepIsFinishedAtTheNextStart) {
+  std::vector<std::string> steps;
+  for (int stop = 0;; ++stop) {
+    test::TempFolder app, out;
+    FillAppFolder(app);
+    const std::string archive = out.Path("backup.zip");
+    ASSERT_TRUE(WriteBackup(app.Root(), archive));
+    const auto restored = Tree(app);
+    // The user goes on: a reading removed, another added, the settings changed, a folder of the
+    // backup gone (its place is empty when the restore comes).
+    fs::remove(app.Path("database/Anna.srml"));
+    app.Write("database/Later.srml", "later");
+    app.Write("xfiles/sibylon.dll", "Other.srml\r\n");
+    fs::remove_all(app.Path("notes"));
+    const auto before = Tree(app);
+    StagedRestore staged;
+    ASSERT_TRUE(StageRestore(app.Root(), archive, staged));
+
+    int step = 0;
+    const int code = InChild([&] {
+      ApplyRestore(app.Root(), staged, [&](const std::string&) {
+        if (step++ == stop) ::_exit(kStopped);
+      });
+    });
+    if (code == 0) {
+      // Ran through: every step was stopped at once.
+      EXPECT_EQ(Tree(app), restored);
+      EXPECT_TRUE(TempFolders(app).empty());
+      EXPECT_GT(stop, 10);
+      break;
+    }
+    ASSERT_EQ(code, kStopped) << stop;
+    // The start may make a missing data folder anew (empty) before the restore is finished.
+    for (const std::string& folder : BackupFolders()) fs::create_directories(app.Path(folder));
+    EXPECT_TRUE(RecoverInterruptedRestore(app.Root())) << "stopped at step " << stop;
+    EXPECT_FALSE(RestoreInterrupted(app.Root()));
+    RemoveTempFolderLeftovers(app.Path("xfiles"),
+                              std::chrono::system_clock::now() + std::chrono::hours(1));
+    // Killed before the journal was written, nothing was moved: what was there stays.
+    EXPECT_EQ(Tree(app), stop == 0 ? before : restored) << "stopped at step " << stop;
+    EXPECT_TRUE(TempFolders(app).empty()) << "stopped at step " << stop;
+  }
+}
+
+// A journal that is none of ours (another machine's, through a sync; one naming places outside
+// xfiles/) moves nothing and is removed.
+TEST(BackupTest, AForeignRestoreJournalMovesNothing) {
+  const std::string journal = "xfiles/" + std::string(kRestoreJournalName);
+  for (const std::string text : {
+           "sibylon-restore 1\nstaging ../../outside\naside .x.sibylon-tmp-abcdef\n"
+           "folder database\n",
+           "sibylon-restore 1\nstaging .a.sibylon-tmp-abcdef\naside .b.sibylon-tmp-abcdef\n"
+           "folder ../secret\n",
+           "sibylon-restore 1\nstaging .a.sibylon-tmp-abcdef\naside .b.sibylon-tmp-abcdef\n"
+           "file /etc/passwd\n",
+           "something else\n",
+           // Ours, from a machine whose staging folders are not here: nothing to move.
+           "sibylon-restore 1\nstaging .a.sibylon-tmp-abcdef\naside .b.sibylon-tmp-abcdef\n"
+           "folder database\nfile xfiles/sibylon.dll\n",
+       }) {
+    test::TempFolder app;
+    FillAppFolder(app);
+    app.Write("outside/database/x.srml", "not to be moved");
+    app.Write(journal, text);
+    auto before = Tree(app);
+    before.erase(journal);
+    EXPECT_TRUE(RecoverInterruptedRestore(app.Root())) << text;
+    EXPECT_EQ(Tree(app), before) << text;
+  }
+}
+
+// A disk that fills while the backup is unpacked is reported for the user's folder, not for the
+// hidden folder the backup is unpacked in (here the file size limit stands for the full disk).
+TEST(BackupTest, AFullDiskIsReportedForTheUsersFolder) {
+  test::TempFolder app, out;
+  FillAppFolder(app);
+  app.Write("database/photos/Anna.srml/big.jpg", std::string(200000, 'x'));
+  const std::string archive = out.Path("backup.zip");
+  ASSERT_TRUE(WriteBackup(app.Root(), archive));
+  std::string said;
+  EXPECT_EQ(InChild(
+                [&] {
+                  ::signal(SIGXFSZ, SIG_IGN);
+                  const rlimit limit{100000, 100000};
+                  ::setrlimit(RLIMIT_FSIZE, &limit);
+                  StagedRestore staged;
+                  StageRestore(app.Root(), archive, staged);
+                },
+                &said),
+            3);
+  EXPECT_EQ(said, "Cannot create file \"" + app.Path("database/photos/Anna.srml/big.jpg") + "\". " +
+                      std::strerror(EFBIG));
+  EXPECT_TRUE(TempFolders(app).empty());
+}
+
+// A backup killed midway leaves no temporary file beside its target.
+TEST(BackupTest, ABackupKilledMidwayLeavesNothing) {
+  test::TempFolder app, out;
+  FillAppFolder(app);
+  out.Write("earlier.zip", "an earlier backup");
+  const std::string archive = out.Path("backup.zip");
+  EXPECT_EQ(InChild([&] {
+              WriteBackup(app.Root(), archive,
+                          [](std::uint64_t, std::uint64_t) { ::_exit(kStopped); });
+            }),
+            kStopped);
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(out.Root())) {
+    names.push_back(entry.path().filename().string());
+  }
+  EXPECT_EQ(names, std::vector<std::string>{"earlier.zip"});
+  // A backup over an existing file replaces it whole.
+  ASSERT_TRUE(WriteBackup(app.Root(), out.Path("earlier.zip")));
+  StagedRestore staged;
+  ASSERT_TRUE(StageRestore(app.Root(), out.Path("earlier.zip"), staged));
+  DiscardRestore(staged);
+  EXPECT_EQ(fs::status(out.Path("earlier.zip")).permissions() & fs::perms::all,
+            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                fs::perms::others_read);
 }
 
 // A backup that an earlier version wrote (format 1, by another zip writer) restores.

@@ -234,6 +234,48 @@ TEST(SafeArchiveTest, AmountsAreBounded) {
             std::string::npos);
 }
 
+// Every single byte of an archive spoilt, and the archive cut at every length: each is unpacked
+// or refused with a message of ours that names it, never with another error (libarchive fails
+// some headers without a text of its own).
+TEST(SafeArchiveTest, ASpoiltArchiveIsRefusedWithAMessageOfOurs) {
+  HandZip zip;
+  zip.Add({"a/one.txt", std::string(300, 'a')});
+  zip.Add({"two.txt", "two two two two two two two two", 0100644, true});
+  const std::string good = zip.Bytes();
+  std::vector<std::string> spoilt;
+  for (std::size_t at = 0; at < good.size(); ++at) {
+    for (const char value : {'\x00', '\xff', static_cast<char>(good[at] ^ 0x01)}) {
+      std::string bytes = good;
+      bytes[at] = value;
+      spoilt.push_back(bytes);
+    }
+    spoilt.push_back(good.substr(0, at));
+  }
+  test::TempFolder folder;
+  const std::string archive = folder.Path("spoilt.zip");
+  const std::string prefix = "Cannot unpack \"" + archive + "\": ";
+  int refused = 0;
+  for (const std::string& bytes : spoilt) {
+    std::filesystem::remove_all(folder.Path("out"));
+    folder.Write("out/.keep", "");
+    folder.Write("spoilt.zip", bytes);
+    std::string message = "no error";
+    try {
+      UnpackZip(archive, folder.Path("out/"), {});
+    } catch (const AppError& error) {
+      message = error.what();
+    } catch (const std::exception& error) {
+      ADD_FAILURE() << "not a message of ours: " << error.what();
+      continue;
+    }
+    if (message == "no error") continue;
+    ++refused;
+    EXPECT_EQ(message.compare(0, prefix.size(), prefix), 0) << message;
+    EXPECT_EQ(message.find("(null)"), std::string::npos) << message;
+  }
+  EXPECT_GT(refused, 0);
+}
+
 // The zips the program writes: stored, the first entry's name at byte 30 and its text at 38 (the
 // places the desktop's type detection reads), and read back whole by the safe reader.
 TEST(SafeArchiveTest, StoredZipsAreWrittenAndReadBack) {

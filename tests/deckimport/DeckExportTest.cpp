@@ -2,6 +2,7 @@
 // that it is read back with every picture on its card, whatever the deck's numbering.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 
@@ -126,6 +127,43 @@ TEST(DeckExportTest, TheSlotsFollowTheDecksNumbering) {
   EXPECT_EQ(by_name.count("names/en.toml"), 0u);  // no titles given, no names
   // A picture that cannot be read stops the export.
   std::filesystem::remove(folder.Path("Deck/normal/5.jpg"));
+  EXPECT_THROW(DeckFileEntries(deck), AppError);
+}
+
+// The deck file holds the deck and nothing of the machine it was made on: not the folder the deck
+// was imported from, not a file that a link in the deck folder points to.
+TEST(DeckExportTest, NothingOfTheMachineGoesIntoTheDeckFile) {
+  test::TempFolder folder;
+  MakeDeck(folder);
+  DeckExport deck;
+  deck.deck_folder = folder.Path("Deck/");
+  deck.deck_name = "Deck";
+  deck.info = DeckInfo{"Moon", "A. Painter", "", "/home/a/private-decks/moon", ""};
+  for (const ZipEntry& entry : DeckFileEntries(deck)) {
+    EXPECT_EQ(entry.bytes.find("private-decks"), std::string::npos) << entry.name;
+  }
+  folder.Write("secret/5.jpg", "private");
+  const struct {
+    std::string link, target;
+  } links[] = {
+      {"Deck/normal/5.jpg", "secret/5.jpg"},  // a picture
+      {"Deck/reversed", "secret"},            // a folder of them
+  };
+  for (const auto& row : links) {
+    test::TempFolder copy;
+    MakeDeck(copy);
+    copy.Write("secret/5.jpg", "private");
+    std::filesystem::remove_all(copy.Path(row.link));
+    std::filesystem::create_symlink(copy.Path(row.target), copy.Path(row.link));
+    deck.deck_folder = copy.Path("Deck/");
+    EXPECT_THROW(DeckFileEntries(deck), AppError) << row.link;
+  }
+  // A FIFO in place of a picture is refused, not waited on.
+  test::TempFolder fifo;
+  MakeDeck(fifo);
+  std::filesystem::remove(fifo.Path("Deck/normal/7.jpg"));
+  ASSERT_EQ(::mkfifo(fifo.Path("Deck/normal/7.jpg").c_str(), 0600), 0);
+  deck.deck_folder = fifo.Path("Deck/");
   EXPECT_THROW(DeckFileEntries(deck), AppError);
 }
 

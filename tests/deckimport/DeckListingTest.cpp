@@ -69,5 +69,26 @@ TEST(DeckListingTest, TheFoldersOwnFilesComeFirstAndACutIsSaid) {
   EXPECT_TRUE(ListDeckFiles(wide.Root(), &cancel).files.empty());
 }
 
+// A folder scanned only in part is no deck: a numbered folder with a picture missing would put
+// the pictures after it one card off. The scan recognises nothing and says why.
+TEST(DeckListingTest, ACutListingRecognisesNothing) {
+  test::TempFolder folder;
+  for (int number = 0; number < 78; ++number) folder.Write(Two(number) + ".jpg", "x");
+  for (int photo = 0; photo < 150; ++photo) {
+    folder.Write("holiday/IMG_" + std::to_string(1000 + photo) + ".jpg", "x");
+  }
+  ScanOptions options;
+  options.listing = {100, 10};
+  const DeckScan cut = ScanDeckFolder(folder.Root(), options);
+  EXPECT_TRUE(cut.listing_cut);
+  EXPECT_EQ(cut.layout, DeckLayout::kUnknown);
+  EXPECT_TRUE(cut.pictures.empty());
+  EXPECT_EQ(MapDeck(cut, TrumpOrder::kStrengthEight).MissingCount(), 78);
+  // Read whole, the same folder is the deck it is.
+  const DeckScan whole = ScanDeckFolder(folder.Root(), ScanOptions());
+  EXPECT_FALSE(whole.listing_cut);
+  EXPECT_EQ(whole.layout, DeckLayout::kNumbered);
+}
+
 }  // namespace
 }  // namespace sibylon

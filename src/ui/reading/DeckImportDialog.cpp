@@ -575,7 +575,12 @@ std::vector<int> DeckImportDialog::MissingCards(bool unreadable_only) const {
 
 void DeckImportDialog::ShowSummary() {
   QStringList parts;
-  if (!source_.empty()) {
+  if (!source_.empty() && scan_.listing_cut) {
+    parts << tr("The folder holds more than %1 files or %2 folders: nothing is imported from it. "
+                "Choose the folder that holds the deck itself.")
+                 .arg(kMaxListedFiles)
+                 .arg(kMaxListedFolders);
+  } else if (!source_.empty()) {
     const std::vector<int> missing = MissingCards(false);
     const std::vector<int> unreadable = MissingCards(true);
     const int pictured = 78 - static_cast<int>(missing.size());
@@ -605,12 +610,6 @@ void DeckImportDialog::ShowSummary() {
       if (mapping_.cards[static_cast<std::size_t>(card)].excluded) excluded.push_back(card);
     }
     if (!excluded.empty()) parts << tr("The deck leaves out: %1.").arg(CardList(excluded));
-    if (scan_.listing_cut) {
-      parts << tr("The folder holds more than %1 files or %2 folders; the folder's own files and "
-                  "those nearest to it were read, the rest was not.")
-                   .arg(kMaxListedFiles)
-                   .arg(kMaxListedFolders);
-    }
     if (!PreviewReady()) parts << tr("Reading the pictures...");
   }
   summary_->setText(parts.join(QLatin1Char(' ')));
@@ -620,7 +619,7 @@ void DeckImportDialog::ShowSummary() {
 void DeckImportDialog::UpdateButtons() {
   const bool importing = Importing();
   const bool has_cards = MissingCards(false).size() + MissingCards(true).size() < 78;
-  import_->setEnabled(!importing && PreviewReady() && has_cards &&
+  import_->setEnabled(!importing && PreviewReady() && has_cards && !scan_.listing_cut &&
                       !CleanDeckName(ToBytes(name_->text())).empty());
   for (QWidget* input : std::initializer_list<QWidget*>{folder_, browse_, name_, fill_, preview_}) {
     input->setEnabled(!importing);

@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QBuffer>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -79,6 +80,15 @@ class LiveFoldersTest : public QObject {
     const QString temp = ".syncthing." + name + ".tmp";
     app_->Write("database/" + temp, bytes);
     QVERIFY(QDir(app_->Path("database")).rename(temp, name));
+  }
+
+  // Back up and restore run on worker threads behind a box over the window, one step after the
+  // other: they are done once no box is shown.
+  bool BackupDone() const {
+    for (const QDialog* box : window_->findChildren<QDialog*>("BackupProgress")) {
+      if (box->isVisible()) return false;
+    }
+    return true;
   }
 
  private slots:
@@ -317,6 +327,7 @@ class LiveFoldersTest : public QObject {
     // From the File menu, as from the button.
     FileDialog::SetNextFileName(archive);
     Find<QAction>(*window_, "ActionBackUp")->trigger();
+    QTRY_VERIFY_WITH_TIMEOUT(BackupDone(), 10000);
     QVERIFY(QFile::exists(archive));
     const QStringList before = Items(list_);
     const QByteArray gleb = app_->Read("database/Gleb.srml");
@@ -329,6 +340,7 @@ class LiveFoldersTest : public QObject {
     FileDialog::SetNextFileName(archive);
     MessageBox::SetNextAnswer(QMessageBox::No);
     Click(*window_, "ButtonRestore");
+    QTRY_VERIFY_WITH_TIMEOUT(BackupDone(), 10000);
     const QStringList asked = MessageBox::TakeAskedQuestions();
     QCOMPARE(asked.size(), 1);
     QVERIFY(Items(list_).contains("Later"));
@@ -342,6 +354,7 @@ class LiveFoldersTest : public QObject {
     FileDialog::SetNextFileName(archive);
     MessageBox::SetNextAnswer(QMessageBox::Yes);
     Click(*window_, "ButtonRestore");
+    QTRY_VERIFY_WITH_TIMEOUT(BackupDone(), 10000);
     QCOMPARE(Items(list_), before);
     QCOMPARE(app_->Read("database/Gleb.srml"), gleb);
     // A second safety backup lies beside the archive, the first one kept.
@@ -356,6 +369,7 @@ class LiveFoldersTest : public QObject {
     }
     FileDialog::SetNextFileName(hostile);
     Click(*window_, "ButtonRestore");
+    QTRY_VERIFY_WITH_TIMEOUT(BackupDone(), 10000);
     const QStringList errors = MessageBox::TakeShownErrors();
     QCOMPARE(errors.size(), 1);
     QVERIFY2(errors.first().contains("goes up out of its folder"), qPrintable(errors.first()));
