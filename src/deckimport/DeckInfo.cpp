@@ -13,7 +13,7 @@ namespace {
 // A deck-info file of any sense is a few hundred bytes; an older one may be larger.
 constexpr std::uint64_t kReadAtMost = 64 * 1024;
 
-std::string OneLine(std::string_view value) {
+std::string InfoValueLine(std::string_view value) {
   std::string line(value);
   for (char& c : line) {
     if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = ' ';
@@ -41,7 +41,7 @@ std::string DeckInfoText(const DeckInfo& info) {
   for (const auto& [key, member] : kKeys) {
     // A deck of an older version wrote no numbering; it is left out when not known.
     if (member == &DeckInfo::numbering && info.numbering.empty()) continue;
-    lines.push_back(key + ("=" + OneLine(info.*member)));
+    lines.push_back(key + ("=" + InfoValueLine(info.*member)));
   }
   return JoinLines(lines);
 }
@@ -53,7 +53,7 @@ DeckInfo ParseDeckInfo(std::string_view text) {
     if (equals == std::string::npos) continue;
     const std::string key = Trim(std::string_view(line).substr(0, equals));
     for (const auto& [name, member] : kKeys) {
-      if (key == name) info.*member = OneLine(std::string_view(line).substr(equals + 1));
+      if (key == name) info.*member = InfoValueLine(std::string_view(line).substr(equals + 1));
     }
   }
   return info;

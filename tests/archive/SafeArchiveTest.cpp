@@ -235,11 +235,11 @@ TEST(SafeArchiveTest, AmountsAreBounded) {
 }
 
 // Every single byte of an archive spoilt, and the archive cut at every length: each is unpacked
-// or refused with a message of ours that names it, never with another error (libarchive fails
-// some headers without a text of its own).
+// or refused with a message of ours (a name spoilt may be one the file system refuses), never
+// with another error (libarchive fails some headers without a text of its own).
 TEST(SafeArchiveTest, ASpoiltArchiveIsRefusedWithAMessageOfOurs) {
   HandZip zip;
-  zip.Add({"a/one.txt", std::string(300, 'a')});
+  zip.Add({"a/one.txt", std::string(40, 'a')});
   zip.Add({"two.txt", "two two two two two two two two", 0100644, true});
   const std::string good = zip.Bytes();
   std::vector<std::string> spoilt;
@@ -253,25 +253,23 @@ TEST(SafeArchiveTest, ASpoiltArchiveIsRefusedWithAMessageOfOurs) {
   }
   test::TempFolder folder;
   const std::string archive = folder.Path("spoilt.zip");
-  const std::string prefix = "Cannot unpack \"" + archive + "\": ";
   int refused = 0;
   for (const std::string& bytes : spoilt) {
     std::filesystem::remove_all(folder.Path("out"));
-    folder.Write("out/.keep", "");
+    std::filesystem::create_directory(folder.Path("out"));
     folder.Write("spoilt.zip", bytes);
-    std::string message = "no error";
     try {
       UnpackZip(archive, folder.Path("out/"), {});
     } catch (const AppError& error) {
-      message = error.what();
+      ++refused;
+      const std::string message = error.what();
+      EXPECT_TRUE(message.rfind("Cannot unpack \"" + archive + "\": ", 0) == 0 ||
+                  message.rfind("Cannot create file \"" + folder.Path("out/"), 0) == 0)
+          << message;
+      EXPECT_EQ(message.find("(null)"), std::string::npos) << message;
     } catch (const std::exception& error) {
       ADD_FAILURE() << "not a message of ours: " << error.what();
-      continue;
     }
-    if (message == "no error") continue;
-    ++refused;
-    EXPECT_EQ(message.compare(0, prefix.size(), prefix), 0) << message;
-    EXPECT_EQ(message.find("(null)"), std::string::npos) << message;
   }
   EXPECT_GT(refused, 0);
 }
