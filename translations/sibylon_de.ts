@@ -159,6 +159,18 @@
         <source>The file &quot;%1&quot; is no meanings file: %2</source>
         <translation>Die Datei „%1“ ist keine Bedeutungsdatei: %2</translation>
     </message>
+    <message>
+        <source>Cannot unpack &quot;%1&quot;: it is no zip archive that can be read</source>
+        <translation>„%1“ kann nicht entpackt werden: es ist kein lesbares Zip-Archiv</translation>
+    </message>
+    <message>
+        <source>Cannot unpack &quot;%1&quot;: it is damaged</source>
+        <translation>„%1“ kann nicht entpackt werden: es ist beschädigt</translation>
+    </message>
+    <message>
+        <source>Cannot unpack &quot;%1&quot;: the entry &quot;%2&quot; is damaged</source>
+        <translation>„%1“ kann nicht entpackt werden: der Eintrag „%2“ ist beschädigt</translation>
+    </message>
 </context>
 <context>
     <name>CardGroupName</name>
@@ -1412,8 +1424,8 @@ Durch das importierte Deck ersetzen?</translation>
         <translation>Das Deck lässt aus: %1.</translation>
     </message>
     <message>
-        <source>The folder holds more than %1 files or %2 folders; the folder&apos;s own files and those nearest to it were read, the rest was not.</source>
-        <translation>Der Ordner enthält mehr als %1 Dateien oder %2 Ordner; gelesen wurden seine eigenen Dateien und die nächstgelegenen, der Rest nicht.</translation>
+        <source>The folder holds more than %1 files or %2 folders: nothing is imported from it. Choose the folder that holds the deck itself.</source>
+        <translation>Der Ordner enthält mehr als %1 Dateien oder %2 Ordner: aus ihm wird nichts importiert. Wählen Sie den Ordner, der das Deck selbst enthält.</translation>
     </message>
 </context>
 <context>
@@ -2565,6 +2577,10 @@ Der jetzige Stand ist bereits in „%3“ gesichert.</translation>
     <message>
         <source>Restore cancelled. What is there now is also saved in %1.</source>
         <translation>Wiederherstellung abgebrochen. Der jetzige Stand ist zusätzlich in %1 gesichert.</translation>
+    </message>
+    <message>
+        <source>Putting the backup in place…</source>
+        <translation>Die Sicherung wird eingesetzt…</translation>
     </message>
 </context>
 <context>

@@ -159,6 +159,18 @@
         <source>The file &quot;%1&quot; is no meanings file: %2</source>
         <translation>El archivo «%1» no es un archivo de significados: %2</translation>
     </message>
+    <message>
+        <source>Cannot unpack &quot;%1&quot;: it is no zip archive that can be read</source>
+        <translation>No se puede descomprimir «%1»: no es un archivo zip legible</translation>
+    </message>
+    <message>
+        <source>Cannot unpack &quot;%1&quot;: it is damaged</source>
+        <translation>No se puede descomprimir «%1»: está dañado</translation>
+    </message>
+    <message>
+        <source>Cannot unpack &quot;%1&quot;: the entry &quot;%2&quot; is damaged</source>
+        <translation>No se puede descomprimir «%1»: la entrada «%2» está dañada</translation>
+    </message>
 </context>
 <context>
     <name>CardGroupName</name>
@@ -1412,8 +1424,8 @@ Replace it with the imported deck?</source>
         <translation>La baraja omite: %1.</translation>
     </message>
     <message>
-        <source>The folder holds more than %1 files or %2 folders; the folder&apos;s own files and those nearest to it were read, the rest was not.</source>
-        <translation>La carpeta contiene más de %1 archivos o %2 carpetas; se leyeron sus propios archivos y los más cercanos, el resto no.</translation>
+        <source>The folder holds more than %1 files or %2 folders: nothing is imported from it. Choose the folder that holds the deck itself.</source>
+        <translation>La carpeta contiene más de %1 archivos o %2 carpetas: no se importa nada de ella. Elija la carpeta que contiene la baraja en sí.</translation>
     </message>
 </context>
 <context>
@@ -2565,6 +2577,10 @@ Lo que hay ahora ya está guardado en «%3».</translation>
     <message>
         <source>Restore cancelled. What is there now is also saved in %1.</source>
         <translation>Restauración cancelada. Lo que hay ahora también está guardado en %1.</translation>
+    </message>
+    <message>
+        <source>Putting the backup in place…</source>
+        <translation>Colocando la copia de seguridad…</translation>
     </message>
 </context>
 <context>

@@ -159,6 +159,18 @@
         <source>The file &quot;%1&quot; is no meanings file: %2</source>
         <translation>Le fichier « %1 » n’est pas un fichier de significations : %2</translation>
     </message>
+    <message>
+        <source>Cannot unpack &quot;%1&quot;: it is no zip archive that can be read</source>
+        <translation>Impossible de décompresser « %1 » : ce n’est pas une archive zip lisible</translation>
+    </message>
+    <message>
+        <source>Cannot unpack &quot;%1&quot;: it is damaged</source>
+        <translation>Impossible de décompresser « %1 » : elle est endommagée</translation>
+    </message>
+    <message>
+        <source>Cannot unpack &quot;%1&quot;: the entry &quot;%2&quot; is damaged</source>
+        <translation>Impossible de décompresser « %1 » : l’entrée « %2 » est endommagée</translation>
+    </message>
 </context>
 <context>
     <name>CardGroupName</name>
@@ -1412,8 +1424,8 @@ Le remplacer par le jeu importé ?</translation>
         <translation>Le jeu omet : %1.</translation>
     </message>
     <message>
-        <source>The folder holds more than %1 files or %2 folders; the folder&apos;s own files and those nearest to it were read, the rest was not.</source>
-        <translation>Le dossier contient plus de %1 fichiers ou %2 dossiers ; ses propres fichiers et les plus proches ont été lus, pas le reste.</translation>
+        <source>The folder holds more than %1 files or %2 folders: nothing is imported from it. Choose the folder that holds the deck itself.</source>
+        <translation>Le dossier contient plus de %1 fichiers ou %2 dossiers : rien n’en est importé. Choisissez le dossier qui contient le jeu lui-même.</translation>
     </message>
 </context>
 <context>
@@ -2565,6 +2577,10 @@ Ce qui existe maintenant est déjà enregistré dans « %3 ».</translation>
     <message>
         <source>Restore cancelled. What is there now is also saved in %1.</source>
         <translation>Restauration annulée. Ce qui existe maintenant est aussi enregistré dans %1.</translation>
+    </message>
+    <message>
+        <source>Putting the backup in place…</source>
+        <translation>Mise en place de la sauvegarde…</translation>
     </message>
 </context>
 <context>

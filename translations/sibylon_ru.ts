@@ -159,6 +159,18 @@
         <source>The file &quot;%1&quot; is no meanings file: %2</source>
         <translation>Файл «%1» не является файлом значений: %2</translation>
     </message>
+    <message>
+        <source>Cannot unpack &quot;%1&quot;: it is no zip archive that can be read</source>
+        <translation>Не удаётся распаковать &quot;%1&quot;: это не читаемый архив zip</translation>
+    </message>
+    <message>
+        <source>Cannot unpack &quot;%1&quot;: it is damaged</source>
+        <translation>Не удаётся распаковать &quot;%1&quot;: архив повреждён</translation>
+    </message>
+    <message>
+        <source>Cannot unpack &quot;%1&quot;: the entry &quot;%2&quot; is damaged</source>
+        <translation>Не удаётся распаковать &quot;%1&quot;: элемент &quot;%2&quot; повреждён</translation>
+    </message>
 </context>
 <context>
     <name>CardGroupName</name>
@@ -1412,8 +1424,8 @@ Replace it with the imported deck?</source>
         <translation>Колода намеренно пропускает: %1.</translation>
     </message>
     <message>
-        <source>The folder holds more than %1 files or %2 folders; the folder&apos;s own files and those nearest to it were read, the rest was not.</source>
-        <translation>В папке больше %1 файлов или %2 папок; прочитаны файлы самой папки и ближайшие к ней, остальные нет.</translation>
+        <source>The folder holds more than %1 files or %2 folders: nothing is imported from it. Choose the folder that holds the deck itself.</source>
+        <translation>В папке больше %1 файлов или %2 папок: из неё ничего не импортируется. Выберите папку, в которой лежит сама колода.</translation>
     </message>
 </context>
 <context>
@@ -2565,6 +2577,10 @@ What is there now has been saved to &quot;%3&quot;.</source>
     <message>
         <source>Restore cancelled. What is there now is also saved in %1.</source>
         <translation>Восстановление отменено. То, что есть сейчас, сохранено также в %1.</translation>
+    </message>
+    <message>
+        <source>Putting the backup in place…</source>
+        <translation>Резервная копия устанавливается на место…</translation>
     </message>
 </context>
 <context>
