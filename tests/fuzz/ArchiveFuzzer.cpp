@@ -41,11 +41,16 @@ std::size_t CountTree(const std::string& folder) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace sibylon;
-  static const std::string work = [] {
-    std::string pattern = "/tmp/sibylon-archive-fuzz-XXXXXX";
-    if (::mkdtemp(pattern.data()) == nullptr) std::abort();
-    return pattern + "/";
-  }();
+  // One folder for the whole run, removed when the run ends.
+  static const struct WorkFolder {
+    std::string path = [] {
+      std::string pattern = "/tmp/sibylon-archive-fuzz-XXXXXX";
+      if (::mkdtemp(pattern.data()) == nullptr) std::abort();
+      return pattern + "/";
+    }();
+    ~WorkFolder() { RemoveFolderTree(path); }
+  } folder;
+  const std::string& work = folder.path;
   const std::string archive = work + "in.zip";
   const std::string target = work + "out/";
   {
