@@ -734,13 +734,13 @@ bool RestoreInterrupted(const std::string& root) { return Exists(JournalPath(roo
 
 bool RecoverInterruptedRestore(const std::string& root) {
   const std::string journal = JournalPath(root);
-  std::string text;
+  if (!Exists(journal)) return true;
+  std::optional<RestorePlan> plan;
   try {
-    text = ReadFileBytesAtMost(journal, 64 * 1024);
+    plan = ReadJournal(root, ReadFileBytesAtMost(journal, 64 * 1024));
   } catch (const AppError&) {
-    return !Exists(journal);
+    // Not a regular file of a journal's size: none of ours.
   }
-  const std::optional<RestorePlan> plan = ReadJournal(root, text);
   if (!plan) {
     // No journal of ours: nothing of it is followed, and it no longer keeps the start from
     // clearing temporary folders.

@@ -280,8 +280,8 @@ TEST(BackupTest, ARestoreKilledAtAnyStepIsFinishedAtTheNextStart) {
 // xfiles/) moves nothing and is removed.
 TEST(BackupTest, AForeignRestoreJournalMovesNothing) {
   const std::string journal = "xfiles/" + std::string(kRestoreJournalName);
-  for (const std::string text : {
-           "sibylon-restore 1\nstaging ../../outside\naside .x.sibylon-tmp-abcdef\n"
+  for (const std::string& text : std::vector<std::string>{
+           "sibylon-restore 1\nstaging ../outside\naside .x.sibylon-tmp-abcdef\n"
            "folder database\n",
            "sibylon-restore 1\nstaging .a.sibylon-tmp-abcdef\naside .b.sibylon-tmp-abcdef\n"
            "folder ../secret\n",
@@ -291,6 +291,8 @@ TEST(BackupTest, AForeignRestoreJournalMovesNothing) {
            // Ours, from a machine whose staging folders are not here: nothing to move.
            "sibylon-restore 1\nstaging .a.sibylon-tmp-abcdef\naside .b.sibylon-tmp-abcdef\n"
            "folder database\nfile xfiles/sibylon.dll\n",
+           // Larger than any journal.
+           "sibylon-restore 1\n" + std::string(70000, '#'),
        }) {
     test::TempFolder app;
     FillAppFolder(app);
