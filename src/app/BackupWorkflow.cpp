@@ -56,6 +56,7 @@ class WorkBox : public QDialog {
     setWindowTitle(title);
     setWindowModality(Qt::WindowModal);
     auto* layout = new QVBoxLayout(this);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
     auto* text = new QLabel(label, this);
     layout->addWidget(text);
     bar_ = new QProgressBar(this);
