@@ -39,7 +39,8 @@ for target in "${targets[@]}"; do
       seeds=("$root/tests/golden/reading-page/all-options/page.html"
              "$root/tests/fuzz/seeds/hostile-page.html") ;;
     JournalIndexEntry) seeds=("$root/tests/fuzz/seeds/journal-index-entry.bin") ;;
-    Archive) seeds=("$root/tests/fixtures/backup/format1.zip") ;;
+    Archive)
+      seeds=("$root/tests/fixtures/backup/format1.zip" "$root/tests/fixtures/archive/damaged-header.zip") ;;
     BackupManifest) seeds=("$root/tests/fuzz/seeds/backup-manifest.toml") ;;
     *) seeds=() ;;
   esac

@@ -234,44 +234,14 @@ TEST(SafeArchiveTest, AmountsAreBounded) {
             std::string::npos);
 }
 
-// Every single byte of an archive spoilt, and the archive cut at every length: each is unpacked
-// or refused with a message of ours (a name spoilt may be one the file system refuses), never
-// with another error (libarchive fails some headers without a text of its own).
-TEST(SafeArchiveTest, ASpoiltArchiveIsRefusedWithAMessageOfOurs) {
-  HandZip zip;
-  zip.Add({"a/one.txt", std::string(40, 'a')});
-  zip.Add({"two.txt", "two two two two two two two two", 0100644, true});
-  const std::string good = zip.Bytes();
-  std::vector<std::string> spoilt;
-  for (std::size_t at = 0; at < good.size(); ++at) {
-    for (const char value : {'\x00', '\xff', static_cast<char>(good[at] ^ 0x01)}) {
-      std::string bytes = good;
-      bytes[at] = value;
-      spoilt.push_back(bytes);
-    }
-    spoilt.push_back(good.substr(0, at));
-  }
+// libarchive fails to read some spoilt headers without a text of its own: the archive is said to
+// be damaged all the same.
+TEST(SafeArchiveTest, AHeaderThatFailsWithoutAReasonIsSaidToBeDamaged) {
   test::TempFolder folder;
-  const std::string archive = folder.Path("spoilt.zip");
-  int refused = 0;
-  for (const std::string& bytes : spoilt) {
-    std::filesystem::remove_all(folder.Path("out"));
-    std::filesystem::create_directory(folder.Path("out"));
-    folder.Write("spoilt.zip", bytes);
-    try {
-      UnpackZip(archive, folder.Path("out/"), {});
-    } catch (const AppError& error) {
-      ++refused;
-      const std::string message = error.what();
-      EXPECT_TRUE(message.rfind("Cannot unpack \"" + archive + "\": ", 0) == 0 ||
-                  message.rfind("Cannot create file \"" + folder.Path("out/"), 0) == 0)
-          << message;
-      EXPECT_EQ(message.find("(null)"), std::string::npos) << message;
-    } catch (const std::exception& error) {
-      ADD_FAILURE() << "not a message of ours: " << error.what();
-    }
-  }
-  EXPECT_GT(refused, 0);
+  folder.Write("out/.keep", "");
+  const std::string damaged = SIBYLON_FIXTURES "/archive/damaged-header.zip";
+  EXPECT_EQ(ErrorOf([&] { UnpackZip(damaged, folder.Path("out/"), {}); }),
+            "Cannot unpack \"" + damaged + "\": it is damaged");
 }
 
 // The zips the program writes: stored, the first entry's name at byte 30 and its text at 38 (the
