@@ -112,9 +112,10 @@ void RunInBackground(QWidget* parent, const QString& title, const QString& label
   auto* box = new WorkBox(parent, title, label, can_cancel, state);
   auto* watcher = new QFutureWatcher<WorkResult>(box);
   QObject::connect(watcher, &QFutureWatcherBase::finished, box,
-                   [box, watcher, state, finished = std::move(finished)] {
-                     WorkResult result = watcher->result();
-                     if (state->cancel) result.done = false;
+                   [box, watcher, finished = std::move(finished)] {
+                     // What the work did is what it says: a Cancel that came after its end
+                     // changed nothing.
+                     const WorkResult result = watcher->result();
                      box->hide();
                      box->deleteLater();
                      finished(result);

@@ -327,6 +327,9 @@ class LiveFoldersTest : public QObject {
     // From the File menu, as from the button.
     FileDialog::SetNextFileName(archive);
     Find<QAction>(*window_, "ActionBackUp")->trigger();
+    // The command returned at once: the window's thread waits in no loop of its own, the box
+    // stays until the result arrives through the event loop.
+    QVERIFY(!BackupDone());
     QTRY_VERIFY_WITH_TIMEOUT(BackupDone(), 10000);
     QVERIFY(QFile::exists(archive));
     const QStringList before = Items(list_);
