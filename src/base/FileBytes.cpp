@@ -44,10 +44,11 @@ std::string ReadFileBytes(const std::string& path) {
 namespace {
 
 // Reads a regular file, at most `max_bytes` of it; with `whole`, a longer file is refused before
-// anything is read.
-std::string ReadRegularFile(const std::string& path, std::uint64_t max_bytes, bool whole) {
+// anything is read. `flags` are added to the open's.
+std::string ReadRegularFile(const std::string& path, std::uint64_t max_bytes, bool whole,
+                            int flags = 0) {
   // O_NONBLOCK: opening a FIFO for reading would wait for a writer.
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY | flags);
   if (fd < 0) throw CannotOpenFile(path, errno);
   struct stat info;
   if (::fstat(fd, &info) != 0) {
@@ -96,6 +97,10 @@ std::string ReadFileBytesAtMost(const std::string& path, std::uint64_t max_bytes
 
 std::string ReadFileStart(const std::string& path, std::uint64_t max_bytes) {
   return ReadRegularFile(path, max_bytes, false);
+}
+
+std::string ReadUnlinkedFileBytesAtMost(const std::string& path, std::uint64_t max_bytes) {
+  return ReadRegularFile(path, max_bytes, true, O_NOFOLLOW);
 }
 
 AppError TooLargeToRead(const std::string& path, std::uint64_t size, std::uint64_t max_bytes) {
