@@ -3,6 +3,7 @@
 // changes made behind the program's back, deleting to the trash with Undo, photos and extra cards,
 // the exports, and a stored reading that opens by its own file whatever its name.
 
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include <QCheckBox>
@@ -574,7 +575,7 @@ class JournalNotesTest : public QObject {
     QVERIFY(picture.save(app_.Path("private.png"), "PNG"));
     QVERIFY(QFile::link(app_.Path("private.png"), folder + "link.png"));
     QCOMPARE(::mkfifo(QFile::encodeName(folder + "fifo.png").constData(), 0600), 0);
-    app_.Write("database/photos/Hostile.srml/bomb.svgz", test::GzipBomb(256));
+    app_.Write("database/photos/Hostile.srml/bomb.svgz", test::GzipBomb(1024));
     // Noise does not compress: over the size the window's thread draws itself.
     QImage large(1000, 1000, QImage::Format_RGB32);
     for (int y = 0; y < large.height(); ++y) {
@@ -584,6 +585,12 @@ class JournalNotesTest : public QObject {
     QVERIFY(large.save(folder + "large.png", "PNG"));
     QVERIFY(QFileInfo(folder + "large.png").size() > 512 * 1024);
 
+    const auto peak_megabytes = [] {
+      rusage usage{};
+      getrusage(RUSAGE_SELF, &usage);
+      return usage.ru_maxrss / 1024;
+    };
+    const long peak_before = peak_megabytes();
     QTRY_VERIFY(SelectInJournal("Hostile.srml"));
     JournalPane* pane = JournalsPane();
     auto* photos = Find<QListWidget>(*pane, "JournalPhotos");
@@ -595,6 +602,8 @@ class JournalNotesTest : public QObject {
       QTRY_COMPARE(photos->item(row)->toolTip(), photos->item(row)->text() + " (cannot be shown)");
       QVERIFY(photos->item(row)->icon().isNull());
     }
+    // The bomb was inflated no further than its bound (1 GB whole).
+    QVERIFY(peak_megabytes() - peak_before < 512);
     // Opened full size: the large photo comes from the worker, the link is not followed.
     for (const auto& [row, shown] : {std::pair{3, true}, std::pair{0, false}}) {
       QTest::mouseClick(photos->viewport(), Qt::LeftButton, {},

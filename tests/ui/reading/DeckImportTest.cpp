@@ -720,23 +720,24 @@ class DeckImportTest : public QObject {
     dialog.reset();  // closing never ends the program
   }
 
-  // A compressed SVG of 2 GB inflated, some megabytes as a file: refused before any decoder
-  // inflates it, so reading the folder does not take the gigabytes.
+  // A compressed SVG (under a plain SVG's name: the content tells the format) of 2 GB inflated,
+  // some megabytes as a file: refused before any decoder inflates it, so reading the folder does
+  // not take the gigabytes.
   void ACompressedSvgBombIsRefusedBeforeItIsInflated() {
     QTemporaryDir source;
     for (int position = 0; position < 78; ++position) {
       WritePicture(source.path() + "/" + Two(position) + ".jpg", position + 1);
     }
-    QFile::remove(source.path() + "/08.jpg");
-    WriteBytes(source.path() + "/08.svgz", test::GzipBomb(2048));
+    QFile::remove(source.path() + "/12.jpg");
+    WriteBytes(source.path() + "/12.svg", test::GzipBomb(2048));
     test::TestAppFolder app;
     auto dialog = std::make_unique<DeckImportDialog>(app.App().Path(kCardsFolder), Titles());
     dialog->show();
     const long resident_before = ResidentMegabytes();
     ReadFolder(*dialog, source.path());
     QVERIFY(MaxResidentMegabytes() - resident_before < 1000);
-    QVERIFY2(PreviewFile(*dialog, 8).contains("Compressed SVG pictures are not read"),
-             qPrintable(PreviewFile(*dialog, 8)));
+    QVERIFY2(PreviewFile(*dialog, 12).contains("Compressed SVG pictures are not read"),
+             qPrintable(PreviewFile(*dialog, 12)));
     dialog.reset();
   }
 
