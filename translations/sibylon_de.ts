@@ -159,6 +159,10 @@
         <source>The file &quot;%1&quot; is no meanings file: %2</source>
         <translation>Die Datei „%1“ ist keine Bedeutungsdatei: %2</translation>
     </message>
+    <message>
+        <source>The photo &quot;%1&quot; is too large (%2; a photo can be at most %3)</source>
+        <translation>Das Foto „%1“ ist zu groß (%2; ein Foto darf höchstens %3 groß sein)</translation>
+    </message>
 </context>
 <context>
     <name>CardGroupName</name>
@@ -376,6 +380,25 @@ Sollen sie neben Ihren eigenen hinzugefügt werden? Nichts von Ihnen wird ersetz
     <message>
         <source>Name</source>
         <translation>Name</translation>
+    </message>
+</context>
+<context>
+    <name>PhotoImage</name>
+    <message>
+        <source>The compressed picture would inflate to more than %1, so it is not drawn.</source>
+        <translation>Das komprimierte Bild würde entpackt mehr als %1 belegen und wird daher nicht gezeichnet.</translation>
+    </message>
+    <message>
+        <source>The compressed picture is damaged.</source>
+        <translation>Das komprimierte Bild ist beschädigt.</translation>
+    </message>
+    <message>
+        <source>The picture&apos;s format is not known.</source>
+        <translation>Das Format des Bildes ist unbekannt.</translation>
+    </message>
+    <message>
+        <source>The SVG picture is larger than %1, so it is not drawn.</source>
+        <translation>Das SVG-Bild ist größer als %1 und wird daher nicht gezeichnet.</translation>
     </message>
 </context>
 <context>
@@ -2133,6 +2156,14 @@ Durch das importierte Deck ersetzen?</translation>
         <source>Add Card</source>
         <translation>Karte hinzufügen</translation>
     </message>
+    <message>
+        <source>Copying the photo</source>
+        <translation>Foto wird kopiert</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no picture that can be shown, so it is not added as a photo.</source>
+        <translation>„%1“ ist kein Bild, das angezeigt werden kann, und wird daher nicht als Foto hinzugefügt.</translation>
+    </message>
 </context>
 <context>
     <name>sibylon::LinkLabel</name>
@@ -2566,6 +2597,10 @@ Der jetzige Stand ist bereits in „%3“ gesichert.</translation>
         <source>Restore cancelled. What is there now is also saved in %1.</source>
         <translation>Wiederherstellung abgebrochen. Der jetzige Stand ist zusätzlich in %1 gesichert.</translation>
     </message>
+    <message>
+        <source>The other version (%1) is no reading, so it cannot be kept.</source>
+        <translation>Die andere Version (%1) ist keine Legung und kann daher nicht behalten werden.</translation>
+    </message>
 </context>
 <context>
     <name>sibylon::NewSpreadPage</name>
@@ -2623,6 +2658,10 @@ Der jetzige Stand ist bereits in „%3“ gesichert.</translation>
     <message>
         <source>Close</source>
         <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Loading the photo…</source>
+        <translation>Foto wird geladen…</translation>
     </message>
 </context>
 <context>

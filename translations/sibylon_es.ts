@@ -159,6 +159,10 @@
         <source>The file &quot;%1&quot; is no meanings file: %2</source>
         <translation>El archivo «%1» no es un archivo de significados: %2</translation>
     </message>
+    <message>
+        <source>The photo &quot;%1&quot; is too large (%2; a photo can be at most %3)</source>
+        <translation>La foto «%1» es demasiado grande (%2; una foto puede ocupar como máximo %3)</translation>
+    </message>
 </context>
 <context>
     <name>CardGroupName</name>
@@ -376,6 +380,25 @@ Add them beside yours? Nothing of yours is replaced or removed. The default card
     <message>
         <source>Name</source>
         <translation>Nombre</translation>
+    </message>
+</context>
+<context>
+    <name>PhotoImage</name>
+    <message>
+        <source>The compressed picture would inflate to more than %1, so it is not drawn.</source>
+        <translation>La imagen comprimida ocuparía más de %1 al descomprimirse, así que no se dibuja.</translation>
+    </message>
+    <message>
+        <source>The compressed picture is damaged.</source>
+        <translation>La imagen comprimida está dañada.</translation>
+    </message>
+    <message>
+        <source>The picture&apos;s format is not known.</source>
+        <translation>El formato de la imagen es desconocido.</translation>
+    </message>
+    <message>
+        <source>The SVG picture is larger than %1, so it is not drawn.</source>
+        <translation>La imagen SVG ocupa más de %1, así que no se dibuja.</translation>
     </message>
 </context>
 <context>
@@ -2133,6 +2156,14 @@ Replace it with the imported deck?</source>
         <source>Add Card</source>
         <translation>Añadir carta</translation>
     </message>
+    <message>
+        <source>Copying the photo</source>
+        <translation>Copiando la foto</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no picture that can be shown, so it is not added as a photo.</source>
+        <translation>«%1» no es una imagen que se pueda mostrar, así que no se añade como foto.</translation>
+    </message>
 </context>
 <context>
     <name>sibylon::LinkLabel</name>
@@ -2566,6 +2597,10 @@ Lo que hay ahora ya está guardado en «%3».</translation>
         <source>Restore cancelled. What is there now is also saved in %1.</source>
         <translation>Restauración cancelada. Lo que hay ahora también está guardado en %1.</translation>
     </message>
+    <message>
+        <source>The other version (%1) is no reading, so it cannot be kept.</source>
+        <translation>La otra versión (%1) no es una tirada, así que no se puede conservar.</translation>
+    </message>
 </context>
 <context>
     <name>sibylon::NewSpreadPage</name>
@@ -2623,6 +2658,10 @@ Lo que hay ahora ya está guardado en «%3».</translation>
     <message>
         <source>Close</source>
         <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Loading the photo…</source>
+        <translation>Cargando la foto…</translation>
     </message>
 </context>
 <context>

@@ -159,6 +159,10 @@
         <source>The file &quot;%1&quot; is no meanings file: %2</source>
         <translation>Le fichier « %1 » n’est pas un fichier de significations : %2</translation>
     </message>
+    <message>
+        <source>The photo &quot;%1&quot; is too large (%2; a photo can be at most %3)</source>
+        <translation>La photo « %1 » est trop volumineuse (%2 ; une photo peut faire au plus %3)</translation>
+    </message>
 </context>
 <context>
     <name>CardGroupName</name>
@@ -376,6 +380,25 @@ Les ajouter à côté des vôtres ? Rien de ce qui vous appartient n’est rempl
     <message>
         <source>Name</source>
         <translation>Nom</translation>
+    </message>
+</context>
+<context>
+    <name>PhotoImage</name>
+    <message>
+        <source>The compressed picture would inflate to more than %1, so it is not drawn.</source>
+        <translation>L&apos;image compressée dépasserait %1 une fois décompressée ; elle n&apos;est donc pas affichée.</translation>
+    </message>
+    <message>
+        <source>The compressed picture is damaged.</source>
+        <translation>L&apos;image compressée est endommagée.</translation>
+    </message>
+    <message>
+        <source>The picture&apos;s format is not known.</source>
+        <translation>Le format de l&apos;image est inconnu.</translation>
+    </message>
+    <message>
+        <source>The SVG picture is larger than %1, so it is not drawn.</source>
+        <translation>L&apos;image SVG dépasse %1 ; elle n&apos;est donc pas affichée.</translation>
     </message>
 </context>
 <context>
@@ -2133,6 +2156,14 @@ Le remplacer par le jeu importé ?</translation>
         <source>Add Card</source>
         <translation>Ajouter une carte</translation>
     </message>
+    <message>
+        <source>Copying the photo</source>
+        <translation>Copie de la photo</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no picture that can be shown, so it is not added as a photo.</source>
+        <translation>« %1 » n&apos;est pas une image affichable ; elle n&apos;est donc pas ajoutée comme photo.</translation>
+    </message>
 </context>
 <context>
     <name>sibylon::LinkLabel</name>
@@ -2566,6 +2597,10 @@ Ce qui existe maintenant est déjà enregistré dans « %3 ».</translation>
         <source>Restore cancelled. What is there now is also saved in %1.</source>
         <translation>Restauration annulée. Ce qui existe maintenant est aussi enregistré dans %1.</translation>
     </message>
+    <message>
+        <source>The other version (%1) is no reading, so it cannot be kept.</source>
+        <translation>L&apos;autre version (%1) n&apos;est pas un tirage ; elle ne peut donc pas être conservée.</translation>
+    </message>
 </context>
 <context>
     <name>sibylon::NewSpreadPage</name>
@@ -2623,6 +2658,10 @@ Ce qui existe maintenant est déjà enregistré dans « %3 ».</translation>
     <message>
         <source>Close</source>
         <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Loading the photo…</source>
+        <translation>Chargement de la photo…</translation>
     </message>
 </context>
 <context>

@@ -159,6 +159,10 @@
         <source>The file &quot;%1&quot; is no meanings file: %2</source>
         <translation>Файл «%1» не является файлом значений: %2</translation>
     </message>
+    <message>
+        <source>The photo &quot;%1&quot; is too large (%2; a photo can be at most %3)</source>
+        <translation>Фотография «%1» слишком велика (%2; фотография может занимать не более %3)</translation>
+    </message>
 </context>
 <context>
     <name>CardGroupName</name>
@@ -376,6 +380,25 @@ Add them beside yours? Nothing of yours is replaced or removed. The default card
     <message>
         <source>Name</source>
         <translation>Имя</translation>
+    </message>
+</context>
+<context>
+    <name>PhotoImage</name>
+    <message>
+        <source>The compressed picture would inflate to more than %1, so it is not drawn.</source>
+        <translation>Сжатое изображение после распаковки заняло бы больше %1, поэтому оно не показывается.</translation>
+    </message>
+    <message>
+        <source>The compressed picture is damaged.</source>
+        <translation>Сжатое изображение повреждено.</translation>
+    </message>
+    <message>
+        <source>The picture&apos;s format is not known.</source>
+        <translation>Формат изображения неизвестен.</translation>
+    </message>
+    <message>
+        <source>The SVG picture is larger than %1, so it is not drawn.</source>
+        <translation>Изображение SVG больше %1, поэтому оно не показывается.</translation>
     </message>
 </context>
 <context>
@@ -2133,6 +2156,14 @@ Replace it with the imported deck?</source>
         <source>Add Card</source>
         <translation>Добавить карту</translation>
     </message>
+    <message>
+        <source>Copying the photo</source>
+        <translation>Копирование фотографии</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no picture that can be shown, so it is not added as a photo.</source>
+        <translation>«%1» — не изображение, которое можно показать, поэтому оно не добавлено как фотография.</translation>
+    </message>
 </context>
 <context>
     <name>sibylon::LinkLabel</name>
@@ -2566,6 +2597,10 @@ What is there now has been saved to &quot;%3&quot;.</source>
         <source>Restore cancelled. What is there now is also saved in %1.</source>
         <translation>Восстановление отменено. То, что есть сейчас, сохранено также в %1.</translation>
     </message>
+    <message>
+        <source>The other version (%1) is no reading, so it cannot be kept.</source>
+        <translation>Другая версия (%1) не является раскладом, поэтому её нельзя сохранить.</translation>
+    </message>
 </context>
 <context>
     <name>sibylon::NewSpreadPage</name>
@@ -2623,6 +2658,10 @@ What is there now has been saved to &quot;%3&quot;.</source>
     <message>
         <source>Close</source>
         <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Loading the photo…</source>
+        <translation>Загрузка фотографии…</translation>
     </message>
 </context>
 <context>
