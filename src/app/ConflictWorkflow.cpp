@@ -15,6 +15,7 @@
 #include "database/JournalEntry.h"
 #include "database/ReadingVersions.h"
 #include "database/ReadingsDatabase.h"
+#include "srml/StoredReading.h"
 #include "ui/database/ConflictDialog.h"
 #include "ui/database/DatabasePage.h"
 #include "ui/database/JournalPage.h"
@@ -58,8 +59,8 @@ bool MainWindow::ResolveConflictIn(const std::string& folder, const std::string&
   const std::string copy = folder + copy_name;
   // Both may come from another machine: read with a bound, the copy only where it is a regular
   // file itself (a link could lead to any file of this machine).
-  const std::string file_bytes = ReadFileBytesAtMost(file, kMaxReadingVersionBytes);
-  const std::string copy_bytes = ReadUnlinkedFileBytesAtMost(copy, kMaxReadingVersionBytes);
+  const std::string file_bytes = ReadFileBytesAtMost(file, kMaxReadingFileBytes);
+  const std::string copy_bytes = ReadUnlinkedFileBytesAtMost(copy, kMaxReadingFileBytes);
   const ConflictDialog::Choice choice =
       ConflictDialog::Ask(tr("Resolve Conflict"), ToQString(name), file_bytes, ToQString(copy_name),
                           copy_bytes, can_merge, this);
@@ -83,9 +84,9 @@ bool MainWindow::ResolveConflictIn(const std::string& folder, const std::string&
       if (!can_merge) return false;
       // Merged with the file as it is now (it may have changed while the dialog was open), and
       // written only where the copy adds anything; the copy's bytes stay in the trash.
-      const Lines now = SplitLines(ReadFileBytesAtMost(file, kMaxReadingVersionBytes));
+      const Lines now = SplitLines(ReadFileBytesAtMost(file, kMaxReadingFileBytes));
       const Lines merged = MergeReadingVersions(
-          now, SplitLines(ReadUnlinkedFileBytesAtMost(copy, kMaxReadingVersionBytes)));
+          now, SplitLines(ReadUnlinkedFileBytesAtMost(copy, kMaxReadingFileBytes)));
       if (merged != now) SaveToFile(file, JoinLines(merged));
       TrashVersion(copy);
       return true;

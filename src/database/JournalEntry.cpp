@@ -21,6 +21,7 @@
 #include "deck/CardCatalogue.h"
 #include "reading/MarkupText.h"
 #include "srml/SectionReader.h"
+#include "srml/StoredReading.h"
 
 namespace sibylon {
 namespace {
@@ -403,7 +404,7 @@ std::optional<JournalEntry> ReadEntry(const std::string& folder, const std::stri
   const std::int64_t file_minute = known ? LocalMinute(static_cast<std::time_t>(time_s)) : 0;
   JournalEntry entry;
   try {
-    const std::string bytes = ReadFileBytes(path);
+    const std::string bytes = ReadFileBytesAtMost(path, kMaxReadingFileBytes);
     entry = JournalEntryOf(file, SplitLineViews(bytes), file_minute);
   } catch (const AppError& error) {
     if (::access(path.c_str(), F_OK) != 0 && errno == ENOENT) return std::nullopt;

@@ -1,14 +1,8 @@
 #pragma once
 
-#include <cstdint>
-
 #include "base/TextLines.h"
 
 namespace sibylon {
-
-// What a version of a stored reading (or of another file a sync tool kept twice) can be: a reading
-// of many cards with every note a user writes is well below a megabyte.
-inline constexpr std::uint64_t kMaxReadingVersionBytes = 16 * 1024 * 1024;
 
 // Two versions of one stored reading that a sync tool kept (the file under its name and a
 // conflict copy), merged into one: the file's document, with what the copy added besides:

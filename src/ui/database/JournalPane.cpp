@@ -335,7 +335,10 @@ void JournalPane::ShowUnstored(const std::string& deck) {
 void JournalPane::ChangedOnDisk(const std::string& file) {
   if (file_.empty() || file != file_) return;
   try {
-    if (ReadFileBytes(edits_->Folder() + file) == reading_.Bytes() && !reading_.Empty()) return;
+    if (ReadFileBytesAtMost(edits_->Folder() + file, kMaxReadingFileBytes) == reading_.Bytes() &&
+        !reading_.Empty()) {
+      return;
+    }
   } catch (const AppError&) {
     // Gone: shown as such below.
   }
