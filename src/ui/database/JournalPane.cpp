@@ -218,8 +218,9 @@ JournalPane::JournalPane(ReadingEdits* edits, Offers offers, QWidget* parent)
   copy_progress_->setAccessibleName(tr("Copying the photo"));
   copy_progress_->setRange(0, 100);
   copy_progress_->hide();
-  photo_buttons->addWidget(copy_progress_, 1);
   layout->addLayout(photo_buttons);
+  // A row of its own under the buttons: beside them it would widen the pane.
+  layout->addWidget(copy_progress_);
 
   layout->addWidget(NamedLabel("JournalExtraCardsLabel", tr("Extra cards:"), form_));
   extra_cards_ = NamedList("JournalExtraCards", form_);
