@@ -1094,6 +1094,10 @@ Sollen sie neben Ihren eigenen hinzugefügt werden? Nichts von Ihnen wird ersetz
         <source>Learned: %1 of %2. Due today: %3.</source>
         <translation>Gelernt: %1 von %2. Heute fällig: %3.</translation>
     </message>
+    <message>
+        <source>The practice progress cannot be read: %1</source>
+        <translation>Der Übungsfortschritt kann nicht gelesen werden: %1</translation>
+    </message>
 </context>
 <context>
     <name>sibylon::ConflictDialog</name>

@@ -1094,6 +1094,10 @@ Add them beside yours? Nothing of yours is replaced or removed. The default card
         <source>Learned: %1 of %2. Due today: %3.</source>
         <translation>Aprendidas: %1 de %2. Para hoy: %3.</translation>
     </message>
+    <message>
+        <source>The practice progress cannot be read: %1</source>
+        <translation>No se puede leer el progreso de la práctica: %1</translation>
+    </message>
 </context>
 <context>
     <name>sibylon::ConflictDialog</name>

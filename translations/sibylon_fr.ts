@@ -1094,6 +1094,10 @@ Les ajouter à côté des vôtres ? Rien de ce qui vous appartient n’est rempl
         <source>Learned: %1 of %2. Due today: %3.</source>
         <translation>Apprises : %1 sur %2. À revoir aujourd’hui : %3.</translation>
     </message>
+    <message>
+        <source>The practice progress cannot be read: %1</source>
+        <translation>La progression des exercices ne peut pas être lue : %1</translation>
+    </message>
 </context>
 <context>
     <name>sibylon::ConflictDialog</name>

@@ -1094,6 +1094,10 @@ Add them beside yours? Nothing of yours is replaced or removed. The default card
         <source>Learned: %1 of %2. Due today: %3.</source>
         <translation>Выучено: %1 из %2. На сегодня: %3.</translation>
     </message>
+    <message>
+        <source>The practice progress cannot be read: %1</source>
+        <translation>Прогресс упражнений не удаётся прочитать: %1</translation>
+    </message>
 </context>
 <context>
     <name>sibylon::ConflictDialog</name>
