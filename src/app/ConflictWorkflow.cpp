@@ -12,8 +12,10 @@
 #include "base/TextLines.h"
 #include "base/TextReplace.h"
 #include "base/UserText.h"
+#include "database/JournalEntry.h"
 #include "database/ReadingVersions.h"
 #include "database/ReadingsDatabase.h"
+#include "srml/StoredReading.h"
 #include "ui/database/ConflictDialog.h"
 #include "ui/database/DatabasePage.h"
 #include "ui/database/JournalPage.h"
@@ -55,8 +57,10 @@ bool MainWindow::ResolveConflictIn(const std::string& folder, const std::string&
                                    const std::string& copy_name, bool can_merge) {
   const std::string file = folder + name;
   const std::string copy = folder + copy_name;
-  const std::string file_bytes = ReadFileBytes(file);
-  const std::string copy_bytes = ReadFileBytes(copy);
+  // Both may come from another machine: read with a bound, the copy only where it is a regular
+  // file itself (a link could lead to any file of this machine).
+  const std::string file_bytes = ReadFileBytesAtMost(file, kMaxReadingFileBytes);
+  const std::string copy_bytes = ReadUnlinkedFileBytesAtMost(copy, kMaxReadingFileBytes);
   const ConflictDialog::Choice choice =
       ConflictDialog::Ask(tr("Resolve Conflict"), ToQString(name), file_bytes, ToQString(copy_name),
                           copy_bytes, can_merge, this);
@@ -65,6 +69,11 @@ bool MainWindow::ResolveConflictIn(const std::string& folder, const std::string&
       TrashVersion(copy);
       return true;
     case ConflictDialog::kKeepCopy:
+      // A version that is no reading never takes the reading's place.
+      if (can_merge && !JournalEntryOf(name, SplitLines(copy_bytes), 0).readable) {
+        throw AppError(ToBytes(tr("The other version (%1) is no reading, so it cannot be kept.")
+                                   .arg(ToQString(copy_name))));
+      }
       // The other version's bytes under the file's name, written anew (a new time of change, so
       // that a sync tool sends it on); what stood there goes to the trash first.
       TrashVersion(file);
@@ -75,8 +84,9 @@ bool MainWindow::ResolveConflictIn(const std::string& folder, const std::string&
       if (!can_merge) return false;
       // Merged with the file as it is now (it may have changed while the dialog was open), and
       // written only where the copy adds anything; the copy's bytes stay in the trash.
-      const Lines now = SplitLines(ReadFileBytes(file));
-      const Lines merged = MergeReadingVersions(now, SplitLines(ReadFileBytes(copy)));
+      const Lines now = SplitLines(ReadFileBytesAtMost(file, kMaxReadingFileBytes));
+      const Lines merged = MergeReadingVersions(
+          now, SplitLines(ReadUnlinkedFileBytesAtMost(copy, kMaxReadingFileBytes)));
       if (merged != now) SaveToFile(file, JoinLines(merged));
       TrashVersion(copy);
       return true;

@@ -44,10 +44,11 @@ std::string ReadFileBytes(const std::string& path) {
 namespace {
 
 // Reads a regular file, at most `max_bytes` of it; with `whole`, a longer file is refused before
-// anything is read.
-std::string ReadRegularFile(const std::string& path, std::uint64_t max_bytes, bool whole) {
+// anything is read. `flags` are added to the open's.
+std::string ReadRegularFile(const std::string& path, std::uint64_t max_bytes, bool whole,
+                            int flags = 0) {
   // O_NONBLOCK: opening a FIFO for reading would wait for a writer.
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY | flags);
   if (fd < 0) throw CannotOpenFile(path, errno);
   struct stat info;
   if (::fstat(fd, &info) != 0) {
@@ -70,8 +71,22 @@ std::string ReadRegularFile(const std::string& path, std::uint64_t max_bytes, bo
     // A file that grows while it is read stops at the bound all the same.
     if (got_total == bytes.size()) {
       if (bytes.size() >= max_bytes) break;
-      bytes.resize(
-          static_cast<std::size_t>(std::min<std::uint64_t>(max_bytes, bytes.size() + (1 << 16))));
+      // Most files end where their size said: a read into a small buffer tells, without growing
+      // the text first (the journal reads many thousand files this way).
+      char more[4096];
+      const ssize_t got = ::read(
+          fd, more,
+          static_cast<std::size_t>(std::min<std::uint64_t>(sizeof more, max_bytes - got_total)));
+      if (got < 0) {
+        if (errno == EINTR) continue;
+        const int error = errno;
+        ::close(fd);
+        throw CannotOpenFile(path, error);
+      }
+      if (got == 0) break;
+      bytes.append(more, static_cast<std::size_t>(got));
+      got_total += static_cast<std::size_t>(got);
+      continue;
     }
     const ssize_t got = ::read(fd, bytes.data() + got_total, bytes.size() - got_total);
     if (got < 0) {
@@ -96,6 +111,10 @@ std::string ReadFileBytesAtMost(const std::string& path, std::uint64_t max_bytes
 
 std::string ReadFileStart(const std::string& path, std::uint64_t max_bytes) {
   return ReadRegularFile(path, max_bytes, false);
+}
+
+std::string ReadUnlinkedFileBytesAtMost(const std::string& path, std::uint64_t max_bytes) {
+  return ReadRegularFile(path, max_bytes, true, O_NOFOLLOW);
 }
 
 AppError TooLargeToRead(const std::string& path, std::uint64_t size, std::uint64_t max_bytes) {

@@ -19,6 +19,11 @@ std::string ReadFileBytes(const std::string& path);
 // checked before anything is read. Fails with "Cannot open file", or with TooLargeToRead.
 std::string ReadFileBytesAtMost(const std::string& path, std::uint64_t max_bytes);
 
+// ReadFileBytesAtMost of a file that is itself no symbolic link: a link is refused, never followed
+// (a name inside a folder from another machine must not lead out of it). Fails with "Cannot open
+// file", or with TooLargeToRead.
+std::string ReadUnlinkedFileBytesAtMost(const std::string& path, std::uint64_t max_bytes);
+
 // The first `max_bytes` bytes of a regular file (the whole file when it is shorter), with the
 // safeguards of ReadFileBytesAtMost. Fails with "Cannot open file".
 std::string ReadFileStart(const std::string& path, std::uint64_t max_bytes);

@@ -50,7 +50,17 @@ std::vector<std::string> ListFiles(const std::string& folder, std::string_view s
 std::map<std::string, std::vector<std::string>> ListConflictCopies(const std::string& folder,
                                                                    std::string_view suffix) {
   std::vector<std::string> files = ListFiles(folder, suffix);
-  return TakeConflictCopies(files);
+  auto copies = TakeConflictCopies(files);
+  // Only a regular file is offered as another version: a symbolic link that a sync partner put
+  // there could lead to any file of this machine.
+  for (auto at = copies.begin(); at != copies.end();) {
+    std::erase_if(at->second, [&folder](const std::string& copy) {
+      struct stat info {};
+      return ::lstat((folder + copy).c_str(), &info) != 0 || !S_ISREG(info.st_mode);
+    });
+    at = at->second.empty() ? copies.erase(at) : std::next(at);
+  }
+  return copies;
 }
 
 std::vector<std::string> ListSubfolders(const std::string& folder) {

@@ -14,7 +14,8 @@ namespace sibylon {
 std::vector<std::string> ListFiles(const std::string& folder, std::string_view suffix);
 
 // The conflict copies that sync tools made of the files ListFiles gives, by the file they are a
-// version of (TakeConflictCopies: only those whose original is there).
+// version of (TakeConflictCopies: only those whose original is there); only copies that are
+// regular files themselves, no symbolic links. `folder` ends with a separator.
 std::map<std::string, std::vector<std::string>> ListConflictCopies(const std::string& folder,
                                                                    std::string_view suffix);
 

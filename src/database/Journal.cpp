@@ -76,12 +76,15 @@ std::optional<bool> Journal::RefreshNames(const std::set<std::string>& names) {
     DatabaseFile file;
     if (present) {
       struct stat own {};
-      file = {name, static_cast<std::int64_t>(info.st_size),
+      file = {name,
+              static_cast<std::int64_t>(info.st_size),
               static_cast<std::int64_t>(info.st_mtim.tv_sec),
               static_cast<std::int64_t>(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec,
-              ::lstat(path.c_str(), &own) == 0 && S_ISLNK(own.st_mode)};
+              ::lstat(path.c_str(), &own) == 0 && S_ISLNK(own.st_mode),
+              static_cast<std::int64_t>(info.st_ctim.tv_sec) * 1000000000 + info.st_ctim.tv_nsec};
       if (at < entries_.size() && entries_[at]->file_size == file.size &&
-          entries_[at]->file_time_ns == file.time_ns) {
+          entries_[at]->file_time_ns == file.time_ns &&
+          entries_[at]->file_change_ns == file.change_ns) {
         continue;  // as it was read
       }
     }
@@ -314,7 +317,8 @@ bool Journal::RefreshListing(const std::function<void(std::size_t, std::size_t)>
     return found == conflicts.end() ? none : found->second;
   };
   const auto as_read = [](const JournalEntry& entry, const DatabaseFile& file) {
-    return entry.file_size == file.size && entry.file_time_ns == file.time_ns;
+    return entry.file_size == file.size && entry.file_time_ns == file.time_ns &&
+           entry.file_change_ns == file.change_ns;
   };
   // Nothing changed (the same files, each as it was read, with the same conflict copies): nothing
   // is moved or made again.

@@ -21,6 +21,7 @@
 #include "deck/CardCatalogue.h"
 #include "reading/MarkupText.h"
 #include "srml/SectionReader.h"
+#include "srml/StoredReading.h"
 
 namespace sibylon {
 namespace {
@@ -398,12 +399,12 @@ namespace {
 // and nanoseconds.
 std::optional<JournalEntry> ReadEntry(const std::string& folder, const std::string& file,
                                       bool known, std::int64_t size, std::int64_t time_s,
-                                      std::int64_t time_ns) {
+                                      std::int64_t time_ns, std::int64_t change_ns) {
   const std::string path = folder + file;
   const std::int64_t file_minute = known ? LocalMinute(static_cast<std::time_t>(time_s)) : 0;
   JournalEntry entry;
   try {
-    const std::string bytes = ReadFileBytes(path);
+    const std::string bytes = ReadFileBytesAtMost(path, kMaxReadingFileBytes);
     entry = JournalEntryOf(file, SplitLineViews(bytes), file_minute);
   } catch (const AppError& error) {
     if (::access(path.c_str(), F_OK) != 0 && errno == ENOENT) return std::nullopt;
@@ -416,6 +417,7 @@ std::optional<JournalEntry> ReadEntry(const std::string& folder, const std::stri
   }
   if (known) {
     entry.file_time_ns = time_ns;
+    entry.file_change_ns = change_ns;
     entry.file_size = size;
   }
   return entry;
@@ -430,11 +432,12 @@ std::optional<JournalEntry> ReadJournalEntry(const std::string& folder, const st
   return ReadEntry(
       folder, file, known, static_cast<std::int64_t>(info.st_size),
       static_cast<std::int64_t>(info.st_mtim.tv_sec),
-      static_cast<std::int64_t>(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec);
+      static_cast<std::int64_t>(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec,
+      static_cast<std::int64_t>(info.st_ctim.tv_sec) * 1000000000 + info.st_ctim.tv_nsec);
 }
 
 std::optional<JournalEntry> ReadJournalEntry(const std::string& folder, const DatabaseFile& file) {
-  return ReadEntry(folder, file.name, true, file.size, file.time_s, file.time_ns);
+  return ReadEntry(folder, file.name, true, file.size, file.time_s, file.time_ns, file.change_ns);
 }
 
 }  // namespace sibylon

@@ -315,6 +315,7 @@ struct JournalEntry {
   std::int64_t minute = 0;
   // The file as it was read: a changed file is read again.
   std::int64_t file_time_ns = 0;
+  std::int64_t file_change_ns = 0;  // the inode's time of change (DatabaseFile::change_ns)
   std::int64_t file_size = -1;
   // Versions of this file that a sync tool kept beside it (their file names): the reading is in
   // conflict until the user resolves it.

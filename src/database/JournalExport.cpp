@@ -73,7 +73,9 @@ Record RecordOf(const StoredReading& reading, const std::vector<std::string>& ti
 // ---- CSV
 
 std::string CsvField(std::string text) {
-  if (!text.empty() && (text[0] == '=' || text[0] == '+' || text[0] == '-' || text[0] == '@')) {
+  // A spreadsheet runs a cell that begins with one of these as a formula (TAB and CR too: it
+  // drops them and reads on).
+  if (!text.empty() && std::string_view("=+-@\t\r").find(text[0]) != std::string_view::npos) {
     text.insert(0, "'");
   }
   if (text.find_first_of(",\"\r\n") == std::string::npos) return text;

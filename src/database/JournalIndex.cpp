@@ -272,6 +272,7 @@ std::string EncodeJournalEntry(const JournalEntry& entry) {
   out.Number(entry.minute);
   out.Unsigned(entry.minute_from_file ? 1 : 0);
   out.Number(entry.file_time_ns);
+  out.Number(entry.file_change_ns);
   out.Number(entry.file_size);
   return out.Take();
 }
@@ -317,6 +318,7 @@ bool DecodeInto(std::string_view bytes, JournalEntry& entry, const std::string* 
   entry.minute = in.Number();
   entry.minute_from_file = in.Small(1) != 0;
   entry.file_time_ns = in.Number();
+  entry.file_change_ns = in.Number();
   entry.file_size = in.Number();
   return in.ok && in.AtEnd();
 }
@@ -432,7 +434,7 @@ std::vector<JournalEntry> JournalIndex::Lookup(std::vector<DatabaseFile>& files,
     // An entry that is not what its row says is read from its file again.
     JournalEntry& entry = entries[at];
     if (DecodeInto(data, entry, &state.name, &recent) && entry.file_size == state.size &&
-        entry.file_time_ns == state.time_ns) {
+        entry.file_time_ns == state.time_ns && entry.file_change_ns == state.change_ns) {
       stored[at] = Stored::kEntry;
     } else {
       entry = JournalEntry();

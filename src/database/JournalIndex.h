@@ -18,16 +18,16 @@ inline constexpr std::string_view kJournalIndexFile = "xfiles/journal-index.sqli
 
 // What the journal read of each reading, kept between runs of the program (SQLite, in the
 // program's own folder) so that a start with an unchanged database folder reads no reading file.
-// An entry is keyed by its file's name, size and time of change: a file whose size or time differs
-// is read again. The index is never the only copy of anything: the files are the truth, and an
-// index that is missing, damaged, unreadable or written by another version of the program is
-// removed and made anew from them. It never fails the journal; where it cannot be used, the files
-// are read as without it.
+// An entry is keyed by its file's name, size, time of change and its inode's time of change
+// (which no program can set back): a file where any of them differs is read again. The index is
+// never the only copy of anything: the files are the truth, and an index that is missing, damaged,
+// unreadable or written by another version of the program is removed and made anew from them. It
+// never fails the journal; where it cannot be used, the files are read as without it.
 class JournalIndex {
  public:
   // The layout of a stored entry and the way entries are made from files; a change of either
   // takes another number (as does another version of the program).
-  static constexpr int kLayout = 4;
+  static constexpr int kLayout = 5;
 
   explicit JournalIndex(std::string path);
   ~JournalIndex();

@@ -50,8 +50,14 @@ Lines MergeReadingVersions(const Lines& file, const Lines& copy) {
     MergeItem(merged, copy, card.id, [](const std::string& id) { return ExtraCardSection(id); });
   }
   for (const std::string_view set : {kTagsSection, kPhotosSection}) {
-    const std::optional<Lines> theirs = SectionIfAny(copy, set);
+    std::optional<Lines> theirs = SectionIfAny(copy, set);
     if (!theirs) continue;
+    // A line that is no photo's name is passed over when read; it is not taken in to be sent on.
+    if (set == kPhotosSection) {
+      std::erase_if(*theirs, [](const std::string& line) {
+        return !line.empty() && !IsPhotoName(UnescapeAddedLine(line));
+      });
+    }
     const std::optional<Lines> ours = SectionIfAny(merged, set);
     const Lines united = MergeSets(std::nullopt, theirs, ours);
     if (!ours || united != *ours) PutSection(merged, set, united);

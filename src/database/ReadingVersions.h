@@ -10,7 +10,8 @@ namespace sibylon {
 //   both hold with different content is kept twice, the copy's under an id of its own made from
 //   its id and content (so the same two versions always merge to the same bytes, on every machine,
 //   and merging twice adds nothing);
-// - the copy's tags and photos that the file lacks, after the file's;
+// - the copy's tags and photos that the file lacks, after the file's (of the photos only lines that
+//   name one, IsPhotoName);
 // - a value (deck, outcome, rating, mood, favourite, a correction) the file does not have; where
 //   both have one, the file's stays (a sync tool keeps the newer version under the name).
 // The reading itself (its spread, cards, question ...) is the file's. Nothing is ever taken away:

@@ -38,6 +38,19 @@ bool ListedBefore(std::string_view entry_a, std::string_view a, std::string_view
 
 namespace {
 
+// Only a regular file is offered as another version of a reading: a symbolic link that a sync
+// partner put there could lead to any file of this machine, whose bytes "Keep Other Version" would
+// write into the reading (and the sync tool send on). A copy passed over is no entry either.
+void KeepRegularCopies(const std::string& folder, ConflictCopies& copies) {
+  for (auto at = copies.begin(); at != copies.end();) {
+    std::erase_if(at->second, [&folder](const std::string& copy) {
+      struct stat info {};
+      return ::lstat((folder + copy).c_str(), &info) != 0 || !S_ISREG(info.st_mode);
+    });
+    at = at->second.empty() ? copies.erase(at) : std::next(at);
+  }
+}
+
 // The files of `folder` in the listing's order; each with its state when `states`, else the names
 // alone (a plain file is then known from the listing without asking its state).
 std::vector<DatabaseFile> ListDatabaseFolder(const std::string& folder, ConflictCopies* conflicts,
@@ -66,7 +79,8 @@ std::vector<DatabaseFile> ListDatabaseFolder(const std::string& folder, Conflict
     files.push_back(
         {std::string(name), static_cast<std::int64_t>(info.st_size),
          static_cast<std::int64_t>(info.st_mtim.tv_sec),
-         static_cast<std::int64_t>(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec, link});
+         static_cast<std::int64_t>(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec, link,
+         static_cast<std::int64_t>(info.st_ctim.tv_sec) * 1000000000 + info.st_ctim.tv_nsec});
   }
   ::closedir(dir);
   // A sync tool's conflict copy is no entry of its own. Most folders hold none: the names are
@@ -83,6 +97,7 @@ std::vector<DatabaseFile> ListDatabaseFolder(const std::string& folder, Conflict
     names.reserve(files.size());
     for (const DatabaseFile& file : files) names.push_back(file.name);
     copies = TakeConflictCopies(names);
+    KeepRegularCopies(folder, copies);
     // `names` kept its order: the files left are a subsequence of `files`.
     std::size_t kept = 0, at = 0;
     for (std::size_t i = 0; i < files.size(); ++i) {

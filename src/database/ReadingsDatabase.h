@@ -30,6 +30,9 @@ struct DatabaseFile {
   std::int64_t time_s = 0;   // time of change, seconds since the epoch
   std::int64_t time_ns = 0;  // the same with its nanoseconds
   bool link = false;         // a symbolic link (the state is of what it leads to)
+  // Time of the inode's last change, with its nanoseconds: an edit that keeps the size and sets
+  // the time of change back (touch) still changes it.
+  std::int64_t change_ns = 0;
 };
 
 // DatabaseFiles with each file's state: one listing of the folder, one state asked per file.

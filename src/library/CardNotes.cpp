@@ -89,7 +89,7 @@ std::vector<std::string> ReadCardNotes(const std::string& path) {
   if (::stat(path.c_str(), &info) != 0 && errno == ENOENT) {
     return std::vector<std::string>(kCardCount);
   }
-  return ParseCardNotes(ReadLinesFile(path));
+  return ParseCardNotes(SplitLines(ReadFileBytesAtMost(path, kMaxCardNotesBytes)));
 }
 
 void MakeFolderOf(const std::string& path) {

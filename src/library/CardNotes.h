@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,8 +23,12 @@ std::vector<std::string> ParseCardNotes(const Lines& lines);
 // The lines of a notes file holding `notes` (cards without a note have no section).
 Lines CardNotesLines(const std::vector<std::string>& notes);
 
+// What a file of card notes can be: 78 notes of many pages each fit many times over.
+inline constexpr std::uint64_t kMaxCardNotesBytes = 8 * 1024 * 1024;
+
 // The notes of the file `path`; a file that is not there yet holds none. A file that is there but
-// cannot be read fails with "Cannot open file".
+// cannot be read (no regular file, such as a link to a device or a FIFO, or one larger than
+// kMaxCardNotesBytes) fails with "Cannot open file" or TooLargeToRead.
 std::vector<std::string> ReadCardNotes(const std::string& path);
 
 // Writes the note of one card: the file is read again first, so the notes of other cards changed

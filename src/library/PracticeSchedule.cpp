@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "base/AppError.h"
+#include "base/FileBytes.h"
 #include "base/StrToInt.h"
 #include "database/JournalEntry.h"
 #include "deck/CardCatalogue.h"
@@ -171,7 +172,7 @@ PracticeProgress PracticeProgress::FromLines(const Lines& lines) {
 PracticeProgress ReadPracticeProgress(const std::string& path) {
   struct stat info {};
   if (::stat(path.c_str(), &info) != 0 && errno == ENOENT) return {};
-  return PracticeProgress::FromLines(ReadLinesFile(path));
+  return PracticeProgress::FromLines(SplitLines(ReadFileBytesAtMost(path, kMaxPracticeBytes)));
 }
 
 void SavePracticeProgress(const std::string& path, const PracticeProgress& progress) {

@@ -70,7 +70,12 @@ class PracticeProgress {
   std::map<PracticeQuestion, PracticeState> states_;
 };
 
-// The progress of the file `path`; a file that is not there yet holds none.
+// What a file of practice progress can be: a line per card is a few kilobytes.
+inline constexpr std::uint64_t kMaxPracticeBytes = 8 * 1024 * 1024;
+
+// The progress of the file `path`; a file that is not there yet holds none. A file that is no
+// regular file (a link to a device, a FIFO) or is larger than kMaxPracticeBytes is not read: it
+// fails with "Cannot open file" or TooLargeToRead.
 PracticeProgress ReadPracticeProgress(const std::string& path);
 // Replaces the file atomically, the folder made when it is not there.
 void SavePracticeProgress(const std::string& path, const PracticeProgress& progress);

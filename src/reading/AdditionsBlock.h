@@ -16,7 +16,8 @@ struct AdditionWords {
 
 // Page lines that show what the user added to a reading, for printing after its page: the deck,
 // the outcome, how it landed, the mood, the tags, the favourite mark, the notes with their times
-// and the photos (from `photo_folder`, shown within the sheet's width). The user's texts are plain
+// and the photos (from `photo_folder`, shown within the sheet's width; only those that are regular
+// files in that folder itself, no link, of at most kMaxPhotoBytes). The user's texts are plain
 // text and go in escaped, a note's line breaks kept. A reading without additions gives no line.
 Lines AdditionsBlock(const ReadingAdditions& added, const AdditionWords& words,
                      const std::string& photo_folder);

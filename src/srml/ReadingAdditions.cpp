@@ -226,6 +226,7 @@ ReadingAdditions ReadAdditions(std::span<const std::string_view> lines) {
       additions.favourite = FirstOf(content) == "yes";
     } else if (name == kPhotosSection) {
       additions.photos = ItemsOf(content);
+      std::erase_if(additions.photos, [](const std::string& photo) { return !IsPhotoName(photo); });
     } else if (name == kPersonCorrectionSection) {
       additions.person = FirstOf(content);
     } else if (name == kQuestionCorrectionSection) {
@@ -246,6 +247,11 @@ ReadingAdditions ReadAdditions(std::span<const std::string_view> lines) {
 ReadingAdditions ReadAdditions(const Lines& lines) {
   std::vector<std::string_view> views(lines.begin(), lines.end());
   return ReadAdditions(views);
+}
+
+bool IsPhotoName(std::string_view name) {
+  return !name.empty() && name != "." && name != ".." &&
+         name.find_first_of(std::string_view("/\0", 2)) == std::string_view::npos;
 }
 
 std::vector<std::string> SplitTags(std::string_view text) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
@@ -113,6 +114,14 @@ Lines ListContent(const std::vector<std::string>& items);
 // over; of a section that stands twice, the later one counts.
 ReadingAdditions ReadAdditions(std::span<const std::string_view> lines);
 ReadingAdditions ReadAdditions(const Lines& lines);
+
+// Whether a line of [PHOTOS] can name a photo: one file name of the reading's photo folder, never
+// a path (no "/", not "." or "..", not empty, no NUL). A reading may come from another machine, so
+// any other line is passed over when the section is read and reaches no file.
+bool IsPhotoName(std::string_view name);
+
+// What a photo file can be: a camera's largest pictures are a few tens of megabytes.
+inline constexpr std::uint64_t kMaxPhotoBytes = 50 * 1024 * 1024;
 
 // The tags of a comma-separated text: each trimmed, empty ones and repeats (same letters) dropped.
 std::vector<std::string> SplitTags(std::string_view text);

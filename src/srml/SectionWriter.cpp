@@ -4,6 +4,7 @@
 
 #include "base/FileBytes.h"
 #include "srml/SectionReader.h"
+#include "srml/StoredReading.h"
 
 namespace sibylon {
 namespace {
@@ -70,7 +71,7 @@ Lines MergeSets(const std::optional<Lines>& before, const std::optional<Lines>& 
 SectionWrite WriteSection(const std::string& path, std::optional<std::string_view> seen,
                           const SectionChange& change, const ConflictResolver& resolve) {
   SectionWrite result;
-  result.bytes = ReadFileBytes(path);
+  result.bytes = ReadFileBytesAtMost(path, kMaxReadingFileBytes);
   result.changed_elsewhere = seen && *seen != result.bytes;
   Lines document = SplitLines(result.bytes);
   const std::optional<Lines> theirs = SectionIfAny(document, change.name);

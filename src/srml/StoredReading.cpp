@@ -53,7 +53,7 @@ StoredReading::StoredReading(Lines document)
 StoredReading StoredReading::Read(const std::string& path) {
   StoredReading reading;
   reading.path_ = path;
-  reading.Take(ReadFileBytes(path));
+  reading.Take(ReadFileBytesAtMost(path, kMaxReadingFileBytes));
   return reading;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -10,6 +11,11 @@
 #include "srml/SectionWriter.h"
 
 namespace sibylon {
+
+// What the file of a stored reading can be: one of many cards with every note a user writes is
+// well below a megabyte. A file from another machine that is larger, or is no regular file (a
+// FIFO swapped in under a reading's name), is refused when it is read, never read for ever.
+inline constexpr std::uint64_t kMaxReadingFileBytes = 16 * 1024 * 1024;
 
 // How an edit of a stored reading met its file.
 enum class EditConflict {
@@ -33,7 +39,8 @@ class StoredReading {
   StoredReading() = default;
   // A reading composed but not stored.
   explicit StoredReading(Lines document);
-  // The reading stored at `path` ("Cannot open file" when it cannot be read).
+  // The reading stored at `path` ("Cannot open file" when it cannot be read, TooLargeToRead when
+  // it is larger than kMaxReadingFileBytes).
   static StoredReading Read(const std::string& path);
 
   const std::string& Path() const { return path_; }

@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <functional>
 
 #include "base/FileBytes.h"
@@ -13,6 +16,8 @@
 #include "database/JournalStatistics.h"
 #include "database/ReadingPhotos.h"
 #include "deck/CardCatalogue.h"
+#include "srml/ReadingAdditions.h"
+#include "srml/StoredReading.h"
 #include "support/ErrorOf.h"
 #include "support/TempFolder.h"
 
@@ -249,6 +254,23 @@ TEST_F(JournalAdditionsTest, CsvAndJsonHoldEveryReadingWithItsCardsAndAdditions)
       "List index out of bounds (0)");
 }
 
+// Every cell that a spreadsheet would run as a formula is written after a "'", whatever its first
+// character; a cell with a line end is quoted as well.
+TEST_F(JournalAdditionsTest, CsvGuardsEveryCellThatWouldRunAsAFormula) {
+  const struct {
+    std::string file, cell;
+  } cases[] = {
+      {"=a.srml", "'=a.srml"},  {"+b.srml", "'+b.srml"},   {"-c.srml", "'-c.srml"},
+      {"@d.srml", "'@d.srml"},  {"\te.srml", "'\te.srml"}, {"\rf.srml", "\"'\rf.srml\""},
+      {"g=1.srml", "g=1.srml"}, {" =h.srml", " =h.srml"},
+  };
+  for (const auto& c : cases) {
+    Store(c.file, Reading("Anna", "Cross", "2024-06-03", {{1, "normal"}}));
+    const std::string csv = JournalCsv({StoredReading::Read(folder_.Path(c.file))}, Titles());
+    EXPECT_NE(csv.find("\r\n" + c.cell + ",2024-06-03,"), std::string::npos) << csv;
+  }
+}
+
 // A photo is copied in beside the readings, under a name of its own, and nothing but a regular
 // file is read.
 TEST(ReadingPhotosTest, CopiedInUnderANameOfItsOwn) {
@@ -269,6 +291,97 @@ TEST(ReadingPhotosTest, CopiedInUnderANameOfItsOwn) {
   Journal journal(database);
   journal.Refresh();
   EXPECT_TRUE(journal.Entries().empty());
+}
+
+// A name in [PHOTOS] may come from another machine: only one file name is a photo, never a path,
+// so the journal counts only those and nothing outside the reading's photo folder is reached.
+TEST_F(JournalAdditionsTest, OnlyFileNamesArePhotos) {
+  std::string reading = Reading("Anna", "Cross", "2024-06-03", {{1, "normal"}});
+  reading.insert(reading.rfind("[/SRML]"),
+                 "[PHOTOS]\r\na.jpg\r\n../../secret.jpg\r\n..\r\n.\r\nsub/b.jpg\r\n/etc/passwd\r\n"
+                 "c d..jpg\r\n[/PHOTOS]\r\n");
+  Store("a.srml", reading);
+  EXPECT_EQ(StoredReading::Read(folder_.Path("a.srml")).Additions().photos,
+            (std::vector<std::string>{"a.jpg", "c d..jpg"}));
+  EXPECT_EQ(Entries().at(0).photos, 2);
+  for (const char* name : {"a.jpg", "c d..jpg", "\\x"}) EXPECT_TRUE(IsPhotoName(name)) << name;
+  for (const std::string& name :
+       std::vector<std::string>{"", ".", "..", "../a", "a/", "/a", std::string("a\0b", 3)}) {
+    EXPECT_FALSE(IsPhotoName(name)) << name;
+  }
+}
+
+// A photo is read only where it is a regular file in the reading's own photo folder, and no larger
+// than a photo can be: a link, a FIFO, a path or a folder that leads elsewhere is refused at once.
+TEST(ReadingPhotosTest, OnlyAPlainFileInTheReadingsOwnFolderIsRead) {
+  test::TempFolder folder;
+  folder.Write("secret.jpg", "private");
+  folder.Write("elsewhere/x.jpg", "private too");
+  folder.Write("database/photos/a.srml/ok.jpg", "photo");
+  const std::string database = folder.Path("database/");
+  const std::string photos = PhotoFolder(database, "a.srml");
+  ASSERT_EQ(::symlink(folder.Path("secret.jpg").c_str(), (photos + "link.jpg").c_str()), 0);
+  ASSERT_EQ(::mkfifo((photos + "fifo.jpg").c_str(), 0600), 0);
+  folder.Write("database/photos/a.srml/big.jpg", "");
+  ASSERT_EQ(::truncate((photos + "big.jpg").c_str(), kMaxPhotoBytes + 1), 0);
+  ASSERT_EQ(::symlink(folder.Path("elsewhere").c_str(), (database + "photos/b.srml").c_str()), 0);
+
+  EXPECT_EQ(ReadPhotoBytes(database, "a.srml", "ok.jpg"), "photo");
+  const struct {
+    const char* file;
+    const char* name;
+    std::string error;
+  } refused[] = {
+      {"a.srml", "link.jpg", CannotOpenFile(photos + "link.jpg", ELOOP).what()},
+      {"a.srml", "fifo.jpg", CannotOpenFile(photos + "fifo.jpg", EINVAL).what()},
+      {"a.srml", "big.jpg",
+       TooLargeToRead(photos + "big.jpg", kMaxPhotoBytes + 1, kMaxPhotoBytes).what()},
+      {"a.srml", "../../../secret.jpg",
+       CannotOpenFile(photos + "../../../secret.jpg", EINVAL).what()},
+      {"a.srml", "..", CannotOpenFile(photos + "..", EINVAL).what()},
+      {"b.srml", "x.jpg", CannotOpenFile(database + "photos/b.srml", ELOOP).what()},
+  };
+  for (const auto& c : refused) {
+    EXPECT_EQ(test::ErrorOf([&] { ReadPhotoBytes(database, c.file, c.name); }), c.error) << c.name;
+  }
+}
+
+// Add Photo copies piece by piece, tells how far it got, and refuses what is no file or too large.
+TEST(ReadingPhotosTest, CopyTellsItsProgressAndRefusesWhatIsTooLarge) {
+  test::TempFolder folder;
+  const std::string picture(3 << 20, 'p');
+  folder.Write("pictures/large.jpg", picture);
+  folder.Write("pictures/huge.jpg", "");
+  ASSERT_EQ(::truncate(folder.Path("pictures/huge.jpg").c_str(), 3LL << 30), 0);  // sparse
+  ASSERT_EQ(::mkfifo(folder.Path("pictures/fifo.jpg").c_str(), 0600), 0);
+  const std::string database = folder.Path("database/");
+  ::mkdir(database.c_str(), 0777);
+
+  std::vector<std::pair<std::uint64_t, std::uint64_t>> told;
+  EXPECT_EQ(CopyPhotoIn(database, "a.srml", folder.Path("pictures/large.jpg"),
+                        [&](std::uint64_t done, std::uint64_t size) {
+                          told.push_back({done, size});
+                        }),
+            "large.jpg");
+  EXPECT_EQ(folder.Read("database/photos/a.srml/large.jpg"), picture);
+  ASSERT_GE(told.size(), 3u);  // more than one piece
+  EXPECT_EQ(told.back(), std::make_pair(std::uint64_t{3 << 20}, std::uint64_t{3 << 20}));
+  EXPECT_TRUE(std::is_sorted(told.begin(), told.end()));
+
+  const std::string huge = folder.Path("pictures/huge.jpg");
+  EXPECT_EQ(test::ErrorOf([&] { CopyPhotoIn(database, "a.srml", huge); }),
+            PhotoTooLarge(huge, 3ull << 30).what());
+  const std::string fifo = folder.Path("pictures/fifo.jpg");
+  EXPECT_EQ(test::ErrorOf([&] { CopyPhotoIn(database, "a.srml", fifo); }),
+            CannotOpenFile(fifo, EINVAL).what());
+  // Nothing was left behind of what was refused, not even a temporary file.
+  std::vector<std::string> left;
+  for (const auto& entry : std::filesystem::directory_iterator(database + "photos/a.srml")) {
+    left.push_back(entry.path().filename().string());
+  }
+  EXPECT_EQ(left, std::vector<std::string>{"large.jpg"});
+  EXPECT_EQ(std::string(PhotoTooLarge("p.jpg", 3ull << 30).what()),
+            "The photo \"p.jpg\" is too large (3 GB; a photo can be at most 50 MB)");
 }
 
 }  // namespace

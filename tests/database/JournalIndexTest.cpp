@@ -1,8 +1,10 @@
 // The journal's index: a start with an unchanged folder reads no reading file, and an index that
 // is missing, damaged, of another version or stale gives the same journal as none.
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 #include <chrono>
 #include <climits>
@@ -72,7 +74,7 @@ std::string Described(const JournalEntry& entry) {
   out << '|' << entry.favourite << '|' << entry.notes << '|' << entry.photos << '|';
   for (const FallenCard& card : entry.extra_cards) out << card.card << ' ' << card.orientation;
   out << '|' << entry.added_text << '|' << entry.minute << '|' << entry.minute_from_file << '|'
-      << entry.file_time_ns << '|' << entry.file_size << '|';
+      << entry.file_time_ns << '|' << entry.file_change_ns << '|' << entry.file_size << '|';
   for (const std::string& copy : entry.conflict_copies) out << copy << ',';
   return out.str();
 }
@@ -236,6 +238,47 @@ TEST_F(JournalIndexTest, WhatIsReadLaterIsKept) {
   EXPECT_EQ(Started(&described), kFiles - kReadings);
   EXPECT_EQ(described, WithoutIndex());
   EXPECT_EQ(described, Described(journal));
+}
+
+// An edit that keeps the file's size and sets its time of change back is seen, by the open journal
+// and by the next start from the index.
+TEST_F(JournalIndexTest, AnEditThatKeepsSizeAndTimeIsSeen) {
+  const std::string boris = Database() + "boris.srml";
+  // Writes the reading of `person` (of Boris's length) and sets its times back as they were.
+  const auto edit_keeping_time = [&](const std::string& person) {
+    struct stat before {};
+    ASSERT_EQ(::stat(boris.c_str(), &before), 0);
+    // The inode's time of change moves at the clock's tick.
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    folder_.Write("database/boris.srml", Reading(person, 23, "normal"));
+    const struct timespec times[2] = {before.st_atim, before.st_mtim};
+    ASSERT_EQ(::utimensat(AT_FDCWD, boris.c_str(), times, 0), 0);
+    struct stat after {};
+    ASSERT_EQ(::stat(boris.c_str(), &after), 0);
+    ASSERT_EQ(after.st_size, before.st_size);
+    ASSERT_EQ(after.st_mtim.tv_sec, before.st_mtim.tv_sec);
+    ASSERT_EQ(after.st_mtim.tv_nsec, before.st_mtim.tv_nsec);
+  };
+  const auto person_of = [](const Journal& journal, const std::string& file) {
+    for (const JournalEntry& entry : journal.Entries()) {
+      if (entry.file == file) return std::string(entry.person);
+    }
+    return std::string();
+  };
+  Journal journal(Database());
+  journal.UseIndex(Index());
+  journal.Refresh();
+  ASSERT_EQ(person_of(journal, "boris.srml"), "Boris");
+  edit_keeping_time("Borix");
+  EXPECT_TRUE(journal.Refresh());
+  EXPECT_EQ(person_of(journal, "boris.srml"), "Borix");
+
+  ASSERT_EQ(Started(), kFiles - kReadings);
+  edit_keeping_time("Boria");
+  std::vector<std::string> described;
+  EXPECT_EQ(Started(&described), kFiles - kReadings + 1);
+  EXPECT_EQ(described, WithoutIndex());
+  EXPECT_NE(described[1].find("|Boria|"), std::string::npos) << described[1];
 }
 
 // Orientation words of no usual kind and a file whose entry's name is not its name without the
@@ -411,6 +454,7 @@ TEST(JournalIndexEncodingTest, EveryFieldComesBack) {
   full.minute = -1000000000;
   full.minute_from_file = true;
   full.file_time_ns = INT64_MAX;
+  full.file_change_ns = 1765500000123456789;
   full.file_size = 0;
   JournalEntry huge;
   huge.file = "huge.srml";

@@ -6,6 +6,7 @@
 
 #include "database/ReadingVersions.h"
 #include "srml/ReadingAdditions.h"
+#include "srml/SectionWriter.h"
 
 namespace sibylon {
 namespace {
@@ -146,6 +147,18 @@ TEST(ReadingVersionsTest, WhatEitherMachineAddedIsKept) {
     EXPECT_TRUE(std::equal(file.begin(), file.begin() + kReadingLines, merged.begin()));
     EXPECT_EQ(merged.back(), "[/SRML]");
   }
+}
+
+// A copy's photo line that is a path, not a name, is not taken into the file (where the sync tool
+// would send it on); a copy that adds nothing else adds nothing.
+TEST(ReadingVersionsTest, PathsInTheCopysPhotosAreNotTaken) {
+  const Lines file = Reading({"[PHOTOS]", "a.jpg", "[/PHOTOS]"});
+  const Lines copy =
+      Reading({"[PHOTOS]", "a.jpg", "../../private.jpg", "/etc/x.png", "..", "[/PHOTOS]"});
+  EXPECT_FALSE(CopyAddsToReading(file, copy));
+  const Lines merged =
+      MergeReadingVersions(file, Reading({"[PHOTOS]", "../x.jpg", "b.jpg", "[/PHOTOS]"}));
+  EXPECT_EQ(SectionIfAny(merged, "PHOTOS"), (Lines{"a.jpg", "b.jpg"}));
 }
 
 // The same two versions merge to the same lines on every machine, and merging the result with the

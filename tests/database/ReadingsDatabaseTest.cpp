@@ -105,5 +105,30 @@ TEST(ReadingsDatabaseTest, TheListingOrdersFoldedNamesAndTakesOutConflictCopies)
             (ConflictCopies{{"Vera.srml", {"Vera.sync-conflict-20261212-101010-ABCDEFG.srml"}}}));
 }
 
+// A conflict copy that is a symbolic link (a sync partner can put one there, leading to any file of
+// this machine) is offered as no version, nor listed as a reading; a regular copy beside it is.
+TEST(ReadingsDatabaseTest, AConflictCopyThatIsALinkIsNoVersion) {
+  test::TempFolder folder;
+  folder.Write("secret.txt", "private");
+  folder.Write("database/Vera.srml", "x");
+  folder.Write("database/Anna.srml", "x");
+  folder.Write("database/Anna.sync-conflict-20261212-101010-AAAAAAA.srml", "y");
+  const std::string database = folder.Path("database/");
+  for (const char* link : {"Vera.sync-conflict-20261212-101010-ABCDEFG.srml",
+                           "Anna.sync-conflict-20261212-121212-BBBBBBB.srml"}) {
+    ASSERT_EQ(::symlink(folder.Path("secret.txt").c_str(), (database + link).c_str()), 0);
+  }
+  const ConflictCopies expected = {
+      {"Anna.srml", {"Anna.sync-conflict-20261212-101010-AAAAAAA.srml"}}};
+  ConflictCopies copies;
+  EXPECT_EQ(DatabaseFiles(database, &copies), (std::vector<std::string>{"Anna.srml", "Vera.srml"}));
+  EXPECT_EQ(copies, expected);
+  std::vector<std::string> names;
+  for (const DatabaseFile& file : DatabaseFileStates(database, &copies)) names.push_back(file.name);
+  EXPECT_EQ(names, (std::vector<std::string>{"Anna.srml", "Vera.srml"}));
+  EXPECT_EQ(copies, expected);
+  EXPECT_EQ(ListConflictCopies(database, ".srml"), expected);
+}
+
 }  // namespace
 }  // namespace sibylon

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <functional>
 #include <set>
 
 #include "base/AppError.h"
+#include "base/FileBytes.h"
 #include "base/TextLines.h"
 #include "database/Journal.h"
 #include "database/JournalEntry.h"
@@ -16,6 +18,7 @@
 #include "library/LibraryCounts.h"
 #include "library/PracticeSchedule.h"
 #include "library/ReadingDays.h"
+#include "support/ErrorOf.h"
 #include "support/TempFolder.h"
 
 namespace sibylon {
@@ -280,6 +283,40 @@ TEST(CardNotesTest, AFileThatCannotBeReadIsNotWritten) {
   EXPECT_THROW(SaveCardNote(folder.Path("notes/cards.srml"), 2, "x"), AppError);
   ::chmod(folder.Path("notes/cards.srml").c_str(), 0644);
   EXPECT_EQ(ReadCardNotes(folder.Path("notes/cards.srml"))[1], "keep");
+}
+
+// The card notes and the practice progress may come from another machine (a synced folder): what
+// is no regular file, or is larger than such a file can be, is refused at once, never read until
+// memory runs out or waited on for ever.
+TEST(CardNotesTest, WhatIsNoRegularFileOrTooLargeIsRefused) {
+  test::TempFolder folder;
+  folder.Write("notes/keep.txt", "");
+  const std::string notes = folder.Path("notes/");
+  const struct {
+    const char* file;
+    std::function<void(const std::string&)> read;
+    std::uint64_t max_bytes;
+  } files[] = {
+      {"cards.srml", [](const std::string& path) { ReadCardNotes(path); }, kMaxCardNotesBytes},
+      {"practice.txt", [](const std::string& path) { ReadPracticeProgress(path); },
+       kMaxPracticeBytes},
+  };
+  for (const auto& file : files) {
+    SCOPED_TRACE(file.file);
+    const std::string path = notes + file.file;
+    ASSERT_EQ(::symlink("/dev/zero", path.c_str()), 0);
+    EXPECT_EQ(test::ErrorOf([&] { file.read(path); }), CannotOpenFile(path, EINVAL).what());
+    std::filesystem::remove(path);
+    ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+    EXPECT_EQ(test::ErrorOf([&] { file.read(path); }), CannotOpenFile(path, EINVAL).what());
+    std::filesystem::remove(path);
+    folder.Write(std::string("notes/") + file.file, "");
+    std::filesystem::resize_file(path, file.max_bytes + 1);  // sparse: nothing to write
+    EXPECT_EQ(test::ErrorOf([&] { file.read(path); }),
+              TooLargeToRead(path, file.max_bytes + 1, file.max_bytes).what());
+    std::filesystem::resize_file(path, 0);
+    EXPECT_EQ(test::ErrorOf([&] { file.read(path); }), "no error");
+  }
 }
 
 // The schedule over days of a fake clock.

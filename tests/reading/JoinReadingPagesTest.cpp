@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 
 #include "base/FileBytes.h"
+#include "reading/AdditionsBlock.h"
 #include "reading/JoinReadingPages.h"
 #include "reading/RenderReading.h"
 #include "support/ErrorOf.h"
+#include "support/TempFolder.h"
 
 namespace sibylon {
 namespace {
@@ -99,6 +103,36 @@ TEST(JoinReadingPagesTest, ContentsLeadToEachReadingAndWhatFollowsStaysWithIt) {
   EXPECT_LT(notes, text.find("id=\"r2-top\""));
   EXPECT_EQ(joined.back(), "</body></html>");
   EXPECT_EQ(JoinedReadingAnchor(2), "r2-top");
+}
+
+// Only the photos that are plain files of the reading's own photo folder go into the printed
+// page: a link out of the folder, a FIFO, a file too large or a folder that leads elsewhere never
+// reaches the page's viewer.
+TEST(AdditionsBlockTest, OnlyPlainPhotosOfTheFolderGoIntoThePage) {
+  test::TempFolder folder;
+  folder.Write("secret.jpg", "private");
+  folder.Write("elsewhere/x.jpg", "private too");
+  folder.Write("photos/a.srml/ok.jpg", "photo");
+  folder.Write("photos/a.srml/big.jpg", "");
+  const std::string photos = folder.Path("photos/a.srml/");
+  ASSERT_EQ(::truncate((photos + "big.jpg").c_str(), kMaxPhotoBytes + 1), 0);
+  ASSERT_EQ(::symlink(folder.Path("secret.jpg").c_str(), (photos + "link.jpg").c_str()), 0);
+  ASSERT_EQ(::mkfifo((photos + "fifo.jpg").c_str(), 0600), 0);
+  ASSERT_EQ(::symlink(folder.Path("elsewhere").c_str(), folder.Path("photos/b.srml").c_str()), 0);
+  ReadingAdditions added;
+  added.photos = {"link.jpg", "ok.jpg", "fifo.jpg", "big.jpg", "missing.jpg", "x.jpg"};
+  const auto shown = [&](const std::string& photo_folder) {
+    std::vector<std::string> names;
+    for (const std::string& line : AdditionsBlock(added, {}, photo_folder)) {
+      const std::size_t alt = line.find("alt=\"");
+      if (alt != std::string::npos)
+        names.push_back(line.substr(alt + 5, line.find('"', alt + 5) - alt - 5));
+    }
+    return names;
+  };
+  EXPECT_EQ(shown(photos), std::vector<std::string>{"ok.jpg"});
+  EXPECT_TRUE(shown(folder.Path("photos/b.srml/")).empty());
+  EXPECT_TRUE(AdditionsBlock(added, {}, folder.Path("photos/b.srml/")).empty());
 }
 
 }  // namespace

@@ -1,4 +1,8 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
 
 #include "base/FileBytes.h"
 #include "reading/RenderReading.h"
@@ -207,6 +211,25 @@ TEST_F(StoredReadingTest, AGoneFileFailsAndANoChangeWritesNothing) {
   EXPECT_EQ(test::ErrorOf([&] { reading_.Apply(reading_.SetMood("sad")); }),
             CannotOpenFile(path_, ENOENT).what());
   EXPECT_EQ(reading_.Additions().mood, "calm");
+}
+
+// What a sync partner can put under a reading's name: a FIFO (an edit or a load would wait on it
+// for ever) or a file larger than any reading is refused at once, and nothing is written.
+TEST_F(StoredReadingTest, AFifoOrAHugeFileUnderItsNameIsRefused) {
+  std::remove(path_.c_str());
+  ASSERT_EQ(::mkfifo(path_.c_str(), 0600), 0);
+  EXPECT_EQ(test::ErrorOf([&] { StoredReading::Read(path_); }),
+            CannotOpenFile(path_, EINVAL).what());
+  EXPECT_EQ(test::ErrorOf([&] { reading_.Apply(reading_.SetMood("sad")); }),
+            CannotOpenFile(path_, EINVAL).what());
+  std::remove(path_.c_str());
+  folder_.Write("a.srml", "");
+  ASSERT_EQ(::truncate(path_.c_str(), kMaxReadingFileBytes + 1), 0);  // sparse
+  const std::string too_large =
+      TooLargeToRead(path_, kMaxReadingFileBytes + 1, kMaxReadingFileBytes).what();
+  EXPECT_EQ(test::ErrorOf([&] { StoredReading::Read(path_); }), too_large);
+  EXPECT_EQ(test::ErrorOf([&] { reading_.Apply(reading_.SetMood("sad")); }), too_large);
+  EXPECT_EQ(std::filesystem::file_size(path_), kMaxReadingFileBytes + 1);
 }
 
 // The sections as other programs may leave them: a line-end style of their own, a section not

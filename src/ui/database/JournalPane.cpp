@@ -1,5 +1,7 @@
 #include "ui/database/JournalPane.h"
 
+#include <sys/stat.h>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCompleter>
@@ -8,17 +10,21 @@
 #include <QEvent>
 #include <QFileInfo>
 #include <QFormLayout>
+#include <QFutureWatcher>
 #include <QGridLayout>
-#include <QImageReader>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPromise>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QStringListModel>
 #include <QVBoxLayout>
+#include <QtConcurrent/QtConcurrentMap>
+#include <QtConcurrent/QtConcurrentRun>
 #include <algorithm>
 
 #include "base/AppError.h"
@@ -26,11 +32,14 @@
 #include "database/ReadingPhotos.h"
 #include "deck/CardCatalogue.h"
 #include "deck/CardEntry.h"
+#include "srml/ReadingAdditions.h"
+#include "ui/database/PhotoImage.h"
 #include "ui/database/PhotoView.h"
 #include "ui/database/ReadingEdits.h"
 #include "ui/deck/EnterCardsDialog.h"
 #include "ui/widgets/FileDialog.h"
 #include "ui/widgets/Guard.h"
+#include "ui/widgets/MessageText.h"
 #include "ui/widgets/NamedControls.h"
 #include "ui/widgets/TextCodec.h"
 
@@ -38,6 +47,15 @@ namespace sibylon {
 namespace {
 
 constexpr int kThumbnail = 72;
+
+// Add Photo copies a file this small at once; a larger one on a worker thread with its progress.
+constexpr qint64 kCopyAtOnceBytes = 4 * 1024 * 1024;
+
+// A photo copied on a worker thread: its name in the reading's photo folder, or why it failed.
+struct PhotoCopy {
+  std::string name;
+  QString error;
+};
 
 // Completes the tag after the last comma, keeping the tags before it.
 class TagCompleter : public QCompleter {
@@ -195,7 +213,14 @@ JournalPane::JournalPane(ReadingEdits* edits, Offers offers, QWidget* parent)
   remove_photo_ = Button("JournalRemovePhoto", tr("Remove Photo"), form_);
   photo_buttons->addWidget(add_photo_);
   photo_buttons->addWidget(remove_photo_);
+  copy_progress_ = new QProgressBar(form_);
+  copy_progress_->setObjectName(QStringLiteral("JournalPhotoProgress"));
+  copy_progress_->setAccessibleName(tr("Copying the photo"));
+  copy_progress_->setRange(0, 100);
+  copy_progress_->hide();
   layout->addLayout(photo_buttons);
+  // A row of its own under the buttons: beside them it would widen the pane.
+  layout->addWidget(copy_progress_);
 
   layout->addWidget(NamedLabel("JournalExtraCardsLabel", tr("Extra cards:"), form_));
   extra_cards_ = NamedList("JournalExtraCards", form_);
@@ -311,7 +336,10 @@ void JournalPane::ShowUnstored(const std::string& deck) {
 void JournalPane::ChangedOnDisk(const std::string& file) {
   if (file_.empty() || file != file_) return;
   try {
-    if (ReadFileBytes(edits_->Folder() + file) == reading_.Bytes() && !reading_.Empty()) return;
+    if (ReadFileBytesAtMost(edits_->Folder() + file, kMaxReadingFileBytes) == reading_.Bytes() &&
+        !reading_.Empty()) {
+      return;
+    }
   } catch (const AppError&) {
     // Gone: shown as such below.
   }
@@ -369,20 +397,20 @@ void JournalPane::Fill() {
   if (notes_->count() > 0) notes_->scrollToBottom();
 
   photos_->clear();
-  const QString folder = ToQString(PhotoFolder(edits_->Folder(), file_));
+  // A small photo is drawn at once; the others on a worker thread, each put in when it is drawn.
+  std::vector<std::string> later;
   for (const std::string& photo : added.photos) {
     const QString name = ToQString(photo);
-    QImageReader reader(folder + name);
-    QSize size = reader.size();
-    if (size.isValid()) {
-      size.scale(kThumbnail, kThumbnail, Qt::KeepAspectRatio);
-      reader.setScaledSize(size);
-    }
-    const QImage thumbnail = reader.read();
-    auto* item = new QListWidgetItem(QIcon(QPixmap::fromImage(thumbnail)), name, photos_);
+    auto* item = new QListWidgetItem(name, photos_);
     item->setData(Qt::UserRole, name);
-    item->setToolTip(thumbnail.isNull() ? tr("%1 (cannot be shown)").arg(name) : name);
+    item->setToolTip(name);
+    if (const auto thumbnail = LoadSmallPhoto(edits_->Folder(), file_, photo, kThumbnail)) {
+      ShowThumbnail(item, *thumbnail);
+    } else {
+      later.push_back(photo);
+    }
   }
+  LoadThumbnails(std::move(later));
 
   extra_cards_->clear();
   const std::vector<std::string> titles =
@@ -406,10 +434,40 @@ void JournalPane::Fill() {
   UpdateButtons();
 }
 
+void JournalPane::ShowThumbnail(QListWidgetItem* item, const PhotoPicture& thumbnail) {
+  const QString name = item->data(Qt::UserRole).toString();
+  item->setIcon(QIcon(QPixmap::fromImage(thumbnail.image)));
+  item->setToolTip(thumbnail.image.isNull() ? tr("%1 (cannot be shown)").arg(name) : name);
+}
+
+void JournalPane::LoadThumbnails(std::vector<std::string> names) {
+  // A later fill, or another reading, makes what is still drawn for this one useless.
+  const int generation = ++thumbnails_generation_;
+  if (names.empty()) return;
+  auto* watcher = new QFutureWatcher<PhotoPicture>(this);
+  connect(watcher, &QFutureWatcherBase::resultReadyAt, this, [this, watcher, generation](int at) {
+    if (generation != thumbnails_generation_) return;
+    const QString name = watcher->property("names").toStringList().value(at);
+    for (int row = 0; row < photos_->count(); ++row) {
+      QListWidgetItem* item = photos_->item(row);
+      if (item->data(Qt::UserRole).toString() == name) ShowThumbnail(item, watcher->resultAt(at));
+    }
+  });
+  connect(watcher, &QFutureWatcherBase::finished, watcher, &QObject::deleteLater);
+  QStringList listed;
+  for (const std::string& name : names) listed << ToQString(name);
+  watcher->setProperty("names", listed);
+  watcher->setFuture(QtConcurrent::mapped(
+      std::move(names), [folder = edits_->Folder(), file = file_](const std::string& name) {
+        return LoadPhoto(folder, file, name, kThumbnail);
+      }));
+}
+
 void JournalPane::UpdateButtons() {
   edit_note_->setEnabled(notes_->currentItem() && notes_->currentItem()->isSelected());
   remove_note_->setEnabled(edit_note_->isEnabled());
   remove_photo_->setEnabled(photos_->currentItem() && photos_->currentItem()->isSelected());
+  add_photo_->setEnabled(!copying_);
   remove_card_->setEnabled(extra_cards_->currentItem() &&
                            extra_cards_->currentItem()->isSelected());
 }
@@ -521,13 +579,76 @@ void JournalPane::RemoveNoteClick() {
 }
 
 void JournalPane::AddPhotoClick() {
-  if (reading_.Empty() || !reading_.IsStored()) return;
+  if (reading_.Empty() || !reading_.IsStored() || copying_) return;
   const QString source = FileDialog::OpenFileName(
       window(), tr("Add Photo"), QDir::homePath(),
       tr("Pictures (*.jpg *.jpeg *.png *.webp *.gif *.bmp *.tif *.tiff *.heic);;All files (*)"));
   if (source.isEmpty()) return;
-  Report(edits_->AddPhoto(reading_, source));
-  Fill();
+  const std::string path = ToBytes(source);
+  // Told at once, before anything is copied: a file that is no picture, or is larger than any
+  // photo, is not taken. Only the file's start is read, and only from a regular file.
+  std::string start;
+  struct stat info {};
+  if (::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode)) {
+    if (static_cast<std::uint64_t>(info.st_size) > kMaxPhotoBytes) {
+      throw PhotoTooLarge(path, static_cast<std::uint64_t>(info.st_size));
+    }
+    start = ReadFileStart(path, 64 * 1024);
+  } else {
+    ReadFileStart(path, 0);  // says why it cannot be read
+  }
+  if (!LooksLikePicture(start)) {
+    throw AppError(ToBytes(
+        tr("\"%1\" is no picture that can be shown, so it is not added as a photo.").arg(source)));
+  }
+  // A small file is copied at once; a large one on a worker thread, its progress shown.
+  if (info.st_size <= kCopyAtOnceBytes) {
+    Report(edits_->AddPhoto(reading_, source));
+    Fill();
+    return;
+  }
+  copying_ = true;
+  add_photo_->setEnabled(false);
+  copy_progress_->setValue(0);
+  copy_progress_->show();
+  const std::string folder = edits_->Folder();
+  const std::string file = file_;
+  auto* watcher = new QFutureWatcher<PhotoCopy>(this);
+  connect(watcher, &QFutureWatcherBase::progressValueChanged, copy_progress_,
+          &QProgressBar::setValue);
+  OnUserAction(watcher, &QFutureWatcherBase::finished, this, [this, watcher, file] {
+    watcher->deleteLater();
+    copying_ = false;
+    copy_progress_->hide();
+    UpdateButtons();
+    const PhotoCopy copy = watcher->result();
+    if (!copy.error.isEmpty()) throw AppError(ToBytes(copy.error));
+    PhotoCopied(file, copy.name);
+  });
+  watcher->setFuture(QtConcurrent::run([folder, file, path](QPromise<PhotoCopy>& promise) {
+    promise.setProgressRange(0, 100);
+    PhotoCopy copy;
+    try {
+      copy.name =
+          CopyPhotoIn(folder, file, path, [&promise](std::uint64_t done, std::uint64_t size) {
+            promise.setProgressValue(size == 0 ? 100 : static_cast<int>(done * 100 / size));
+          });
+    } catch (const std::exception& error) {
+      copy.error = MessageText(error);
+    }
+    promise.addResult(copy);
+  }));
+}
+
+void JournalPane::PhotoCopied(const std::string& file, const std::string& name) {
+  // Listed in the reading it was added to, which may no longer be the one shown.
+  if (file == file_ && !reading_.Empty()) {
+    Report(edits_->AddCopiedPhoto(reading_, name));
+    Fill();
+    return;
+  }
+  StoredReading reading = StoredReading::Read(edits_->Folder() + file);
+  edits_->AddCopiedPhoto(reading, name);
 }
 
 void JournalPane::RemovePhotoClick() {
@@ -538,8 +659,7 @@ void JournalPane::RemovePhotoClick() {
 }
 
 void JournalPane::OpenPhoto(const QString& name) {
-  auto* view =
-      new PhotoView(ToQString(PhotoFolder(edits_->Folder(), file_)) + name, name, window());
+  auto* view = new PhotoView(edits_->Folder(), file_, ToBytes(name), window());
   view->setAttribute(Qt::WA_DeleteOnClose);
   view->open();
 }

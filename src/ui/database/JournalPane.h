@@ -12,7 +12,9 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QListWidgetItem;
 class QPlainTextEdit;
+class QProgressBar;
 class QPushButton;
 class QScrollArea;
 class QStringListModel;
@@ -20,6 +22,7 @@ class QStringListModel;
 namespace sibylon {
 
 class ReadingEdits;
+struct PhotoPicture;
 
 // What the user keeps with a stored reading: notes with their dates (the first is the reading as
 // it was read, later ones how it unfolded), the outcome, how it landed, the mood, tags, the
@@ -70,6 +73,12 @@ class JournalPane : public QWidget {
   void AddPhotoClick();
   void RemovePhotoClick();
   void OpenPhoto(const QString& name);
+  // Puts a photo's thumbnail (or that it cannot be shown) into its item.
+  void ShowThumbnail(QListWidgetItem* item, const PhotoPicture& thumbnail);
+  // Draws the thumbnails of `names` (photos of the reading shown) on a worker thread.
+  void LoadThumbnails(std::vector<std::string> names);
+  // Lists the photo `name`, copied in on a worker thread, in the reading stored as `file`.
+  void PhotoCopied(const std::string& file, const std::string& name);
   void AddCardClick();
   void RemoveCardClick();
   void CommitPerson();
@@ -87,29 +96,32 @@ class JournalPane : public QWidget {
 
   QLabel* hint_ = nullptr;  // JournalPaneHint
   QWidget* form_ = nullptr;
-  QScrollArea* scroll_ = nullptr;        // JournalPaneScroll
-  bool unstored_ = false;                // a reading not stored yet
-  QComboBox* deck_ = nullptr;            // JournalDeck
-  QLineEdit* person_ = nullptr;          // JournalReadingPerson
-  QPlainTextEdit* question_ = nullptr;   // JournalReadingQuestion
-  QComboBox* outcome_ = nullptr;         // JournalOutcome
-  QComboBox* rating_ = nullptr;          // JournalRating
-  QLineEdit* mood_ = nullptr;            // JournalMood
-  QLineEdit* tags_ = nullptr;            // JournalTags
-  QCheckBox* favourite_ = nullptr;       // JournalFavourite
-  QListWidget* notes_ = nullptr;         // JournalNotes
-  QPushButton* edit_note_ = nullptr;     // JournalEditNote
-  QPushButton* remove_note_ = nullptr;   // JournalRemoveNote
-  QPlainTextEdit* new_note_ = nullptr;   // JournalNewNote
-  QPushButton* add_note_ = nullptr;      // JournalAddNote
-  QPushButton* cancel_edit_ = nullptr;   // JournalCancelEdit
-  QListWidget* photos_ = nullptr;        // JournalPhotos
-  QPushButton* add_photo_ = nullptr;     // JournalAddPhoto
-  QPushButton* remove_photo_ = nullptr;  // JournalRemovePhoto
-  QListWidget* extra_cards_ = nullptr;   // JournalExtraCards
-  QPushButton* add_card_ = nullptr;      // JournalAddCard
-  QPushButton* remove_card_ = nullptr;   // JournalRemoveCard
-  QLabel* notice_ = nullptr;             // JournalNotice
+  QScrollArea* scroll_ = nullptr;          // JournalPaneScroll
+  bool unstored_ = false;                  // a reading not stored yet
+  QComboBox* deck_ = nullptr;              // JournalDeck
+  QLineEdit* person_ = nullptr;            // JournalReadingPerson
+  QPlainTextEdit* question_ = nullptr;     // JournalReadingQuestion
+  QComboBox* outcome_ = nullptr;           // JournalOutcome
+  QComboBox* rating_ = nullptr;            // JournalRating
+  QLineEdit* mood_ = nullptr;              // JournalMood
+  QLineEdit* tags_ = nullptr;              // JournalTags
+  QCheckBox* favourite_ = nullptr;         // JournalFavourite
+  QListWidget* notes_ = nullptr;           // JournalNotes
+  QPushButton* edit_note_ = nullptr;       // JournalEditNote
+  QPushButton* remove_note_ = nullptr;     // JournalRemoveNote
+  QPlainTextEdit* new_note_ = nullptr;     // JournalNewNote
+  QPushButton* add_note_ = nullptr;        // JournalAddNote
+  QPushButton* cancel_edit_ = nullptr;     // JournalCancelEdit
+  QListWidget* photos_ = nullptr;          // JournalPhotos
+  QPushButton* add_photo_ = nullptr;       // JournalAddPhoto
+  QPushButton* remove_photo_ = nullptr;    // JournalRemovePhoto
+  QProgressBar* copy_progress_ = nullptr;  // JournalPhotoProgress, while a photo is copied in
+  bool copying_ = false;
+  int thumbnails_generation_ = 0;
+  QListWidget* extra_cards_ = nullptr;  // JournalExtraCards
+  QPushButton* add_card_ = nullptr;     // JournalAddCard
+  QPushButton* remove_card_ = nullptr;  // JournalRemoveCard
+  QLabel* notice_ = nullptr;            // JournalNotice
   QStringListModel* mood_words_ = nullptr;
   QStringListModel* tag_words_ = nullptr;
 };

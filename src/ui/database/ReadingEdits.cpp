@@ -215,8 +215,11 @@ EditResult ReadingEdits::Change(StoredReading& reading, const SectionChange& cha
 }
 
 EditResult ReadingEdits::AddPhoto(StoredReading& reading, const QString& source) {
+  return AddCopiedPhoto(reading, CopyPhotoIn(folder_, FileOf(reading, folder_), ToBytes(source)));
+}
+
+EditResult ReadingEdits::AddCopiedPhoto(StoredReading& reading, const std::string& name) {
   const std::string file = FileOf(reading, folder_);
-  const std::string name = CopyPhotoIn(folder_, file, ToBytes(source));
   const std::string photo = PhotoFolder(folder_, file) + name;
   const SectionChange change = reading.AddPhoto(name);
   EditResult result;

@@ -37,6 +37,9 @@ class ReadingEdits : public QObject {
                     const QString& caption = QString());
   // Copies the picture file `source` in beside the reading and lists it with the reading.
   EditResult AddPhoto(StoredReading& reading, const QString& source);
+  // Lists the photo `name`, copied into the reading's photo folder already (CopyPhotoIn), in the
+  // reading; where that fails, the copy is removed.
+  EditResult AddCopiedPhoto(StoredReading& reading, const std::string& name);
   // Takes a photo off the reading; its file goes to the desktop's trash (it stays in the photo
   // folder where the desktop has no trash).
   EditResult RemovePhoto(StoredReading& reading, const std::string& name);

@@ -37,6 +37,7 @@
 #include "ui/widgets/CardGroupName.h"
 #include "ui/widgets/Guard.h"
 #include "ui/widgets/LanguageInUse.h"
+#include "ui/widgets/MessageText.h"
 #include "ui/widgets/TextCodec.h"
 
 namespace sibylon {
@@ -778,7 +779,15 @@ void CardLibraryDialog::ShowDay() {
 }
 
 void CardLibraryDialog::ShowProgress() {
-  const PracticeProgress progress = ReadPracticeProgress(PracticePath());
+  PracticeProgress progress;
+  try {
+    progress = ReadPracticeProgress(PracticePath());
+  } catch (const AppError& error) {
+    // A file a sync brought that is no progress (a link to a device, a FIFO): said where the
+    // progress stands; the library itself opens all the same.
+    progress_->setText(tr("The practice progress cannot be read: %1").arg(MessageText(error)));
+    return;
+  }
   progress_->setText(tr("Learned: %1 of %2. Due today: %3.")
                          .arg(progress.Learned(PracticeCards::kAll, PracticeSides::kBoth))
                          .arg(2 * (kCardCount - 1))

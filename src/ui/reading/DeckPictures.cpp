@@ -148,6 +148,12 @@ CardPicture LoadCardPicture(const QString& path, int max_height, bool keep_jpeg)
     picture.error = MessageText(error);
     return picture;
   }
+  // A compressed SVG is refused before any decoder looks at it: asking Qt for its format or size
+  // inflates it whole, gigabytes from a small file.
+  if (IsGzip(bytes)) {
+    picture.error = SvgProblem(bytes);
+    return picture;
+  }
   QImage image;
   if (IsJpeg(bytes)) {
     const std::optional<JpegInfo> info = ReadJpegInfo(bytes);

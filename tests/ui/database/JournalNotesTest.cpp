@@ -3,6 +3,9 @@
 // changes made behind the program's back, deleting to the trash with Undo, photos and extra cards,
 // the exports, and a stored reading that opens by its own file whatever its name.
 
+#include <sys/resource.h>
+#include <sys/stat.h>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QJsonArray>
@@ -12,6 +15,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
@@ -21,9 +25,11 @@
 
 #include "app/MainWindow.h"
 #include "base/FileBytes.h"
+#include "srml/ReadingAdditions.h"
 #include "srml/SectionReader.h"
 #include "srml/StoredReading.h"
 #include "support/Controls.h"
+#include "support/GzipBomb.h"
 #include "support/Pdf.h"
 #include "support/TestAppFolder.h"
 #include "support/TestTrash.h"
@@ -550,6 +556,131 @@ class JournalNotesTest : public QObject {
     QVERIFY(!QFile::exists(app_.Path("database/Old.srml.bak")));
     QVERIFY(!test::Items(list).contains("Old.bak"));
     trash_.Restore();
+  }
+
+  // Names in [PHOTOS] and the files behind them may come from another machine: a path is no photo,
+  // and a link out of the folder, a FIFO or a compressed SVG that inflates to gigabytes is shown
+  // as a photo that cannot be shown, without reading anything outside the folder, blocking the
+  // window or taking the memory. A photo too large to draw at once arrives from a worker thread.
+  void HostilePhotosAreNotRead() {
+    QByteArray reading = ReadingBytes("Hostile", "2024-06-06, 10-00");
+    reading.insert(reading.lastIndexOf("[/SRML]"),
+                   "[PHOTOS]\r\n../../private.png\r\nsub/x.png\r\nlink.png\r\nfifo.png\r\n"
+                   "bomb.svgz\r\nlarge.png\r\n[/PHOTOS]\r\n");
+    app_.Write("database/Hostile.srml", reading);
+    const QString folder = app_.Path("database/photos/Hostile.srml/");
+    QVERIFY(QDir().mkpath(folder));
+    QImage picture(16, 16, QImage::Format_RGB32);
+    picture.fill(Qt::green);
+    QVERIFY(picture.save(app_.Path("private.png"), "PNG"));
+    QVERIFY(QFile::link(app_.Path("private.png"), folder + "link.png"));
+    QCOMPARE(::mkfifo(QFile::encodeName(folder + "fifo.png").constData(), 0600), 0);
+    app_.Write("database/photos/Hostile.srml/bomb.svgz", test::GzipBomb(1024));
+    // Noise does not compress: over the size the window's thread draws itself.
+    QImage large(1000, 1000, QImage::Format_RGB32);
+    for (int y = 0; y < large.height(); ++y) {
+      auto* line = reinterpret_cast<quint32*>(large.scanLine(y));
+      for (int x = 0; x < large.width(); ++x) line[x] = quint32(x * 2654435761u ^ y * 40503u);
+    }
+    QVERIFY(large.save(folder + "large.png", "PNG"));
+    QVERIFY(QFileInfo(folder + "large.png").size() > 512 * 1024);
+
+    const auto peak_megabytes = [] {
+      rusage usage{};
+      getrusage(RUSAGE_SELF, &usage);
+      return usage.ru_maxrss / 1024;
+    };
+    const long peak_before = peak_megabytes();
+    QTRY_VERIFY(SelectInJournal("Hostile.srml"));
+    JournalPane* pane = JournalsPane();
+    auto* photos = Find<QListWidget>(*pane, "JournalPhotos");
+    QStringList names;
+    for (int row = 0; row < photos->count(); ++row) names << photos->item(row)->text();
+    QCOMPARE(names, QStringList({"link.png", "fifo.png", "bomb.svgz", "large.png"}));
+    QTRY_VERIFY(!photos->item(3)->icon().isNull());
+    for (int row = 0; row < 3; ++row) {
+      QTRY_COMPARE(photos->item(row)->toolTip(), photos->item(row)->text() + " (cannot be shown)");
+      QVERIFY(photos->item(row)->icon().isNull());
+    }
+    // The bomb was inflated no further than its bound (1 GB whole).
+    QVERIFY(peak_megabytes() - peak_before < 512);
+    // Opened full size: the large photo comes from the worker, the link is not followed.
+    for (const auto& [row, shown] : {std::pair{3, true}, std::pair{0, false}}) {
+      QTest::mouseClick(photos->viewport(), Qt::LeftButton, {},
+                        photos->visualItemRect(photos->item(row)).center());
+      auto* view = Window().findChild<PhotoView*>();
+      QVERIFY(view);
+      auto* label = Find<QLabel>(*view, "JournalPhoto");
+      if (shown) {
+        QTRY_VERIFY(!label->pixmap().isNull());
+        QCOMPARE(label->pixmap().size(), QSize(1000, 1000));
+      } else {
+        QTRY_VERIFY(label->text().startsWith("The photo cannot be shown"));
+        QVERIFY(label->pixmap().isNull());
+      }
+      delete view;
+    }
+    // Only the file names are photos of the reading; the paths are not.
+    QCOMPARE(Stored("Hostile.srml").Additions().photos.size(), std::size_t{4});
+  }
+
+  // Add Photo takes a picture and nothing else, refuses one larger than any photo with a message
+  // that says so, and copies a large one on a worker thread while its progress shows.
+  void AddPhotoTakesPicturesAndCopiesLargeOnesAside() {
+    QVERIFY(SelectInJournal("Hostile.srml"));
+    JournalPane* pane = JournalsPane();
+    QTemporaryDir sources;
+    const QString text = sources.filePath("notes.jpg");
+    {
+      QFile file(text);
+      QVERIFY(file.open(QIODevice::WriteOnly));
+      file.write("no picture, whatever its name says\n");
+    }
+    const QString huge = sources.filePath("huge.png");
+    {
+      QFile file(huge);
+      QVERIFY(file.open(QIODevice::WriteOnly));
+      QVERIFY(file.resize(qint64(kMaxPhotoBytes) + 1));  // sparse
+    }
+    const struct {
+      QString file;
+      QString error;
+    } refused[] = {
+        {text, "is no picture that can be shown"},
+        {huge, "is too large (50 MB; a photo can be at most 50 MB)"},
+    };
+    for (const auto& c : refused) {
+      FileDialog::SetNextFileName(c.file);
+      Click(*pane, "JournalAddPhoto");
+      const QStringList errors = MessageBox::TakeShownErrors();
+      QCOMPARE(errors.size(), 1);
+      QVERIFY2(errors.first().contains(c.error), qPrintable(errors.first()));
+    }
+    QVERIFY(!QFile::exists(app_.Path("database/photos/Hostile.srml/notes.jpg")));
+    QVERIFY(!QFile::exists(app_.Path("database/photos/Hostile.srml/huge.png")));
+
+    // Over the size copied at once: a worker copies it, the progress shows meanwhile.
+    QImage picture(1400, 1100, QImage::Format_RGB32);
+    picture.fill(Qt::blue);
+    const QString large = sources.filePath("table.bmp");
+    QVERIFY(picture.save(large, "BMP"));
+    QVERIFY(QFileInfo(large).size() > 4 * 1024 * 1024);
+    auto* progress = Find<QProgressBar>(*pane, "JournalPhotoProgress");
+    FileDialog::SetNextFileName(large);
+    Click(*pane, "JournalAddPhoto");
+    QVERIFY(progress->isVisible());
+    QVERIFY(!Find<QPushButton>(*pane, "JournalAddPhoto")->isEnabled());
+    QTRY_VERIFY(!progress->isVisible());
+    QVERIFY(Find<QPushButton>(*pane, "JournalAddPhoto")->isEnabled());
+    QCOMPARE(app_.Read("database/photos/Hostile.srml/table.bmp").size(), QFileInfo(large).size());
+    const std::vector<std::string> listed = Stored("Hostile.srml").Additions().photos;
+    QCOMPARE(listed.back(), std::string("table.bmp"));
+    auto* photos = Find<QListWidget>(*pane, "JournalPhotos");
+    QTRY_VERIFY(!photos->item(photos->count() - 1)->icon().isNull());
+    Click(Window(), "JournalUndo");  // taken off again
+    QVERIFY(!QFile::exists(app_.Path("database/photos/Hostile.srml/table.bmp")));
+    QVERIFY(QFile::remove(app_.Path("database/Hostile.srml")));
+    QVERIFY(QDir(app_.Path("database/photos/Hostile.srml")).removeRecursively());
   }
 };
 

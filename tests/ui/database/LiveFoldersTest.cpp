@@ -238,6 +238,46 @@ class LiveFoldersTest : public QObject {
                  .toBool());
   }
 
+  // What a sync partner can put beside a reading: a conflict copy that is a link to a private
+  // file is offered as no version (nor listed); a copy that is no reading is never kept in the
+  // reading's place.
+  void AConflictCopyThatIsALinkOrNoReadingIsNotKept() {
+    const QString link = "database/Ada.sync-conflict-20261212-121212-LINKAAA.srml";
+    app_->Write("private.srml", Reading("Private"));
+    QVERIFY(QFile::link(app_->Path("private.srml"), app_->Path(link)));
+    const auto ada_marked = [this] {
+      return list_->findItems("Ada", Qt::MatchExactly)
+          .first()
+          ->data(DatabasePage::kConflictRole)
+          .toBool();
+    };
+    Arrive("Zed.srml", Reading("Zed"));  // the list is read again after the link came
+    QTRY_VERIFY_WITH_TIMEOUT(Items(list_).contains("Zed"), 1000);
+    QVERIFY(!ada_marked());
+    QVERIFY(!Items(list_).join(",").contains("sync-conflict"));
+
+    const QString junk = "database/Ada.sync-conflict-20261212-131313-JUNKAAA.srml";
+    Arrive(junk.mid(9), "no reading at all\r\n");
+    QTRY_VERIFY_WITH_TIMEOUT(ada_marked(), 1000);
+    list_->setCurrentItem(list_->findItems("Ada", Qt::MatchExactly).first());
+    ConflictDialog::SetNextChoice(ConflictDialog::kKeepCopy);
+    Click(*window_, "ButtonResolveConflict");
+    const QStringList errors = MessageBox::TakeShownErrors();
+    QCOMPARE(errors.size(), 1);
+    QVERIFY2(errors.first().contains("is no reading"), qPrintable(errors.first()));
+    QCOMPARE(app_->Read("database/Ada.srml"), Reading("Ada"));
+    QVERIFY(QFile::exists(app_->Path(junk)));
+    // Kept as it is, the copy goes; the link stays where the partner put it, offered as nothing.
+    ConflictDialog::SetNextChoice(ConflictDialog::kKeepFile);
+    Click(*window_, "ButtonResolveConflict");
+    QVERIFY(!QFile::exists(app_->Path(junk)));
+    QCOMPARE(app_->Read("database/Ada.srml"), Reading("Ada"));
+    QTRY_VERIFY_WITH_TIMEOUT(!ada_marked(), 1000);
+    app_->Remove(link);
+    app_->Remove("database/Zed.srml");
+    QTRY_VERIFY_WITH_TIMEOUT(!Items(list_).contains("Zed"), 1000);
+  }
+
   // A photo that a sync tool brings after its reading (into a photo folder that did not exist yet)
   // shows in the Journal's pane without a click.
   void APhotoArrivingAfterItsReadingShows() {

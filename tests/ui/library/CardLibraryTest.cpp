@@ -1,6 +1,8 @@
 // The card library driven as a reader would: the cards found by the filter, a card's page, the
 // notes kept as typed, the history from the stored readings, the daily card once a day, practice.
 
+#include <sys/stat.h>
+
 #include <QCalendarWidget>
 #include <QComboBox>
 #include <QDir>
@@ -233,6 +235,27 @@ class CardLibraryTest : public QObject {
                 ->text()
                 .contains(QStringLiteral("Due today: 0")));
     practice->close();
+  }
+
+  // A practice progress that a sync turned into a FIFO is never waited on: the library opens and
+  // says the progress cannot be read, and Practice says why it does not start.
+  void AProgressThatIsNoFileIsNotWaitedOn() {
+    app_->Remove("notes/practice.txt");
+    QCOMPARE(::mkfifo(QFile::encodeName(app_->Path("notes/practice.txt")).constData(), 0600), 0);
+    library_->hide();
+    QTest::mouseClick(Find<QToolButton>(*window_, "ButtonCardLibrary"), Qt::LeftButton);
+    QVERIFY(library_->isVisible());
+    QVERIFY2(Find<QLabel>(*library_, "LibraryProgress")
+                 ->text()
+                 .startsWith(QStringLiteral("The practice progress cannot be read: ")),
+             qPrintable(Find<QLabel>(*library_, "LibraryProgress")->text()));
+    Click(*library_, "ButtonPractice");
+    const QStringList errors = MessageBox::TakeShownErrors();
+    QCOMPARE(errors.size(), 1);
+    QVERIFY2(errors.first().contains("practice.txt"), qPrintable(errors.first()));
+    QVERIFY(!library_->findChild<QDialog*>(QStringLiteral("LibraryPractice")) ||
+            !library_->findChild<QDialog*>(QStringLiteral("LibraryPractice"))->isVisible());
+    app_->Remove("notes/practice.txt");
   }
 
   // A meanings file becomes a new description set, chosen for readings, its source shown; the

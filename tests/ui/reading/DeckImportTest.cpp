@@ -29,6 +29,7 @@
 #include "deck/CardTitles.h"
 #include "deckimport/CardFileNames.h"
 #include "support/Controls.h"
+#include "support/GzipBomb.h"
 #include "support/TestAppFolder.h"
 #include "ui/reading/DeckImportDialog.h"
 #include "ui/widgets/FileDialog.h"
@@ -717,6 +718,27 @@ class DeckImportTest : public QObject {
     QVERIFY(first.open(QIODevice::ReadOnly));
     QCOMPARE(app.Read("cards/Careful/normal/1.jpg"), first.readAll());
     dialog.reset();  // closing never ends the program
+  }
+
+  // A compressed SVG (under a plain SVG's name: the content tells the format) of 2 GB inflated,
+  // some megabytes as a file: refused before any decoder inflates it, so reading the folder does
+  // not take the gigabytes.
+  void ACompressedSvgBombIsRefusedBeforeItIsInflated() {
+    QTemporaryDir source;
+    for (int position = 0; position < 78; ++position) {
+      WritePicture(source.path() + "/" + Two(position) + ".jpg", position + 1);
+    }
+    QFile::remove(source.path() + "/12.jpg");
+    WriteBytes(source.path() + "/12.svg", test::GzipBomb(2048));
+    test::TestAppFolder app;
+    auto dialog = std::make_unique<DeckImportDialog>(app.App().Path(kCardsFolder), Titles());
+    dialog->show();
+    const long resident_before = ResidentMegabytes();
+    ReadFolder(*dialog, source.path());
+    QVERIFY(MaxResidentMegabytes() - resident_before < 1000);
+    QVERIFY2(PreviewFile(*dialog, 12).contains("Compressed SVG pictures are not read"),
+             qPrintable(PreviewFile(*dialog, 12)));
+    dialog.reset();
   }
 
   // A disk that fills up while the deck is written: the message names the deck, not a temporary
