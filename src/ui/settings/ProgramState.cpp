@@ -15,6 +15,8 @@ namespace {
 constexpr char kLanguageKey[] = "Interface/Language";
 constexpr char kThemeKey[] = "Interface/Theme";
 constexpr char kOfferedKey[] = "Content/Offered";
+constexpr char kAddedKey[] = "Content/Added";
+constexpr char kEveryLanguageKey[] = "Content/EveryLanguage";
 
 }  // namespace
 
@@ -51,6 +53,29 @@ void ProgramState::SetContentOffered(const QString& language) {
   if (!Write({{QString::fromLatin1(kOfferedKey), offered}})) {
     throw AppError(
         ToBytes(QCoreApplication::translate("ProgramState", "Cannot keep your answer in \"%1\".")
+                    .arg(path_)));
+  }
+}
+
+bool ProgramState::ContentAdded(const QString& language) const {
+  return Value(QString::fromLatin1(kAddedKey)).toStringList().contains(language);
+}
+
+bool ProgramState::KeepContentAdded(const QString& language) {
+  QStringList added = Value(QString::fromLatin1(kAddedKey)).toStringList();
+  if (added.contains(language)) return true;
+  added << language;
+  return Write({{QString::fromLatin1(kAddedKey), added}});
+}
+
+bool ProgramState::EveryLanguagesContent() const {
+  return Value(QString::fromLatin1(kEveryLanguageKey)).toBool();
+}
+
+void ProgramState::SetEveryLanguagesContent(bool on) {
+  if (!Write({{QString::fromLatin1(kEveryLanguageKey), on ? QVariant(true) : QVariant()}})) {
+    throw AppError(
+        ToBytes(QCoreApplication::translate("ProgramState", "Cannot keep your choice in \"%1\".")
                     .arg(path_)));
   }
 }
