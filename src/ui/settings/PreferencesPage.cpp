@@ -254,6 +254,8 @@ QWidget* PreferencesPage::BuildWindowsSettings() {
                                      tr("A change applies when the program starts again."), window);
   language_note->setWordWrap(true);
   column->addWidget(language_note);
+  // Applies at once, unlike the language above: set apart from its note.
+  column->addSpacing(6);
   every_language_ =
       NamedCheckBox("CheckBoxEveryLanguage",
                     tr("Offer the spreads and card texts of every language"), false, window);
