@@ -65,7 +65,13 @@ void MainWindow::SelectSpreadOfSettings(int index) {
 int MainWindow::SpreadIndexOfSettings() const {
   const std::optional<std::string> chosen = new_spread_->SelectedSpread();
   if (!chosen) return -1;
-  const std::vector<std::string> every = SpreadNames(app_.Path(kSpreadsFolder));
+  std::vector<std::string> every;
+  try {
+    every = SpreadNames(app_.Path(kSpreadsFolder));
+  } catch (const AppError&) {
+    // The folder is gone or unreadable: the row the list shows, as it was read.
+    return new_spread_->SelectedRow();
+  }
   const auto at = std::find(every.begin(), every.end(), *chosen);
   return at == every.end() ? -1 : static_cast<int>(at - every.begin());
 }
@@ -85,6 +91,12 @@ void MainWindow::SelectDescriptionSetOrCounterpart(const std::string& name) {
 }
 
 void MainWindow::ShowEveryLanguagesContent(bool on) {
+  try {
+    ProgramState(app_).SetEveryLanguagesContent(on);
+  } catch (const AppError&) {
+    preferences_->SetEveryLanguagesContent(!on);  // not kept: the lists stay as they are
+    throw;
+  }
   preferences_->SetEveryLanguagesContent(on);
   const int spread = SpreadIndexOfSettings();
   const std::optional<std::string> set = preferences_->SelectedDescriptionSet();
@@ -98,7 +110,6 @@ void MainWindow::ShowEveryLanguagesContent(bool on) {
   FillDescriptionSetList();
   if (set) SelectDescriptionSetOrCounterpart(*set);
   spread_editor_->ReadSpreadFiles();
-  ProgramState(app_).SetEveryLanguagesContent(on);
 }
 
 }  // namespace sibylon

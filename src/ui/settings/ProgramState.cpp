@@ -1,8 +1,11 @@
 #include "ui/settings/ProgramState.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
+#include <cerrno>
 
 #include "base/AppError.h"
 #include "ui/settings/InterfaceLanguage.h"
@@ -73,6 +76,8 @@ bool ProgramState::EveryLanguagesContent() const {
 }
 
 void ProgramState::SetEveryLanguagesContent(bool on) {
+  // QSettings would make the folder anew; a data folder that is gone is the user's to make.
+  if (!QFileInfo(path_).dir().exists()) throw CannotCreateFile(ToBytes(path_), ENOENT);
   if (!Write({{QString::fromLatin1(kEveryLanguageKey), on ? QVariant(true) : QVariant()}})) {
     throw AppError(
         ToBytes(QCoreApplication::translate("ProgramState", "Cannot keep your choice in \"%1\".")
