@@ -427,6 +427,10 @@ Sollen sie neben Ihren eigenen hinzugefügt werden? Nichts von Ihnen wird ersetz
         <source>Cannot keep your answer in "%1".</source>
         <translation>Ihre Antwort kann nicht in „%1“ gespeichert werden.</translation>
     </message>
+<message>
+        <source>Cannot keep your choice in "%1".</source>
+        <translation>Ihre Auswahl kann nicht in „%1“ gespeichert werden.</translation>
+    </message>
 </context>
 <context>
     <name>TitleAlternatives</name>
@@ -3002,6 +3006,10 @@ wir versuchen zu helfen.</translation>
     <message>
         <source>Conflict: a sync tool kept another version of this description set beside it.</source>
         <translation>Konflikt: Ein Synchronisationsprogramm hat eine andere Fassung dieses Beschreibungssatzes daneben abgelegt.</translation>
+    </message>
+<message>
+        <source>Offer the spreads and card texts of every language</source>
+        <translation>Legesysteme und Kartentexte aller Sprachen anbieten</translation>
     </message>
 </context>
 <context>

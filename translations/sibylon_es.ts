@@ -427,6 +427,10 @@ Add them beside yours? Nothing of yours is replaced or removed. The default card
         <source>Cannot keep your answer in "%1".</source>
         <translation>No se puede guardar su respuesta en «%1».</translation>
     </message>
+<message>
+        <source>Cannot keep your choice in "%1".</source>
+        <translation>No se puede guardar su elección en «%1».</translation>
+    </message>
 </context>
 <context>
     <name>TitleAlternatives</name>
@@ -3002,6 +3006,10 @@ escríbanos e intentaremos ayudarle.</translation>
     <message>
         <source>Conflict: a sync tool kept another version of this description set beside it.</source>
         <translation>Conflicto: una herramienta de sincronización guardó otra versión de este conjunto de descripciones a su lado.</translation>
+    </message>
+<message>
+        <source>Offer the spreads and card texts of every language</source>
+        <translation>Ofrecer las tiradas y los textos de las cartas de todos los idiomas</translation>
     </message>
 </context>
 <context>

@@ -427,6 +427,10 @@ Les ajouter à côté des vôtres ? Rien de ce qui vous appartient n’est rempl
         <source>Cannot keep your answer in "%1".</source>
         <translation>Impossible d’enregistrer votre réponse dans « %1 ».</translation>
     </message>
+<message>
+        <source>Cannot keep your choice in "%1".</source>
+        <translation>Impossible d’enregistrer votre choix dans « %1 ».</translation>
+    </message>
 </context>
 <context>
     <name>TitleAlternatives</name>
@@ -3002,6 +3006,10 @@ ne s’affichent pas correctement,
     <message>
         <source>Conflict: a sync tool kept another version of this description set beside it.</source>
         <translation>Conflit : un outil de synchronisation a gardé une autre version de ce jeu de descriptions à côté.</translation>
+    </message>
+<message>
+        <source>Offer the spreads and card texts of every language</source>
+        <translation>Proposer les tirages et les textes des cartes de toutes les langues</translation>
     </message>
 </context>
 <context>

@@ -427,6 +427,10 @@ Add them beside yours? Nothing of yours is replaced or removed. The default card
         <source>Cannot keep your answer in "%1".</source>
         <translation>Не удаётся сохранить ваш ответ в «%1».</translation>
     </message>
+<message>
+        <source>Cannot keep your choice in "%1".</source>
+        <translation>Не удаётся сохранить ваш выбор в «%1».</translation>
+    </message>
 </context>
 <context>
     <name>TitleAlternatives</name>
@@ -3002,6 +3006,10 @@ contact us and we'll try to help You.</source>
     <message>
         <source>Conflict: a sync tool kept another version of this description set beside it.</source>
         <translation>Конфликт: программа синхронизации сохранила рядом другую версию этого набора описаний.</translation>
+    </message>
+<message>
+        <source>Offer the spreads and card texts of every language</source>
+        <translation>Предлагать расклады и тексты карт на всех языках</translation>
     </message>
 </context>
 <context>

@@ -13,11 +13,19 @@ namespace sibylon {
 void StartContentLanguage(const AppFolder& app, const QString& language, QWidget* parent) {
   try {
     const ContentStart content = StartContent(app, ToBytes(language));
-    if (content.language.empty() || ToQString(content.language) == language ||
-        !ShipsContent(app, ToBytes(language))) {
+    if (content.language.empty()) return;
+    ProgramState state(app);
+    if (ToQString(content.language) == language) {
+      // Kept so that a return to the language after another needs no question.
+      state.KeepContentAdded(language);
       return;
     }
-    ProgramState state(app);
+    if (!ShipsContent(app, ToBytes(language))) return;
+    if (state.ContentAdded(language)) {
+      // Its spreads and texts are in the folder: its titles and pictures follow the language.
+      ReturnToContent(app, ToBytes(language));
+      return;
+    }
     if (state.ContentOffered(language)) return;
     // Shown in the interface's language, so each translation names its own language.
     const auto answer = MessageBox::Ask(
@@ -28,7 +36,10 @@ void StartContentLanguage(const AppFolder& app, const QString& language, QWidget
                     "card titles and the names on the cards of the Celestine deck become "
                     "English."));
     if (answer == QMessageBox::Cancel) return;
-    if (answer == QMessageBox::Yes) AddContent(app, ToBytes(language));
+    if (answer == QMessageBox::Yes) {
+      AddContent(app, ToBytes(language));
+      state.KeepContentAdded(language);
+    }
     state.SetContentOffered(language);
   } catch (const std::exception& error) {
     MessageBox::ShowError(parent, error);

@@ -62,7 +62,10 @@ SectionSources MainWindow::Sources() const {
 
 void MainWindow::RefreshSpreadList() {
   const std::string folder = app_.Path(kSpreadsFolder);
-  new_spread_->SetSpreads(SpreadNames(folder));
+  std::vector<std::string> names = SpreadNames(folder);
+  const std::set<std::string> hidden = OtherLanguagesHidden(kSpreadsFolder);
+  std::erase_if(names, [&](const std::string& name) { return hidden.count(name) != 0; });
+  new_spread_->SetSpreads(names);
   new_spread_->MarkConflicts(ConflictedEntries(folder));
 }
 

@@ -326,6 +326,10 @@ void MainWindow::ConnectInterfaceLanguage() {
   OnUserAction(
       preferences_, &PreferencesPage::InterfaceLanguageChosen, this,
       [this](const QString& choice) { ProgramState(app_).SetInterfaceLanguageChoice(choice); });
+  preferences_->SetEveryLanguagesContent(ProgramState(app_).EveryLanguagesContent());
+  OnUserAction(preferences_, &PreferencesPage::EveryLanguagesContentChosen, this,
+               &MainWindow::ShowEveryLanguagesContent);
+  spread_editor_->LeaveOut([this] { return OtherLanguagesHidden(kSpreadsFolder); });
 }
 
 void MainWindow::ShowTab(Page page, bool shown) {

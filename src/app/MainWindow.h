@@ -242,6 +242,22 @@ class MainWindow : public QMainWindow, private SettingsTarget {
   void ConnectHandlers();
   // The interface language of Preferences, kept in the program's state file.
   void ConnectInterfaceLanguage();
+  // The spreads and description sets of other languages that the lists leave out (none while the
+  // user chose to see every language's); names without ".srml".
+  std::set<std::string> OtherLanguagesHidden(std::string_view folder) const;
+  // The user's choice to see every language's spreads and description sets: kept, and the lists
+  // read again with the chosen spread and set kept (or their counterparts, when left out).
+  void ShowEveryLanguagesContent(bool on);
+  // The spread list's entry that the settings' spread index selects. The index counts every spread
+  // in spreads/ (SpreadNames), offered or not, so it means the same whatever the interface
+  // language; a spread the list leaves out is stood for by its counterpart in the language, else
+  // the language's "Past Present and Future".
+  void SelectSpreadOfSettings(int index);
+  // The index the settings keep for the chosen spread (-1 for none), counted as above.
+  int SpreadIndexOfSettings() const;
+  // Selects the description set `name`, or its counterpart in the language when the list leaves
+  // it out.
+  void SelectDescriptionSetOrCounterpart(const std::string& name);
   void CenterOnDesktop();
   // Shows or hides the tab of `page`; no click, key or wheel reaches a hidden one.
   void ShowTab(Page page, bool shown);

@@ -199,7 +199,10 @@ void MainWindow::Action3CardDeckExecute() {
 
 void MainWindow::FillDescriptionSetList() {
   const std::string folder = app_.Path(kDescriptionsFolder);
-  preferences_->SetDescriptionSets(DescriptionSetNames(folder));
+  std::vector<std::string> names = DescriptionSetNames(folder);
+  const std::set<std::string> hidden = OtherLanguagesHidden(kDescriptionsFolder);
+  std::erase_if(names, [&](const std::string& name) { return hidden.count(name) != 0; });
+  preferences_->SetDescriptionSets(names);
   preferences_->MarkDescriptionSetConflicts(ConflictedEntries(folder));
 }
 

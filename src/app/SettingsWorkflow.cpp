@@ -39,7 +39,7 @@ void MainWindow::SelectByName(SettingsLine line, const std::string& name) {
     remembered_deck_ = name;
     card_decks_->SelectDeck(name);
   } else {
-    preferences_->SelectDescriptionSet(name);
+    SelectDescriptionSetOrCounterpart(name);
   }
 }
 
@@ -55,7 +55,7 @@ void MainWindow::SetText(SettingsLine line, const std::string& text) {
 
 void MainWindow::SetIndex(SettingsLine line, int index) {
   if (line == kSpreadIndexLine) {
-    new_spread_->SelectRow(index);
+    SelectSpreadOfSettings(index);
   } else if (line == kEditorsPageLine) {
     if (index >= 0 && index < editor_pages_->count()) editor_pages_->setCurrentIndex(index);
   } else {
@@ -84,7 +84,7 @@ void MainWindow::WriteSettings() {
   v.deck = *deck;
   v.remember_name = new_spread_->RememberName();
   v.name = new_spread_->Person();
-  v.spread_index = new_spread_->SelectedRow();
+  v.spread_index = SpreadIndexOfSettings();
   v.left = pos().x();
   v.top = pos().y();
   v.editors_page = editor_pages_->currentIndex();

@@ -28,8 +28,21 @@ constexpr std::string_view kSettingsFile = "xfiles/sibylon.dll";
 constexpr std::string_view kDefaultTitles = "titles/default.txt";
 constexpr char kEnglish[] = "en";
 
-// How a lay-out treats the earlier language's spreads and description sets.
-enum class Mode { kReplace, kAdd };
+// How a lay-out treats the earlier language's spreads and description sets: replaced, added to,
+// or left as they are (the language's own are in the folder from an earlier addition).
+enum class Mode { kReplace, kAdd, kFollow };
+
+const char* ModeWord(Mode mode) {
+  switch (mode) {
+    case Mode::kReplace:
+      return "replace ";
+    case Mode::kAdd:
+      return "add ";
+    case Mode::kFollow:
+      return "follow ";
+  }
+  return "";
+}
 
 struct Record {
   std::string language;
@@ -107,9 +120,11 @@ std::optional<Record> ReadRecord(const AppFolder& app) {
   const std::size_t space = task.find(' ');
   const std::string how = task.substr(0, space);
   const std::string from = space == std::string::npos ? "" : task.substr(space + 1);
-  if ((how != "replace" && how != "add") || !IsLanguageCode(from)) return std::nullopt;
+  if ((how != "replace" && how != "add" && how != "follow") || !IsLanguageCode(from)) {
+    return std::nullopt;
+  }
   record.pending = true;
-  record.mode = how == "replace" ? Mode::kReplace : Mode::kAdd;
+  record.mode = how == "replace" ? Mode::kReplace : how == "add" ? Mode::kAdd : Mode::kFollow;
   record.from = from;
   record.selected = lines.size() > 2 ? lines[2] : "";
   return record;
@@ -118,7 +133,7 @@ std::optional<Record> ReadRecord(const AppFolder& app) {
 void WriteRecord(const AppFolder& app, const Record& record) {
   Lines lines = {record.language};
   if (record.pending) {
-    lines.push_back((record.mode == Mode::kReplace ? "replace " : "add ") + record.from);
+    lines.push_back(ModeWord(record.mode) + record.from);
     lines.push_back(record.selected);
   }
   WriteLinesFile(app.Path(kContentLanguageFile), lines);
@@ -196,6 +211,7 @@ class ContentLayOut {
   // and the English files still as shipped go; added beside another language, nothing is replaced
   // or removed.
   void PlaceDocuments(std::string_view folder) {
+    if (record_.mode == Mode::kFollow) return;
     const std::string relative(folder);
     for (const std::string& name : ListFiles(to_ + relative, "")) {
       const std::string target = app_.Path(relative + name);
@@ -314,7 +330,86 @@ std::string LanguageOfTitles(const AppFolder& app) {
   return kEnglish;
 }
 
+// A shipped document in one language: its language, its English name and its own name.
+struct ShippedDocument {
+  std::string language;
+  std::string english;
+  std::string name;
+};
+
+std::string NamesFile(std::string_view folder) {
+  return folder == kSpreadsFolder ? "spread-names.txt" : "description-names.txt";
+}
+
+// Every language's shipped documents of `folder`, English ones included (the English names the
+// other languages name; Custom.srml is the user's in every language and none of them).
+std::vector<ShippedDocument> ShippedDocuments(const AppFolder& app, std::string_view folder) {
+  std::vector<ShippedDocument> documents;
+  std::set<std::string> english;
+  if (!IsFolder(app.Path(kLanguagesFolder))) return documents;
+  for (const std::string& code : ListSubfolders(app.Path(kLanguagesFolder))) {
+    if (!IsLanguageCode(code) || code == kEnglish) continue;
+    const std::string names = LanguageFolder(app, code) + NamesFile(folder);
+    if (!Exists(names)) continue;
+    for (const std::string& line : ReadLinesFile(names)) {
+      const std::size_t equals = line.find('=');
+      if (equals == std::string::npos || equals == 0 || equals + 1 == line.size()) continue;
+      documents.push_back({code, line.substr(0, equals), line.substr(equals + 1)});
+      english.insert(line.substr(0, equals));
+    }
+  }
+  for (const std::string& name : english) documents.push_back({kEnglish, name, name});
+  return documents;
+}
+
+const ShippedDocument* Find(const std::vector<ShippedDocument>& documents,
+                            std::string_view language, const std::string& english) {
+  for (const ShippedDocument& document : documents) {
+    if (document.language == language && document.english == english) return &document;
+  }
+  return nullptr;
+}
+
 }  // namespace
+
+std::set<std::string> OtherLanguagesDocuments(const AppFolder& app, std::string_view folder,
+                                              std::string_view language) {
+  std::set<std::string> hidden;
+  const std::vector<ShippedDocument> documents = ShippedDocuments(app, folder);
+  if (documents.empty() || !IsFolder(app.Path(folder))) return hidden;
+  std::set<std::string> present;
+  for (const std::string& file : ListFiles(app.Path(folder), ".srml")) {
+    present.insert(RemoveAll(file, ".srml"));
+  }
+  const std::optional<Record> record = ReadRecord(app);
+  const std::string content = record ? record->language : std::string();
+  // The copy that stands for `document` in the lists: the language's, else the content's.
+  const auto shown = [&](const ShippedDocument& document) -> const ShippedDocument* {
+    for (std::string_view wanted : {language, std::string_view(content)}) {
+      const ShippedDocument* copy = Find(documents, wanted, document.english);
+      if (copy && present.count(copy->name)) return copy;
+    }
+    return nullptr;
+  };
+  for (const ShippedDocument& document : documents) {
+    if (document.language == language || !present.count(document.name)) continue;
+    const ShippedDocument* copy = shown(document);
+    if (copy && copy->name != document.name) hidden.insert(document.name);
+  }
+  return hidden;
+}
+
+std::string ShippedCounterpart(const AppFolder& app, std::string_view folder,
+                               const std::string& name, std::string_view language) {
+  const std::vector<ShippedDocument> documents = ShippedDocuments(app, folder);
+  for (const ShippedDocument& document : documents) {
+    if (document.name != name) continue;
+    if (const ShippedDocument* copy = Find(documents, language, document.english)) {
+      return copy->name;
+    }
+  }
+  return {};
+}
 
 bool ShipsContent(const AppFolder& app, std::string_view language) {
   return IsLanguageCode(language) &&
@@ -348,12 +443,14 @@ ContentStart StartContent(const AppFolder& app, std::string_view language) {
   return {std::string(language), true};
 }
 
-void AddContent(const AppFolder& app, std::string_view language) {
+namespace {
+
+void LayOutBeside(const AppFolder& app, std::string_view language, Mode mode) {
   const std::optional<Record> present = ReadRecord(app);
   const std::string from = present ? present->language : kEnglish;
   if (from == language || !ShipsContent(app, language)) return;
   Record record = Settled(std::string(language));
-  record.mode = Mode::kAdd;
+  record.mode = mode;
   record.from = from;
   // Settings still as shipped take the language's first ones, which select its own spread; the
   // user's keep theirs.
@@ -367,6 +464,16 @@ void AddContent(const AppFolder& app, std::string_view language) {
     record.selected = SelectedSpread(SplitLines(*settings), SpreadNames(app.Path(kSpreadsFolder)));
   }
   LayOut(app, record);
+}
+
+}  // namespace
+
+void AddContent(const AppFolder& app, std::string_view language) {
+  LayOutBeside(app, language, Mode::kAdd);
+}
+
+void ReturnToContent(const AppFolder& app, std::string_view language) {
+  LayOutBeside(app, language, Mode::kFollow);
 }
 
 }  // namespace sibylon

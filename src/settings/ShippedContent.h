@@ -1,5 +1,6 @@
 #pragma once
 
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -58,5 +59,28 @@ ContentStart StartContent(const AppFolder& app, std::string_view language);
 // they select. The record then names `language`. Nothing happens when the AppFolder holds the
 // language's content already or the language is not shipped. Fails as StartContent.
 void AddContent(const AppFolder& app, std::string_view language);
+
+// Back to a language whose content was added (or laid out) before: its spreads and description
+// sets are in the folder already and stay as the user left them (one the user removed is not
+// brought back); the default title set, the deck pictures and the settings follow as AddContent
+// has them, and the record names `language`. Fails as StartContent.
+void ReturnToContent(const AppFolder& app, std::string_view language);
+
+// Which spreads and description sets the lists offer in an interface language. Every language's
+// shipped documents are known by their English name: languages/<code>/spread-names.txt and
+// description-names.txt hold "<English name>=<name>" lines. `folder` is kSpreadsFolder or
+// kDescriptionsFolder; names are without ".srml".
+//
+// The documents of the data folder that the lists leave out in `language`: a shipped document of
+// another language whose counterpart in `language` is in the folder too (or, while it is not, the
+// counterpart in the language the content was laid out in). A user's own document, Custom.srml and
+// anything of a language without a counterpart stay offered; nothing is removed from the disk.
+std::set<std::string> OtherLanguagesDocuments(const AppFolder& app, std::string_view folder,
+                                              std::string_view language);
+
+// The counterpart in `language` of the shipped document `name` (of any language); empty when
+// `name` is no shipped document or `language` has none of it.
+std::string ShippedCounterpart(const AppFolder& app, std::string_view folder,
+                               const std::string& name, std::string_view language);
 
 }  // namespace sibylon

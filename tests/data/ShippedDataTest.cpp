@@ -404,6 +404,53 @@ TEST_P(LanguageContentTest, TheDescriptionSetsHaveTheEnglishSectionsTranslated) 
                                  ReadLinesFile(kData + "descriptions/English Keywords.srml"));
 }
 
+// The lists tell a language's shipped description sets by their English names
+// (description-names.txt, as spread-names.txt for the spreads): every English set but the user's
+// Custom.srml is named there, with a name of the language's own that is one of its files.
+TEST_P(LanguageContentTest, EveryEnglishDescriptionSetIsNamedInTheLanguage) {
+  std::set<std::string> english_sets;
+  for (const std::string& file : ListFiles(kData + "descriptions", ".srml")) {
+    if (file != "Custom.srml") english_sets.insert(file.substr(0, file.size() - 5));
+  }
+  std::set<std::string> named, files = {"Custom.srml"};
+  for (const std::string& line : ReadLinesFile(Folder() + "description-names.txt")) {
+    const std::size_t equals = line.find('=');
+    ASSERT_NE(equals, std::string::npos) << line;
+    const std::string english = line.substr(0, equals);
+    const std::string name = line.substr(equals + 1);
+    SCOPED_TRACE(line);
+    EXPECT_TRUE(named.insert(english).second);
+    EXPECT_FALSE(name.empty());
+    EXPECT_NE(name, english);
+    EXPECT_EQ(name.find_first_of(kRestrictedSymbols), std::string::npos);
+    files.insert(name + ".srml");
+  }
+  EXPECT_EQ(named, english_sets);
+  const std::vector<std::string> present = ListFiles(Folder() + "descriptions", "");
+  EXPECT_EQ(std::set<std::string>(present.begin(), present.end()), files);
+}
+
+// A shipped name belongs to one language only (Custom.srml, the user's, aside): the lists tell by
+// the name which language's document it is.
+TEST(ShippedDataTest, NoShippedNameIsTwoLanguages) {
+  std::map<std::string, std::string> owner;  // "<folder>/<file>" -> language
+  const auto claim = [&](const std::string& folder, const std::string& code) {
+    for (const std::string& file : ListFiles(folder, ".srml")) {
+      const std::string key = folder.substr(folder.rfind('/', folder.size() - 2) + 1) + file;
+      if (file == "Custom.srml") continue;
+      const auto [at, fresh] = owner.emplace(key, code);
+      EXPECT_TRUE(fresh) << key << " is " << at->second << " and " << code;
+    }
+  };
+  claim(kData + "spreads/", "en");
+  claim(kData + "descriptions/", "en");
+  for (const std::string& code : ShippedLanguages()) {
+    claim(kData + "languages/" + code + "/spreads/", code);
+    claim(kData + "languages/" + code + "/descriptions/", code);
+  }
+  EXPECT_GE(owner.size(), 5 * 14u);
+}
+
 TEST_P(LanguageContentTest, EveryFileIsUtf8WithoutBomAndEveryLineEndsWithCrLf) {
   std::size_t count = 0;
   for (const auto& entry : std::filesystem::recursive_directory_iterator(Folder())) {

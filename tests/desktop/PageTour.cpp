@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QTimer>
@@ -93,6 +94,12 @@ int main(int argc, char* argv[]) {
   }
   if (!QTest::qWaitForWindowExposed(&window)) qFatal("the window does not show");
   Shoot(QStringLiteral("start"));
+  // The guide's New Spread page as a first start shows it: the window below its menu bar, before
+  // any reading.
+  QTest::qWait(1500);
+  const int menu_height = window.menuBar()->height();
+  window.grab(QRect(0, menu_height, window.width(), window.height() - menu_height))
+      .save(QStringLiteral("%1/%2-new-spread.png").arg(out_folder, InterfaceLanguage()));
   for (const char* name : {"MenuFile", "MenuView", "MenuReading"}) {
     auto* menu = window.findChild<QMenu*>(QString::fromLatin1(name));
     menu->popup(window.mapToGlobal(QPoint(40, 20)));
@@ -111,11 +118,10 @@ int main(int argc, char* argv[]) {
     QTest::qWait(1500);
     window.grab().save(QStringLiteral("%1/%2-%3.png").arg(out_folder, InterfaceLanguage(), what));
   };
-  for (const char* page : {"TabSheet2", "TabSheet7", "TabSheet9"}) {
+  for (const char* page : {"TabSheet7", "TabSheet9"}) {
     test::ShowPage(test::Find<QWidget>(window, page));
-    guide_picture(QString::fromLatin1(page == std::string("TabSheet2")   ? "new-spread"
-                                      : page == std::string("TabSheet7") ? "titles-editor"
-                                                                         : "card-decks"));
+    guide_picture(
+        QString::fromLatin1(page == std::string("TabSheet7") ? "titles-editor" : "card-decks"));
   }
   test::ShowPage(test::Find<QWidget>(window, "TabSheet2"));
   const std::map<QString, const char*> questions = {{"en", "Where is my new work taking me?"},

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <map>
+#include <set>
 #include <string>
 
 #include "base/AppError.h"
@@ -275,6 +276,104 @@ TEST_F(ShippedContentTest, ContentAddedToAnUnchangedFolderTakesTheLanguagesSetti
                               {"xfiles/sibylon.dll", Settings("Deutsch", "2", "Aufrecht")},
                               {"xfiles/content-language.txt", "de\r\n"},
                           }));
+}
+
+// Back to the English after the German was added: the English title set and pictures are the
+// program's again; the spreads and description sets stay as the user left them (a German spread
+// the user removed is not brought back), and the selected spread stays selected.
+TEST_F(ShippedContentTest, BackToALanguageAddedBeforeOnlyTheProgramsFilesFollow) {
+  StartContent(App(), "en");
+  folder_.Write("xfiles/sibylon.dll", Settings("English", "1", "Upright"));  // Omega
+  AddContent(App(), "de");
+  std::filesystem::remove(folder_.Path("spreads/Übersicht.srml"));
+  const Files german = DataFiles();
+  ASSERT_EQ(german.at("xfiles/sibylon.dll"), Settings("English", "3", "Upright"));  // Omega
+
+  ReturnToContent(App(), "en");
+
+  Files expected = german;
+  expected["titles/default.txt"] = "The Magician\r\n";
+  expected["cards/Deck/normal/1.jpg"] = "the magician";
+  expected["xfiles/content-language.txt"] = "en\r\n";
+  EXPECT_EQ(DataFiles(), expected);
+  ReturnToContent(App(), "de");
+  EXPECT_EQ(DataFiles(), german);
+}
+
+// The lists in each language: English, Russian and German spreads side by side (the German
+// "Ende" missing, the user declined it or removed it), a spread and a description set of the
+// user's, and Custom.srml; the content was laid out in Russian.
+class OfferedContentTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder_.Write("languages/ru/spread-names.txt", "Alpha=Альфа\r\nOmega=Омега\r\n");
+    folder_.Write("languages/de/spread-names.txt", "Alpha=Anfang\r\nOmega=Ende\r\n");
+    folder_.Write("languages/ru/description-names.txt", "English=Русский\r\n");
+    folder_.Write("languages/de/description-names.txt", "English=Deutsch\r\n");
+    for (const char* spread : {"Alpha", "Omega", "Альфа", "Омега", "Anfang", "Mine"}) {
+      folder_.Write(std::string("spreads/") + spread + ".srml", "spread\r\n");
+    }
+    for (const char* set : {"English", "Русский", "Deutsch", "Custom", "My Texts"}) {
+      folder_.Write(std::string("descriptions/") + set + ".srml", "texts\r\n");
+    }
+    folder_.Write("xfiles/content-language.txt", "ru\r\n");
+  }
+
+  AppFolder App() const { return AppFolder(folder_.Root()); }
+
+  test::TempFolder folder_;
+};
+
+TEST_F(OfferedContentTest, EachLanguageOffersItsOwnAndTheUsersDocuments) {
+  using Names = std::set<std::string>;
+  const struct {
+    const char* language;
+    Names spreads;
+    Names sets;
+  } kCases[] = {
+      {"en", {"Альфа", "Омега", "Anfang"}, {"Русский", "Deutsch"}},
+      {"ru", {"Alpha", "Omega", "Anfang"}, {"English", "Deutsch"}},
+      // No "Ende" in the folder: the content's Russian "Омега" stands for it, not the English.
+      {"de", {"Alpha", "Альфа", "Omega"}, {"English", "Русский"}},
+      // A language without content: the content's language is offered.
+      {"fr", {"Alpha", "Omega", "Anfang"}, {"English", "Deutsch"}},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.language);
+    EXPECT_EQ(OtherLanguagesDocuments(App(), kSpreadsFolder, c.language), c.spreads);
+    EXPECT_EQ(OtherLanguagesDocuments(App(), kDescriptionsFolder, c.language), c.sets);
+  }
+  // Nothing is taken from the disk.
+  EXPECT_TRUE(std::filesystem::exists(folder_.Path("spreads/Альфа.srml")));
+  EXPECT_TRUE(std::filesystem::exists(folder_.Path("spreads/Alpha.srml")));
+}
+
+TEST_F(OfferedContentTest, WithoutTheLanguagesNamesEverythingIsOffered) {
+  std::filesystem::remove_all(folder_.Root() + "languages");
+  EXPECT_TRUE(OtherLanguagesDocuments(App(), kSpreadsFolder, "ru").empty());
+  EXPECT_TRUE(OtherLanguagesDocuments(App(), kDescriptionsFolder, "en").empty());
+}
+
+TEST_F(OfferedContentTest, ACounterpartIsFoundFromAnyLanguageToAny) {
+  const struct {
+    std::string_view folder;
+    const char* name;
+    const char* language;
+    const char* counterpart;
+  } kCases[] = {
+      {kSpreadsFolder, "Омега", "de", "Ende"},
+      {kSpreadsFolder, "Alpha", "ru", "Альфа"},
+      {kSpreadsFolder, "Anfang", "en", "Alpha"},
+      {kSpreadsFolder, "Alpha", "en", "Alpha"},
+      {kSpreadsFolder, "Mine", "ru", ""},
+      {kSpreadsFolder, "Alpha", "fr", ""},
+      {kDescriptionsFolder, "Deutsch", "ru", "Русский"},
+      {kDescriptionsFolder, "Custom", "de", ""},
+  };
+  for (const auto& c : kCases) {
+    EXPECT_EQ(ShippedCounterpart(App(), c.folder, c.name, c.language), c.counterpart)
+        << c.name << " in " << c.language;
+  }
 }
 
 }  // namespace

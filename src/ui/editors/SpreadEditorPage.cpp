@@ -225,7 +225,10 @@ void SpreadEditorPage::ReadSpreadFiles() {
   files_->clear();
   std::vector<std::string> files = ListFiles(app_.Path(kSpreadsFolder), ".srml");
   SortWithoutCase(files);  // as the spread list orders them
-  for (const std::string& file : files) files_->addItem(ToQString(file));
+  const std::set<std::string> left_out = left_out_ ? left_out_() : std::set<std::string>();
+  for (const std::string& file : files) {
+    if (!left_out.count(RemoveAll(file, ".srml"))) files_->addItem(ToQString(file));
+  }
   UpdateSpreadButtons();
 }
 

@@ -3,7 +3,9 @@
 #include <QFrame>
 #include <QWidget>
 #include <array>
+#include <functional>
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 
@@ -53,6 +55,11 @@ class SpreadEditorPage : public QWidget {
   // Start-up steps.
   void WritePositionGridHeadings();
   void ReadSpreadFiles();  // FLBSpreads: the files of `spreads`, each with its extension
+  // The spreads (names without ".srml") the list leaves out, asked at each reading of the folder:
+  // other languages' shipped spreads.
+  void LeaveOut(std::function<std::set<std::string>()> left_out) {
+    left_out_ = std::move(left_out);
+  }
   void DrawCardTable();
   void CleanSpreadTitle();
 
@@ -103,6 +110,7 @@ class SpreadEditorPage : public QWidget {
   QPushButton* load_ = nullptr;                // BLoadCSpread
   QPushButton* delete_ = nullptr;              // BDeleteCSpread
   std::optional<std::string> saved_spread_;
+  std::function<std::set<std::string>()> left_out_;
 };
 
 }  // namespace sibylon

@@ -68,6 +68,8 @@ PreferencesPage::PreferencesPage(QWidget* parent) : QWidget(parent) {
   // Only the user's choice, not one the program sets.
   connect(interface_language_, &QComboBox::activated, this,
           [this] { emit InterfaceLanguageChosen(InterfaceLanguageChoice()); });
+  connect(every_language_, &QCheckBox::clicked, this,
+          [this](bool on) { emit EveryLanguagesContentChosen(on); });
   connect(theme_, &QComboBox::activated, this, [this] { emit ThemeChosen(ThemeChoice()); });
 }
 
@@ -252,6 +254,12 @@ QWidget* PreferencesPage::BuildWindowsSettings() {
                                      tr("A change applies when the program starts again."), window);
   language_note->setWordWrap(true);
   column->addWidget(language_note);
+  // Applies at once, unlike the language above: set apart from its note.
+  column->addSpacing(6);
+  every_language_ =
+      NamedCheckBox("CheckBoxEveryLanguage",
+                    tr("Offer the spreads and card texts of every language"), false, window);
+  column->addWidget(every_language_);
   // The look of the program: the desktop's light or dark, or one of them always.
   column->addSpacing(10);
   QLabel* theme_label = NamedLabel("LabelTheme", tr("Theme:"), window);
@@ -354,6 +362,10 @@ QString PreferencesPage::InterfaceLanguageChoice() const {
 void PreferencesPage::SetInterfaceLanguageChoice(const QString& choice) {
   interface_language_->setCurrentIndex(std::max(0, interface_language_->findData(choice)));
 }
+
+bool PreferencesPage::EveryLanguagesContent() const { return every_language_->isChecked(); }
+
+void PreferencesPage::SetEveryLanguagesContent(bool on) { every_language_->setChecked(on); }
 
 QString PreferencesPage::ThemeChoice() const { return theme_->currentData().toString(); }
 

@@ -55,6 +55,10 @@ class PreferencesPage : public QWidget {
   // kept apart from the settings file and applies at the next start.
   QString InterfaceLanguageChoice() const;
   void SetInterfaceLanguageChoice(const QString& choice);
+  // Whether the lists offer every language's shipped spreads and description sets (kept apart from
+  // the settings file; off: the interface language's and the user's own only).
+  bool EveryLanguagesContent() const;
+  void SetEveryLanguagesContent(bool on);
   // The theme the user chose: "desktop", "light" or "dark". Kept apart from the settings file.
   QString ThemeChoice() const;
   void SetThemeChoice(const QString& choice);
@@ -85,6 +89,8 @@ class PreferencesPage : public QWidget {
   void ResetWindowClicked();         // Button1
   // The user chose another interface language.
   void InterfaceLanguageChosen(const QString& choice);
+  // The user turned the offer of every language's spreads and description sets on or off.
+  void EveryLanguagesContentChosen(bool on);
   // The user chose another theme.
   void ThemeChosen(const QString& choice);
 
@@ -143,6 +149,7 @@ class PreferencesPage : public QWidget {
   QComboBox* code_page_ = nullptr;           // CBCodePage
   QComboBox* interface_language_ = nullptr;  // ComboInterfaceLanguage
   QComboBox* theme_ = nullptr;               // ComboTheme
+  QCheckBox* every_language_ = nullptr;      // CheckBoxEveryLanguage
 
   QWidget* BuildCardsOptions();
   QWidget* BuildAppearance();

@@ -1,8 +1,11 @@
 #include "ui/settings/ProgramState.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
+#include <cerrno>
 
 #include "base/AppError.h"
 #include "ui/settings/InterfaceLanguage.h"
@@ -15,6 +18,8 @@ namespace {
 constexpr char kLanguageKey[] = "Interface/Language";
 constexpr char kThemeKey[] = "Interface/Theme";
 constexpr char kOfferedKey[] = "Content/Offered";
+constexpr char kAddedKey[] = "Content/Added";
+constexpr char kEveryLanguageKey[] = "Content/EveryLanguage";
 
 }  // namespace
 
@@ -51,6 +56,31 @@ void ProgramState::SetContentOffered(const QString& language) {
   if (!Write({{QString::fromLatin1(kOfferedKey), offered}})) {
     throw AppError(
         ToBytes(QCoreApplication::translate("ProgramState", "Cannot keep your answer in \"%1\".")
+                    .arg(path_)));
+  }
+}
+
+bool ProgramState::ContentAdded(const QString& language) const {
+  return Value(QString::fromLatin1(kAddedKey)).toStringList().contains(language);
+}
+
+bool ProgramState::KeepContentAdded(const QString& language) {
+  QStringList added = Value(QString::fromLatin1(kAddedKey)).toStringList();
+  if (added.contains(language)) return true;
+  added << language;
+  return Write({{QString::fromLatin1(kAddedKey), added}});
+}
+
+bool ProgramState::EveryLanguagesContent() const {
+  return Value(QString::fromLatin1(kEveryLanguageKey)).toBool();
+}
+
+void ProgramState::SetEveryLanguagesContent(bool on) {
+  // QSettings would make the folder anew; a data folder that is gone is the user's to make.
+  if (!QFileInfo(path_).dir().exists()) throw CannotCreateFile(ToBytes(path_), ENOENT);
+  if (!Write({{QString::fromLatin1(kEveryLanguageKey), on ? QVariant(true) : QVariant()}})) {
+    throw AppError(
+        ToBytes(QCoreApplication::translate("ProgramState", "Cannot keep your choice in \"%1\".")
                     .arg(path_)));
   }
 }

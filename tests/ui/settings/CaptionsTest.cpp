@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
+#include <QDirIterator>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -23,11 +24,13 @@
 #include <QtTest>
 #include <algorithm>
 #include <array>
+#include <map>
 #include <memory>
 
 #include "app/MainWindow.h"
 #include "base/ProductInfo.h"
 #include "reading/PageWords.h"
+#include "settings/ShippedContent.h"
 #include "support/Controls.h"
 #include "support/Pages.h"
 #include "support/TestAppFolder.h"
@@ -253,6 +256,67 @@ QStringList NotFromTheTranslation(QWidget* root, const QString& where,
         std::any_of(translated.begin(), translated.end(),
                     [&](const QRegularExpression& t) { return t.match(text).hasMatch(); });
     if (!known) faults << QStringLiteral("%1: \"%2\" is not from the translation").arg(where, text);
+  }
+  return faults;
+}
+
+// The entries of the lists and boxes of `root` that are on screen: the spreads, description sets,
+// decks and choices offered.
+QStringList ListedTexts(QWidget* root) {
+  QStringList texts;
+  for (QWidget* control : root->findChildren<QWidget*>()) {
+    if (!control->isVisible() || InsideWebView(control)) continue;
+    if (auto* list = qobject_cast<QListWidget*>(control)) {
+      for (int row = 0; row < list->count(); ++row) texts << list->item(row)->text();
+    }
+    if (auto* combo = qobject_cast<QComboBox*>(control)) {
+      for (int row = 0; row < combo->count(); ++row) texts << combo->itemText(row);
+    }
+  }
+  return texts;
+}
+
+// The texts that stay English on purpose, by language: the four sub-pages of Preferences in
+// Russian (as the design has them), and words that the language writes as English does. In every
+// language: the sun god's name among the card titles, and Custom, the user's own description set,
+// which the Card Descriptions Editor saves under that name whatever the language.
+const std::map<QString, QStringList> kStaysEnglish = {
+    {"ru", {"Cards Options", "Appearance", "Save Options", "Windows Settings"}},
+    {"de", {"Journal", "Person", "Name", "#N - Name", "Page", "Wind", "OK"}},
+    {"fr", {"Journal", "Date", "Question", "Air", "Prince", "OK"}},
+    {"es", {"General"}},
+};
+const QStringList kStaysEnglishEverywhere = {"Custom", "Ra"};
+
+// The English texts among `texts`: the program's texts as written in the sources, and the names of
+// the English spreads and description sets; what stays English on purpose aside.
+QStringList EnglishTexts(const QStringList& texts, const QString& language, const QString& where) {
+  QList<QRegularExpression> english;
+  for (const QRegularExpression& source : test::TranslatedTexts(QStringLiteral("en"))) {
+    // A source that is nothing but placeholders and signs says nothing about a text's language.
+    // (The pattern without its anchors, escapes and placeholders: the source's own letters.)
+    QString pattern = source.pattern();
+    pattern.remove(QRegularExpression(QStringLiteral("\\\\.|\\.\\*")));
+    if (pattern.contains(QRegularExpression(QStringLiteral("\\p{L}")))) english << source;
+  }
+  QStringList names;
+  for (const char* folder : {"spreads", "descriptions"}) {
+    for (const QString& file : QDir(QStringLiteral(SIBYLON_DATA "/") + QLatin1String(folder))
+                                   .entryList({QStringLiteral("*.srml")}, QDir::Files)) {
+      names << file.chopped(5);
+    }
+  }
+  QStringList allowed = kStaysEnglishEverywhere;
+  if (kStaysEnglish.count(language)) allowed << kStaysEnglish.at(language);
+  static const QRegularExpression kLetter(QStringLiteral("\\p{L}"));
+  QStringList faults;
+  for (const QString& text : texts) {
+    if (!text.contains(kLetter) || allowed.contains(text)) continue;
+    const bool is_english = names.contains(text) || std::any_of(english.begin(), english.end(),
+                                                                [&](const QRegularExpression& e) {
+                                                                  return e.match(text).hasMatch();
+                                                                });
+    if (is_english) faults << QStringLiteral("%1: \"%2\" is English").arg(where, text);
   }
   return faults;
 }
@@ -536,6 +600,7 @@ class CaptionsTest : public QObject {
   // Every page (the lists show what an installation shows), the Reading page in the window and
   // full screen included, and the import dialog: every text fits and comes from the translation.
   void NoCaptionIsClippedOrLeftOut() {
+    // (below: NoEnglishTextIsLeft, the same walk over a folder that holds two languages)
     const QList<QRegularExpression> translated = test::TranslatedTexts(language_);
     Click(*window_, "Button2");
     QTRY_VERIFY(
@@ -580,6 +645,69 @@ class CaptionsTest : public QObject {
     faults.removeDuplicates();
     for (const QString& fault : faults) qWarning("%s", qPrintable(fault));
     QVERIFY2(faults.isEmpty(), "clipped or untranslated texts (listed above)");
+  }
+
+  // A folder whose English content the user added the language's to (the "Yes" of the offer):
+  // every page, full screen and the dialogs, captions and list entries alike, show no English
+  // text but those that stay English on purpose; the English spreads and texts are left out.
+  void NoEnglishTextIsLeft() {
+    if (language_ == QLatin1String("en")) QSKIP("English is the language of the sources");
+    test::TestAppFolder folder(QStringLiteral(SIBYLON_DATA));
+    // The English content as shipped, which tells the program's files from the user's.
+    for (const QString data : {"spreads", "descriptions", "titles", "xfiles"}) {
+      QDirIterator files(folder.Path(data), QDir::Files);
+      while (files.hasNext()) {
+        const QString path = files.next();
+        folder.Write("languages/en/" + data + "/" + files.fileName(),
+                     folder.Read(data + "/" + files.fileName()));
+      }
+    }
+    StartContent(folder.App(), "en");
+    AddContent(folder.App(), language_.toStdString());
+    MainWindow window(folder.App());
+    window.show();
+    window.BuildDeferredPages();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(!window.StartupFailure().has_value());
+    Click(window, "Button2");
+    QTRY_VERIFY(window.findChild<QTabWidget*>("PageControl1")->isTabVisible(MainWindow::kReading));
+
+    QStringList faults;
+    for (QWidget* page : test::ReachablePages(window)) {
+      test::ShowPage(page);
+      faults << EnglishTexts(ShownTexts(&window) + ListedTexts(&window), language_,
+                             test::PagePath(page));
+    }
+    test::ShowPage(Find<QWidget>(window, "TabSheet3"));
+    Click(window, "ButtonFSV");
+    QTRY_VERIFY(Find<QPushButton>(window, "ButtonNSV")->isVisible());
+    QWidget* panel = Find<QWidget>(window, "Panel1");
+    faults << EnglishTexts(ShownTexts(panel) + ListedTexts(panel), language_,
+                           QStringLiteral("full screen"));
+    Click(window, "ButtonNSV");
+    test::ShowPage(Find<QWidget>(window, "TabSheet2"));
+    Click(window, "ButtonEnterCards");
+    auto* enter_cards = window.findChild<QDialog*>("EnterCardsDialog");
+    QVERIFY(enter_cards);
+    QVERIFY(QTest::qWaitForWindowExposed(enter_cards));
+    faults << EnglishTexts(ShownTexts(enter_cards) + ListedTexts(enter_cards), language_,
+                           QStringLiteral("Enter Cards"));
+    enter_cards->reject();
+    test::ShowPage(Find<QWidget>(window, "TabSheet9"));
+    Click(window, "ButtonImportDeck");
+    auto* import = window.findChild<DeckImportDialog*>();
+    QVERIFY(import);
+    QVERIFY(QTest::qWaitForWindowExposed(import));
+    faults << EnglishTexts(ShownTexts(import) + ListedTexts(import), language_,
+                           QStringLiteral("Import Deck"));
+    import->close();
+
+    faults.removeDuplicates();
+    for (const QString& fault : faults) qWarning("%s", qPrintable(fault));
+    QVERIFY2(faults.isEmpty(), "English texts left (listed above)");
+    // The language's own spreads are the ones offered.
+    const auto* spreads = Find<QListWidget>(window, "ListBox3");
+    QCOMPARE(spreads->count(), 12);
   }
 
  private:

@@ -1,0 +1,115 @@
+// The main window's part of the content in the interface language: the spread and description set
+// lists offer the language's shipped documents and the user's own, the other languages' stay on
+// disk; the settings' spread index counts every spread in the folder.
+
+#include <algorithm>
+
+#include "app/MainWindow.h"
+#include "base/AppError.h"
+#include "settings/ShippedContent.h"
+#include "srml/CardDescriptionSet.h"
+#include "srml/SpreadDefinition.h"
+#include "ui/deck/NewSpreadPage.h"
+#include "ui/editors/SpreadEditorPage.h"
+#include "ui/settings/PreferencesPage.h"
+#include "ui/settings/ProgramState.h"
+#include "ui/widgets/LanguageInUse.h"
+#include "ui/widgets/TextCodec.h"
+
+namespace sibylon {
+namespace {
+
+constexpr char kFirstSpread[] = "Past Present and Future";  // the English name
+
+// The entry of `offered` that is the same shipped document as `name` in another language; empty
+// when there is none.
+std::string OfferedCopy(const AppFolder& app, std::string_view folder, const std::string& name,
+                        const std::vector<std::string>& offered) {
+  const std::string english = ShippedCounterpart(app, folder, name, "en");
+  if (english.empty()) return {};
+  for (const std::string& entry : offered) {
+    if (ShippedCounterpart(app, folder, entry, "en") == english) return entry;
+  }
+  return {};
+}
+
+std::vector<std::string> Without(std::vector<std::string> names,
+                                 const std::set<std::string>& hidden) {
+  std::erase_if(names, [&](const std::string& name) { return hidden.count(name) != 0; });
+  return names;
+}
+
+}  // namespace
+
+std::set<std::string> MainWindow::OtherLanguagesHidden(std::string_view folder) const {
+  if (preferences_->EveryLanguagesContent()) return {};
+  return OtherLanguagesDocuments(app_, folder, ToBytes(InterfaceLanguage()));
+}
+
+void MainWindow::SelectSpreadOfSettings(int index) {
+  const std::vector<std::string> every = SpreadNames(app_.Path(kSpreadsFolder));
+  if (index < 0 || static_cast<std::size_t>(index) >= every.size()) {
+    new_spread_->SelectRow(-1);
+    return;
+  }
+  const std::string& name = every[static_cast<std::size_t>(index)];
+  if (new_spread_->SelectSpread(name)) return;
+  const std::vector<std::string> offered = Without(every, OtherLanguagesHidden(kSpreadsFolder));
+  for (const std::string& wanted : {name, std::string(kFirstSpread)}) {
+    const std::string copy = OfferedCopy(app_, kSpreadsFolder, wanted, offered);
+    if (!copy.empty() && new_spread_->SelectSpread(copy)) return;
+  }
+  new_spread_->SelectRow(-1);
+}
+
+int MainWindow::SpreadIndexOfSettings() const {
+  const std::optional<std::string> chosen = new_spread_->SelectedSpread();
+  if (!chosen) return -1;
+  std::vector<std::string> every;
+  try {
+    every = SpreadNames(app_.Path(kSpreadsFolder));
+  } catch (const AppError&) {
+    // The folder is gone or unreadable: the row the list shows, as it was read.
+    return new_spread_->SelectedRow();
+  }
+  const auto at = std::find(every.begin(), every.end(), *chosen);
+  return at == every.end() ? -1 : static_cast<int>(at - every.begin());
+}
+
+void MainWindow::SelectDescriptionSetOrCounterpart(const std::string& name) {
+  const std::set<std::string> hidden = OtherLanguagesHidden(kDescriptionsFolder);
+  if (hidden.count(name)) {
+    const std::string copy =
+        OfferedCopy(app_, kDescriptionsFolder, name,
+                    Without(DescriptionSetNames(app_.Path(kDescriptionsFolder)), hidden));
+    if (!copy.empty()) {
+      preferences_->SelectDescriptionSet(copy);
+      return;
+    }
+  }
+  preferences_->SelectDescriptionSet(name);
+}
+
+void MainWindow::ShowEveryLanguagesContent(bool on) {
+  try {
+    ProgramState(app_).SetEveryLanguagesContent(on);
+  } catch (const AppError&) {
+    preferences_->SetEveryLanguagesContent(!on);  // not kept: the lists stay as they are
+    throw;
+  }
+  preferences_->SetEveryLanguagesContent(on);
+  const int spread = SpreadIndexOfSettings();
+  const std::optional<std::string> set = preferences_->SelectedDescriptionSet();
+  RefreshSpreadList();
+  SelectSpreadOfSettings(spread);
+  if (new_spread_->SelectedSpread()) {
+    ListBox3Click();  // as a click on the spread would: its preview, the deal buttons, the deck
+  } else {
+    new_spread_->UpdateDealButtons();
+  }
+  FillDescriptionSetList();
+  if (set) SelectDescriptionSetOrCounterpart(*set);
+  spread_editor_->ReadSpreadFiles();
+}
+
+}  // namespace sibylon
