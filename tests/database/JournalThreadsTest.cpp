@@ -13,6 +13,7 @@
 #include "database/Journal.h"
 #include "database/JournalEntry.h"
 #include "database/JournalSearch.h"
+#include "deck/CardCatalogue.h"
 #include "support/TempFolder.h"
 
 namespace sibylon {
