@@ -45,6 +45,8 @@ bool SingleInstance::HandOverToRunning(const QStringList& files, int wait_ms) {
   const QDeadlineTimer deadline(wait_ms);
   for (;;) {
     if (lock_->isLocked() || lock_->tryLock(0)) return false;
+    // No lock to be had here at all (a folder not writable): the socket alone decides, as it did.
+    if (lock_->error() != QLockFile::LockFailedError) return SendTo(files);
     if (SendTo(files)) return true;
     if (deadline.hasExpired()) {
       qWarning("sibylon: the program already running on this folder does not answer");
