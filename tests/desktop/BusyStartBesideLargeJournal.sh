@@ -5,13 +5,13 @@
 # times; each start must still run a second after the journal was read (its index written), or
 # after SECONDS seconds, when the test ends it; it must never end by itself (a crash, an abort).
 # Usage: BusyStartBesideLargeJournal.sh APP_FOLDER [STARTS] [READINGS] [SECONDS]
-# (10 starts beside 30,000 readings, at most 30 seconds each, when not given). The platform is the one of
-# the environment (the tests run offscreen).
+# (10 starts beside 30,000 readings, at most 20 seconds each, when not given). The platform is the
+# one of the environment (the tests run offscreen).
 set -euo pipefail
 source="$1"
 starts="${2:-10}"
 readings="${3:-30000}"
-seconds="${4:-30}"
+seconds="${4:-20}"
 work="$(mktemp -d "${TMPDIR:-/tmp}/sibylon-busy-start-XXXXXX")"
 busy=()
 app_pid=""
