@@ -61,6 +61,13 @@ std::vector<std::string> Titles() {
   return titles;
 }
 
+// The page shown and its folder read: a large folder is read on a thread of its own, which the
+// page's first showing waits for here.
+void ShowRead(JournalPage& page) {
+  page.show();
+  while (page.Reading()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+
 std::unique_ptr<JournalPage> NewPage(const Folder& folder, ReadingEdits& edits) {
   auto page = std::make_unique<JournalPage>(
       folder.path, [] { return Titles(); }, &edits,
@@ -74,7 +81,7 @@ void BM_JournalPageFirstShown(benchmark::State& state) {
   ReadingEdits edits(folder.path);
   for (auto _ : state) {
     auto page = NewPage(folder, edits);
-    page->show();  // reads the folder, fills the list and the statistics
+    ShowRead(*page);  // reads the folder, fills the list and the statistics
     state.PauseTiming();
     page.reset();
     state.ResumeTiming();
@@ -91,7 +98,7 @@ void BM_NoteAddedAndFoundOnThePage(benchmark::State& state) {
   const Folder folder(static_cast<int>(state.range(0)));
   ReadingEdits edits(folder.path);
   auto page = NewPage(folder, edits);
-  page->show();
+  ShowRead(*page);
   auto* list = page->findChild<QTableView*>(QStringLiteral("JournalList"));
   auto* search = page->findChild<QLineEdit*>(QStringLiteral("JournalSearch"));
   auto* note = page->findChild<QPlainTextEdit*>(QStringLiteral("JournalNewNote"));
@@ -132,7 +139,7 @@ void BM_PageFirstShown(benchmark::State& state) {
   ReadingEdits edits(folder.path);
   for (auto _ : state) {
     auto page = NewPage(folder, edits);
-    page->show();
+    ShowRead(*page);
     state.PauseTiming();
     page.reset();
     state.ResumeTiming();
@@ -156,12 +163,12 @@ void BM_PageFirstShownFromIndex(benchmark::State& state) {
   {
     auto page = NewPage(folder, edits);
     page->UseIndex(index);
-    page->show();
+    ShowRead(*page);
   }
   for (auto _ : state) {
     auto page = NewPage(folder, edits);
     page->UseIndex(index);
-    page->show();
+    ShowRead(*page);
     state.PauseTiming();
     page.reset();
     state.ResumeTiming();
@@ -182,12 +189,12 @@ void BM_PageShownAgain(benchmark::State& state) {
   const Folder& folder = FolderOf(static_cast<int>(state.range(0)));
   ReadingEdits edits(folder.path);
   auto page = NewPage(folder, edits);
-  page->show();
+  ShowRead(*page);
   for (auto _ : state) {
     state.PauseTiming();
     page->hide();
     state.ResumeTiming();
-    page->show();
+    ShowRead(*page);
   }
 }
 BENCHMARK(BM_PageShownAgain)
@@ -203,7 +210,7 @@ void BM_PageShownAgainOneFileChanged(benchmark::State& state) {
   const Folder& folder = FolderOf(static_cast<int>(state.range(0)));
   ReadingEdits edits(folder.path);
   auto page = NewPage(folder, edits);
-  page->show();
+  ShowRead(*page);
   const std::vector<std::filesystem::path> files = [&] {
     std::vector<std::filesystem::path> all;
     for (const auto& entry : std::filesystem::directory_iterator(folder.path)) {
@@ -221,7 +228,7 @@ void BM_PageShownAgainOneFileChanged(benchmark::State& state) {
         << JoinLines(bench::RealisticReading(random, static_cast<int>(n), ignored, true));
     ++n;
     state.ResumeTiming();
-    page->show();
+    ShowRead(*page);
   }
 }
 BENCHMARK(BM_PageShownAgainOneFileChanged)
@@ -294,7 +301,7 @@ void BM_PageShownAgainOneFileAddedOrRemoved(benchmark::State& state) {
   const Folder& folder = FolderOf(static_cast<int>(state.range(0)));
   ReadingEdits edits(folder.path);
   auto page = NewPage(folder, edits);
-  page->show();
+  ShowRead(*page);
   auto* list = page->findChild<QTableView*>(QStringLiteral("JournalList"));
   list->selectRow(list->model()->rowCount() / 2);
   std::mt19937 random(5);
@@ -305,7 +312,7 @@ void BM_PageShownAgainOneFileAddedOrRemoved(benchmark::State& state) {
     page->hide();
     bench::AddOrRemoveInTurn(random, static_cast<int>(n++), added);
     state.ResumeTiming();
-    page->show();
+    ShowRead(*page);
   }
   std::filesystem::remove(added);
   state.counters["selected_kept"] = page->SelectedFile().empty() ? 0 : 1;
@@ -341,7 +348,7 @@ void BM_PageKeystroke(benchmark::State& state) {
   const Folder& folder = FolderOf(static_cast<int>(state.range(0)));
   ReadingEdits edits(folder.path);
   auto page = NewPage(folder, edits);
-  page->show();
+  ShowRead(*page);
   auto* search = page->findChild<QLineEdit*>(QStringLiteral("JournalSearch"));
   auto* list = page->findChild<QTableView*>(QStringLiteral("JournalList"));
   std::size_t n = 0;
@@ -377,7 +384,7 @@ void BM_PageKeystrokePainted(benchmark::State& state) {
   const Folder& folder = FolderOf(static_cast<int>(state.range(0)));
   ReadingEdits edits(folder.path);
   auto page = NewPage(folder, edits);
-  page->show();
+  ShowRead(*page);
   QTest::qWait(1500);
   auto* search = page->findChild<QLineEdit*>(QStringLiteral("JournalSearch"));
   std::size_t n = 0;
@@ -402,7 +409,7 @@ void BM_PageKeystrokeNewText(benchmark::State& state) {
   const Folder& folder = FolderOf(static_cast<int>(state.range(0)));
   ReadingEdits edits(folder.path);
   auto page = NewPage(folder, edits);
-  page->show();
+  ShowRead(*page);
   auto* search = page->findChild<QLineEdit*>(QStringLiteral("JournalSearch"));
   const char* letters[] = {"t", "o", "w", "r", "a", "y"};
   std::size_t n = 0;
@@ -413,7 +420,7 @@ void BM_PageKeystrokeNewText(benchmark::State& state) {
     // Another page state each time: nothing found before is taken again.
     page->hide();
     std::ofstream(folder.path + "bench-touch.srml", std::ios::binary) << n;
-    page->show();
+    ShowRead(*page);
     state.ResumeTiming();
     search->setText(QString::fromLatin1(letters[n++ % std::size(letters)]));
     WaitForRows(*page);
@@ -444,7 +451,7 @@ void BM_PageKeystrokeRowSelected(benchmark::State& state) {
   const Folder& folder = FolderOf(static_cast<int>(state.range(0)));
   ReadingEdits edits(folder.path);
   auto page = NewPage(folder, edits);
-  page->show();
+  ShowRead(*page);
   auto* search = page->findChild<QLineEdit*>(QStringLiteral("JournalSearch"));
   auto* list = page->findChild<QTableView*>(QStringLiteral("JournalList"));
   search->setText(QStringLiteral("tow"));
@@ -546,7 +553,7 @@ void BM_PageSortColumn(benchmark::State& state) {
   const Folder& folder = FolderOf(static_cast<int>(state.range(0)));
   ReadingEdits edits(folder.path);
   auto page = NewPage(folder, edits);
-  page->show();
+  ShowRead(*page);
   auto* list = page->findChild<QTableView*>(QStringLiteral("JournalList"));
   if (!list->isSortingEnabled()) {
     state.SkipWithError("the list does not sort at a click");

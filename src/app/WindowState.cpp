@@ -134,8 +134,17 @@ void MainWindow::RestoreLastPage() {
   auto restore = std::make_shared<QMetaObject::Connection>();
   auto apply = [this, filters, restore] {
     QObject::disconnect(*restore);
-    QTimer::singleShot(0, BuiltJournalPage(),
-                       [this, filters] { ApplyJournalFilters(journal_page_, filters); });
+    QTimer::singleShot(0, BuiltJournalPage(), [this, filters] {
+      // A large journal is read on a thread of its own: its choices exist once its list is made.
+      if (journal_page_->ListMade()) {
+        ApplyJournalFilters(journal_page_, filters);
+      } else {
+        connect(
+            journal_page_, &JournalPage::FirstListMade, this,
+            [this, filters] { ApplyJournalFilters(journal_page_, filters); },
+            Qt::SingleShotConnection);
+      }
+    });
   };
   if (page_control_->currentIndex() == kJournal) {
     apply();

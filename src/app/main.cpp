@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QIcon>
+#include <QTimer>
 #include <exception>
 #include <memory>
 
@@ -41,6 +42,8 @@ int main(int argc, char* argv[]) {
     }
     SingleInstance instance(ToQString(app.Root()));
     if (instance.HandOverToRunning(files)) return 0;
+    // Later starts are answered from now on; what they hand over waits for the window.
+    instance.HoldRequests();
     instance.Listen();
     // A restore the program was stopped in is finished before anything reads the data folders.
     RecoverInterruptedRestore(app.Root());
@@ -48,6 +51,8 @@ int main(int argc, char* argv[]) {
     // Destroyed once the main window shows, so that it leaves the accessibility tree too.
     auto splash = std::make_unique<SplashWindow>();
     splash->show();
+    // The splash painted before the long work below. (No window holds any state yet, and what a
+    // later start hands over is held: nothing here can change under a caller.)
     application.processEvents();
     // The data folders in that language, before anything reads them (the splash steps aside for
     // a question or an error box).
@@ -64,6 +69,8 @@ int main(int argc, char* argv[]) {
     for (const QString& file : files) {
       Guarded(&window, [&] { window.OpenFile(file); });
     }
+    // What later starts handed over meanwhile, in the event loop.
+    QTimer::singleShot(0, &instance, &SingleInstance::DeliverRequests);
     QApplication::exec();
   } catch (const std::exception& error) {
     MessageBox::ShowError(nullptr, error);

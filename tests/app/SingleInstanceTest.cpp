@@ -39,6 +39,55 @@ class SingleInstanceTest : public QObject {
     QCOMPARE(activations.count(), 1);
   }
 
+  // Two starts at the same moment: the one that took the lock is not listening yet when the other
+  // looks for it. The other waits for its socket and hands over, and what it handed over waits
+  // until the first one delivers it.
+  void AStartBeforeTheRunningOneListensWaitsForIt() {
+    test::TestAppFolder app;
+    const QString executable = app.Path("sibylon");
+    QVERIFY(QFile::copy(QStringLiteral(SIBYLON_EXECUTABLE), executable));
+    const QString root = QString::fromStdString(
+        AppFolder(QFileInfo(app.Path("")).canonicalFilePath().toStdString()).Root());
+
+    SingleInstance running(root);
+    QVERIFY(!running.HandOverToRunning());  // the lock is this one's
+    QSignalSpy activations(&running, &SingleInstance::ActivationRequested);
+    QProcess second;
+    second.start(executable, {});
+    QVERIFY(second.waitForStarted());
+    QTest::qWait(800);  // the second start looks while nothing listens
+    QCOMPARE(second.state(), QProcess::Running);
+    running.HoldRequests();
+    running.Listen();
+    // (The event loop runs meanwhile: this one answers the hand-over.)
+    QTRY_VERIFY_WITH_TIMEOUT(second.state() == QProcess::NotRunning, 10000);
+    QCOMPARE(second.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(second.exitCode(), 0);
+    QCOMPARE(activations.count(), 0);  // held
+    running.DeliverRequests();
+    QCOMPARE(activations.count(), 1);
+  }
+
+  // A lock left by a program that died does not keep the next start from running.
+  void ALockLeftByADeadProgramIsTakenOver() {
+    const QString root = QStringLiteral("/opt/dead-%1/").arg(QCoreApplication::applicationPid());
+    QProcess gone;  // a shell that tells its process id and ends
+    gone.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QStringLiteral("echo $$")});
+    QVERIFY(gone.waitForFinished());
+    const QByteArray dead_pid = gone.readAllStandardOutput().trimmed();
+    QVERIFY(!dead_pid.isEmpty());
+    // The lock file as that dead program left it.
+    const QString lock_path = SingleInstance(root).LockPath();
+    QVERIFY(!QFile::exists(lock_path));
+    QFile lock(lock_path);
+    QVERIFY(lock.open(QIODevice::WriteOnly));
+    lock.write(dead_pid + "\nsibylon\n" + QSysInfo::machineHostName().toUtf8() + "\n");
+    lock.close();
+    SingleInstance next(root);
+    QVERIFY(!next.HandOverToRunning({}, 2000));
+    QVERIFY(QFile::exists(lock_path));
+  }
+
   void TwoInstallationsDoNotBlockEachOther() {
     SingleInstance first(QStringLiteral("/opt/one/"));
     SingleInstance second(QStringLiteral("/opt/two/"));

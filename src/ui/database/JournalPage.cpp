@@ -10,7 +10,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
-#include <QProgressDialog>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSplitter>
@@ -22,6 +22,8 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <atomic>
+#include <exception>
+#include <filesystem>
 #include <optional>
 #include <set>
 #include <thread>
@@ -73,15 +75,30 @@ void AddStatisticsRow(QTableWidget* table, const QString& what, const QString& c
   table->setItem(row, 2, new QTableWidgetItem(chance));
 }
 
+// How many entries the folder holds, counted up to `limit` (names only, nothing opened); none
+// where it cannot be listed (the reading that follows tells why).
+std::size_t EntriesUpTo(const std::string& folder, std::size_t limit) {
+  std::error_code error;
+  std::filesystem::directory_iterator entry(folder, error);
+  std::size_t count = 0;
+  for (; !error && entry != std::filesystem::directory_iterator() && count < limit;
+       entry.increment(error)) {
+    ++count;
+  }
+  return count;
+}
+
 // The list of readings; tells the action clock (where it runs) that it painted its rows.
 class JournalListView : public QTableView {
  public:
   using QTableView::QTableView;
+  // The folder is still being read: what is painted is not the rows asked for yet.
+  bool waiting = false;
 
  protected:
   void paintEvent(QPaintEvent* event) override {
     QTableView::paintEvent(event);
-    if (ActionTiming::On()) {
+    if (ActionTiming::On() && !waiting) {
       ActionTiming::Painted(QStringLiteral("%1 rows").arg(model() ? model()->rowCount() : 0));
     }
   }
@@ -100,12 +117,30 @@ struct JournalPage::BackgroundSearch {
   }
 };
 
-JournalPage::~JournalPage() { StopSearch(); }
+// The folder's first reading on a thread of its own. The journal is its alone while it runs; the
+// window's thread takes the result in when told (FinishFirstRead).
+struct JournalPage::FirstRead {
+  std::thread thread;
+  bool changed = false;
+  std::exception_ptr error;
+  ~FirstRead() {
+    if (thread.joinable()) thread.join();
+  }
+};
+
+JournalPage::~JournalPage() {
+  StopSearch();
+  first_read_.reset();  // the journal it reads goes with the page
+}
 
 JournalPage::JournalPage(std::string folder, std::function<std::vector<std::string>()> titles,
                          ReadingEdits* edits, std::function<std::vector<std::string>()> decks,
                          QWidget* parent)
-    : QWidget(parent), journal_(std::move(folder)), titles_(std::move(titles)), edits_(edits) {
+    : QWidget(parent),
+      folder_(folder),
+      journal_(std::move(folder)),
+      titles_(std::move(titles)),
+      edits_(edits) {
   setObjectName(QStringLiteral("TabSheetJournal"));
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(6, 6, 6, 6);
@@ -179,6 +214,14 @@ JournalPage::JournalPage(std::string folder, std::function<std::vector<std::stri
   filters->setColumnStretch(0, 1);
   filters->setColumnStretch(1, 1);
   layout->addLayout(filters);
+
+  progress_ = new QProgressBar(this);
+  progress_->setObjectName(QStringLiteral("JournalProgress"));
+  progress_->setAccessibleName(tr("Reading the journal..."));
+  progress_->setToolTip(tr("Reading the journal..."));
+  progress_->setRange(0, 0);
+  progress_->hide();
+  layout->addWidget(progress_);
 
   views_ = NamedTabs("JournalViews", this);
   model_ = new JournalModel(this);
@@ -270,7 +313,7 @@ JournalPage::JournalPage(std::string folder, std::function<std::vector<std::stri
   views_->addTab(statistics, tr("Statistics"));
   statistics_page_ = statistics;
   OnUserAction(views_, &QTabWidget::currentChanged, this, [this] {
-    if (views_->currentWidget() != statistics_page_) return;
+    if (views_->currentWidget() != statistics_page_ || first_read_) return;
     if (summary_stale_) {
       summary_stale_ = false;
       ShowSummary(SummarizeJournal(journal_.Entries(), shown_));
@@ -377,6 +420,10 @@ void JournalPage::SelectFile(const std::string& file) {
 }
 
 void JournalPage::FileEdited(const std::string& file) {
+  if (first_read_) {  // the folder is being read: looked at again once that is done
+    refresh_again_ = true;
+    return;
+  }
   // Only the file written is read again: its row, its haystack, the statistics.
   const bool searched = StopSearch();
   if (!journal_.RefreshFile(file)) {
@@ -400,12 +447,14 @@ void JournalPage::DeleteClick() {
 
 std::vector<std::string> JournalPage::Moods() const {
   std::vector<std::string> moods;
+  if (first_read_) return moods;  // none known yet
   for (auto& [mood, count] : UsedWords(journal_.Entries()).moods) moods.push_back(std::move(mood));
   return moods;
 }
 
 std::vector<std::string> JournalPage::Tags() const {
   std::vector<std::string> tags;
+  if (first_read_) return tags;
   for (auto& [tag, count] : UsedWords(journal_.Entries()).tags) tags.push_back(std::move(tag));
   return tags;
 }
@@ -428,6 +477,15 @@ bool JournalPage::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void JournalPage::Refresh() {
+  if (first_read_) {
+    refresh_again_ = true;
+    return;
+  }
+  // A large folder read for the first time is read on a thread of its own.
+  if (!journal_read_ && EntriesUpTo(folder_, read_background_from_) >= read_background_from_) {
+    StartFirstRead();
+    return;
+  }
   // A refresh the folder asked for keeps the reading chosen and the list where it was scrolled
   // (asked before the entries are read again: the rows still name the entries they show).
   const JournalEntry* current = model_->EntryAt(list_->currentIndex().row());
@@ -435,18 +493,59 @@ void JournalPage::Refresh() {
   const int scrolled = list_->verticalScrollBar()->value();
   // The entries a search looks at are about to change: it is made again below.
   const bool searched = StopSearch();
-  // Reading a large folder for the first time takes a moment: the user sees how far it got. (Only
-  // a listing of the folder tells its progress; a refresh of what the watch told makes no dialog.)
-  std::optional<QProgressDialog> progress;
-  const bool changed = journal_.Refresh([&](std::size_t done, std::size_t total) {
-    if (!progress) {
-      progress.emplace(tr("Reading the journal..."), QString(), 0, 0, this);
-      SetUpWaitingProgress(*progress, "JournalProgress", tr("Journal"));
+  const bool changed = journal_.Refresh();
+  journal_read_ = true;
+  ShowRefreshed(changed, searched, current_file, scrolled);
+}
+
+void JournalPage::StartFirstRead() {
+  // Nothing runs on the entries meanwhile: no search, no filter (Filter waits for the read).
+  const bool searched = StopSearch();
+  refresh_again_ = refresh_again_ || searched;
+  first_read_ = std::make_unique<FirstRead>();
+  FirstRead* read = first_read_.get();
+  static_cast<JournalListView*>(list_)->waiting = true;
+  progress_->setRange(0, 0);
+  progress_->show();
+  read->thread = std::thread([this, read] {
+    try {
+      read->changed = journal_.Refresh([this](std::size_t done, std::size_t total) {
+        QMetaObject::invokeMethod(
+            this,
+            [this, done, total] {
+              if (!first_read_) return;
+              progress_->setRange(0, static_cast<int>(total));
+              progress_->setValue(static_cast<int>(done));
+            },
+            Qt::QueuedConnection);
+      });
+    } catch (...) {
+      read->error = std::current_exception();
     }
-    progress->setMaximum(static_cast<int>(total));
-    progress->setValue(static_cast<int>(done));
+    QMetaObject::invokeMethod(
+        this, [this] { Guarded(this, [this] { FinishFirstRead(); }); }, Qt::QueuedConnection);
   });
-  if (progress) progress->reset();
+}
+
+void JournalPage::FinishFirstRead() {
+  if (!first_read_) return;  // taken in already (someone needed the journal before)
+  std::unique_ptr<FirstRead> read = std::move(first_read_);
+  read->thread.join();
+  progress_->hide();
+  static_cast<JournalListView*>(list_)->waiting = false;
+  journal_read_ = !read->error;
+  if (read->error) std::rethrow_exception(read->error);
+  // The time the action clock gives the page's first showing runs until its rows are made.
+  ActionTiming::Expect(applied_ ? "journal-shown-again" : "journal-first-shown");
+  ShowRefreshed(read->changed, false, std::string(), 0);
+  if (refresh_again_) {
+    refresh_again_ = false;
+    Refresh();
+  }
+}
+
+void JournalPage::ShowRefreshed(bool changed, bool searched, const std::string& current_file,
+                                int scrolled) {
   // The card choice names the cards by the title list in use, which the titles editor may change.
   const bool titles_changed = titles_() != filter_titles_;
   // Nothing changed since the list was made: it stays as it is (but for the rows of a search that
@@ -456,8 +555,10 @@ void JournalPage::Refresh() {
     if (searched) Filter(true);
     return;
   }
+  const bool first = !applied_;
   TakeChanges(searched, titles_changed || !applied_);
   applied_ = true;
+  if (first) emit FirstListMade();
   // The current row followed its reading where the rows changed in place; else it is looked up.
   const JournalEntry* now_current = model_->EntryAt(list_->currentIndex().row());
   if (!current_file.empty() && !(now_current && now_current->file == current_file)) {
@@ -472,13 +573,17 @@ void JournalPage::Refresh() {
 }
 
 const Journal& JournalPage::UpToDateJournal() {
+  // The first reading of the folder is needed now: it is waited for (no event loop meanwhile).
+  if (first_read_) FinishFirstRead();
   if (applied_) {
     Refresh();
   } else {
     // The list is made when the page is first shown. (A search may run already: filters restored
     // at the start; it reads the entries.)
     const bool searched = StopSearch();
-    if (journal_.Refresh()) emit JournalChanged();
+    const bool changed = journal_.Refresh();
+    journal_read_ = true;
+    if (changed) emit JournalChanged();
     if (searched) Filter(true);
   }
   return journal_;
@@ -636,6 +741,8 @@ JournalQuery JournalPage::CurrentQuery() const {
 }
 
 void JournalPage::Filter(bool background) {
+  // The folder is being read: the rows are made of the query as it is once that is done.
+  if (first_read_) return;
   StopSearch();
   const std::uint64_t generation = generation_;
   JournalQuery query = CurrentQuery();

@@ -19,6 +19,7 @@ class QComboBox;
 class QDateEdit;
 class QLabel;
 class QLineEdit;
+class QProgressBar;
 class QPushButton;
 class QTableView;
 class QTableWidget;
@@ -71,6 +72,15 @@ class JournalPage : public QWidget {
   // Whether a search runs on its own thread whose rows are not shown yet.
   bool Searching() const { return search_run_ != nullptr; }
 
+  // The first reading of a folder of at least `files` files runs on a thread of its own: the page
+  // shows how far it got and fills in when it is done; the window goes on meanwhile.
+  static constexpr std::size_t kReadInBackgroundFrom = 1000;
+  void ReadInBackgroundFrom(std::size_t files) { read_background_from_ = files; }
+  // Whether the folder is being read on that thread (the list is not made yet).
+  bool Reading() const { return first_read_ != nullptr; }
+  // Whether the list was made (the choices are filled).
+  bool ListMade() const { return applied_; }
+
   // "Delete": the selected reading to the desktop's trash; no other row is selected after it.
   void DeleteClick();
 
@@ -86,6 +96,8 @@ class JournalPage : public QWidget {
   void ResolveConflictClicked(const std::string& file);
   // The journal's entries changed (read from the folder, or a reading written).
   void JournalChanged();
+  // The list was made for the first time (after the folder was read).
+  void FirstListMade();
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -93,6 +105,7 @@ class JournalPage : public QWidget {
 
  private:
   struct BackgroundSearch;
+  struct FirstRead;
   // What a query let through, kept for the next keys typed.
   struct Found {
     JournalQuery query;
@@ -104,6 +117,13 @@ class JournalPage : public QWidget {
   // one by one; more sort and filter every entry.
   static constexpr std::size_t kFewChanged = 256;
 
+  // The folder's first reading started on its own thread, and its end taken in (on the window's
+  // thread; waits for the thread where it still reads).
+  void StartFirstRead();
+  void FinishFirstRead();
+  // The list made again after the journal was brought up to the folder (`changed`): the current
+  // reading and the scrolled place kept.
+  void ShowRefreshed(bool changed, bool searched, const std::string& current_file, int scrolled);
   // The person, spread and tag choices counted from every entry, and shown.
   void FillFilterChoices();
   // The same from the entries `changes` tell of only.
@@ -140,8 +160,15 @@ class JournalPage : public QWidget {
   bool SelectedInConflict() const;
   void ShowRowMenu(const QPoint& at);
 
+  std::string folder_;  // the database folder, which the journal reads
   Journal journal_;
-  bool applied_ = false;  // the list was made at least once
+  bool applied_ = false;       // the list was made at least once
+  bool journal_read_ = false;  // the journal was brought up to the folder at least once
+  // The first reading on its own thread, while it runs: nothing else touches `journal_` then.
+  std::unique_ptr<FirstRead> first_read_;
+  bool refresh_again_ = false;  // a refresh was asked for while it ran
+  std::size_t read_background_from_ = kReadInBackgroundFrom;
+  QProgressBar* progress_ = nullptr;  // JournalProgress, while the folder is read
   std::function<std::vector<std::string>()> titles_;
   std::vector<std::string> filter_titles_;  // the titles the card choice was filled with
   // What the person, spread, tag and card choices were filled with last.

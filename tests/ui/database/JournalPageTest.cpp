@@ -9,8 +9,10 @@
 #include <QGraphicsTextItem>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
@@ -498,6 +500,56 @@ class JournalPageTest : public QObject {
     QStringList rows = Files(folder.list);
     rows.sort();
     QCOMPARE(rows, QStringList({"r1.srml", "r6.srml", "r7.srml"}));
+  }
+
+  // A large folder is read on a thread of its own (small ones too here): the page shows its bar,
+  // what the user types and what the folder tells meanwhile is taken in once the read is done, and
+  // whoever needs the journal before that gets it whole.
+  void ALargeFolderIsReadOnAThreadOfItsOwn() {
+    for (const bool wait_for_it : {false, true}) {
+      test::TestAppFolder app;
+      const char* people[] = {"Anna", "Boris", "Anna", "Carla", "Anna", "Boris"};
+      for (int n = 0; n < 6; ++n) {
+        app.Write(QStringLiteral("database/r%1.srml").arg(n + 1),
+                  ReadingOf(people[n], "2008-01-10"));
+      }
+      const std::string folder = app.App().Path(kDatabaseFolder);
+      ReadingEdits edits(folder);
+      JournalPage page(
+          folder,
+          [] {
+            return std::vector<std::string>{"", "Cup", "Sun", "Sky"};
+          },
+          &edits, [] { return std::vector<std::string>(); });
+      QSignalSpy made(&page, &JournalPage::FirstListMade);
+      page.ReadInBackgroundFrom(6);
+      page.resize(789, 500);
+      page.show();
+      QVERIFY(page.Reading());
+      auto* list = Find<QTableView>(page, "JournalList");
+      auto* progress = Find<QProgressBar>(page, "JournalProgress");
+      QVERIFY(progress->isVisible());
+      QCOMPARE(list->model()->rowCount(), 0);
+      if (wait_for_it) {
+        // The card library asks for the journal: it gets every reading at once.
+        QCOMPARE(page.UpToDateJournal().Entries().size(), std::size_t{6});
+        QVERIFY(!page.Reading());
+        QCOMPARE(list->model()->rowCount(), 6);
+      } else {
+        QTest::keyClicks(Find<QLineEdit>(page, "JournalSearch"), "anna");
+        app.Write("database/r7.srml", ReadingOf("Anna", "2008-02-01"));
+        page.Refresh();  // as the folder's watch asks
+        QVERIFY(page.Reading());
+        QTRY_VERIFY(!page.Reading());
+        QTRY_COMPARE(list->model()->rowCount(), 4);
+        QStringList rows = Files(list);
+        rows.sort();
+        QCOMPARE(rows, QStringList({"r1.srml", "r3.srml", "r5.srml", "r7.srml"}));
+      }
+      QVERIFY(!progress->isVisible());
+      QCOMPARE(made.count(), 1);
+      QVERIFY(page.ListMade());
+    }
   }
 
   // The selected reading stays selected (and in the pane) while what is typed lets it through,
