@@ -1,0 +1,109 @@
+#!/usr/bin/env bash
+# The Debian package's whole life on a machine, as root: apt installs it with its dependencies, a
+# new user starts `sibylon` from a terminal (no display: Qt's offscreen platform, until a timeout
+# ends it), which lays out that user's folder and writes nothing below /usr; apt purges it, which
+# removes every file of the package and keeps the user's folder byte for byte. The test user is
+# removed at the end, its folder checked first (docs/installing.md).
+# Usage: DebCycle.sh DEB [ROOT]    ROOT: a Debian 12 system made by debootstrap to run it in (a
+#                                   clean one); without it, on this machine
+set -euo pipefail
+deb="$(realpath "$1")"
+if [ -n "${2:-}" ]; then
+  target="$(realpath "$2")"
+  cp "$deb" "$target/tmp/"
+  cp "${BASH_SOURCE[0]}" "$target/tmp/DebCycle.sh"
+  mount -t proc proc "$target/proc"
+  mount -t tmpfs shm "$target/dev/shm"
+  trap 'umount "$target/dev/shm"; umount "$target/proc"' EXIT
+  cp /etc/resolv.conf "$target/etc/resolv.conf"
+  chroot "$target" /usr/bin/env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root LANG=C.UTF-8 \
+    bash /tmp/DebCycle.sh "/tmp/$(basename "$deb")"
+  exit
+fi
+
+user=sibylon-cycle-test
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+step() { echo; echo "== $*"; }
+export DEBIAN_FRONTEND=noninteractive
+if id "$user" > /dev/null 2>&1; then echo "the user $user exists already" >&2; exit 2; fi
+if dpkg -s sibylon > /dev/null 2>&1; then echo "sibylon is installed already" >&2; exit 2; fi
+# However it ends, the machine is left without the package and the test user.
+cleanup() {
+  if dpkg -s sibylon > /dev/null 2>&1; then apt-get purge -y -q sibylon > /dev/null 2>&1 || true; fi
+  if id "$user" > /dev/null 2>&1; then userdel --remove "$user" > /dev/null 2>&1 || true; fi
+}
+trap cleanup EXIT
+
+step "apt install $deb"
+apt-get update -q > /dev/null
+before="$(dpkg-query -W -f='${Package}\n' | wc -l)"
+apt-get install -y -q --no-install-recommends "$deb" > /tmp/apt-install.log 2>&1 ||
+  { tail -n 30 /tmp/apt-install.log; echo "FAIL: apt install"; exit 1; }
+grep -E '^(The following NEW|[0-9]+ upgraded)' /tmp/apt-install.log
+echo "packages installed: $(($(dpkg-query -W -f='${Package}\n' | wc -l) - before))"
+dpkg-query -W -f='${Package} ${Version} ${Status}\n' sibylon
+command -v sibylon
+id="org.example.sibylon.Sibylon"
+for path in /usr/share/applications/$id.desktop /usr/share/metainfo/$id.metainfo.xml \
+            /usr/share/icons/hicolor/48x48/apps/$id.png /usr/share/mime/packages/$id.xml; do
+  [ -f "$path" ] && echo "present: $path" || fail "missing: $path"
+done
+# The kinds of file, read in by the trigger of shared-mime-info (a dependency of Qt).
+[ -f /usr/share/mime/application/x-sibylon-reading.xml ] && echo "MIME type known: application/x-sibylon-reading" ||
+  fail "the MIME database does not know application/x-sibylon-reading"
+[ -f /usr/share/mime/application/vnd.arcana-land.tarotdeck+zip.xml ] && echo "MIME type known: application/vnd.arcana-land.tarotdeck+zip" ||
+  fail "the MIME database does not know application/vnd.arcana-land.tarotdeck+zip"
+
+step "the first start of a new user, from a terminal"
+useradd --create-home --shell /bin/bash "$user"
+home="$(getent passwd "$user" | cut -d: -f6)"
+marker="$(mktemp)"
+sleep 1
+status=0
+runuser -u "$user" -- env -i PATH=/usr/bin:/bin HOME="$home" LANG=C.UTF-8 QT_QPA_PLATFORM=offscreen \
+  QTWEBENGINE_DISABLE_SANDBOX=1 QTWEBENGINE_CHROMIUM_FLAGS="--no-sandbox --disable-gpu --disable-dev-shm-usage" \
+  timeout 30 sibylon > /tmp/sibylon-start.log 2>&1 || status=$?
+# 124: still running after 30 s, ended by the timeout, as wanted.
+echo "sibylon ran until the timeout ended it: exit $status"
+[ "$status" -eq 124 ] || { fail "sibylon ended by itself (exit $status)"; tail -n 20 /tmp/sibylon-start.log; }
+app="$home/.local/share/sibylon"
+ls "$app"
+[ -x "$app/sibylon" ] && cmp -s /usr/lib/sibylon/sibylon "$app/sibylon" ||
+  fail "$app/sibylon is not the installed program"
+[ "$(tail -n 1 "$app/xfiles/lay-out.manifest" 2> /dev/null)" = complete ] ||
+  fail "the lay-out of $app is not complete"
+[ "$(stat -c %U "$app/xfiles")" = "$user" ] || fail "$app/xfiles does not belong to $user"
+echo "files in $app: $(find "$app" -type f | wc -l)"
+written="$(find /usr -newer "$marker" \( -type f -o -type l \) 2> /dev/null || true)"
+[ -z "$written" ] && echo "nothing written below /usr" || fail "written below /usr: $written"
+dpkg --verify sibylon && echo "dpkg --verify sibylon: every file as installed" || fail "files of the package changed"
+
+step "apt purge sibylon"
+# The user's own readings: a file of theirs, and the checksums of the whole folder.
+printf 'a reading of mine\r\n' > "$app/database/mine.srml"
+chown "$user:" "$app/database/mine.srml"
+(cd "$app" && find . -type f -print0 | sort -z | xargs -0 sha256sum) > /tmp/user-before
+dpkg-query -L sibylon > /tmp/sibylon-files
+apt-get purge -y -q sibylon > /tmp/apt-purge.log 2>&1 || { cat /tmp/apt-purge.log; fail "apt purge"; }
+grep -E '^(The following packages will be REMOVED|[0-9]+ upgraded)' -A 1 /tmp/apt-purge.log
+state="$(dpkg-query -W -f='${Status}' sibylon 2> /dev/null || true)"
+case "$state" in "" | *not-installed) ;; *) fail "sibylon is still \"$state\"" ;; esac
+left="$(while read -r path; do
+          case "$path" in /usr/lib/sibylon* | /usr/share/sibylon* | /usr/share/doc/sibylon*) ;;
+                          *) [ -d "$path" ] && continue ;; esac
+          [ -e "$path" ] || [ -L "$path" ] && echo "$path"
+        done < /tmp/sibylon-files)"
+[ -z "$left" ] && echo "no file of the package is left ($(wc -l < /tmp/sibylon-files) paths checked)" ||
+  fail "left after the purge: $left"
+[ -e /usr/share/mime/application/x-sibylon-reading.xml ] &&
+  fail "the MIME database still knows application/x-sibylon-reading"
+(cd "$app" && find . -type f -print0 | sort -z | xargs -0 sha256sum) > /tmp/user-after
+cmp -s /tmp/user-before /tmp/user-after &&
+  echo "the user's folder is kept byte for byte: $(wc -l < /tmp/user-after) files" ||
+  { diff /tmp/user-before /tmp/user-after | head; fail "the user's folder changed"; }
+userdel --remove "$user" 2> /dev/null || userdel "$user"
+rm -rf "$home" "$marker"
+
+if [ "$failures" -gt 0 ]; then echo "$failures failure(s)"; exit 1; fi
+echo "install, start, purge: as wanted"
