@@ -65,7 +65,7 @@ done <<EOF
 /usr/share/icons/hicolor/256x256/apps/$id.png -rw-r--r--
 /usr/share/doc/sibylon/copyright -rw-r--r--
 /usr/share/doc/sibylon/changelog.gz -rw-r--r--
-/usr/share/man/man6/sibylon.6.gz -rw-r--r--
+/usr/share/man/man1/sibylon.1.gz -rw-r--r--
 EOF
 outside="$(grep -v '^/usr\(/\|$\)' "$work/paths" || true)"
 [ -z "$outside" ] || fail "files outside /usr: $outside"
@@ -101,15 +101,17 @@ appstreamcli validate --no-net "$work/tree/usr/share/metainfo/$id.metainfo.xml" 
   { cat "$work/appstream.log"; fail "the metadata do not validate"; }
 
 # lintian: no error; every warning's tag is explained in docs/installing.md.
+# (lintian exits with 2 for what --fail-on names, with 1 when it cannot check.)
 status=0
-lintian --no-cfg --fail-on error --display-level '>=warning' "$deb" > "$work/lintian.log" 2>&1 ||
+lintian --no-cfg --fail-on error --display-level '>=warning' "$deb" > "$work/lintian.log" ||
   status=$?
 cat "$work/lintian.log"
 case "$status" in
   0) ;;
-  1) fail "lintian reports errors" ;;
+  2) fail "lintian reports errors" ;;
   *) fail "lintian did not run (exit $status)" ;;
 esac
+if grep -q '^E: ' "$work/lintian.log"; then fail "lintian reports errors"; fi
 for tag in $(sed -n 's/^W: sibylon[^:]*: \([a-z0-9+.-]*\).*/\1/p' "$work/lintian.log" | sort -u); do
   grep -q -- "\`$tag\`" "$root/docs/installing.md" ||
     fail "lintian's warning $tag is not explained in docs/installing.md"
