@@ -24,6 +24,8 @@ fi
 user=sibylon-cycle-test
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+# Says OK when the command succeeds, fails with BAD otherwise.
+says() { local ok="$1" bad="$2"; shift 2; if "$@"; then echo "$ok"; else fail "$bad"; fi; }
 step() { echo; echo "== $*"; }
 export DEBIAN_FRONTEND=noninteractive
 if id "$user" > /dev/null 2>&1; then echo "the user $user exists already" >&2; exit 2; fi
@@ -40,44 +42,60 @@ apt-get update -q > /dev/null
 before="$(dpkg-query -W -f='${Package}\n' | wc -l)"
 apt-get install -y -q --no-install-recommends "$deb" > /tmp/apt-install.log 2>&1 ||
   { tail -n 30 /tmp/apt-install.log; echo "FAIL: apt install"; exit 1; }
-grep -E '^(The following NEW|[0-9]+ upgraded)' /tmp/apt-install.log
+grep -E '^[0-9]+ upgraded' /tmp/apt-install.log
 echo "packages installed: $(($(dpkg-query -W -f='${Package}\n' | wc -l) - before))"
 dpkg-query -W -f='${Package} ${Version} ${Status}\n' sibylon
 command -v sibylon
 id="org.example.sibylon.Sibylon"
 for path in /usr/share/applications/$id.desktop /usr/share/metainfo/$id.metainfo.xml \
             /usr/share/icons/hicolor/48x48/apps/$id.png /usr/share/mime/packages/$id.xml; do
-  [ -f "$path" ] && echo "present: $path" || fail "missing: $path"
+  says "present: $path" "missing: $path" [ -f "$path" ]
 done
 # The kinds of file, read in by the trigger of shared-mime-info (a dependency of Qt).
-[ -f /usr/share/mime/application/x-sibylon-reading.xml ] && echo "MIME type known: application/x-sibylon-reading" ||
-  fail "the MIME database does not know application/x-sibylon-reading"
-[ -f /usr/share/mime/application/vnd.arcana-land.tarotdeck+zip.xml ] && echo "MIME type known: application/vnd.arcana-land.tarotdeck+zip" ||
-  fail "the MIME database does not know application/vnd.arcana-land.tarotdeck+zip"
+for type in application/x-sibylon-reading application/vnd.arcana-land.tarotdeck+zip; do
+  says "MIME type known: $type" "the MIME database does not know $type" [ -f "/usr/share/mime/$type.xml" ]
+done
 
 step "the first start of a new user, from a terminal"
 useradd --create-home --shell /bin/bash "$user"
 home="$(getent passwd "$user" | cut -d: -f6)"
 marker="$(mktemp)"
 sleep 1
-status=0
-runuser -u "$user" -- env -i PATH=/usr/bin:/bin HOME="$home" LANG=C.UTF-8 QT_QPA_PLATFORM=offscreen \
-  QTWEBENGINE_DISABLE_SANDBOX=1 QTWEBENGINE_CHROMIUM_FLAGS="--no-sandbox --disable-gpu --disable-dev-shm-usage" \
-  timeout 30 sibylon > /tmp/sibylon-start.log 2>&1 || status=$?
-# 124: still running after 30 s, ended by the timeout, as wanted.
-echo "sibylon ran until the timeout ended it: exit $status"
-[ "$status" -eq 124 ] || { fail "sibylon ended by itself (exit $status)"; tail -n 20 /tmp/sibylon-start.log; }
+as_user() {
+  runuser -u "$user" -- env -i PATH=/usr/bin:/bin HOME="$home" LANG=C.UTF-8 QT_QPA_PLATFORM=offscreen \
+    QTWEBENGINE_DISABLE_SANDBOX=1 \
+    QTWEBENGINE_CHROMIUM_FLAGS="--no-sandbox --disable-gpu --disable-dev-shm-usage" "$@"
+}
 app="$home/.local/share/sibylon"
+as_user timeout 40 sibylon > /tmp/sibylon-start.log 2>&1 &
+first=$!
+for _ in $(seq 60); do
+  [ "$(tail -n 1 "$app/xfiles/lay-out.manifest" 2> /dev/null)" = complete ] && break
+  sleep 0.5
+done
+sleep 10
+# A second start with a file hands it to the running program and ends: the first got as far as
+# listening for it, past the lay-out and the program's own start.
+spread="$(find "$app/spreads" -name '*.srml' | head -n 1)"
+second=0
+as_user timeout 20 sibylon "$spread" > /tmp/sibylon-second.log 2>&1 || second=$?
+echo "a second start with $(basename "$spread") handed it over and ended: exit $second"
+[ "$second" -eq 0 ] || { fail "the second start did not hand over (exit $second)"; cat /tmp/sibylon-second.log; }
+status=0
+wait "$first" || status=$?
+# 124: still running after 40 s, ended by the timeout, as wanted.
+echo "the first start ran until the timeout ended it: exit $status"
+[ "$status" -eq 124 ] || { fail "sibylon ended by itself (exit $status)"; tail -n 20 /tmp/sibylon-start.log; }
 ls "$app"
-[ -x "$app/sibylon" ] && cmp -s /usr/lib/sibylon/sibylon "$app/sibylon" ||
-  fail "$app/sibylon is not the installed program"
+says "$app/sibylon is the installed program" "$app/sibylon is not the installed program" \
+  cmp -s /usr/lib/sibylon/sibylon "$app/sibylon"
 [ "$(tail -n 1 "$app/xfiles/lay-out.manifest" 2> /dev/null)" = complete ] ||
   fail "the lay-out of $app is not complete"
 [ "$(stat -c %U "$app/xfiles")" = "$user" ] || fail "$app/xfiles does not belong to $user"
 echo "files in $app: $(find "$app" -type f | wc -l)"
 written="$(find /usr -newer "$marker" \( -type f -o -type l \) 2> /dev/null || true)"
-[ -z "$written" ] && echo "nothing written below /usr" || fail "written below /usr: $written"
-dpkg --verify sibylon && echo "dpkg --verify sibylon: every file as installed" || fail "files of the package changed"
+says "nothing written below /usr" "written below /usr: $written" [ -z "$written" ]
+says "dpkg --verify sibylon: every file as installed" "files of the package changed" dpkg --verify sibylon
 
 step "apt purge sibylon"
 # The user's own readings: a file of theirs, and the checksums of the whole folder.
@@ -92,16 +110,16 @@ case "$state" in "" | *not-installed) ;; *) fail "sibylon is still \"$state\"" ;
 left="$(while read -r path; do
           case "$path" in /usr/lib/sibylon* | /usr/share/sibylon* | /usr/share/doc/sibylon*) ;;
                           *) [ -d "$path" ] && continue ;; esac
-          [ -e "$path" ] || [ -L "$path" ] && echo "$path"
+          if [ -e "$path" ] || [ -L "$path" ]; then echo "$path"; fi
         done < /tmp/sibylon-files)"
-[ -z "$left" ] && echo "no file of the package is left ($(wc -l < /tmp/sibylon-files) paths checked)" ||
-  fail "left after the purge: $left"
+says "no file of the package is left ($(wc -l < /tmp/sibylon-files) paths checked)" \
+  "left after the purge: $left" [ -z "$left" ]
 [ -e /usr/share/mime/application/x-sibylon-reading.xml ] &&
   fail "the MIME database still knows application/x-sibylon-reading"
 (cd "$app" && find . -type f -print0 | sort -z | xargs -0 sha256sum) > /tmp/user-after
-cmp -s /tmp/user-before /tmp/user-after &&
-  echo "the user's folder is kept byte for byte: $(wc -l < /tmp/user-after) files" ||
-  { diff /tmp/user-before /tmp/user-after | head; fail "the user's folder changed"; }
+says "the user's folder is kept byte for byte: $(wc -l < /tmp/user-after) files" \
+  "the user's folder changed: $(diff /tmp/user-before /tmp/user-after | head)" \
+  cmp -s /tmp/user-before /tmp/user-after
 userdel --remove "$user" 2> /dev/null || userdel "$user"
 rm -rf "$home" "$marker"
 
