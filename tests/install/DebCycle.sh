@@ -56,6 +56,18 @@ for type in application/x-sibylon-reading application/vnd.arcana-land.tarotdeck+
   says "MIME type known: $type" "the MIME database does not know $type" [ -f "/usr/share/mime/$type.xml" ]
 done
 
+# The menu entry as the program of those kinds, by the trigger of desktop-file-utils where the
+# machine has it (a desktop does).
+cache=/usr/share/applications/mimeinfo.cache
+if command -v update-desktop-database > /dev/null; then
+  for type in application/x-sibylon-reading application/vnd.arcana-land.tarotdeck+zip; do
+    says "$type opens with $id.desktop" "$cache does not name $id.desktop for $type" \
+      grep -q "^$type=.*$id.desktop" "$cache"
+  done
+else
+  echo "no desktop-file-utils here: no $cache to check"
+fi
+
 step "the first start of a new user, from a terminal"
 useradd --create-home --shell /bin/bash "$user"
 home="$(getent passwd "$user" | cut -d: -f6)"
@@ -116,6 +128,7 @@ says "no file of the package is left ($(wc -l < /tmp/sibylon-files) paths checke
   "left after the purge: $left" [ -z "$left" ]
 [ -e /usr/share/mime/application/x-sibylon-reading.xml ] &&
   fail "the MIME database still knows application/x-sibylon-reading"
+if [ -f "$cache" ] && grep -q "$id.desktop" "$cache"; then fail "$cache still names $id.desktop"; fi
 (cd "$app" && find . -type f -print0 | sort -z | xargs -0 sha256sum) > /tmp/user-after
 says "the user's folder is kept byte for byte: $(wc -l < /tmp/user-after) files" \
   "the user's folder changed: $(diff /tmp/user-before /tmp/user-after | head)" \

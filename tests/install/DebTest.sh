@@ -4,10 +4,13 @@
 # outside /usr, that no path of the build leaked into it, that its menu entry and metadata
 # validate, and lintian: no error, and every warning explained in docs/installing.md.
 # The install-start-purge cycle is tests/install/DebCycle.sh (root, a clean system).
-# Usage: DebTest.sh [DIR]     builds into DIR (kept), by default a temporary folder
+# Usage: DebTest.sh [DIR]           builds into DIR (kept), by default a temporary folder
+#        DebTest.sh --deb FILE      checks a package built already
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 id="org.example.sibylon.Sibylon"
+deb=""
+if [ "${1:-}" = "--deb" ]; then deb="$(realpath "$2")"; shift 2; fi
 if [ -n "${1:-}" ]; then
   work="$1"; mkdir -p "$work"
 else
@@ -16,15 +19,17 @@ fi
 work="$(cd "$work" && pwd)"
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
-
-started=$(date +%s)
-bash "$root/scripts/package-deb.sh" --out "$work/out" > "$work/package.log" 2>&1 ||
-  { tail -n 40 "$work/package.log"; echo "FAIL: package-deb.sh"; exit 1; }
-echo "package-deb.sh: $(($(date +%s) - started)) s"
-deb="$(sed -n 's/^The package: //p' "$work/package.log")"
 version="$(sed -n 's/^project(Sibylon VERSION \([0-9.]*\) .*/\1/p' "$root/CMakeLists.txt")"
 arch="$(dpkg-architecture -q DEB_HOST_ARCH)"
-[ "$deb" = "$work/out/sibylon_${version}_${arch}.deb" ] || fail "the package is \"$deb\""
+
+if [ -z "$deb" ]; then
+  started=$(date +%s)
+  bash "$root/scripts/package-deb.sh" --out "$work/out" > "$work/package.log" 2>&1 ||
+    { tail -n 40 "$work/package.log"; echo "FAIL: package-deb.sh"; exit 1; }
+  echo "package-deb.sh: $(($(date +%s) - started)) s"
+  deb="$(sed -n 's/^The package: //p' "$work/package.log")"
+  [ "$deb" = "$work/out/sibylon_${version}_${arch}.deb" ] || fail "the package is \"$deb\""
+fi
 [ -f "$deb" ] || { echo "FAIL: no package"; exit 1; }
 
 # Fields: the name, the program's version, the libraries it links (from shlibs) and what Qt loads
@@ -111,7 +116,7 @@ case "$status" in
   2) fail "lintian reports errors" ;;
   *) fail "lintian did not run (exit $status)" ;;
 esac
-if grep -q '^E: ' "$work/lintian.log"; then fail "lintian reports errors"; fi
+if [ "$status" -eq 0 ] && grep -q '^E: ' "$work/lintian.log"; then fail "lintian reports errors"; fi
 for tag in $(sed -n 's/^W: sibylon[^:]*: \([a-z0-9+.-]*\).*/\1/p' "$work/lintian.log" | sort -u); do
   grep -q -- "\`$tag\`" "$root/docs/installing.md" ||
     fail "lintian's warning $tag is not explained in docs/installing.md"
