@@ -24,7 +24,7 @@ version="$(sed -n 's/^project(Sibylon VERSION \([0-9.]*\) .*/\1/p' "$root/CMakeL
 changelog_version="$(dpkg-parsechangelog -l "$root/debian/changelog" -S Version)"
 if [ -z "$version" ] || [ "$version" != "$changelog_version" ]; then
   echo "package-deb.sh: debian/changelog is at ${changelog_version}, the program at ${version:-?}:" \
-       "add a changelog entry (dch -v ${version:-VERSION})" >&2
+       "add an entry at the top of debian/changelog (dch -v ${version:-VERSION}, in devscripts)" >&2
   exit 1
 fi
 arch="$(dpkg-architecture -q DEB_HOST_ARCH)"
