@@ -2,7 +2,8 @@
 # Installs the Debian 12 packages that building, running and testing need. Runs apt only when
 # something is missing, so a prepared machine is not slowed down. With --ci it adds what only the
 # tree's checks and the fuzzers use (clang-format, clang with libFuzzer): .ci/run,
-# scripts/check-tree.sh and scripts/fuzz.sh; the README's test command does without them.
+# scripts/check-tree.sh and scripts/fuzz.sh; the README's test command does without them. With
+# --deb it adds the tools that build and check the Debian package (scripts/package-deb.sh).
 # Recommended packages are left out: everything used is named here (docs/building.md).
 set -euo pipefail
 
@@ -39,11 +40,16 @@ packages=(
 # CI only (--ci): the formatting check (scripts/check-tree.sh); the fuzz targets are built with
 # clang and its libFuzzer (scripts/fuzz.sh).
 ci_packages=(clang-format clang libclang-rt-14-dev)
-case "${1:-}" in
-  --ci) packages+=("${ci_packages[@]}") ;;
-  "") ;;
-  *) echo "usage: $0 [--ci]" >&2; exit 2 ;;
-esac
+# The Debian package (--deb): dpkg-buildpackage and dh with its CMake build, and lintian, which
+# checks the package (scripts/package-deb.sh, tests/install/DebTest.sh).
+deb_packages=(dpkg-dev debhelper lintian)
+for option in "$@"; do
+  case "$option" in
+    --ci) packages+=("${ci_packages[@]}") ;;
+    --deb) packages+=("${deb_packages[@]}") ;;
+    *) echo "usage: $0 [--ci] [--deb]" >&2; exit 2 ;;
+  esac
+done
 # The locales of the interface languages (Debian lists them in /etc/locale.gen).
 locales=(ru_RU.UTF-8 de_DE.UTF-8 fr_FR.UTF-8 es_ES.UTF-8)
 
