@@ -27,7 +27,7 @@ class JournalIndex {
  public:
   // The layout of a stored entry and the way entries are made from files; a change of either
   // takes another number (as does another version of the program).
-  static constexpr int kLayout = 4;
+  static constexpr int kLayout = 5;
 
   explicit JournalIndex(std::string path);
   ~JournalIndex();
