@@ -1071,6 +1071,22 @@ Add them beside yours? Nothing of yours is replaced or removed. The default card
         <source>Learned: %1 of %2. Due today: %3.</source>
         <translation>Выучено: %1 из %2. На сегодня: %3.</translation>
     </message>
+    <message>
+        <source>p &lt; %1</source>
+        <translation>p &lt; %1</translation>
+    </message>
+    <message>
+        <source>p = %1</source>
+        <translation>p = %1</translation>
+    </message>
+    <message>
+        <source>More often than chance, beyond doubt (%1 over all the cards).</source>
+        <translation>Чаще, чем при случайности, вне сомнений (%1 по всем картам).</translation>
+    </message>
+    <message>
+        <source>Not more often than chance can explain (%1 over all the cards).</source>
+        <translation>Не чаще, чем объясняет случайность (%1 по всем картам).</translation>
+    </message>
 </context>
 <context>
     <name>sibylon::ConflictDialog</name>
@@ -1885,6 +1901,22 @@ Replace it with the imported deck?</source>
     <message>
         <source>Show both versions a sync tool kept and keep one or merge them</source>
         <translation>Показать обе версии, сохранённые программой синхронизации, и оставить одну или объединить их</translation>
+    </message>
+    <message>
+        <source>Against chance</source>
+        <translation>Против случайности</translation>
+    </message>
+    <message>
+        <source>p &lt; %1</source>
+        <translation>p &lt; %1</translation>
+    </message>
+    <message>
+        <source>p = %1</source>
+        <translation>p = %1</translation>
+    </message>
+    <message>
+        <source>More than chance (%1)</source>
+        <translation>Больше, чем случайность (%1)</translation>
     </message>
 </context>
 <context>
