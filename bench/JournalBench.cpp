@@ -501,5 +501,23 @@ BENCHMARK(BM_Statistics)
     ->UseRealTime()
     ->Repetitions(3);
 
+// The p-values of every card against chance, counted again on every filter of the statistics and
+// every change the card library follows: a journal of `state.range(0)` three-card readings from
+// the whole deck, each card near its expected count, one well above.
+void BM_MoreThanChance(benchmark::State& state) {
+  const std::int64_t cards = 3 * state.range(0);
+  DealtByPart dealt{};
+  dealt[static_cast<std::size_t>(DeckPart::kAll)] = cards;
+  std::array<int, kCardCount> counts{};
+  for (int card = 1; card < kCardCount; ++card) {
+    counts[static_cast<std::size_t>(card)] = static_cast<int>(cards / 78 + card % 7 - 3);
+  }
+  counts[5] += static_cast<int>(cards / 780);
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(MoreThanChanceP(dealt, counts));
+  }
+}
+BENCHMARK(BM_MoreThanChance)->Arg(3000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 }  // namespace sibylon

@@ -1095,6 +1095,22 @@ Sollen sie neben Ihren eigenen hinzugefügt werden? Nichts von Ihnen wird ersetz
         <source>The practice progress cannot be read: %1</source>
         <translation>Der Übungsfortschritt kann nicht gelesen werden: %1</translation>
     </message>
+<message>
+        <source>p &lt; %1</source>
+        <translation>p &lt; %1</translation>
+    </message>
+    <message>
+        <source>p = %1</source>
+        <translation>p = %1</translation>
+    </message>
+    <message>
+        <source>More often than chance, beyond doubt (%1 over all the cards).</source>
+        <translation>Öfter als durch Zufall, ohne Zweifel (%1 über alle Karten).</translation>
+    </message>
+    <message>
+        <source>Not more often than chance can explain (%1 over all the cards).</source>
+        <translation>Nicht öfter, als der Zufall erklären kann (%1 über alle Karten).</translation>
+    </message>
 </context>
 <context>
     <name>sibylon::ConflictDialog</name>
@@ -1909,6 +1925,22 @@ Durch das importierte Deck ersetzen?</translation>
     <message>
         <source>Show both versions a sync tool kept and keep one or merge them</source>
         <translation>Beide Fassungen zeigen, die ein Synchronisationsprogramm behalten hat, und eine behalten oder beide zusammenführen</translation>
+    </message>
+<message>
+        <source>Against chance</source>
+        <translation>Gegen den Zufall</translation>
+    </message>
+    <message>
+        <source>p &lt; %1</source>
+        <translation>p &lt; %1</translation>
+    </message>
+    <message>
+        <source>p = %1</source>
+        <translation>p = %1</translation>
+    </message>
+    <message>
+        <source>More than chance (%1)</source>
+        <translation>Mehr als Zufall (%1)</translation>
     </message>
 </context>
 <context>

@@ -1095,6 +1095,22 @@ Add them beside yours? Nothing of yours is replaced or removed. The default card
         <source>The practice progress cannot be read: %1</source>
         <translation>No se puede leer el progreso de la práctica: %1</translation>
     </message>
+<message>
+        <source>p &lt; %1</source>
+        <translation>p &lt; %1</translation>
+    </message>
+    <message>
+        <source>p = %1</source>
+        <translation>p = %1</translation>
+    </message>
+    <message>
+        <source>More often than chance, beyond doubt (%1 over all the cards).</source>
+        <translation>Más a menudo que el azar, sin lugar a dudas (%1 sobre todas las cartas).</translation>
+    </message>
+    <message>
+        <source>Not more often than chance can explain (%1 over all the cards).</source>
+        <translation>No más a menudo de lo que el azar puede explicar (%1 sobre todas las cartas).</translation>
+    </message>
 </context>
 <context>
     <name>sibylon::ConflictDialog</name>
@@ -1909,6 +1925,22 @@ Replace it with the imported deck?</source>
     <message>
         <source>Show both versions a sync tool kept and keep one or merge them</source>
         <translation>Mostrar las dos versiones que guardó una herramienta de sincronización y conservar una o combinarlas</translation>
+    </message>
+<message>
+        <source>Against chance</source>
+        <translation>Frente al azar</translation>
+    </message>
+    <message>
+        <source>p &lt; %1</source>
+        <translation>p &lt; %1</translation>
+    </message>
+    <message>
+        <source>p = %1</source>
+        <translation>p = %1</translation>
+    </message>
+    <message>
+        <source>More than chance (%1)</source>
+        <translation>Más que el azar (%1)</translation>
     </message>
 </context>
 <context>

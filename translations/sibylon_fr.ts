@@ -1095,6 +1095,22 @@ Les ajouter à côté des vôtres ? Rien de ce qui vous appartient n’est rempl
         <source>The practice progress cannot be read: %1</source>
         <translation>La progression des exercices ne peut pas être lue : %1</translation>
     </message>
+<message>
+        <source>p &lt; %1</source>
+        <translation>p &lt; %1</translation>
+    </message>
+    <message>
+        <source>p = %1</source>
+        <translation>p = %1</translation>
+    </message>
+    <message>
+        <source>More often than chance, beyond doubt (%1 over all the cards).</source>
+        <translation>Plus souvent que le hasard, sans doute possible (%1 sur l’ensemble des cartes).</translation>
+    </message>
+    <message>
+        <source>Not more often than chance can explain (%1 over all the cards).</source>
+        <translation>Pas plus souvent que le hasard ne peut l’expliquer (%1 sur l’ensemble des cartes).</translation>
+    </message>
 </context>
 <context>
     <name>sibylon::ConflictDialog</name>
@@ -1909,6 +1925,22 @@ Le remplacer par le jeu importé ?</translation>
     <message>
         <source>Show both versions a sync tool kept and keep one or merge them</source>
         <translation>Afficher les deux versions gardées par un outil de synchronisation, puis en garder une ou les fusionner</translation>
+    </message>
+<message>
+        <source>Against chance</source>
+        <translation>Face au hasard</translation>
+    </message>
+    <message>
+        <source>p &lt; %1</source>
+        <translation>p &lt; %1</translation>
+    </message>
+    <message>
+        <source>p = %1</source>
+        <translation>p = %1</translation>
+    </message>
+    <message>
+        <source>More than chance (%1)</source>
+        <translation>Plus que le hasard (%1)</translation>
     </message>
 </context>
 <context>

@@ -1095,6 +1095,22 @@ Add them beside yours? Nothing of yours is replaced or removed. The default card
         <source>The practice progress cannot be read: %1</source>
         <translation>Прогресс упражнений не удаётся прочитать: %1</translation>
     </message>
+<message>
+        <source>p &lt; %1</source>
+        <translation>p &lt; %1</translation>
+    </message>
+    <message>
+        <source>p = %1</source>
+        <translation>p = %1</translation>
+    </message>
+    <message>
+        <source>More often than chance, beyond doubt (%1 over all the cards).</source>
+        <translation>Чаще, чем при случайности, вне сомнений (%1 по всем картам).</translation>
+    </message>
+    <message>
+        <source>Not more often than chance can explain (%1 over all the cards).</source>
+        <translation>Не чаще, чем объясняет случайность (%1 по всем картам).</translation>
+    </message>
 </context>
 <context>
     <name>sibylon::ConflictDialog</name>
@@ -1909,6 +1925,22 @@ Replace it with the imported deck?</source>
     <message>
         <source>Show both versions a sync tool kept and keep one or merge them</source>
         <translation>Показать обе версии, сохранённые программой синхронизации, и оставить одну или объединить их</translation>
+    </message>
+<message>
+        <source>Against chance</source>
+        <translation>Против случайности</translation>
+    </message>
+    <message>
+        <source>p &lt; %1</source>
+        <translation>p &lt; %1</translation>
+    </message>
+    <message>
+        <source>p = %1</source>
+        <translation>p = %1</translation>
+    </message>
+    <message>
+        <source>More than chance (%1)</source>
+        <translation>Больше, чем случайность (%1)</translation>
     </message>
 </context>
 <context>

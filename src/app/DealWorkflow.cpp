@@ -143,10 +143,10 @@ std::string MainWindow::SelectedDeckFolder(const char* separator) const {
 void MainWindow::Deal() {
   session_.ResetShuffleCount();
   new_spread_->ShowDealt();
-  DealCards(session_.LatestShuffle());
+  DealCards(session_.LatestShuffle(), session_.LatestShuffleFrom());
 }
 
-void MainWindow::DealCards(const ShuffleResult& cards) {
+void MainWindow::DealCards(const ShuffleResult& cards, DealtFrom from) {
   Action2Execute();
   if (EnsureDeckSelected()) Action3CardDeckExecute();
   std::string deck_folder = SelectedDeckFolder("/");
@@ -167,6 +167,7 @@ void MainWindow::DealCards(const ShuffleResult& cards) {
   // A deal that fails anywhere up to the written page keeps the previous reading (ReadingSession).
   inputs.fortune = cards.fortune;
   inputs.mirrors = cards.mirrors;
+  inputs.dealt_from = from;
   session_.Deal(std::move(inputs), std::move(deck_folder), GatherPageSettings());
   PreviewFileNameAt(now);
   ShowReading(preferences_->FileNamePreview());
@@ -178,7 +179,8 @@ void MainWindow::ButtonEnterCardsClick() {
   SpreadPositions positions = ReadSpreadPositions(SourceLines(Sources(), "CSS"));
   CardEntrySpread entry;
   entry.name = *spread;
-  entry.deck = EntryDeckOf(preferences_->GatherDeckOptions());
+  const DeckOptions options = preferences_->GatherDeckOptions();
+  entry.deck = EntryDeckOf(options);
   CheckDeckCovers(entry.deck, static_cast<int>(positions.places.size()));
   entry.meanings = std::move(positions.meanings);
   entry.places = std::move(positions.places);
@@ -211,7 +213,7 @@ void MainWindow::ButtonEnterCardsClick() {
   const int entered = static_cast<int>(entry.places.size());
   auto* dialog = new EnterCardsDialog(
       std::move(entry),
-      [this, entered, name = *spread](const ShuffleResult& laid) {
+      [this, entered, name = *spread, from = DealtFromOptions(options)](const ShuffleResult& laid) {
         const int now = SpreadCardCount(SourceLines(Sources(), "CSS"));
         if (now != entered) {
           throw AppError(ToBytes(tr("The spread \"%1\" has %2 positions now, and %3 cards were "
@@ -221,7 +223,7 @@ void MainWindow::ButtonEnterCardsClick() {
                                      .arg(now)
                                      .arg(entered)));
         }
-        DealCards(laid);
+        DealCards(laid, from);
       },
       this);
   dialog->setAttribute(Qt::WA_DeleteOnClose);

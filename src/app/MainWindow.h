@@ -270,7 +270,7 @@ class MainWindow : public QMainWindow, private SettingsTarget {
   void Deal();
   // The deal's steps after the shuffle's: `cards` (the latest shuffle's, or those the user laid)
   // composed into the held reading and shown.
-  void DealCards(const ShuffleResult& cards);
+  void DealCards(const ShuffleResult& cards, DealtFrom from);
   void RefreshSpreadList();
   // The spread editor saved or deleted a spread: the list is read again and a spread stays chosen,
   // the one just saved, else the one chosen before, else the one that took its place.

@@ -377,9 +377,12 @@ JournalEntry JournalEntryOf(const std::string& file, std::span<const std::string
       if (card >= 1 && card < kFirstSuitCard) any_major = true;
       if (card >= kFirstSuitCard) any_minor = true;
     }
-    entry.deck_part = any_minor && !any_major   ? DeckPart::kMinor
-                      : any_major && !any_minor ? DeckPart::kMajor
-                                                : DeckPart::kAll;
+    // As recorded at the deal (no record: the whole deck); a record that its own cards belie
+    // (a file edited by hand) counts as the whole deck.
+    const DealtFrom from = added.dealt_from;
+    entry.deck_part = from == DealtFrom::kMajorCards && !any_minor   ? DeckPart::kMajor
+                      : from == DealtFrom::kMinorCards && !any_major ? DeckPart::kMinor
+                                                                     : DeckPart::kAll;
   } catch (const AppError& error) {
     entry.readable = false;
     entry.problem = error.Message();

@@ -234,8 +234,8 @@ requires std::same_as<T, std::string> std::ostream& operator<<(std::ostream& out
   return out << text.str();
 }
 
-// The cards a reading could have been dealt from, as far as its cards tell: the major cards only,
-// the minor cards only, or the whole deck (the smallest part that holds every card that fell).
+// The cards a reading was dealt from: the major cards only, the minor cards only, or the whole
+// deck, as its deal recorded (ReadingAdditions::dealt_from).
 enum class DeckPart : unsigned char { kMajor, kMinor, kAll };
 
 // Texts that many entries hold alike (the position meanings of a spread, the same in every

@@ -158,6 +158,55 @@ void FinishDetail(std::vector<CardDetail>& detail, std::vector<DetailCounts>& co
   }
 }
 
+// Of a Binomial(n, p): the chance of each count below `k` and of each count from m on, m from 0
+// to k, each summed from its own terms, so that a small tail keeps its digits.
+struct BinomialTerms {
+  std::vector<double> chance;    // [j]: exactly j, j < k
+  std::vector<double> at_least;  // [m]: m or more, m <= k
+};
+
+BinomialTerms TermsOf(std::int64_t n, double p, std::int64_t k) {
+  BinomialTerms terms;
+  const auto size = static_cast<std::size_t>(k);
+  terms.chance.assign(size, 0);
+  terms.at_least.assign(size + 1, 0);
+  if (n <= 0 || p <= 0) {
+    terms.at_least[0] = 1;
+    if (k > 0) terms.chance[0] = 1;
+    return terms;
+  }
+  p = std::min(p, 1.0);
+  const double log_p = std::log(p), log_q = std::log1p(-p);
+  // log of the chance of exactly j; from j to j + 1 by the ratio of the terms.
+  double log_term = static_cast<double>(n) * log_q;
+  for (std::int64_t j = 0; j < k && j <= n; ++j) {
+    terms.chance[static_cast<std::size_t>(j)] = std::exp(log_term);
+    log_term += std::log(static_cast<double>(n - j) / static_cast<double>(j + 1)) + log_p - log_q;
+  }
+  if (k <= n) {
+    // log_term is now that of exactly k.
+    double tail = 0;
+    if (static_cast<double>(k) >= static_cast<double>(n) * p) {
+      // Above the mean the terms fall: summed until they no longer count.
+      double term = std::exp(log_term);
+      for (std::int64_t j = k; j <= n && term > 0; ++j) {
+        tail += term;
+        if (term < tail * 1e-17) break;
+        term *= static_cast<double>(n - j) / static_cast<double>(j + 1) * p / (1 - p);
+      }
+    } else {
+      double below = 0;
+      for (const double chance : terms.chance) below += chance;
+      tail = std::max(0.0, 1 - below);
+    }
+    terms.at_least[size] = std::min(tail, 1.0);
+  }
+  for (std::size_t m = size; m-- > 0;) {
+    terms.at_least[m] = std::min(1.0, terms.at_least[m + 1] + terms.chance[m]);
+  }
+  return terms;
+}
+
 }  // namespace
 
 UsedTagsAndMoods UsedWords(JournalEntries entries) {
@@ -239,6 +288,55 @@ std::array<double, kCardCount> ExpectedOf(const DealtByPart& dealt) {
   return expected;
 }
 
+double BinomialSumAtLeast(std::int64_t n1, double p1, std::int64_t n2, double p2,
+                          std::int64_t at_least) {
+  if (at_least <= 0) return 1;
+  const BinomialTerms first = TermsOf(n1, p1, at_least), second = TermsOf(n2, p2, at_least);
+  const auto k = static_cast<std::size_t>(at_least);
+  // The first gives a below k, the second the rest; or the first alone gives k or more.
+  double sum = first.at_least[k];
+  for (std::size_t a = 0; a < k; ++a) sum += first.chance[a] * second.at_least[k - a];
+  return std::min(sum, 1.0);
+}
+
+std::vector<double> HolmAdjusted(const std::vector<double>& p) {
+  std::vector<std::size_t> order(p.size());
+  for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+  std::stable_sort(order.begin(), order.end(),
+                   [&p](std::size_t a, std::size_t b) { return p[a] < p[b]; });
+  std::vector<double> adjusted(p.size());
+  double highest = 0;
+  for (std::size_t i = 0; i < order.size(); ++i) {
+    const double scaled = std::min(1.0, static_cast<double>(order.size() - i) * p[order[i]]);
+    highest = std::max(highest, scaled);
+    adjusted[order[i]] = highest;
+  }
+  return adjusted;
+}
+
+std::array<double, kCardCount> MoreThanChanceP(const DealtByPart& dealt,
+                                               const std::array<int, kCardCount>& counts) {
+  std::array<double, kCardCount> more_p;
+  more_p.fill(1);
+  std::vector<double> raw;
+  std::vector<int> tested;
+  const std::int64_t whole = dealt[static_cast<std::size_t>(DeckPart::kAll)];
+  for (int card = 1; card < kCardCount; ++card) {
+    const DeckPart own = card < kFirstSuitCard ? DeckPart::kMajor : DeckPart::kMinor;
+    const std::int64_t from_part = dealt[static_cast<std::size_t>(own)];
+    if (from_part + whole <= 0) continue;  // chance never dealt it: nothing to test
+    tested.push_back(card);
+    raw.push_back(BinomialSumAtLeast(from_part, 1.0 / PartSize(own), whole,
+                                     1.0 / PartSize(DeckPart::kAll),
+                                     counts[static_cast<std::size_t>(card)]));
+  }
+  const std::vector<double> adjusted = HolmAdjusted(raw);
+  for (std::size_t i = 0; i < tested.size(); ++i) {
+    more_p[static_cast<std::size_t>(tested[i])] = adjusted[i];
+  }
+  return more_p;
+}
+
 JournalStatistics ComputeJournalStatistics(JournalEntries entries,
                                            const std::vector<std::size_t>& shown,
                                            CardDetailWanted detail) {
@@ -305,6 +403,10 @@ JournalStatistics ComputeJournalStatistics(JournalEntries entries,
     dealt_by_part[static_cast<std::size_t>(entry.deck_part)] += dealt;
   }
   expected = ExpectedOf(dealt_by_part);
+  std::array<int, kCardCount> fell{};
+  for (std::size_t at = 0; at < fell.size(); ++at)
+    fell[at] = stats.upright[at] + stats.reversed[at];
+  stats.more_p = MoreThanChanceP(dealt_by_part, fell);
   for (int card = 1; card < kCardCount; ++card) {
     stats.groups[GroupIndex(GroupOf(card))].expected += expected[static_cast<std::size_t>(card)];
   }
@@ -312,7 +414,7 @@ JournalStatistics ComputeJournalStatistics(JournalEntries entries,
   for (int card = 1; card < kCardCount; ++card) {
     const auto at = static_cast<std::size_t>(card);
     const int count = stats.upright[at] + stats.reversed[at];
-    if (count > 0) cards.push_back({card, count, expected[at]});
+    if (count > 0) cards.push_back({card, count, expected[at], stats.more_p[at]});
   }
   std::stable_sort(cards.begin(), cards.end(), [](const ReturningCard& a, const ReturningCard& b) {
     return a.count > b.count;

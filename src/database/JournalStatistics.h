@@ -18,6 +18,7 @@ struct ReturningCard {
   int card = 0;
   int count = 0;
   double expected = 0;
+  double more_p = 1;  // MoreThanChanceP of the card
 };
 
 // The cards of one group (the major cards or one suit), against what chance would give.
@@ -84,6 +85,7 @@ struct JournalStatistics {
   // first written; the same letters in another case count as one).
   std::vector<std::pair<std::string, int>> tags, moods;
   std::array<double, kCardCount> expected{};  // how often chance would have dealt each card
+  std::array<double, kCardCount> more_p{};    // MoreThanChanceP of each card
   // Filled only when asked for (the card library); empty otherwise.
   std::vector<CardDetail> card_detail;  // by card number, kCardCount entries when filled
 };
@@ -127,6 +129,28 @@ using DealtByPart = std::array<std::int64_t, 3>;
 void CountDealt(DealtByPart& dealt, const JournalEntry& entry, int sign = 1);
 // How often chance would have dealt each card (kCardCount, the blank card 0) from `dealt`.
 std::array<double, kCardCount> ExpectedOf(const DealtByPart& dealt);
+
+// The chance that a count which is the sum of Binomial(n1, p1) and Binomial(n2, p2) is at least
+// `at_least` (one-sided, the upper tail), reckoned term by term (exact up to rounding). n2 may be
+// 0.
+double BinomialSumAtLeast(std::int64_t n1, double p1, std::int64_t n2, double p2,
+                          std::int64_t at_least);
+
+// Holm's step-down adjustment of p-values for testing them all at once: the i-th smallest is
+// multiplied by (m - i) for m values and i from 0, none below the one before it, none above 1.
+std::vector<double> HolmAdjusted(const std::vector<double>& p);
+
+// A card returned more often than chance beyond doubt where its MoreThanChanceP is below this.
+inline constexpr double kBeyondDoubt = 0.05;
+
+// For each card (kCardCount, the blank card 1) the p-value of "it returned more often than chance
+// would deal it", adjusted by Holm over every card chance can deal at all. `counts` are the times
+// each card fell; under chance each card dealt from a part is any one of the part's cards alike,
+// so a card's count is a binomial for each part that holds it (BinomialSumAtLeast). The cards of
+// one reading are dealt without putting back, which makes a count vary a little less than that:
+// the p-value errs on the side of chance.
+std::array<double, kCardCount> MoreThanChanceP(const DealtByPart& dealt,
+                                               const std::array<int, kCardCount>& counts);
 
 // The statistics of `entries[i]` for every i of `shown`. Chance deals each card that is not blank
 // from the deck part of its reading (JournalEntry::deck_part), every card of the part alike: a

@@ -63,8 +63,8 @@ Lines MergeReadingVersions(const Lines& file, const Lines& copy) {
     if (!ours || united != *ours) PutSection(merged, set, united);
   }
   for (const std::string_view value :
-       {kDeckSection, kOutcomeSection, kRatingSection, kMoodSection, kFavouriteSection,
-        kPersonCorrectionSection, kQuestionCorrectionSection}) {
+       {kDeckSection, kDealtFromSection, kOutcomeSection, kRatingSection, kMoodSection,
+        kFavouriteSection, kPersonCorrectionSection, kQuestionCorrectionSection}) {
     const std::optional<Lines> theirs = SectionIfAny(copy, value);
     if (theirs && !SectionIfAny(merged, value)) PutSection(merged, value, theirs);
   }

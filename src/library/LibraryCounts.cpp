@@ -215,6 +215,11 @@ void LibraryCounter::Finish(JournalEntries entries) {
         [&](std::size_t index) { return daily_spreads_.contains(entries[index].spread); });
   }
   counts_.expected = ExpectedOf(dealt_);
+  std::array<int, kCardCount> fell{};
+  for (std::size_t at = 0; at < fell.size(); ++at) {
+    fell[at] = counts_.upright[at] + counts_.reversed[at];
+  }
+  counts_.more_p = MoreThanChanceP(dealt_, fell);
 }
 
 }  // namespace sibylon

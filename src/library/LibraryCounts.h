@@ -22,7 +22,8 @@ struct LibraryCounts {
   int readings = 0;  // readable readings
   std::array<int, kCardCount> upright{}, reversed{};
   std::array<double, kCardCount> expected{};
-  std::vector<CardDetail> card_detail;  // by card number, kCardCount entries
+  std::array<double, kCardCount> more_p{};  // MoreThanChanceP of each card
+  std::vector<CardDetail> card_detail;      // by card number, kCardCount entries
   std::map<std::int64_t, ReadingDay> days;
 };
 

@@ -14,7 +14,9 @@ ReadingSession::ReadingSession(std::string page_path) : page_path_(std::move(pag
 
 void ReadingSession::Shuffle(const DeckOptions& options, std::uint32_t seed) {
   shuffle_ = {};
+  shuffled_from_ = DealtFrom::kWholeDeck;
   shuffle_ = ShuffleCards(options, seed);
+  shuffled_from_ = DealtFromOptions(options);
 }
 
 void ReadingSession::Deal(DealInputs inputs, std::string deck_folder, const PageSettings& page) {

@@ -67,6 +67,8 @@ class ReadingSession {
   void SetTitles(CardTitleList titles) { titles_ = std::move(titles); }
 
   const ShuffleResult& LatestShuffle() const { return shuffle_; }
+  // The cards the latest shuffle drew from: a deal of it records them.
+  DealtFrom LatestShuffleFrom() const { return shuffled_from_; }
   const Lines& HeldReading() const { return held_.Document(); }
   const StoredReading& Held() const { return held_; }
   const std::string& DeckFolder() const { return deck_folder_; }
@@ -80,6 +82,7 @@ class ReadingSession {
 
   std::string page_path_;
   ShuffleResult shuffle_;
+  DealtFrom shuffled_from_ = DealtFrom::kWholeDeck;
   int shuffle_count_ = 1;
   StoredReading held_;
   std::string deck_folder_;

@@ -109,6 +109,25 @@ std::optional<Outcome> OutcomeOfWord(std::string_view word) {
   return std::nullopt;
 }
 
+std::string_view DealtFromWord(DealtFrom from) {
+  switch (from) {
+    case DealtFrom::kMajorCards:
+      return "major cards";
+    case DealtFrom::kMinorCards:
+      return "minor cards";
+    case DealtFrom::kWholeDeck:
+      break;
+  }
+  return "whole deck";
+}
+
+DealtFrom DealtFromOfWord(std::string_view word) {
+  for (const DealtFrom from : {DealtFrom::kMajorCards, DealtFrom::kMinorCards}) {
+    if (DealtFromWord(from) == word) return from;
+  }
+  return DealtFrom::kWholeDeck;
+}
+
 std::string EscapeAddedLine(std::string_view line) {
   if (!line.empty() && (line[0] == '[' || line[0] == '\\')) return "\\" + std::string(line);
   return std::string(line);
@@ -173,10 +192,10 @@ ReadingAdditions ReadAdditions(std::span<const std::string_view> lines) {
     if (tag.size() < 3 || tag[0] != '[' || tag[1] == '/' || tag.back() != ']') continue;
     const std::string_view name = tag.substr(1, tag.size() - 2);
     const bool note = name.starts_with(kNoteWord), extra = name.starts_with(kExtraWord);
-    if (!note && !extra && name != kDeckSection && name != kOutcomeSection &&
-        name != kRatingSection && name != kMoodSection && name != kTagsSection &&
-        name != kFavouriteSection && name != kPhotosSection && name != kPersonCorrectionSection &&
-        name != kQuestionCorrectionSection) {
+    if (!note && !extra && name != kDeckSection && name != kDealtFromSection &&
+        name != kOutcomeSection && name != kRatingSection && name != kMoodSection &&
+        name != kTagsSection && name != kFavouriteSection && name != kPhotosSection &&
+        name != kPersonCorrectionSection && name != kQuestionCorrectionSection) {
       continue;
     }
     // No content line of an added section begins with "[": the first such line must close it.
@@ -213,6 +232,8 @@ ReadingAdditions ReadAdditions(std::span<const std::string_view> lines) {
       }
     } else if (name == kDeckSection) {
       additions.deck = FirstOf(content);
+    } else if (name == kDealtFromSection) {
+      additions.dealt_from = DealtFromOfWord(FirstOf(content));
     } else if (name == kOutcomeSection) {
       additions.outcome = OutcomeOfWord(FirstOf(content)).value_or(Outcome::kOpen);
     } else if (name == kRatingSection) {

@@ -18,6 +18,8 @@ namespace sibylon {
 // specified tag. A reading without additions has none of these sections.
 //
 //   [DECK]                     the deck the reading was dealt or laid with
+//   [DEALT FROM]               "major cards" or "minor cards": the cards the deal drew from
+//                              (no section: the whole deck)
 //   [NOTE ID="<id>"]           a note: its time ("yyyy-mm-dd hh:nn:ss"), then its text lines
 //   [OUTCOME]                  "came true", "partly" or "did not" (no section: still open)
 //   [RATING]                   how it landed, "1" to "5"
@@ -34,6 +36,9 @@ namespace sibylon {
 
 enum class Outcome { kOpen, kCameTrue, kPartly, kDidNot };
 
+// The cards a reading was dealt from, as the Cards Options were at its deal.
+enum class DealtFrom : unsigned char { kWholeDeck, kMajorCards, kMinorCards };
+
 struct ReadingNote {
   std::string id;
   std::string time;  // local, "yyyy-mm-dd hh:nn:ss": sorts as it happened
@@ -49,6 +54,7 @@ struct ExtraCard {
 
 struct ReadingAdditions {
   std::string deck;
+  DealtFrom dealt_from = DealtFrom::kWholeDeck;
   std::vector<ReadingNote> notes;  // oldest first (by time, then by id)
   Outcome outcome = Outcome::kOpen;
   int rating = 0;  // 0 while not rated
@@ -72,6 +78,7 @@ inline bool operator==(const ExtraCard& a, const ExtraCard& b) {
 
 // The names of the added sections.
 inline constexpr std::string_view kDeckSection = "DECK";
+inline constexpr std::string_view kDealtFromSection = "DEALT FROM";
 inline constexpr std::string_view kOutcomeSection = "OUTCOME";
 inline constexpr std::string_view kRatingSection = "RATING";
 inline constexpr std::string_view kMoodSection = "MOOD";
@@ -91,6 +98,11 @@ std::string NewAdditionId();
 // The words an outcome is stored as ("open" for none).
 std::string_view OutcomeWord(Outcome outcome);
 std::optional<Outcome> OutcomeOfWord(std::string_view word);
+
+// The words the cards dealt from are stored as ("whole deck" for the whole deck, which is never
+// written); an unknown word is the whole deck.
+std::string_view DealtFromWord(DealtFrom from);
+DealtFrom DealtFromOfWord(std::string_view word);
 
 // A content line as it is written and read back: a line beginning with "[" or "\" gets a "\" in
 // front.

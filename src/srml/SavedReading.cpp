@@ -61,8 +61,21 @@ Lines ComposeSavedReading(const DealInputs& inputs) {
     lines.push_back(deck[0]);
     lines.push_back(EndTag(kDeckSection));
   }
+  // The whole deck goes without saying, so a reading dealt from it stays as it always was.
+  if (inputs.dealt_from != DealtFrom::kWholeDeck) {
+    lines.push_back(StartTag(kDealtFromSection));
+    lines.push_back(std::string(DealtFromWord(inputs.dealt_from)));
+    lines.push_back(EndTag(kDealtFromSection));
+  }
   lines.push_back("[/SRML]");
   return lines;
+}
+
+DealtFrom DealtFromOptions(const DeckOptions& options) {
+  if (options.all_cards || (options.major_only && options.minor_only)) return DealtFrom::kWholeDeck;
+  if (options.major_only) return DealtFrom::kMajorCards;
+  if (options.minor_only) return DealtFrom::kMinorCards;
+  return DealtFrom::kWholeDeck;
 }
 
 }  // namespace sibylon

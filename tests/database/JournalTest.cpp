@@ -47,6 +47,12 @@ Lines Reading(const std::string& person, const std::string& spread, const std::s
   return lines;
 }
 
+// The reading as dealt from `part` ("major cards", "minor cards"): its deal's record added.
+Lines DealtFrom(Lines lines, const std::string& part) {
+  lines.insert(lines.end() - 1, {"[DEALT FROM]", part, "[/DEALT FROM]"});
+  return lines;
+}
+
 // The reading with a CARDS line that is no number.
 Lines BadCount(Lines lines) {
   for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
@@ -219,11 +225,13 @@ TEST(JournalEntryTest, CompactFieldsReadAsWhatTheyHold) {
 }
 
 TEST(JournalEntryTest, AReadingGivesItsFieldsCardsAndDeckPart) {
-  const JournalEntry entry = JournalEntryOf(
-      "Anna.srml",
-      Reading("Anna", "Cross", "05-06-2008", {{16, "reversed"}, {0, "blank"}, {16, "normal"}},
-              {"Will <b>it</b> work &amp; when?", "Second line"}),
-      42);
+  const JournalEntry entry =
+      JournalEntryOf("Anna.srml",
+                     DealtFrom(Reading("Anna", "Cross", "05-06-2008",
+                                       {{16, "reversed"}, {0, "blank"}, {16, "normal"}},
+                                       {"Will <b>it</b> work &amp; when?", "Second line"}),
+                               "major cards"),
+                     42);
   EXPECT_TRUE(entry.readable) << entry.problem.Text();
   EXPECT_EQ(entry.Name(), "Anna");
   EXPECT_EQ(entry.person, "Anna");
@@ -234,12 +242,41 @@ TEST(JournalEntryTest, AReadingGivesItsFieldsCardsAndDeckPart) {
   EXPECT_EQ(entry.deck_part, DeckPart::kMajor);
   EXPECT_FALSE(entry.minute_from_file);
 
-  const JournalEntry minor = JournalEntryOf("m", Reading("", "", "", {{23, "normal"}}), 42);
+  const JournalEntry minor =
+      JournalEntryOf("m", DealtFrom(Reading("", "", "", {{23, "normal"}}), "minor cards"), 42);
   EXPECT_EQ(minor.deck_part, DeckPart::kMinor);
   EXPECT_TRUE(minor.minute_from_file);
   EXPECT_EQ(minor.minute, 42);
   EXPECT_EQ(JournalEntryOf("a", Reading("", "", "", {{1, "normal"}, {78, "normal"}}), 0).deck_part,
             DeckPart::kAll);
+}
+
+// The part a reading was dealt from is what its deal recorded, whatever cards happened to fall;
+// without a record the whole deck. A record its own cards belie counts as the whole deck.
+TEST(JournalEntryTest, TheDeckPartIsTheRecordedOne) {
+  const struct {
+    std::vector<std::pair<int, std::string>> cards;
+    const char* record;  // none: no record
+    DeckPart part;
+  } cases[] = {
+      {{{1, "normal"}, {5, "normal"}}, nullptr, DeckPart::kAll},
+      {{{23, "normal"}}, nullptr, DeckPart::kAll},
+      {{{1, "normal"}, {5, "normal"}}, "major cards", DeckPart::kMajor},
+      {{{1, "normal"}, {0, "blank"}}, "major cards", DeckPart::kMajor},
+      {{{23, "normal"}, {78, "reversed"}}, "minor cards", DeckPart::kMinor},
+      {{{1, "normal"}, {78, "normal"}}, "minor cards", DeckPart::kAll},
+      {{{23, "normal"}}, "major cards", DeckPart::kAll},
+      {{{23, "normal"}}, "whole deck", DeckPart::kAll},
+      {{{23, "normal"}}, "some cards", DeckPart::kAll},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.record ? c.record : "no record");
+    const Lines lines = Reading("", "", "", c.cards);
+    const JournalEntry entry =
+        JournalEntryOf("a", c.record ? DealtFrom(lines, c.record) : lines, 0);
+    EXPECT_TRUE(entry.readable);
+    EXPECT_EQ(entry.deck_part, c.part);
+  }
 }
 
 TEST(JournalEntryTest, FilesThatAreNoReadingsAreEntriesWithTheirReason) {
@@ -381,9 +418,13 @@ TEST(JournalStatisticsTest, CountsAgainstWhatChanceWouldDeal) {
   const std::vector<JournalEntry> entries = {
       // With repeats on, a card can fall twice in one reading.
       JournalEntryOf(
-          "a", Reading("", "", "2008-06-05", {{16, "reversed"}, {16, "normal"}, {0, "blank"}}), 0),
+          "a",
+          DealtFrom(Reading("", "", "2008-06-05", {{16, "reversed"}, {16, "normal"}, {0, "blank"}}),
+                    "major cards"),
+          0),
       JournalEntryOf("b", Reading("", "", "2008-07-01", {{16, "normal"}, {23, "reversed"}}), 0),
-      JournalEntryOf("c", Reading("", "", "2008-07-02", {{30, "normal"}}), 0),
+      JournalEntryOf("c", DealtFrom(Reading("", "", "2008-07-02", {{30, "normal"}}), "minor cards"),
+                     0),
       JournalEntryOf("bad", {"no reading"}, 0),
   };
   const JournalStatistics stats = ComputeJournalStatistics(entries, {0, 1, 2, 3});
@@ -414,6 +455,112 @@ TEST(JournalStatisticsTest, CountsAgainstWhatChanceWouldDeal) {
   EXPECT_EQ(only_c.readings, 1);
   EXPECT_EQ(only_c.skipped, 0);
   EXPECT_EQ(only_c.upright[16], 0);
+}
+
+// Readings dealt from the whole deck whose cards happen to be all majors or all minors are still
+// dealt from the whole deck: every card's chance is (cards dealt) / 78.
+TEST(JournalStatisticsTest, ChanceDealsFromTheWholeDeckWhateverFell) {
+  std::vector<JournalEntry> entries;
+  std::vector<std::size_t> shown;
+  for (int i = 0; i < 300; ++i) {
+    const int card = i % 78 + 1;
+    entries.push_back(JournalEntryOf("one", Reading("", "", "", {{card, "normal"}}), 0));
+    // Three in a row: all majors, all minors or both.
+    const int first = (i * 3) % 76 + 1;
+    entries.push_back(JournalEntryOf(
+        "three",
+        Reading("", "", "", {{first, "normal"}, {first + 1, "reversed"}, {first + 2, "normal"}}),
+        0));
+  }
+  for (std::size_t i = 0; i < entries.size(); ++i) shown.push_back(i);
+  const JournalStatistics stats = ComputeJournalStatistics(entries, shown);
+  for (int card = 1; card < kCardCount; ++card) {
+    EXPECT_NEAR(stats.expected[static_cast<std::size_t>(card)], 1200.0 / 78, 1e-9) << card;
+  }
+  double sum = 0;
+  for (const GroupShare& group : stats.groups) sum += group.expected;
+  EXPECT_NEAR(sum, 1200, 1e-9);
+}
+
+// Upper tails of a binomial and of the sum of two, against values summed exactly in fractions.
+TEST(ChanceTest, BinomialTailsHaveTheirKnownValues) {
+  const struct {
+    std::int64_t n1;
+    double p1;
+    std::int64_t n2;
+    double p2;
+    std::int64_t at_least;
+    double value;
+  } cases[] = {
+      {10, 0.5, 0, 0, 8, 0.0546875},
+      {10, 0.5, 0, 0, 0, 1},
+      {10, 0.5, 0, 0, 11, 0},
+      {0, 0.5, 0, 0, 1, 0},
+      {1200, 1.0 / 78, 0, 0, 25, 0.01417550011},
+      {1200, 1.0 / 78, 0, 0, 10, 0.9428227828},
+      {1200, 1.0 / 78, 0, 0, 60, 2.427493341e-18},  // far out: its digits are kept
+      {44, 1.0 / 22, 156, 1.0 / 78, 9, 0.01963934669},
+      {100, 1.0 / 56, 100, 1.0 / 78, 1, 0.9545976328},
+      {5, 0.2, 5, 0.2, 10, 1.024e-07},
+      {0, 0, 5, 0.2, 5, 0.00032},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.n1 << " " << c.n2 << " " << c.at_least);
+    const double value = BinomialSumAtLeast(c.n1, c.p1, c.n2, c.p2, c.at_least);
+    EXPECT_NEAR(value, c.value, c.value * 1e-8 + 1e-300);
+    // The parts in the other order give the same.
+    EXPECT_NEAR(BinomialSumAtLeast(c.n2, c.p2, c.n1, c.p1, c.at_least), value, value * 1e-9);
+  }
+}
+
+TEST(ChanceTest, HolmAdjustsForTestingManyAtOnce) {
+  const struct {
+    std::vector<double> p, adjusted;
+  } cases[] = {
+      {{}, {}},
+      {{0.2}, {0.2}},
+      {{0.01, 0.04, 0.03, 0.005}, {0.03, 0.06, 0.06, 0.02}},
+      {{0.5, 0.5}, {1, 1}},
+      {{0.001, 0.001, 0.9}, {0.003, 0.003, 0.9}},
+  };
+  for (const auto& c : cases) {
+    const std::vector<double> adjusted = HolmAdjusted(c.p);
+    ASSERT_EQ(adjusted.size(), c.adjusted.size());
+    for (std::size_t i = 0; i < adjusted.size(); ++i) {
+      EXPECT_NEAR(adjusted[i], c.adjusted[i], 1e-12) << i;
+    }
+  }
+}
+
+// Every card ten times in one-card readings, the 5th twenty and the 7th nine times more: the 5th
+// returned more than chance beyond doubt; the 7th, though one such card in a hundred would fall
+// as often by chance, not among 78 cards.
+TEST(ChanceTest, ACardReturningFarMoreThanChanceIsFoundAmongAll) {
+  std::vector<JournalEntry> entries;
+  auto add = [&entries](int card, int times) {
+    for (int i = 0; i < times; ++i) {
+      entries.push_back(JournalEntryOf("r", Reading("", "", "", {{card, "normal"}}), 0));
+    }
+  };
+  for (int card = 1; card < kCardCount; ++card) add(card, 10);
+  add(5, 20);
+  add(7, 9);
+  std::vector<std::size_t> shown(entries.size());
+  for (std::size_t i = 0; i < shown.size(); ++i) shown[i] = i;
+  const JournalStatistics stats = ComputeJournalStatistics(entries, shown);
+  EXPECT_NEAR(stats.more_p[5], 78 * 4.1553680363568385e-07, 1e-12);
+  EXPECT_LT(stats.more_p[5], kBeyondDoubt);
+  EXPECT_NEAR(stats.more_p[7], 77 * 0.009785683676742889, 1e-8);
+  EXPECT_GE(stats.more_p[7], kBeyondDoubt);
+  EXPECT_EQ(stats.more_p[1], 1);
+  EXPECT_EQ(stats.more_p[0], 1);  // the blank card is never tested
+  ASSERT_FALSE(stats.most_returned.empty());
+  EXPECT_EQ(stats.most_returned[0].card, 5);
+  EXPECT_EQ(stats.most_returned[0].more_p, stats.more_p[5]);
+
+  // Without anything dealt there is nothing to test.
+  const std::array<double, kCardCount> none = MoreThanChanceP(DealtByPart{}, {});
+  for (const double p : none) EXPECT_EQ(p, 1);
 }
 
 // The summary line's counts, made in one pass while the statistics are hidden, are those of the

@@ -87,6 +87,7 @@ void ExpectAsCountedAnew(const LibraryCounts& counts, JournalEntries entries,
   EXPECT_EQ(counts.upright, stats.upright);
   EXPECT_EQ(counts.reversed, stats.reversed);
   EXPECT_EQ(counts.expected, stats.expected);  // the same figures, not nearly
+  EXPECT_EQ(counts.more_p, stats.more_p);
   ASSERT_EQ(counts.card_detail.size(), stats.card_detail.size());
   const auto place = [](const FallenPlace& p) {
     return p.spread + "|" + std::to_string(p.position) + "|" + p.meaning + "|" +

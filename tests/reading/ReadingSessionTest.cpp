@@ -64,6 +64,17 @@ TEST_F(ReadingSessionTest, ADealHoldsTheComposedReadingAndWritesItsPage) {
   EXPECT_NE(page.find("/decks/first/normal/" + shuffle.fortune[0] + ".jpg"), std::string::npos);
 }
 
+// A deal of the latest shuffle records the cards that shuffle drew from, not the options now.
+TEST_F(ReadingSessionTest, TheLatestShuffleKnowsTheCardsItDrewFrom) {
+  DeckOptions majors;
+  majors.major_only = true;
+  majors.all_cards = false;
+  session_.Shuffle(majors, 3);
+  EXPECT_EQ(session_.LatestShuffleFrom(), DealtFrom::kMajorCards);
+  DealFirst();
+  EXPECT_EQ(session_.LatestShuffleFrom(), DealtFrom::kWholeDeck);
+}
+
 TEST_F(ReadingSessionTest, ALoadHoldsTheStoredLinesAsTheyAre) {
   DealFirst();
   session_.Load(kCase + "reading.srml", "/decks/second/", Page());

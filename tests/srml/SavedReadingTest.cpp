@@ -3,6 +3,7 @@
 #include "base/AppError.h"
 #include "base/FileBytes.h"
 #include "srml/DateTimeFormat.h"
+#include "srml/ReadingAdditions.h"
 #include "srml/SavedReading.h"
 #include "srml/SectionReader.h"
 #include "support/ErrorOf.h"
@@ -43,6 +44,46 @@ Lines Spread(const std::string& cards, int count) {
 TEST(SavedReadingTest, ComposesTheGoldenDocument) {
   EXPECT_EQ(JoinLines(ComposeSavedReading(ThreePositionDeal())),
             ReadFileBytes(kCase + "reading.srml"));
+}
+
+// A deal records the cards it was dealt from after the specified sections, the whole deck by
+// saying nothing: such a reading is the golden one, byte for byte.
+TEST(SavedReadingTest, RecordsThePartOfTheDeckDealtFrom) {
+  const struct {
+    DeckOptions options;
+    DealtFrom from;
+    const char* record;  // the section's line; none for the whole deck
+  } cases[] = {
+      {{.major_only = false, .minor_only = false, .all_cards = true},
+       DealtFrom::kWholeDeck,
+       nullptr},
+      {{.major_only = true, .minor_only = false, .all_cards = false},
+       DealtFrom::kMajorCards,
+       "major cards"},
+      {{.major_only = false, .minor_only = true, .all_cards = false},
+       DealtFrom::kMinorCards,
+       "minor cards"},
+      {{.major_only = true, .minor_only = true, .all_cards = false},
+       DealtFrom::kWholeDeck,
+       nullptr},
+      {{.major_only = true, .minor_only = false, .all_cards = true},
+       DealtFrom::kWholeDeck,
+       nullptr},
+  };
+  const Lines golden = ReadLinesFile(kCase + "reading.srml");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.record ? c.record : "whole deck");
+    EXPECT_EQ(DealtFromOptions(c.options), c.from);
+    DealInputs inputs = ThreePositionDeal();
+    inputs.dealt_from = DealtFromOptions(c.options);
+    inputs.deck = "Rider";
+    const Lines composed = ComposeSavedReading(inputs);
+    Lines expected = golden;
+    expected.insert(expected.end() - 1, {"[DECK]", "Rider", "[/DECK]"});
+    if (c.record) expected.insert(expected.end() - 1, {"[DEALT FROM]", c.record, "[/DEALT FROM]"});
+    EXPECT_EQ(composed, expected);
+    EXPECT_EQ(ReadAdditions(composed).dealt_from, c.from);
+  }
 }
 
 TEST(SavedReadingTest, PersonAndQuestionEdges) {

@@ -67,12 +67,13 @@ std::int64_t MinuteOf(const QDate& date, int hour, int minute) {
 }
 
 void AddStatisticsRow(QTableWidget* table, const QString& what, const QString& count,
-                      const QString& chance) {
+                      const QString& chance, const QString& against = {}) {
   const int row = table->rowCount();
   table->insertRow(row);
   table->setItem(row, 0, new QTableWidgetItem(what));
   table->setItem(row, 1, new QTableWidgetItem(count));
   table->setItem(row, 2, new QTableWidgetItem(chance));
+  table->setItem(row, 3, new QTableWidgetItem(against));
 }
 
 // How many entries the folder holds, counted up to `limit` (names only, nothing opened); none
@@ -300,10 +301,11 @@ JournalPage::JournalPage(std::string folder, std::function<std::vector<std::stri
   charts_ = new JournalCharts(statistics);
   charts_->setObjectName(QStringLiteral("JournalCharts"));
   statistics_layout->addWidget(charts_, 4);
-  statistics_ = new QTableWidget(0, 3, statistics);
+  statistics_ = new QTableWidget(0, 4, statistics);
   statistics_->setObjectName(QStringLiteral("JournalStatisticsTable"));
   statistics_->setAccessibleName(tr("Statistics table"));
-  statistics_->setHorizontalHeaderLabels({tr("What"), tr("Count"), tr("By chance")});
+  statistics_->setHorizontalHeaderLabels(
+      {tr("What"), tr("Count"), tr("By chance"), tr("Against chance")});
   statistics_->verticalHeader()->hide();
   statistics_->verticalHeader()->setDefaultSectionSize(20);
   statistics_->horizontalHeader()->setStretchLastSection(true);
@@ -887,6 +889,12 @@ void JournalPage::ShowStatistics(const std::vector<std::string>& titles) {
   const QLocale numbers(InterfaceLanguage());  // 0,12 in German
 
   statistics_->setRowCount(0);
+  // A one-sided binomial test, Holm-adjusted over the cards: marked where beyond doubt.
+  const auto against = [this, &numbers](double p) {
+    const QString value = p < 0.001 ? tr("p < %1").arg(numbers.toString(0.001, 'f', 3))
+                                    : tr("p = %1").arg(numbers.toString(p, 'f', p < 0.01 ? 3 : 2));
+    return p < kBeyondDoubt ? tr("More than chance (%1)").arg(value) : value;
+  };
   for (const ReturningCard& card : stats.most_returned) {
     const auto at = static_cast<std::size_t>(card.card);
     const QString title = at < titles.size() ? ToQString(titles[at]) : QString::number(card.card);
@@ -895,7 +903,8 @@ void JournalPage::ShowStatistics(const std::vector<std::string>& titles) {
                          .arg(title)
                          .arg(stats.upright[at])
                          .arg(stats.reversed[at]),
-                     QString::number(card.count), numbers.toString(card.expected, 'f', 2));
+                     QString::number(card.count), numbers.toString(card.expected, 'f', 2),
+                     against(card.more_p));
   }
   for (const GroupShare& share : stats.groups) {
     AddStatisticsRow(statistics_, GroupName(share.group), QString::number(share.count),

@@ -612,6 +612,18 @@ void CardLibraryDialog::ShowHistory() {
                          .arg(counts.reversed[at])
                          .arg(InterfaceLocale().toString(counts.expected[at], 'f', 1))
                          .toHtmlEscaped());
+    // A one-sided binomial test, Holm-adjusted over the cards.
+    const double p = counts.more_p[at];
+    const QString value =
+        p < 0.001 ? tr("p < %1").arg(InterfaceLocale().toString(0.001, 'f', 3))
+                  : tr("p = %1").arg(InterfaceLocale().toString(p, 'f', p < 0.01 ? 3 : 2));
+    html += QStringLiteral("<p>%1</p>")
+                .arg((p < kBeyondDoubt ? tr("More often than chance, beyond doubt (%1 over all the "
+                                            "cards).")
+                                       : tr("Not more often than chance can explain (%1 over all "
+                                            "the cards)."))
+                         .arg(value)
+                         .toHtmlEscaped());
     html += QStringLiteral("<p>%1</p>")
                 .arg(tr("First: %1. Last: %2.")
                          .arg(DayText(*detail.first), DayText(*detail.last))

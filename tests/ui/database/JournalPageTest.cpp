@@ -619,6 +619,12 @@ class JournalPageTest : public QObject {
       }
       return QString();
     };
+    const auto against = [&](const QString& card) {
+      for (int row = 0; row < table->rowCount(); ++row) {
+        if (table->item(row, 0)->text().startsWith(card + " (")) return table->item(row, 3)->text();
+      }
+      return QString();
+    };
     folder.search->setText(QStringLiteral("an"));  // Annika, Anna Lind
     QVERIFY(folder.Settled());
     folder.search->setText(QStringLiteral("bor"));  // Boris, Borislava
@@ -639,10 +645,14 @@ class JournalPageTest : public QObject {
     QCOMPARE(months(),
              QStringList({"2008-01=1", "2008-02=2", "2008-03=2", "2008-04=0", "2008-05=1"}));
     QCOMPARE(fell("Sun"), QStringLiteral("6"));
+    // 6 times in 18 cards dealt from the whole deck, where chance gives 0.23.
+    QCOMPARE(against("Sun"), QStringLiteral("More than chance (p < 0.001)"));
     folder.search->setText(QStringLiteral("vera"));
     QVERIFY(folder.Settled());
     QCOMPARE(months(), QStringList("2008-05=1"));
     QCOMPARE(fell("Sun"), QStringLiteral("1"));
+    // Once in three cards: one card of 78 falls so by chance often enough.
+    QCOMPARE(against("Sun"), QStringLiteral("p = 1.00"));
   }
 
   // Ten years of readings: the months chart names more months than its place holds and opens at

@@ -12,8 +12,10 @@
 #include <QWebEngineScript>
 #include <QWebEngineView>
 #include <QtTest>
+#include <algorithm>
 #include <cerrno>
 #include <memory>
+#include <string>
 
 #include "app/MainWindow.h"
 #include "base/AppError.h"
@@ -123,6 +125,30 @@ class DealTest : public QObject {
     // The name goes into the file name as typed; the stored PERSON line is trimmed.
     QVERIFY(Find<QLineEdit>(window, "Edit2")->text().startsWith("  Anna , Three Cards, "));
     QVERIFY(Find<QPushButton>(window, "Button4")->isEnabled());
+  }
+
+  // A deal records the cards its shuffle drew from: the Cards Options at the shuffle, whatever
+  // they are at the deal; the whole deck goes without a record.
+  void ADealRecordsTheCardsItsShuffleDrewFrom() {
+    test::TestAppFolder app("basic");
+    MainWindow window(app.App());
+    window.show();
+    Find<QRadioButton>(window, "RadioButton1")->setChecked(true);
+    Click(window, "ButtonShuffle");
+    Find<QRadioButton>(window, "RadioButton3")->setChecked(true);
+    Click(window, "ButtonDeal");
+    QCOMPARE(SectionReader(window.HeldReading(), "DEALT FROM"), Lines{"major cards"});
+    for (const std::string& card : SectionReader(window.HeldReading(), "FORTUNE")) {
+      QVERIFY2(std::stoi(card) <= 22, card.c_str());
+    }
+
+    Find<QRadioButton>(window, "RadioButton2")->setChecked(true);
+    Click(window, "Button2");
+    QCOMPARE(SectionReader(window.HeldReading(), "DEALT FROM"), Lines{"minor cards"});
+    Find<QRadioButton>(window, "RadioButton3")->setChecked(true);
+    Click(window, "Button2");
+    const Lines& whole = window.HeldReading();
+    QVERIFY(std::find(whole.begin(), whole.end(), "[DEALT FROM]") == whole.end());
   }
 
   // A line break ends a line: the empty rest after a final break is no line of the question.

@@ -151,6 +151,10 @@ class CardLibraryTest : public QObject {
     QVERIFY2(history.contains(QStringLiteral("Fell in 2 of 3 stored readings (upright: 1, "
                                              "reversed: 1)")),
              qPrintable(history));
+    // Twice in five cards from the whole deck: raw p 0.0016, times 78 for the cards tested.
+    QVERIFY2(history.contains(QStringLiteral("Not more often than chance can explain (p = 0.12 "
+                                             "over all the cards).")),
+             qPrintable(history));
     QVERIFY2(history.contains(QStringLiteral("Cross, position 1 (Meaning 1)")),
              qPrintable(history));
     QVERIFY2(history.contains(QStringLiteral("The Hierophant: 2")), qPrintable(history));
