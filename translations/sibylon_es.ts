@@ -1699,10 +1699,6 @@ Replace it with the imported deck?</source>
         <translation>Leyendo el diario…</translation>
     </message>
     <message>
-        <source>Journal</source>
-        <translation>Diario</translation>
-    </message>
-    <message>
         <source>Everyone</source>
         <translation>Todos</translation>
     </message>
@@ -2987,10 +2983,6 @@ Delete them for good? This cannot be undone.</source>
     <message>
         <source>Delete Readings (%1)</source>
         <translation>Borrar tiradas (%1)</translation>
-    </message>
-    <message>
-        <source>Database</source>
-        <translation>Base de datos</translation>
     </message>
     <message>
         <source>Moving the readings to the trash...</source>
