@@ -254,6 +254,13 @@ bool IsPageExtension(const QString& path) {
 
 }  // namespace
 
+struct HtmlView::PrintJob {
+  QPageLayout layout;
+  QPageRanges ranges;
+  PdfDone done;
+  int number = 0;
+};
+
 HtmlView::HtmlView(QWidget* parent) : QWebEngineView(parent) {
   setPage(new LocalPage(SharedProfile(), this));
   LiveViews().append(this);
@@ -436,13 +443,6 @@ void HtmlView::PreparePrint(const QPageLayout& layout) {
     answer->wait = waiting_ = nullptr;
   }
 }
-
-struct HtmlView::PrintJob {
-  QPageLayout layout;
-  QPageRanges ranges;
-  PdfDone done;
-  int number = 0;
-};
 
 void HtmlView::PrintPdf(const QPageLayout& layout, const QPageRanges& ranges, PdfDone done) {
   FinishPrint({});
