@@ -97,6 +97,7 @@ void BM_SaveAsPdfOfATenCardReading(benchmark::State& state) {
   for (auto _ : state) {
     FileDialog::SetNextFileName(dealt.Path("reading.pdf"));
     save->click();
+    while (!save->isEnabled()) QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
   }
   state.counters["pdf_kB"] = static_cast<double>(QFile(dealt.Path("reading.pdf")).size()) / 1024;
   if (!MessageBox::TakeShownErrors().isEmpty()) state.SkipWithError("the PDF was not written");
@@ -168,6 +169,10 @@ void BM_JournalExportOf100Readings(benchmark::State& state) {
   for (auto _ : state) {
     FileDialog::SetNextFileName(dealt.Path("journal.pdf"));
     export_pdf->click();
+    while (dealt.window.findChild<QWidget*>(QStringLiteral("JournalExportProgress"))) {
+      QApplication::processEvents(QEventLoop::AllEvents, 50);
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
   }
   state.counters["pdf_MB"] =
       static_cast<double>(QFile(dealt.Path("journal.pdf")).size()) / (1024 * 1024);

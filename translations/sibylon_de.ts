@@ -1739,10 +1739,6 @@ Durch das importierte Deck ersetzen?</translation>
         <translation>Das Journal wird gelesen …</translation>
     </message>
     <message>
-        <source>Journal</source>
-        <translation>Journal</translation>
-    </message>
-    <message>
         <source>Everyone</source>
         <translation>Alle Personen</translation>
     </message>
@@ -3067,10 +3063,6 @@ Endgültig löschen? Das lässt sich nicht rückgängig machen.</translation>
     <message>
         <source>Delete Readings (%1)</source>
         <translation>Legungen löschen (%1)</translation>
-    </message>
-    <message>
-        <source>Database</source>
-        <translation>Datenbank</translation>
     </message>
     <message>
         <source>Moving the readings to the trash...</source>

@@ -1739,10 +1739,6 @@ Replace it with the imported deck?</source>
         <translation>Leyendo el diario…</translation>
     </message>
     <message>
-        <source>Journal</source>
-        <translation>Diario</translation>
-    </message>
-    <message>
         <source>Everyone</source>
         <translation>Todos</translation>
     </message>
@@ -3067,10 +3063,6 @@ Delete them for good? This cannot be undone.</source>
     <message>
         <source>Delete Readings (%1)</source>
         <translation>Borrar tiradas (%1)</translation>
-    </message>
-    <message>
-        <source>Database</source>
-        <translation>Base de datos</translation>
     </message>
     <message>
         <source>Moving the readings to the trash...</source>

@@ -1739,10 +1739,6 @@ Le remplacer par le jeu importé ?</translation>
         <translation>Lecture du journal…</translation>
     </message>
     <message>
-        <source>Journal</source>
-        <translation>Journal</translation>
-    </message>
-    <message>
         <source>Everyone</source>
         <translation>Tout le monde</translation>
     </message>
@@ -3067,10 +3063,6 @@ Les supprimer définitivement ? Cela ne peut pas être annulé.</translation>
     <message>
         <source>Delete Readings (%1)</source>
         <translation>Supprimer des tirages (%1)</translation>
-    </message>
-    <message>
-        <source>Database</source>
-        <translation>Base de données</translation>
     </message>
     <message>
         <source>Moving the readings to the trash...</source>

@@ -1739,10 +1739,6 @@ Replace it with the imported deck?</source>
         <translation>Читаю журнал...</translation>
     </message>
     <message>
-        <source>Journal</source>
-        <translation>Журнал</translation>
-    </message>
-    <message>
         <source>Everyone</source>
         <translation>Все</translation>
     </message>
@@ -3067,10 +3063,6 @@ Delete them for good? This cannot be undone.</source>
     <message>
         <source>Delete Readings (%1)</source>
         <translation>Удаление раскладов (%1)</translation>
-    </message>
-    <message>
-        <source>Database</source>
-        <translation>База данных</translation>
     </message>
     <message>
         <source>Moving the readings to the trash...</source>

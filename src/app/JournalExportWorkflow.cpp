@@ -2,10 +2,17 @@
 // as the Reading page would show them, put into one document and printed once into one PDF.
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QPointer>
+#include <QProgressBar>
 #include <QProgressDialog>
 #include <QScopeGuard>
+#include <QTimer>
 #include <cerrno>
+#include <functional>
+#include <memory>
+#include <utility>
 
 #include "app/MainWindow.h"
 #include "base/AppError.h"
@@ -146,6 +153,45 @@ std::string MainWindow::JournalDocumentPath() const {
   return app_.Path(kXFilesFolder) + "journal-0001.html";
 }
 
+namespace {
+
+// One export of the journal as a PDF, from the click to the file written. It goes on through the
+// event loop, a few readings a turn, then the view's load and print: the window-modal dialog keeps
+// the user's input off the window meanwhile, and the run works only on what it took at the start.
+struct JournalPdfRun {
+  std::vector<std::string> files;
+  QString target;
+  std::string deck_folder;
+  PageSettings settings;
+  AdditionWords words;
+  std::vector<JoinedReading> pages;
+  std::vector<PdfBookmark> bookmarks;
+  QStringList left_out;
+  std::size_t next = 0;  // the next file to prepare
+  std::string document;  // the joined page, while it is written
+  QPointer<QProgressDialog> progress;
+  QProgressBar* bar = nullptr;  // the dialog's; set directly, so that no event loop runs
+  QPointer<HtmlView> view;
+  bool ended = false;
+
+  bool Canceled() const { return !progress || progress->wasCanceled(); }
+  // Ends the run, whatever became of it: the dialog, the view and the document go.
+  void End() {
+    if (std::exchange(ended, true)) return;
+    if (!document.empty()) QFile::remove(ToQString(document));
+    if (view) view->deleteLater();
+    if (progress) {
+      progress->hide();
+      progress->deleteLater();
+    }
+  }
+};
+
+// Readings are prepared for this long before the window's events have their turn.
+constexpr int kPrepareSliceMs = 40;
+
+}  // namespace
+
 void MainWindow::ExportJournalPdf(const std::vector<std::string>& files) {
   if (files.empty()) return;
   const QString target = FileDialog::SaveFileName(
@@ -153,72 +199,111 @@ void MainWindow::ExportJournalPdf(const std::vector<std::string>& files) {
       tr("PDF documents (*.pdf)"), QStringLiteral("pdf"));
   if (target.isEmpty()) return;
 
-  const int count = static_cast<int>(files.size());
-  QProgressDialog progress(tr("Preparing the readings…"), tr("Cancel"), 0, count + kLoadSteps,
-                           this);
-  progress.setObjectName(QStringLiteral("JournalExportProgress"));
-  progress.setWindowTitle(tr("Export PDF"));
-  progress.setWindowModality(Qt::WindowModal);
-  progress.setMinimumDuration(0);
-  progress.setAutoReset(false);  // the bar goes on to the loading and the writing
-  progress.setAutoClose(false);
-  progress.setValue(0);
-
+  auto run = std::make_shared<JournalPdfRun>();
+  run->files = files;
+  run->target = target;
   // Every reading with the options, titles, texts and deck of this moment, as a load shows it,
   // followed by what the user added to it (notes, outcome, photos...).
-  const std::string deck_folder = SelectedDeckFolder("/");
-  const PageSettings settings = GatherPageSettings();
-  const AdditionWords words = JournalAdditionWords();
-  std::vector<JoinedReading> pages;
-  std::vector<PdfBookmark> bookmarks;
-  QStringList left_out;
-  for (int i = 0; i < count; ++i) {
-    if (progress.wasCanceled()) return;
-    const std::string& file = files[static_cast<std::size_t>(i)];
-    try {
-      const StoredReading reading = StoredReading::Read(DatabaseFolder() + file);
-      JoinedReading joined{
-          session_.PageOf(reading, deck_folder, settings), Heading(reading),
-          AdditionsBlock(reading.Additions(), words, PhotoFolder(DatabaseFolder(), file))};
-      bookmarks.push_back({joined.heading, JoinedReadingAnchor(pages.size() + 1)});
-      pages.push_back(std::move(joined));
-    } catch (const AppError&) {
-      left_out << ToQString(file);  // a file that is no reading spoils none of the others
-    }
-    progress.setValue(i + 1);
-  }
-  if (pages.empty()) throw AppError(ToBytes(tr("None of the readings could be read.")));
+  run->deck_folder = SelectedDeckFolder("/");
+  run->settings = GatherPageSettings();
+  run->words = JournalAdditionWords();
 
-  // The contents' links give the PDF a destination per reading, which its outline leads to.
-  const std::string document = JournalDocumentPath();
-  WritePageFile(document, JoinReadingPages(pages, ToBytes(tr("Journal")), ToBytes(tr("Contents"))));
-  const auto remove = qScopeGuard([&document] { QFile::remove(ToQString(document)); });
-  HtmlView view;
-  QObject::connect(&progress, &QProgressDialog::canceled, &view, &HtmlView::Abort);
-  const auto loading =
-      QObject::connect(&view, &QWebEngineView::loadProgress, &progress,
-                       [&progress, count](int percent) { progress.setValue(count + percent); });
-  progress.setLabelText(tr("Laying out the pages…"));
-  view.Navigate(document);
-  view.WaitUntilLoaded();
-  QObject::disconnect(loading);
-  if (progress.wasCanceled()) return;
-  progress.setLabelText(tr("Writing the PDF…"));
-  progress.setRange(0, 0);
-  const QByteArray pdf = view.Pdf(HtmlView::LocalePageLayout());
-  if (progress.wasCanceled()) return;
-  if (pdf.isEmpty()) throw CannotCreateFile(ToBytes(target), EIO);
-  SaveToFile(ToBytes(target),
-             WithPdfOutline(std::string_view(pdf.constData(), static_cast<std::size_t>(pdf.size())),
-                            bookmarks));
-  progress.close();
-  if (!left_out.isEmpty()) {
-    constexpr int kNamed = 10;
-    QString names = left_out.mid(0, kNamed).join(QStringLiteral(", "));
-    if (left_out.size() > kNamed) names += QStringLiteral(", …");
-    MessageBox::ShowError(
-        this, tr("The PDF is written without these files, which are no readings: %1").arg(names));
-  }
+  const int count = static_cast<int>(files.size());
+  auto* progress = new QProgressDialog(this);
+  run->progress = progress;
+  run->bar = new QProgressBar(progress);
+  progress->setBar(run->bar);
+  progress->setObjectName(QStringLiteral("JournalExportProgress"));
+  progress->setWindowTitle(tr("Export PDF"));
+  progress->setLabelText(tr("Preparing the readings…"));
+  progress->setCancelButtonText(tr("Cancel"));
+  progress->setWindowModality(Qt::WindowModal);
+  progress->setAutoReset(false);  // the bar goes on to the loading and the writing
+  progress->setAutoClose(false);
+  progress->setRange(0, count + kLoadSteps);
+  run->bar->setValue(0);
+  progress->show();
+
+  // Each step runs from the event loop; a failure ends the run in the error box.
+  const auto fail = [run] { run->End(); };
+  const auto print = [this, run, fail] {
+    // The contents' links give the PDF a destination per reading, which its outline leads to.
+    run->document = JournalDocumentPath();
+    WritePageFile(run->document,
+                  JoinReadingPages(run->pages, ToBytes(tr("Journal")), ToBytes(tr("Contents"))));
+    run->pages.clear();
+    // The view goes with the dialog: whatever the engine answers later finds neither.
+    auto* view = new HtmlView(run->progress.data());
+    view->hide();
+    run->view = view;
+    const int readings = static_cast<int>(run->files.size());
+    QObject::connect(run->progress.data(), &QProgressDialog::canceled, view, &HtmlView::Abort);
+    QObject::connect(view, &QWebEngineView::loadProgress, run->progress.data(),
+                     [run, readings](int percent) { run->bar->setValue(readings + percent); });
+    QObject::connect(view, &QWebEngineView::loadFinished, run->progress.data(), [this, run] {
+      run->progress->setLabelText(tr("Writing the PDF…"));
+      run->progress->setRange(0, 0);
+    });
+    run->progress->setLabelText(tr("Laying out the pages…"));
+    view->Navigate(run->document);
+    view->PrintPdf(HtmlView::LocalePageLayout(), {}, [this, run, fail](const QByteArray& pdf) {
+      if (run->Canceled()) return run->End();
+      if (!Guarded(this, [&] {
+            if (pdf.isEmpty()) throw CannotCreateFile(ToBytes(run->target), EIO);
+            SaveToFile(ToBytes(run->target),
+                       WithPdfOutline(
+                           std::string_view(pdf.constData(), static_cast<std::size_t>(pdf.size())),
+                           run->bookmarks));
+          })) {
+        return fail();
+      }
+      run->End();
+      if (!run->left_out.isEmpty()) {
+        constexpr int kNamed = 10;
+        QString names = run->left_out.mid(0, kNamed).join(QStringLiteral(", "));
+        if (run->left_out.size() > kNamed) names += QStringLiteral(", …");
+        MessageBox::ShowError(
+            this,
+            tr("The PDF is written without these files, which are no readings: %1").arg(names));
+      }
+    });
+  };
+  // The steps hold their function through the posted call only: once the dialog is gone, it goes.
+  auto prepare = std::make_shared<std::function<void()>>();
+  *prepare = [this, run, print, fail, again = std::weak_ptr(prepare)] {
+    if (run->Canceled()) return run->End();
+    QElapsedTimer slice;
+    slice.start();
+    while (run->next < run->files.size() && slice.elapsed() < kPrepareSliceMs) {
+      const std::string& file = run->files[run->next++];
+      try {
+        const StoredReading reading = StoredReading::Read(DatabaseFolder() + file);
+        JoinedReading joined{
+            session_.PageOf(reading, run->deck_folder, run->settings), Heading(reading),
+            AdditionsBlock(reading.Additions(), run->words, PhotoFolder(DatabaseFolder(), file))};
+        run->bookmarks.push_back({joined.heading, JoinedReadingAnchor(run->pages.size() + 1)});
+        run->pages.push_back(std::move(joined));
+      } catch (const AppError&) {
+        run->left_out << ToQString(file);  // a file that is no reading spoils none of the others
+      }
+    }
+    run->bar->setValue(static_cast<int>(run->next));
+    if (run->next < run->files.size()) {
+      if (const auto step = again.lock()) {
+        QTimer::singleShot(0, run->progress.data(), [step] { (*step)(); });
+      }
+      return;
+    }
+    if (!Guarded(this, [&] {
+          if (run->pages.empty()) {
+            throw AppError(ToBytes(tr("None of the readings could be read.")));
+          }
+          print();
+        })) {
+      fail();
+    }
+  };
+  QTimer::singleShot(0, progress, [prepare] { (*prepare)(); });
 }
 
 }  // namespace sibylon

@@ -1,20 +1,21 @@
 #include "ui/database/ReadingEdits.h"
 
-#include <QApplication>
-#include <QCoreApplication>
 #include <QFileInfo>
-#include <QProgressDialog>
+#include <QLayout>
+#include <QMainWindow>
+#include <QProgressBar>
+#include <QStatusBar>
 #include <QUndoCommand>
 #include <QUndoStack>
 #include <algorithm>
 #include <functional>
 #include <optional>
+#include <utility>
 
 #include "base/AppError.h"
 #include "database/ReadingPhotos.h"
 #include "database/ReadingsDatabase.h"
 #include "ui/widgets/MessageBox.h"
-#include "ui/widgets/NamedControls.h"
 #include "ui/widgets/TextCodec.h"
 #include "ui/widgets/Trash.h"
 
@@ -22,17 +23,26 @@ namespace sibylon {
 
 namespace {
 
-// A bar showing how far a run over many readings got (moving them to the trash or back), shown
-// once the run takes a moment; the window waits for it.
+// A bar in the window's status bar showing how far a run over many readings got (moving them to
+// the trash or back). The run stays on the window's thread and the bar is painted at once on each
+// step, without running the event loop: nothing else reaches the window while the run goes on.
 class ReadingsProgress {
  public:
-  ReadingsProgress(QWidget* parent, const QString& label, std::size_t total) {
-    if (total < kFewest) return;
-    progress_.emplace(label, QString(), 0, static_cast<int>(total),
-                      parent ? parent : QApplication::activeWindow());
-    SetUpWaitingProgress(*progress_, "ReadingsProgress",
-                         QCoreApplication::translate("sibylon::ReadingEdits", "Database"));
-    progress_->setValue(0);
+  ReadingsProgress(QWidget* host, const QString& label, std::size_t total) {
+    if (total < kFewest || !host) return;
+    auto* window = qobject_cast<QMainWindow*>(host->window());
+    if (!window || !window->isVisible() || window->statusBar()->isHidden()) return;
+    status_ = window->statusBar();
+    bar_ = new QProgressBar(status_);
+    bar_->setObjectName(QStringLiteral("ReadingsProgress"));
+    bar_->setAccessibleName(label);
+    bar_->setRange(0, static_cast<int>(total));
+    bar_->setValue(0);
+    bar_->setFormat(label + QStringLiteral(" %p%"));
+    status_->addPermanentWidget(bar_, 1);
+    bar_->show();
+    if (QLayout* layout = status_->layout()) layout->activate();
+    bar_->repaint();
     every_ = std::max(32, static_cast<int>(total / 200));  // the bar moves by half a percent
   }
   ~ReadingsProgress() { Done(); }
@@ -40,15 +50,21 @@ class ReadingsProgress {
   ReadingsProgress& operator=(const ReadingsProgress&) = delete;
 
   void Step() {
-    if (progress_ && ++done_ % every_ == 0) progress_->setValue(done_);
+    if (bar_ && ++done_ % every_ == 0) {
+      bar_->setValue(done_);
+      bar_->repaint();
+    }
   }
   void Done() {
-    if (progress_) progress_->reset();
+    if (!bar_) return;
+    status_->removeWidget(bar_);
+    delete std::exchange(bar_, nullptr);
   }
 
  private:
   static constexpr std::size_t kFewest = 100;  // fewer go by too fast to be worth a bar
-  std::optional<QProgressDialog> progress_;
+  QStatusBar* status_ = nullptr;
+  QProgressBar* bar_ = nullptr;
   int done_ = 0;
   int every_ = 32;
 };
@@ -167,7 +183,7 @@ class DeleteCommand : public EditCommand {
   void Do(bool forward) override {
     std::optional<ErrorMessage> failure;
     ReadingsProgress progress(
-        nullptr,
+        qobject_cast<QWidget*>(Edits()->parent()),
         forward ? ReadingEdits::tr("Moving the readings to the trash...")
                 : ReadingEdits::tr("Bringing the readings back from the trash..."),
         trashed_.size());

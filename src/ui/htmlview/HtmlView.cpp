@@ -254,6 +254,13 @@ bool IsPageExtension(const QString& path) {
 
 }  // namespace
 
+struct HtmlView::PrintJob {
+  QPageLayout layout;
+  QPageRanges ranges;
+  PdfDone done;
+  int number = 0;
+};
+
 HtmlView::HtmlView(QWidget* parent) : QWebEngineView(parent) {
   setPage(new LocalPage(SharedProfile(), this));
   LiveViews().append(this);
@@ -263,9 +270,17 @@ HtmlView::HtmlView(QWidget* parent) : QWebEngineView(parent) {
   // program's own pages.
   setAcceptDrops(false);
   connect(this, &QWebEngineView::loadStarted, this, [this] { loading_ = true; });
+  load_timeout_ = new QTimer(this);
+  load_timeout_->setSingleShot(true);
+  load_timeout_->setInterval(kLoadTimeoutMs);
+  connect(load_timeout_, &QTimer::timeout, this, &HtmlView::StartPrint);
   connect(this, &QWebEngineView::loadFinished, this, [this] {
     loading_ = false;
     if (load_wait_) load_wait_->quit();
+    if (job_ && load_timeout_->isActive()) {
+      load_timeout_->stop();
+      StartPrint();
+    }
     // The engine may take the zoom of the address it shows: the view's zoom stays.
     if (!qFuzzyCompare(zoomFactor(), zoom_)) setZoomFactor(zoom_);
   });
@@ -382,6 +397,7 @@ QUrl HtmlView::PageUrl(const std::string& path) {
 }
 
 void HtmlView::Navigate(const std::string& path) {
+  FinishPrint({});  // a print is of the page shown when it started
   shown_file_ = path;
   aborted_ = false;
   loading_ = true;  // from now on: the load starts a moment later
@@ -428,47 +444,73 @@ void HtmlView::PreparePrint(const QPageLayout& layout) {
   }
 }
 
-QByteArray HtmlView::Pdf(const QPageLayout& layout, const QPageRanges& ranges) {
-  WaitUntilLoaded();
-  if (aborted_) return {};
-  PreparePrint(layout);
-  if (aborted_) return {};
-  // The engine answers later, and perhaps after an abort has ended the wait: its answer goes to a
-  // place that outlives this call.
-  struct Result {
-    QByteArray pdf;
-    bool done = false;
-    QEventLoop* wait = nullptr;
-  };
-  auto result = std::make_shared<Result>();
-  printToPdf(
-      [result](const QByteArray& pdf) {
-        result->pdf = pdf;
-        result->done = true;
-        if (result->wait) result->wait->quit();
-      },
-      layout, ranges);
-  if (!result->done) {
-    QEventLoop wait;
-    result->wait = waiting_ = &wait;
-    wait.exec();
-    result->wait = waiting_ = nullptr;
+void HtmlView::PrintPdf(const QPageLayout& layout, const QPageRanges& ranges, PdfDone done) {
+  FinishPrint({});
+  job_ = std::make_unique<PrintJob>(PrintJob{layout, ranges, std::move(done), ++jobs_});
+  if (aborted_) {
+    FinishPrint({});
+  } else if (loading_) {
+    load_timeout_->start();  // the page's loadFinished goes on, or the timeout
+  } else {
+    QTimer::singleShot(0, this, [this, number = jobs_] {
+      if (job_ && job_->number == number) StartPrint();
+    });
   }
-  return aborted_ ? QByteArray() : result->pdf;
+}
+
+void HtmlView::StartPrint() {
+  if (!job_ || aborted_) return;
+  load_timeout_->stop();
+  const QRectF sheet = job_->layout.paintRect(QPageLayout::Point);
+  const QString script = QString::fromLatin1(kPrintLayoutScript)
+                             .arg(sheet.width() * 96 / 72, 0, 'f', 1)
+                             .arg(sheet.height() * 96 / 72, 0, 'f', 1);
+  // The engine's answers come later, perhaps after the view is gone or the print gave way.
+  const QPointer<HtmlView> self(this);
+  const int number = job_->number;
+  const auto current = [self, number] {
+    return self && self->job_ && self->job_->number == number && !self->aborted_;
+  };
+  page()->runJavaScript(script, QWebEngineScript::ApplicationWorld,
+                        [self, current](const QVariant&) {
+                          if (!current()) return;
+                          self->printToPdf(
+                              [self, current](const QByteArray& pdf) {
+                                if (current()) self->FinishPrint(pdf);
+                              },
+                              self->job_->layout, self->job_->ranges);
+                        });
+}
+
+void HtmlView::FinishPrint(QByteArray pdf) {
+  if (!job_) return;
+  load_timeout_->stop();
+  PdfDone done = std::move(job_->done);
+  job_.reset();
+  if (aborted_) pdf.clear();
+  // Whoever waits hears of it from the event loop, never inside a call of its own.
+  QTimer::singleShot(0, this, [done = std::move(done), pdf = std::move(pdf)] {
+    if (done) done(pdf);
+  });
 }
 
 void HtmlView::SavePdf(const std::string& path, const QPageLayout& layout,
-                       const QPageRanges& ranges) {
-  const QByteArray pdf = Pdf(layout, ranges);
-  if (aborted_) return;
-  if (pdf.isEmpty()) throw CannotCreateFile(path, EIO);
-  SaveToFile(path, std::string_view(pdf.constData(), static_cast<std::size_t>(pdf.size())));
+                       const QPageRanges& ranges, std::function<void()> finished) {
+  PrintPdf(layout, ranges, [this, path, finished = std::move(finished)](const QByteArray& pdf) {
+    Guarded(window(), [&] {
+      if (aborted_) return;
+      if (pdf.isEmpty()) throw CannotCreateFile(path, EIO);
+      SaveToFile(path, std::string_view(pdf.constData(), static_cast<std::size_t>(pdf.size())));
+    });
+    if (finished) finished();
+  });
 }
 
 void HtmlView::Abort() {
   aborted_ = true;
   triggerPageAction(QWebEnginePage::Stop);
   if (waiting_) waiting_->quit();
+  FinishPrint({});
 }
 
 QPageLayout HtmlView::LocalePageLayout() {
@@ -494,7 +536,7 @@ void HtmlView::PaintForPreview(QPrinter* target) {
   if (!preview && target->outputFormat() == QPrinter::PdfFormat &&
       !target->outputFileName().isEmpty()) {
     // "Print to File": the engine's own PDF, with the page setup chosen, keeps the text.
-    SavePdf(ToBytes(target->outputFileName()), target->pageLayout(), target->pageRanges());
+    SavePdf(ToBytes(target->outputFileName()), target->pageLayout(), target->pageRanges(), {});
     return;
   }
   WaitUntilLoaded();

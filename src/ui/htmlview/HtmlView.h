@@ -3,10 +3,13 @@
 #include <QPageLayout>
 #include <QPageRanges>
 #include <QWebEngineView>
+#include <functional>
+#include <memory>
 #include <string>
 
 class QEventLoop;
 class QPrinter;
+class QTimer;
 
 namespace sibylon {
 
@@ -45,16 +48,23 @@ class HtmlView : public QWebEngineView {
   // (the web engine's own PDF), printed on paper it is a picture of each page at 300 dpi.
   void PrintPreview();
 
-  // The shown page as the web engine prints it into a PDF: its text stays text, its pictures go in
-  // once each. Waits until the page has loaded. Empty when it was aborted or could not be printed.
-  QByteArray Pdf(const QPageLayout& layout, const QPageRanges& ranges = {});
-  // The PDF of the shown page written to `path`, replacing it atomically; fails with "Cannot
-  // create file".
-  void SavePdf(const std::string& path, const QPageLayout& layout, const QPageRanges& ranges = {});
-  // Stops loading or printing at once: a Pdf being made returns empty.
+  // What a print gives: the shown page as the web engine prints it into a PDF (its text stays
+  // text, its pictures go in once each); empty when it was aborted or could not be printed.
+  using PdfDone = std::function<void(const QByteArray& pdf)>;
+  // Prints the shown page into a PDF once it has loaded, and then calls `done` with it. The print
+  // goes on through the event loop: `done` runs from there, never inside this call, and not at all
+  // once the view is gone. A print started while another is under way takes its place (the earlier
+  // one gets an empty PDF), as does a page shown meanwhile.
+  void PrintPdf(const QPageLayout& layout, const QPageRanges& ranges, PdfDone done);
+  // Prints the PDF of the shown page and writes it to `path`, replacing it atomically; a failure
+  // ("Cannot create file") goes to the error box. `finished` runs afterwards in every case:
+  // written, failed or aborted.
+  void SavePdf(const std::string& path, const QPageLayout& layout, const QPageRanges& ranges,
+               std::function<void()> finished);
+  // Whether a print is under way.
+  bool Printing() const { return job_ != nullptr; }
+  // Stops loading or printing at once: a print under way gives an empty PDF.
   void Abort();
-  // Waits until the page that is loading has finished, or until Abort.
-  void WaitUntilLoaded();
 
   // The pages of the user's locale: Letter where it measures in US units, A4 elsewhere, with
   // margins of 15 mm.
@@ -83,7 +93,14 @@ class HtmlView : public QWebEngineView {
   void childEvent(QChildEvent* event) override;
 
  private:
-  // Lays the shown page out for sheets of `layout` (print rules only; the screen stays as it is).
+  struct PrintJob;
+  // The steps of a print: lay the page out for the sheets, then have the engine print it.
+  void StartPrint();
+  void FinishPrint(QByteArray pdf);
+  // The print preview's waits (it asks for its pages from inside its own signal): until the page
+  // has loaded, and until the page is laid out for sheets of `layout` (print rules only; the
+  // screen stays as it is).
+  void WaitUntilLoaded();
   void PreparePrint(const QPageLayout& layout);
   // Paints the shown page for the preview or the printer of the print preview.
   void PaintForPreview(QPrinter* target);
@@ -97,6 +114,9 @@ class HtmlView : public QWebEngineView {
   bool aborted_ = false;
   QEventLoop* waiting_ = nullptr;    // the loop that waits for the engine, while one does
   QEventLoop* load_wait_ = nullptr;  // the loop that waits for the page to load, while one does
+  std::unique_ptr<PrintJob> job_;    // the print under way, if one is
+  int jobs_ = 0;                     // prints started so far: an answer names the one it is for
+  QTimer* load_timeout_ = nullptr;   // a print waits this long for its page at most
 };
 
 }  // namespace sibylon

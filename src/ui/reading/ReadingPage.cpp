@@ -6,7 +6,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScopeGuard>
 #include <QSplitter>
 #include <QStyle>
 #include <QToolButton>
@@ -201,11 +200,10 @@ void ReadingPage::SavePdfClick() {
   // The engine prints while events go on: the bar waits until the file is written.
   QApplication::setOverrideCursor(Qt::WaitCursor);
   bar_->setEnabled(false);
-  const auto restore = qScopeGuard([this] {
+  view_->SavePdf(ToBytes(target), HtmlView::LocalePageLayout(), {}, [this] {
     bar_->setEnabled(true);
     QApplication::restoreOverrideCursor();
   });
-  view_->SavePdf(ToBytes(target), HtmlView::LocalePageLayout());
 }
 
 void ReadingPage::ExportPageClick() {

@@ -6,7 +6,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -143,14 +142,6 @@ void UpdateAccessibleNames(QWidget* window) {
   for (QWidget* control : window->findChildren<QWidget*>()) {
     if (control->property(kNameSources).isValid()) ApplyName(control);
   }
-}
-
-void SetUpWaitingProgress(QProgressDialog& progress, const char* name, const QString& title) {
-  progress.setObjectName(QString::fromLatin1(name));
-  progress.setWindowTitle(title);
-  progress.setWindowModality(Qt::WindowModal);
-  progress.setMinimumDuration(400);
-  progress.setCancelButton(nullptr);
 }
 
 }  // namespace sibylon

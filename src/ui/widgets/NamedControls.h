@@ -9,7 +9,6 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
-class QProgressDialog;
 class QPushButton;
 class QRadioButton;
 class QTabWidget;
@@ -46,9 +45,5 @@ QString CaptionOf(const QWidget* control);
 // Builds the names of NameAfter again from the captions as they are now: once the pages are in
 // their tabs, and after the interface language has replaced the captions.
 void UpdateAccessibleNames(QWidget* window);
-
-// Makes `progress` the bar of work the window waits for: named `name`, titled `title`,
-// window-modal, without Cancel, and shown only once the work has taken a moment.
-void SetUpWaitingProgress(QProgressDialog& progress, const char* name, const QString& title);
 
 }  // namespace sibylon

@@ -30,6 +30,17 @@ QStringList Entries(MainWindow& window) {
   return entries;
 }
 
+// Counts the paints of the widgets named `name`, wherever they are.
+struct PaintCounter : QObject {
+  explicit PaintCounter(const char* name) : name_(name) { qApp->installEventFilter(this); }
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint && watched->objectName() == QLatin1String(name_)) ++count;
+    return false;
+  }
+  const char* name_;
+  int count = 0;
+};
+
 QByteArray Joined(const Lines& lines) {
   QByteArray bytes;
   for (const auto& line : lines) bytes += QByteArray::fromStdString(line) + "\r\n";
@@ -238,8 +249,9 @@ class DatabaseTest : public QObject {
     QCOMPARE(Entries(window).size(), 5);
   }
 
-  // Many readings go to the trash and back with a progress bar over the window (shown once the
-  // run takes a moment): every one of them, and the bar gone afterwards.
+  // Many readings go to the trash and back with a progress bar in the status bar: every one of
+  // them, the bar painted while the run goes on without the event loop running (a call queued
+  // before the click runs only afterwards), and the bar gone afterwards.
   void RemoveAllOfManyReadingsMovesEveryOneAndBack() {
     test::TestTrash trash;
     test::TestAppFolder app("basic");
@@ -248,18 +260,33 @@ class DatabaseTest : public QObject {
     }
     MainWindow window(app.App());
     window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    PaintCounter paints("ReadingsProgress");
     Find<QCheckBox>(window, "CheckBoxRemoveAllUnlocked")->click();
     MessageBox::SetNextAnswer(QMessageBox::Yes);
+    int queued = 0;
+    QMetaObject::invokeMethod(
+        &window, [&queued] { ++queued; }, Qt::QueuedConnection);
     Click(window, "Button11");
     MessageBox::TakeAskedQuestions();
     QCOMPARE(Entries(window), QStringList());
     QCOMPARE(trash.Files().size(), 300);
+    QCOMPARE(queued, 0);
+    QVERIFY(paints.count > 0);
+    QVERIFY(!window.findChild<QWidget*>("ReadingsProgress"));
+    paints.count = 0;
+    QMetaObject::invokeMethod(
+        &window, [&queued] { ++queued; }, Qt::QueuedConnection);
     Click(window, "DatabaseUndo");
     QCOMPARE(Entries(window).size(), 300);
     QCOMPARE(trash.Files(), QStringList());
+    QCOMPARE(queued, 0);
+    QVERIFY(paints.count > 0);
+    QVERIFY(!window.findChild<QWidget*>("ReadingsProgress"));
     for (const QProgressDialog* bar : window.findChildren<QProgressDialog*>()) {
       QVERIFY(!bar->isVisible());
     }
+    QTRY_COMPARE(queued, 2);
   }
 
   // A run that ended in the middle of a save leaves its temporary file beside the target; the next

@@ -53,6 +53,10 @@ class JournalExportTest : public QObject {
     FileDialog::SetNextFileName(pdf);
     Click(window, "JournalExportPdf");
     QVERIFY(FileDialog::LastSuggested().endsWith("/Journal.pdf"));
+    // The export goes on from the event loop behind its window-modal dialog.
+    auto* progress = window.findChild<QProgressDialog*>("JournalExportProgress");
+    QVERIFY(progress && progress->isVisible() && progress->isModal());
+    QTRY_VERIFY_WITH_TIMEOUT(!window.findChild<QProgressDialog*>("JournalExportProgress"), 60000);
 
     const QStringList pages = test::PdfText(pdf).split('\f', Qt::SkipEmptyParts);
     QStringList starts;  // each reading from the top of a sheet: heading, date, name
@@ -79,6 +83,7 @@ class JournalExportTest : public QObject {
     cancel.start(5);
     FileDialog::SetNextFileName(app.Path("journal.pdf"));
     Click(window, "JournalExportPdf");
+    QTRY_VERIFY_WITH_TIMEOUT(!window.findChild<QProgressDialog*>("JournalExportProgress"), 60000);
     cancel.stop();
     QVERIFY(!QFile::exists(app.Path("journal.pdf")));
     QVERIFY(!QFile::exists(app.Path("xfiles/journal-0001.html")));

@@ -16,6 +16,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QProgressBar>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
@@ -498,6 +499,7 @@ class JournalNotesTest : public QObject {
 
     FileDialog::SetNextFileName(app_.Path("out/journal.pdf"));
     Click(Window(), "JournalExportPdf");
+    QTRY_VERIFY_WITH_TIMEOUT(!Window().findChild<QProgressDialog*>("JournalExportProgress"), 60000);
     const QString text = test::PdfText(app_.Path("out/journal.pdf"));
     QVERIFY2(text.contains("A whisper of change.") && text.contains("from the laptop"),
              qPrintable(text));

@@ -90,6 +90,63 @@ class HtmlViewTest : public QObject {
                               12, 10000);
   }
 
+  // A print goes on through the event loop and ends once, from there: with the PDF of the page,
+  // waiting for a page still loading; empty when aborted or when another page is shown meanwhile;
+  // and a print started over another takes its place.
+  void PrintsThePageFromTheEventLoopAndEndsOnce_data() {
+    QTest::addColumn<QString>("meanwhile");
+    QTest::addColumn<bool>("printed");
+    QTest::newRow("loaded") << "" << true;
+    QTest::newRow("still loading") << "load" << true;
+    QTest::newRow("aborted") << "abort" << false;
+    QTest::newRow("another page shown") << "navigate" << false;
+    QTest::newRow("printed again") << "again" << true;
+  }
+  void PrintsThePageFromTheEventLoopAndEndsOnce() {
+    QFETCH(QString, meanwhile);
+    QFETCH(bool, printed);
+    test::TestAppFolder app;
+    app.Write("page.html", Page("Printed", "<p>Three of Cups</p>"));
+    app.Write("other.html", Page("Other", "<p>Other</p>"));
+    HtmlView view;
+    if (meanwhile == "load") {
+      view.Navigate(app.Path("page.html").toStdString());
+    } else {
+      QVERIFY(Load(view, app.Path("page.html")));
+    }
+    QList<QByteArray> answers;
+    const auto record = [&answers](const QByteArray& pdf) { answers << pdf; };
+    view.PrintPdf(HtmlView::LocalePageLayout(), {}, record);
+    QVERIFY(view.Printing());
+    if (meanwhile == "abort") view.Abort();
+    if (meanwhile == "navigate") view.Navigate(app.Path("other.html").toStdString());
+    if (meanwhile == "again") view.PrintPdf(HtmlView::LocalePageLayout(), {}, record);
+    QCOMPARE(answers.size(), 0);  // never inside the calls
+    const int expected = meanwhile == "again" ? 2 : 1;
+    QTRY_COMPARE_WITH_TIMEOUT(answers.size(), expected, 60000);
+    QVERIFY(!view.Printing());
+    if (meanwhile == "again") QVERIFY(answers.takeFirst().isEmpty());  // the first gave way
+    QCOMPARE(answers.first().startsWith("%PDF-"), printed);
+    if (!printed) QVERIFY(answers.first().isEmpty());
+    QTest::qWait(200);
+    QCOMPARE(answers.size(), 1);  // and only once
+  }
+
+  // A view gone before its print ended calls nobody.
+  void APrintOfAViewGoneEndsSilently() {
+    test::TestAppFolder app;
+    app.Write("page.html", Page("Printed", "<p>Three of Cups</p>"));
+    bool called = false;
+    {
+      HtmlView view;
+      QVERIFY(Load(view, app.Path("page.html")));
+      view.PrintPdf(HtmlView::LocalePageLayout(), {},
+                    [&called](const QByteArray&) { called = true; });
+    }
+    QTest::qWait(1000);
+    QVERIFY(!called);
+  }
+
   // The previews are written with the extension .srml and still show as pages.
   void ShowsAFileWithAnotherExtensionAsAPage() {
     test::TestAppFolder app;

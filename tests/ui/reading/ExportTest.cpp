@@ -120,6 +120,9 @@ class ExportTest : public QObject {
     QDir().mkpath(QFileInfo(pdf).path());
     FileDialog::SetNextFileName(pdf);
     Click(dealt.window, "ButtonSavePdf");
+    // The engine prints from the event loop; meanwhile the page's buttons wait.
+    QVERIFY(!Find<QPushButton>(dealt.window, "ButtonSavePdf")->isEnabled());
+    QTRY_VERIFY_WITH_TIMEOUT(Find<QPushButton>(dealt.window, "ButtonSavePdf")->isEnabled(), 60000);
     QCOMPARE(FileDialog::LastSuggested(),
              FileDialog::InDocuments(Find<QLineEdit>(dealt.window, "Edit2")->text() + ".pdf"));
 
@@ -144,12 +147,14 @@ class ExportTest : public QObject {
     const QString pdf = dealt.app.Path("no folder/reading.pdf");
     FileDialog::SetNextFileName(pdf);
     Click(dealt.window, "ButtonSavePdf");
+    QTRY_VERIFY_WITH_TIMEOUT(Find<QPushButton>(dealt.window, "ButtonSavePdf")->isEnabled(), 60000);
     const QStringList errors = MessageBox::TakeShownErrors();
     QCOMPARE(errors.size(), 1);
     QVERIFY2(errors.first().startsWith("Cannot create file \"" + pdf + "\". "),
              qPrintable(errors.first()));
     FileDialog::SetNextFileName(QString());  // cancelled: nothing written, nothing said
     Click(dealt.window, "ButtonSavePdf");
+    QTRY_VERIFY_WITH_TIMEOUT(Find<QPushButton>(dealt.window, "ButtonSavePdf")->isEnabled(), 60000);
     QVERIFY(!QFileInfo::exists(pdf));
   }
 
@@ -298,6 +303,7 @@ class ExportTest : public QObject {
     dialog->printer()->setOutputFormat(QPrinter::PdfFormat);
     dialog->printer()->setOutputFileName(pdf);
     preview->print();
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(pdf), 60000);  // written whole, in one rename
     const QString text = test::PdfText(pdf);
     for (const QString& title : dealt.Titles()) {
       QVERIFY2(text.contains(title), qPrintable(title + " in:\n" + text));
