@@ -310,6 +310,12 @@ JournalPage::JournalPage(std::string folder, std::function<std::vector<std::stri
   statistics_->verticalHeader()->setDefaultSectionSize(20);
   statistics_->horizontalHeader()->setStretchLastSection(true);
   statistics_->setColumnWidth(0, 260);
+  // The figures' columns are as wide as their headings, which some languages make longer.
+  for (int column : {1, 2}) {
+    statistics_->setColumnWidth(column,
+                                std::max(statistics_->columnWidth(column),
+                                         statistics_->horizontalHeader()->sectionSizeHint(column)));
+  }
   statistics_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   statistics_layout->addWidget(statistics_, 1);
   views_->addTab(statistics, tr("Statistics"));
