@@ -7,6 +7,7 @@
 #include <QImageReader>
 
 #include "base/AppError.h"
+#include "base/FileBytes.h"
 #include "base/GzipBytes.h"
 #include "database/ReadingPhotos.h"
 #include "srml/ReadingAdditions.h"
