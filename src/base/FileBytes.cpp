@@ -65,38 +65,35 @@ std::string ReadRegularFile(const std::string& path, std::uint64_t max_bytes, bo
     ::close(fd);
     throw TooLargeToRead(path, size, max_bytes);
   }
-  std::string bytes(static_cast<std::size_t>(std::min(size, max_bytes)), '\0');
-  std::size_t got_total = 0;
-  for (;;) {
-    // A file that grows while it is read stops at the bound all the same.
-    if (got_total == bytes.size()) {
-      if (bytes.size() >= max_bytes) break;
-      // Most files end where their size said: a read into a small buffer tells, without growing
-      // the text first (the journal reads many thousand files this way).
-      char more[4096];
-      const ssize_t got = ::read(
-          fd, more,
-          static_cast<std::size_t>(std::min<std::uint64_t>(sizeof more, max_bytes - got_total)));
-      if (got < 0) {
-        if (errno == EINTR) continue;
-        const int error = errno;
-        ::close(fd);
-        throw CannotOpenFile(path, error);
-      }
-      if (got == 0) break;
-      bytes.append(more, static_cast<std::size_t>(got));
-      got_total += static_cast<std::size_t>(got);
-      continue;
-    }
-    const ssize_t got = ::read(fd, bytes.data() + got_total, bytes.size() - got_total);
-    if (got < 0) {
+  // What the file gives next, 0 at its end.
+  const auto read_some = [&](char* into, std::size_t count) -> std::size_t {
+    for (;;) {
+      const ssize_t got = ::read(fd, into, count);
+      if (got >= 0) return static_cast<std::size_t>(got);
       if (errno == EINTR) continue;
       const int error = errno;
       ::close(fd);
       throw CannotOpenFile(path, error);
     }
+  };
+  std::string bytes(static_cast<std::size_t>(std::min(size, max_bytes)), '\0');
+  std::size_t got_total = 0;
+  for (;;) {
+    std::size_t got;
+    if (got_total < bytes.size()) {
+      got = read_some(bytes.data() + got_total, bytes.size() - got_total);
+    } else {
+      // A file that grows while it is read stops at the bound all the same.
+      if (bytes.size() >= max_bytes) break;
+      // Most files end where their size said: a read into a small buffer tells, without growing
+      // the text first (the journal reads many thousand files this way).
+      char more[4096];
+      got = read_some(more, static_cast<std::size_t>(
+                                std::min<std::uint64_t>(sizeof more, max_bytes - got_total)));
+      bytes.append(more, got);
+    }
     if (got == 0) break;
-    got_total += static_cast<std::size_t>(got);
+    got_total += got;
   }
   ::close(fd);
   bytes.resize(got_total);

@@ -37,6 +37,7 @@
 #include "ui/database/JournalPane.h"
 #include "ui/database/ReadingEdits.h"
 #include "ui/widgets/ActionTiming.h"
+#include "ui/widgets/ChanceText.h"
 #include "ui/widgets/Guard.h"
 #include "ui/widgets/LanguageInUse.h"
 #include "ui/widgets/NamedControls.h"
@@ -896,10 +897,8 @@ void JournalPage::ShowStatistics(const std::vector<std::string>& titles) {
 
   statistics_->setRowCount(0);
   // A one-sided binomial test, Holm-adjusted over the cards: marked where beyond doubt.
-  const auto against = [this, &numbers](double p) {
-    const QString value = p < 0.001 ? tr("p < %1").arg(numbers.toString(0.001, 'f', 3))
-                                    : tr("p = %1").arg(numbers.toString(p, 'f', p < 0.01 ? 3 : 2));
-    return p < kBeyondDoubt ? tr("More than chance (%1)").arg(value) : value;
+  const auto against = [this](double p) {
+    return p < kBeyondDoubt ? tr("More than chance (%1)").arg(PValueText(p)) : PValueText(p);
   };
   for (const ReturningCard& card : stats.most_returned) {
     const auto at = static_cast<std::size_t>(card.card);

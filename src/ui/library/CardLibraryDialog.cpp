@@ -35,6 +35,7 @@
 #include "srml/SectionReader.h"
 #include "ui/reading/DeckPictures.h"
 #include "ui/widgets/CardGroupName.h"
+#include "ui/widgets/ChanceText.h"
 #include "ui/widgets/Guard.h"
 #include "ui/widgets/LanguageInUse.h"
 #include "ui/widgets/MessageText.h"
@@ -614,9 +615,7 @@ void CardLibraryDialog::ShowHistory() {
                          .toHtmlEscaped());
     // A one-sided binomial test, Holm-adjusted over the cards.
     const double p = counts.more_p[at];
-    const QString value =
-        p < 0.001 ? tr("p < %1").arg(InterfaceLocale().toString(0.001, 'f', 3))
-                  : tr("p = %1").arg(InterfaceLocale().toString(p, 'f', p < 0.01 ? 3 : 2));
+    const QString value = PValueText(p);
     html += QStringLiteral("<p>%1</p>")
                 .arg((p < kBeyondDoubt ? tr("More often than chance, beyond doubt (%1 over all the "
                                             "cards).")
