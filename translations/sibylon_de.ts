@@ -204,6 +204,17 @@
     </message>
 </context>
 <context>
+    <name>ChanceText</name>
+    <message>
+        <source>p &lt; %1</source>
+        <translation>p &lt; %1</translation>
+    </message>
+    <message>
+        <source>p = %1</source>
+        <translation>p = %1</translation>
+    </message>
+</context>
+<context>
     <name>ContentStart</name>
     <message>
         <source>The spreads and card texts also come in English.
@@ -1115,14 +1126,6 @@ Sollen sie neben Ihren eigenen hinzugefügt werden? Nichts von Ihnen wird ersetz
         <translation>Der Übungsfortschritt kann nicht gelesen werden: %1</translation>
     </message>
     <message>
-        <source>p &lt; %1</source>
-        <translation>p &lt; %1</translation>
-    </message>
-    <message>
-        <source>p = %1</source>
-        <translation>p = %1</translation>
-    </message>
-    <message>
         <source>More often than chance, beyond doubt (%1 over all the cards).</source>
         <translation>Öfter als durch Zufall, ohne Zweifel (%1 über alle Karten).</translation>
     </message>
@@ -1944,14 +1947,6 @@ Durch das importierte Deck ersetzen?</translation>
     <message>
         <source>Against chance</source>
         <translation>Gegen den Zufall</translation>
-    </message>
-    <message>
-        <source>p &lt; %1</source>
-        <translation>p &lt; %1</translation>
-    </message>
-    <message>
-        <source>p = %1</source>
-        <translation>p = %1</translation>
     </message>
     <message>
         <source>More than chance (%1)</source>

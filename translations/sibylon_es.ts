@@ -204,6 +204,17 @@
     </message>
 </context>
 <context>
+    <name>ChanceText</name>
+    <message>
+        <source>p &lt; %1</source>
+        <translation>p &lt; %1</translation>
+    </message>
+    <message>
+        <source>p = %1</source>
+        <translation>p = %1</translation>
+    </message>
+</context>
+<context>
     <name>ContentStart</name>
     <message>
         <source>The spreads and card texts also come in English.
@@ -1115,14 +1126,6 @@ Add them beside yours? Nothing of yours is replaced or removed. The default card
         <translation>No se puede leer el progreso de la práctica: %1</translation>
     </message>
     <message>
-        <source>p &lt; %1</source>
-        <translation>p &lt; %1</translation>
-    </message>
-    <message>
-        <source>p = %1</source>
-        <translation>p = %1</translation>
-    </message>
-    <message>
         <source>More often than chance, beyond doubt (%1 over all the cards).</source>
         <translation>Más a menudo que el azar, sin lugar a dudas (%1 sobre todas las cartas).</translation>
     </message>
@@ -1944,14 +1947,6 @@ Replace it with the imported deck?</source>
     <message>
         <source>Against chance</source>
         <translation>Frente al azar</translation>
-    </message>
-    <message>
-        <source>p &lt; %1</source>
-        <translation>p &lt; %1</translation>
-    </message>
-    <message>
-        <source>p = %1</source>
-        <translation>p = %1</translation>
     </message>
     <message>
         <source>More than chance (%1)</source>

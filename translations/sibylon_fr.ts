@@ -204,6 +204,17 @@
     </message>
 </context>
 <context>
+    <name>ChanceText</name>
+    <message>
+        <source>p &lt; %1</source>
+        <translation>p &lt; %1</translation>
+    </message>
+    <message>
+        <source>p = %1</source>
+        <translation>p = %1</translation>
+    </message>
+</context>
+<context>
     <name>ContentStart</name>
     <message>
         <source>The spreads and card texts also come in English.
@@ -1115,14 +1126,6 @@ Les ajouter à côté des vôtres ? Rien de ce qui vous appartient n’est rempl
         <translation>La progression des exercices ne peut pas être lue : %1</translation>
     </message>
     <message>
-        <source>p &lt; %1</source>
-        <translation>p &lt; %1</translation>
-    </message>
-    <message>
-        <source>p = %1</source>
-        <translation>p = %1</translation>
-    </message>
-    <message>
         <source>More often than chance, beyond doubt (%1 over all the cards).</source>
         <translation>Plus souvent que le hasard, sans doute possible (%1 sur l’ensemble des cartes).</translation>
     </message>
@@ -1944,14 +1947,6 @@ Le remplacer par le jeu importé ?</translation>
     <message>
         <source>Against chance</source>
         <translation>Face au hasard</translation>
-    </message>
-    <message>
-        <source>p &lt; %1</source>
-        <translation>p &lt; %1</translation>
-    </message>
-    <message>
-        <source>p = %1</source>
-        <translation>p = %1</translation>
     </message>
     <message>
         <source>More than chance (%1)</source>

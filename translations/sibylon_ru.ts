@@ -204,6 +204,17 @@
     </message>
 </context>
 <context>
+    <name>ChanceText</name>
+    <message>
+        <source>p &lt; %1</source>
+        <translation>p &lt; %1</translation>
+    </message>
+    <message>
+        <source>p = %1</source>
+        <translation>p = %1</translation>
+    </message>
+</context>
+<context>
     <name>ContentStart</name>
     <message>
         <source>The spreads and card texts also come in English.
@@ -1115,14 +1126,6 @@ Add them beside yours? Nothing of yours is replaced or removed. The default card
         <translation>Прогресс упражнений не удаётся прочитать: %1</translation>
     </message>
     <message>
-        <source>p &lt; %1</source>
-        <translation>p &lt; %1</translation>
-    </message>
-    <message>
-        <source>p = %1</source>
-        <translation>p = %1</translation>
-    </message>
-    <message>
         <source>More often than chance, beyond doubt (%1 over all the cards).</source>
         <translation>Чаще, чем при случайности, вне сомнений (%1 по всем картам).</translation>
     </message>
@@ -1944,14 +1947,6 @@ Replace it with the imported deck?</source>
     <message>
         <source>Against chance</source>
         <translation>Против случайности</translation>
-    </message>
-    <message>
-        <source>p &lt; %1</source>
-        <translation>p &lt; %1</translation>
-    </message>
-    <message>
-        <source>p = %1</source>
-        <translation>p = %1</translation>
     </message>
     <message>
         <source>More than chance (%1)</source>
