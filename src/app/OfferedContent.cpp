@@ -3,6 +3,7 @@
 // disk; the settings' spread index counts every spread in the folder.
 
 #include <algorithm>
+#include <set>
 
 #include "app/MainWindow.h"
 #include "base/AppError.h"
@@ -25,10 +26,9 @@ constexpr char kFirstSpread[] = "Past Present and Future";  // the English name
 // when there is none.
 std::string OfferedCopy(const AppFolder& app, std::string_view folder, const std::string& name,
                         const std::vector<std::string>& offered) {
-  const std::string english = ShippedCounterpart(app, folder, name, "en");
-  if (english.empty()) return {};
+  const std::set<std::string> copies = ShippedCounterparts(app, folder, name);
   for (const std::string& entry : offered) {
-    if (ShippedCounterpart(app, folder, entry, "en") == english) return entry;
+    if (copies.count(entry)) return entry;
   }
   return {};
 }

@@ -411,6 +411,19 @@ std::string ShippedCounterpart(const AppFolder& app, std::string_view folder,
   return {};
 }
 
+std::set<std::string> ShippedCounterparts(const AppFolder& app, std::string_view folder,
+                                          const std::string& name) {
+  const std::vector<ShippedDocument> documents = ShippedDocuments(app, folder);
+  std::set<std::string> english, names;
+  for (const ShippedDocument& document : documents) {
+    if (document.name == name) english.insert(document.english);
+  }
+  for (const ShippedDocument& document : documents) {
+    if (english.count(document.english)) names.insert(document.name);
+  }
+  return names;
+}
+
 bool ShipsContent(const AppFolder& app, std::string_view language) {
   return IsLanguageCode(language) &&
          Exists(LanguageFolder(app, language) + std::string(kSettingsFile));

@@ -83,4 +83,9 @@ std::set<std::string> OtherLanguagesDocuments(const AppFolder& app, std::string_
 std::string ShippedCounterpart(const AppFolder& app, std::string_view folder,
                                const std::string& name, std::string_view language);
 
+// The names of the shipped document `name` in every language, `name` among them; empty when
+// `name` is no shipped document. Reads the languages' names files once.
+std::set<std::string> ShippedCounterparts(const AppFolder& app, std::string_view folder,
+                                          const std::string& name);
+
 }  // namespace sibylon

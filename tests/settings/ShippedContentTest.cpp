@@ -373,6 +373,11 @@ TEST_F(OfferedContentTest, ACounterpartIsFoundFromAnyLanguageToAny) {
   for (const auto& c : kCases) {
     EXPECT_EQ(ShippedCounterpart(App(), c.folder, c.name, c.language), c.counterpart)
         << c.name << " in " << c.language;
+    // Every language's copy at once: the one named here among them.
+    const std::set<std::string> every = ShippedCounterparts(App(), c.folder, c.name);
+    if (*c.counterpart) {
+      EXPECT_TRUE(every.count(c.name) && every.count(c.counterpart)) << c.name;
+    }
   }
 }
 
