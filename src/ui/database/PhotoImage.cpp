@@ -24,8 +24,6 @@ constexpr int kDecoderMegabytes = 256;
 constexpr qint64 kSmallPhotoBytes = 512 * 1024;
 constexpr qint64 kSmallPhotoPixels = 4'000'000;
 
-QString Translated(const char* text) { return QCoreApplication::translate("PhotoImage", text); }
-
 bool IsSvg(const QByteArray& format) { return format == "svg" || format == "svgz"; }
 
 }  // namespace
@@ -37,16 +35,15 @@ PhotoPicture DecodePhoto(const std::string& bytes, int fit) {
     const Inflated inflated = InflateGzipAtMost(bytes, kMaxSvgPhotoBytes);
     if (inflated.status == Inflated::kTooLarge) {
       picture.error =
-          Translated(
-              QT_TRANSLATE_NOOP(
-                  "PhotoImage",
-                  "The compressed picture would inflate to more than %1, so it is not drawn."))
+          QCoreApplication::translate(
+              "PhotoImage",
+              "The compressed picture would inflate to more than %1, so it is not drawn.")
               .arg(QString::fromStdString(ByteSizeText(kMaxSvgPhotoBytes)));
       return picture;
     }
     if (inflated.status == Inflated::kDamaged) {
       picture.error =
-          Translated(QT_TRANSLATE_NOOP("PhotoImage", "The compressed picture is damaged."));
+          QCoreApplication::translate("PhotoImage", "The compressed picture is damaged.");
       return picture;
     }
     data = QByteArray(inflated.bytes.data(), static_cast<qsizetype>(inflated.bytes.size()));
@@ -60,16 +57,14 @@ PhotoPicture DecodePhoto(const std::string& bytes, int fit) {
   reader.setAutoTransform(true);  // as the camera held it
   const QByteArray format = reader.format();
   if (format.isEmpty()) {
-    picture.error =
-        Translated(QT_TRANSLATE_NOOP("PhotoImage", "The picture's format is not known."));
+    picture.error = QCoreApplication::translate("PhotoImage", "The picture's format is not known.");
     return picture;
   }
   // Inflated already: what is left is plain SVG, bounded as a compressed one is.
   if (format == "svgz" || (IsSvg(format) && data.size() > kMaxSvgPhotoBytes)) {
-    picture.error =
-        Translated(QT_TRANSLATE_NOOP("PhotoImage",
-                                     "The SVG picture is larger than %1, so it is not drawn."))
-            .arg(QString::fromStdString(ByteSizeText(kMaxSvgPhotoBytes)));
+    picture.error = QCoreApplication::translate(
+                        "PhotoImage", "The SVG picture is larger than %1, so it is not drawn.")
+                        .arg(QString::fromStdString(ByteSizeText(kMaxSvgPhotoBytes)));
     return picture;
   }
   if (fit > 0) {
