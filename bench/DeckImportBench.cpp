@@ -29,8 +29,8 @@
 #include "deckimport/CardFileNames.h"
 #include "deckimport/DeckExport.h"
 #include "deckimport/DeckScan.h"
-#include "ui/reading/DeckImportDialog.h"
-#include "ui/reading/DeckImportJob.h"
+#include "ui/decks/DeckImportDialog.h"
+#include "ui/decks/DeckImportJob.h"
 
 namespace sibylon {
 namespace {

@@ -1,14 +1,22 @@
 #!/usr/bin/env bash
 # Fails on an include that goes against the layers (docs/architecture.md): a file may include its
-# own folder and the folders below it in this order, nothing above.
+# own folder and the folders below it in this order, nothing above. The page folders are siblings
+# on one layer: none includes another; what two pages share goes down to ui/widgets.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 layers=(base archive deck srml reading database settings editors deckimport library
-        ui/widgets ui/htmlview ui/deck ui/reading ui/database ui/settings ui/editors ui/library ui/about app)
+        ui/widgets ui/htmlview ui/services PAGES app)
+pages=(ui/deck ui/reading ui/decks ui/database ui/settings ui/editors ui/library ui/about)
 
 rank_of() {
-  local i
-  for i in "${!layers[@]}"; do [ "${layers[$i]}" = "$1" ] && { echo "$i"; return; }; done
+  local i page
+  for i in "${!layers[@]}"; do
+    if [ "${layers[$i]}" = PAGES ]; then
+      for page in "${pages[@]}"; do [ "$page" = "$1" ] && { echo "$i"; return; }; done
+    elif [ "${layers[$i]}" = "$1" ]; then
+      echo "$i"; return
+    fi
+  done
   echo -1
 }
 
@@ -22,10 +30,13 @@ while IFS= read -r file; do
   fi
   while IFS= read -r included; do
     target="$(dirname "$included")"
-    [ "$target" = "." ] && continue
+    [ "$target" = "." ] || [ "$target" = "$folder" ] && continue
     rank="$(rank_of "$target")"
     if [ "$rank" -lt 0 ] || [ "$rank" -gt "$own" ]; then
       echo "$file includes $included: $target is not below $folder"; failures=$((failures + 1))
+    elif [ "$rank" -eq "$own" ]; then
+      echo "$file includes $included: the page folders $folder and $target are siblings"
+      failures=$((failures + 1))
     fi
   done < <(sed -n 's/^#include "\([^"]*\)".*/\1/p' "$file")
 done < <(find . -name '*.h' -o -name '*.cpp' | sort)

@@ -12,8 +12,8 @@
 
 #include "app/MainWindow.h"
 #include "base/AppError.h"
-#include "ui/reading/CardDecksPage.h"
-#include "ui/reading/DeckImportDialog.h"
+#include "ui/decks/CardDecksPage.h"
+#include "ui/decks/DeckImportDialog.h"
 #include "ui/widgets/Guard.h"
 #include "ui/widgets/TextCodec.h"
 

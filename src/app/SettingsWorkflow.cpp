@@ -10,8 +10,8 @@
 #include "base/AppError.h"
 #include "settings/SettingsFile.h"
 #include "ui/deck/NewSpreadPage.h"
+#include "ui/decks/CardDecksPage.h"
 #include "ui/editors/TitlesEditorPage.h"
-#include "ui/reading/CardDecksPage.h"
 #include "ui/settings/PreferencesPage.h"
 #include "ui/widgets/TextCodec.h"
 

@@ -17,7 +17,7 @@
 #include "support/Pages.h"
 #include "support/TestAppFolder.h"
 #include "support/TestLanguage.h"
-#include "ui/reading/DeckImportDialog.h"
+#include "ui/decks/DeckImportDialog.h"
 #include "ui/widgets/MessageBox.h"
 
 using namespace sibylon;

@@ -27,7 +27,7 @@
 #include "support/Controls.h"
 #include "support/InstalledAppFolder.h"
 #include "support/Pages.h"
-#include "ui/reading/DeckImportDialog.h"
+#include "ui/decks/DeckImportDialog.h"
 #include "ui/settings/ProgramState.h"
 #include "ui/widgets/FileDialog.h"
 #include "ui/widgets/LanguageInUse.h"

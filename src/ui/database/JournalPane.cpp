@@ -36,7 +36,7 @@
 #include "ui/database/PhotoImage.h"
 #include "ui/database/PhotoView.h"
 #include "ui/database/ReadingEdits.h"
-#include "ui/deck/EnterCardsDialog.h"
+#include "ui/widgets/EnterCardsDialog.h"
 #include "ui/widgets/FileDialog.h"
 #include "ui/widgets/Guard.h"
 #include "ui/widgets/MessageText.h"

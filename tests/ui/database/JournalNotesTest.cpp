@@ -36,7 +36,7 @@
 #include "support/TestTrash.h"
 #include "ui/database/JournalPane.h"
 #include "ui/database/PhotoView.h"
-#include "ui/deck/EnterCardsDialog.h"
+#include "ui/widgets/EnterCardsDialog.h"
 #include "ui/widgets/FileDialog.h"
 #include "ui/widgets/MessageBox.h"
 

@@ -13,7 +13,7 @@
 #include "srml/SectionReader.h"
 #include "support/Controls.h"
 #include "support/TestAppFolder.h"
-#include "ui/deck/EnterCardsDialog.h"
+#include "ui/widgets/EnterCardsDialog.h"
 #include "ui/widgets/MessageBox.h"
 
 using namespace sibylon;

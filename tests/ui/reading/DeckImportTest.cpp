@@ -31,7 +31,7 @@
 #include "support/Controls.h"
 #include "support/GzipBomb.h"
 #include "support/TestAppFolder.h"
-#include "ui/reading/DeckImportDialog.h"
+#include "ui/decks/DeckImportDialog.h"
 #include "ui/widgets/FileDialog.h"
 #include "ui/widgets/JpegImage.h"
 #include "ui/widgets/MessageBox.h"

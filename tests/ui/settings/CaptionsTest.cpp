@@ -35,7 +35,7 @@
 #include "support/Pages.h"
 #include "support/TestAppFolder.h"
 #include "support/TestLanguage.h"
-#include "ui/reading/DeckImportDialog.h"
+#include "ui/decks/DeckImportDialog.h"
 #include "ui/settings/InterfaceLanguage.h"
 #include "ui/widgets/MessageBox.h"
 #include "ui/widgets/NamedControls.h"

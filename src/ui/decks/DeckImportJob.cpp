@@ -1,4 +1,4 @@
-#include "ui/reading/DeckImportJob.h"
+#include "ui/decks/DeckImportJob.h"
 
 #include <QtConcurrent/QtConcurrentMap>
 #include <QtConcurrent/QtConcurrentRun>
@@ -10,7 +10,7 @@
 #include "base/FolderTree.h"
 #include "deck/CardCatalogue.h"
 #include "deckimport/DeckFolders.h"
-#include "ui/reading/DeckPictures.h"
+#include "ui/widgets/DeckPictures.h"
 #include "ui/widgets/JpegImage.h"
 #include "ui/widgets/MessageText.h"
 #include "ui/widgets/TextCodec.h"

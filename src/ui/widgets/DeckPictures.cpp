@@ -1,4 +1,4 @@
-#include "ui/reading/DeckPictures.h"
+#include "ui/widgets/DeckPictures.h"
 
 #include <QBuffer>
 #include <QCoreApplication>

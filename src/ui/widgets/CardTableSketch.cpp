@@ -1,4 +1,4 @@
-#include "ui/deck/CardTableSketch.h"
+#include "ui/widgets/CardTableSketch.h"
 
 #include <QPainter>
 #include <algorithm>

@@ -1,4 +1,4 @@
-#include "ui/reading/DeckImportDialog.h"
+#include "ui/decks/DeckImportDialog.h"
 
 #include <sys/stat.h>
 
@@ -29,8 +29,8 @@
 #include "deckimport/DeckExport.h"
 #include "deckimport/DeckFolders.h"
 #include "deckimport/DeckPaths.h"
-#include "ui/reading/DeckImportJob.h"
-#include "ui/reading/DeckPictures.h"
+#include "ui/decks/DeckImportJob.h"
+#include "ui/widgets/DeckPictures.h"
 #include "ui/widgets/FileDialog.h"
 #include "ui/widgets/Guard.h"
 #include "ui/widgets/LanguageInUse.h"

@@ -1,4 +1,4 @@
-#include "ui/reading/CardDecksPage.h"
+#include "ui/decks/CardDecksPage.h"
 
 #include <QDir>
 #include <QGroupBox>

@@ -1,4 +1,4 @@
-#include "ui/deck/EnterCardsDialog.h"
+#include "ui/widgets/EnterCardsDialog.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -13,8 +13,8 @@
 #include <algorithm>
 
 #include "deck/CardCatalogue.h"
-#include "ui/deck/CardTableSketch.h"
 #include "ui/widgets/CardGroupName.h"
+#include "ui/widgets/CardTableSketch.h"
 #include "ui/widgets/Guard.h"
 #include "ui/widgets/NamedControls.h"
 #include "ui/widgets/TextCodec.h"
