@@ -20,7 +20,7 @@
 #include "database/ReadingsDatabase.h"
 #include "deck/CardCatalogue.h"
 #include "reading/MarkupText.h"
-#include "srml/SectionReader.h"
+#include "srml/ReadingSections.h"
 #include "srml/StoredReading.h"
 
 namespace sibylon {
@@ -66,10 +66,6 @@ std::string Joined(LineViews lines, const char* separator) {
     text += line;
   }
   return text;
-}
-
-std::string_view FirstLine(LineViews lines) {
-  return lines.empty() ? std::string_view() : lines[0];
 }
 
 std::int64_t LocalMinute(std::time_t seconds) {
@@ -321,14 +317,16 @@ JournalEntry JournalEntryOf(const std::string& file, std::span<const std::string
   JournalEntry entry;
   entry.file = file;
   NameAfterFile(entry);
-  ReadingAdditions added = ReadAdditions(lines);
-  entry.person = added.person ? *added.person : FirstLine(SectionReader(lines, "PERSON"));
-  entry.spread = FirstLine(SectionReader(lines, "SPREAD"));
-  entry.date_text = FirstLine(SectionReader(lines, "DATETIME"));
+  ReadingParts parts = ReadReadingParts(lines);
+  const DealtSections& dealt = parts.dealt;
+  ReadingAdditions& added = parts.added;
+  entry.person = added.person ? *added.person : dealt.FirstLine(lines, DealtSection::kPerson);
+  entry.spread = dealt.FirstLine(lines, DealtSection::kSpread);
+  entry.date_text = dealt.FirstLine(lines, DealtSection::kDateTime);
   // The whole question, or the user's correction of it.
-  entry.question = WithoutMarkup(added.question ? *added.question
-                                                : Joined(SectionReader(lines, "QUESTION"), "\n"));
-  entry.text = WithoutMarkup(Joined(SectionReader(lines, "COMMENTS"), "\n"));
+  entry.question = WithoutMarkup(
+      added.question ? *added.question : Joined(dealt.Of(lines, DealtSection::kQuestion), "\n"));
+  entry.text = WithoutMarkup(Joined(dealt.Of(lines, DealtSection::kComments), "\n"));
   const std::optional<std::int64_t> minute = ParseReadingDate(entry.date_text);
   entry.minute = minute.value_or(file_minute);
   entry.minute_from_file = !minute;
@@ -358,13 +356,13 @@ JournalEntry JournalEntryOf(const std::string& file, std::span<const std::string
   entry.added_text = std::move(added_text);
 
   try {
-    const LineViews count_line = SectionReader(lines, "CARDS");
+    const LineViews count_line = dealt.Of(lines, DealtSection::kCards);
     if (count_line.empty())
       throw AppError(USER_TEXT("AppError", "not a saved reading: it names no cards"), {});
     const int count = StrToInt(count_line[0]);
-    const LineViews fortune = SectionReader(lines, "FORTUNE");
-    const LineViews mirrors = SectionReader(lines, "MIRRORS");
-    const LineViews meanings = SectionReader(lines, "MEANINGS");
+    const LineViews fortune = dealt.Of(lines, DealtSection::kFortune);
+    const LineViews mirrors = dealt.Of(lines, DealtSection::kMirrors);
+    const LineViews meanings = dealt.Of(lines, DealtSection::kMeanings);
     entry.meanings.assign(meanings.begin(), meanings.end());
     entry.cards.reserve(std::min(static_cast<std::size_t>(std::max(count, 0)), fortune.size()));
     bool any_major = false, any_minor = false;

@@ -1,12 +1,14 @@
 #include "database/JournalExport.h"
 
 #include <cstdio>
+#include <span>
 
 #include "base/AppError.h"
 #include "base/StrToInt.h"
 #include "base/TextReplace.h"
 #include "database/JournalEntry.h"
-#include "srml/SectionReader.h"
+#include "srml/ReadingSections.h"
+#include "srml/StoredReading.h"
 
 namespace sibylon {
 namespace {
@@ -35,24 +37,21 @@ std::string TitleOf(const std::vector<std::string>& titles, int card) {
 }
 
 Record RecordOf(const StoredReading& reading, const std::vector<std::string>& titles) {
-  const Lines& document = reading.Document();
   Record record;
   record.file = FileName(reading.Path());
-  const Lines date = SectionReader(document, "DATETIME");
-  record.date = date.empty() ? std::string() : date[0];
+  record.date = reading.FirstLineOf(DealtSection::kDateTime);
   record.person = reading.Person();
-  const Lines spread = SectionReader(document, "SPREAD");
-  record.spread = spread.empty() ? std::string() : spread[0];
+  record.spread = reading.FirstLineOf(DealtSection::kSpread);
   record.question = WithoutMarkup(reading.Question());
   record.deck = reading.Additions().deck;
   record.added = &reading.Additions();
 
-  const Lines count = SectionReader(document, "CARDS");
+  const std::span<const std::string> count = reading.Section(DealtSection::kCards);
   if (count.empty()) throw ListIndexOutOfBounds(0);
   const int cards = StrToInt(count[0]);
-  const Lines fortune = SectionReader(document, "FORTUNE");
-  const Lines mirrors = SectionReader(document, "MIRRORS");
-  const Lines meanings = SectionReader(document, "MEANINGS");
+  const std::span<const std::string> fortune = reading.Section(DealtSection::kFortune);
+  const std::span<const std::string> mirrors = reading.Section(DealtSection::kMirrors);
+  const std::span<const std::string> meanings = reading.Section(DealtSection::kMeanings);
   for (int i = 0; i < cards; ++i) {
     const auto at = static_cast<std::size_t>(i);
     if (at >= fortune.size() || at >= mirrors.size()) throw ListIndexOutOfBounds(i);

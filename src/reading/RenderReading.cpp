@@ -7,7 +7,7 @@
 #include "base/TextReplace.h"
 #include "deck/CardCatalogue.h"
 #include "srml/CardDescriptionSet.h"
-#include "srml/SectionReader.h"
+#include "srml/ReadingSections.h"
 #include "srml/SpreadDefinition.h"
 
 namespace sibylon {
@@ -203,11 +203,13 @@ RenderedPage RenderReading(const RenderInputs& in) {
     return titles[static_cast<std::size_t>(number)];
   };
 
-  const Lines spread = SectionReader(reading, "SPREAD");
-  const Lines mirrors = SectionReader(reading, "MIRRORS");
-  const Lines fortune = SectionReader(reading, "FORTUNE");
-  const Lines positions = SectionReader(reading, "POSITIONS");
-  const Lines meanings = SectionReader(reading, "MEANINGS");
+  const DealtSections sections(reading);
+  const auto section = [&](DealtSection name) { return CopyOf(sections.Of(reading, name)); };
+  const Lines spread = section(DealtSection::kSpread);
+  const Lines mirrors = section(DealtSection::kMirrors);
+  const Lines fortune = section(DealtSection::kFortune);
+  const Lines positions = section(DealtSection::kPositions);
+  const Lines meanings = section(DealtSection::kMeanings);
 
   RenderedPage rendered;
   rendered.orientation_labels = OrientationLabels(mirrors, o);
@@ -228,14 +230,14 @@ RenderedPage RenderReading(const RenderInputs& in) {
   page.push_back("<body class=\"b\"><a id=\"top\" name=\"top\"></a><span class=\"style5\">" + name +
                  "</span><br />");
   if (o.date) {
-    page.push_back("<br /><b>" + w.date + ": </b>" + LineAt(SectionReader(reading, "DATETIME"), 0) +
+    page.push_back("<br /><b>" + w.date + ": </b>" + LineAt(section(DealtSection::kDateTime), 0) +
                    "<br />");
   }
-  const std::string person = LineAt(SectionReader(reading, "PERSON"), 0);
+  const std::string person = LineAt(section(DealtSection::kPerson), 0);
   if (o.name && !person.empty()) {
     page.push_back("<br /><b>" + w.name + ": " + person + "</b><br />");
   }
-  const Lines question = SectionReader(reading, "QUESTION");
+  const Lines question = section(DealtSection::kQuestion);
   if (o.question && !question.empty()) {
     page.push_back("<br /><b>" + w.question + ":</b><br /><br /><div class=\"que\">");
     page.insert(page.end(), question.begin(), question.end());
@@ -243,7 +245,7 @@ RenderedPage RenderReading(const RenderInputs& in) {
   }
   page.push_back("<br />");
 
-  const int count = StrToInt(LineAt(SectionReader(reading, "CARDS"), 0));
+  const int count = StrToInt(LineAt(section(DealtSection::kCards), 0));
   page.push_back("<hr /><div id=\"B\" style=\"height:" + std::to_string(5 * deepest + 290) +
                  "px;\">");
   auto picture = [&](int i) {
@@ -339,7 +341,7 @@ RenderedPage RenderReading(const RenderInputs& in) {
     }
   }
   if (o.reading) {
-    const Lines comments = SectionReader(reading, "COMMENTS");
+    const Lines comments = section(DealtSection::kComments);
     page.insert(page.end(), comments.begin(), comments.end());
   }
   page.push_back("<br /></body></html>");

@@ -14,8 +14,8 @@
 namespace sibylon {
 namespace {
 
-constexpr std::string_view kNoteWord = "NOTE ID=\"";
-constexpr std::string_view kExtraWord = "EXTRA ID=\"";
+constexpr std::string_view kNoteWord = kNoteSectionPrefix;
+constexpr std::string_view kExtraWord = kExtraCardSectionPrefix;
 
 // An id keeps the tag well formed: letters, digits and "-" only.
 bool ValidId(std::string_view id) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/TextLines.h"
+#include "srml/ReadingSections.h"
 
 namespace sibylon {
 
@@ -76,17 +77,7 @@ inline bool operator==(const ExtraCard& a, const ExtraCard& b) {
   return a.id == b.id && a.card == b.card && a.orientation == b.orientation && a.label == b.label;
 }
 
-// The names of the added sections.
-inline constexpr std::string_view kDeckSection = "DECK";
-inline constexpr std::string_view kDealtFromSection = "DEALT FROM";
-inline constexpr std::string_view kOutcomeSection = "OUTCOME";
-inline constexpr std::string_view kRatingSection = "RATING";
-inline constexpr std::string_view kMoodSection = "MOOD";
-inline constexpr std::string_view kTagsSection = "TAGS";
-inline constexpr std::string_view kFavouriteSection = "FAVOURITE";
-inline constexpr std::string_view kPhotosSection = "PHOTOS";
-inline constexpr std::string_view kPersonCorrectionSection = "CORRECTION OF=\"PERSON\"";
-inline constexpr std::string_view kQuestionCorrectionSection = "CORRECTION OF=\"QUESTION\"";
+// The names of the added sections are in ReadingSections.h.
 std::string NoteSection(std::string_view id);       // NOTE ID="id"
 std::string ExtraCardSection(std::string_view id);  // EXTRA ID="id"
 

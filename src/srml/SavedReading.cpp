@@ -5,26 +5,27 @@
 #include "base/TextReplace.h"
 #include "srml/DateTimeFormat.h"
 #include "srml/ReadingAdditions.h"
+#include "srml/ReadingSections.h"
 #include "srml/SectionReader.h"
 #include "srml/SpreadDefinition.h"
 
 namespace sibylon {
 namespace {
 
-void AddOneLineSection(Lines& lines, const char* name, std::string line) {
+void AddOneLineSection(Lines& lines, std::string_view name, std::string line) {
   lines.push_back(StartTag(name));
   lines.push_back(std::move(line));
   lines.push_back(EndTag(name));
 }
 
-void AddCopiedSection(Lines& lines, const Lines& spread, const char* name) {
+void AddCopiedSection(Lines& lines, const Lines& spread, std::string_view name) {
   lines.push_back(StartTag(name));
   for (std::string& line : SectionReader(spread, name)) lines.push_back(std::move(line));
   lines.push_back(EndTag(name));
 }
 
 // The first `count` entries of a shuffle list; the first missing one fails.
-void AddDealtSection(Lines& lines, const char* name, const std::vector<std::string>& list,
+void AddDealtSection(Lines& lines, std::string_view name, const std::vector<std::string>& list,
                      int count) {
   lines.push_back(StartTag(name));
   for (int i = 0; i < count; ++i) {
@@ -37,24 +38,25 @@ void AddDealtSection(Lines& lines, const char* name, const std::vector<std::stri
 }  // namespace
 
 Lines ComposeSavedReading(const DealInputs& inputs) {
-  Lines lines = {"[SRML VERSION=\"1.0\" CONTENT-TYPE=\"SAVEDSPREAD\"]"};
-  AddOneLineSection(lines, "SPREAD", inputs.spread_name);
-  AddOneLineSection(lines, "PERSON", Trim(inputs.person));
-  AddOneLineSection(lines, "DATETIME", FormatDateTime(inputs.date_pattern, inputs.local_time));
+  Lines lines = {std::string(kSavedReadingHeader)};
+  AddOneLineSection(lines, kSpreadSection, inputs.spread_name);
+  AddOneLineSection(lines, kPersonSection, Trim(inputs.person));
+  AddOneLineSection(lines, kDateTimeSection,
+                    FormatDateTime(inputs.date_pattern, inputs.local_time));
 
-  lines.push_back(StartTag("QUESTION"));
+  lines.push_back(StartTag(kQuestionSection));
   for (const std::string& line : inputs.question_lines) lines.push_back(line + "<br />");
-  lines.push_back(EndTag("QUESTION"));
+  lines.push_back(EndTag(kQuestionSection));
 
   const int count = SpreadCardCount(inputs.spread_document);
-  AddOneLineSection(lines, "CARDS", std::to_string(count));
+  AddOneLineSection(lines, kCardsSection, std::to_string(count));
 
-  for (const char* name : {"DESCRIPTION", "MEANINGS", "POSITIONS"}) {
+  for (const std::string_view name : {kDescriptionSection, kMeaningsSection, kPositionsSection}) {
     AddCopiedSection(lines, inputs.spread_document, name);
   }
-  AddDealtSection(lines, "FORTUNE", inputs.fortune, count);
-  AddDealtSection(lines, "MIRRORS", inputs.mirrors, count);
-  AddCopiedSection(lines, inputs.spread_document, "COMMENTS");
+  AddDealtSection(lines, kFortuneSection, inputs.fortune, count);
+  AddDealtSection(lines, kMirrorsSection, inputs.mirrors, count);
+  AddCopiedSection(lines, inputs.spread_document, kCommentsSection);
   const Lines deck = OneLineContent(inputs.deck);
   if (!deck.empty()) {
     lines.push_back(StartTag(kDeckSection));

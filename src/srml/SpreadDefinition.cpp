@@ -7,6 +7,7 @@
 #include "base/StrToInt.h"
 #include "base/SyncToolNames.h"
 #include "base/TextReplace.h"
+#include "srml/ReadingSections.h"
 #include "srml/SectionReader.h"
 
 namespace sibylon {
@@ -14,7 +15,7 @@ namespace {
 
 constexpr const char* kLineBreak = "<br />";
 
-void AddTextSection(Lines& lines, const char* name, const std::vector<std::string>& text) {
+void AddTextSection(Lines& lines, std::string_view name, const std::vector<std::string>& text) {
   lines.push_back(StartTag(name));
   for (const std::string& line : text) lines.push_back(line + kLineBreak);
   lines.push_back(EndTag(name));
@@ -25,25 +26,25 @@ void AddTextSection(Lines& lines, const char* name, const std::vector<std::strin
 Lines SpreadDefinitionLines(const SpreadDefinition& spread) {
   const std::size_t count = spread.positions.size();
   Lines lines = {"[SRML VERSION=\"1.0\" CONTENT-TYPE=\"SPREAD\"]",
-                 "[SPREAD]",
+                 StartTag(kSpreadSection),
                  spread.title,
-                 "[/SPREAD]",
-                 "[CARDS]",
+                 EndTag(kSpreadSection),
+                 StartTag(kCardsSection),
                  std::to_string(count),
-                 "[/CARDS]"};
-  AddTextSection(lines, "DESCRIPTION", spread.description);
-  lines.push_back("[MEANINGS]");
+                 EndTag(kCardsSection)};
+  AddTextSection(lines, kDescriptionSection, spread.description);
+  lines.push_back(StartTag(kMeaningsSection));
   for (std::size_t i = 0; i < count; ++i) {
     if (i >= spread.meanings.size()) throw ListIndexOutOfBounds(static_cast<long long>(i));
     lines.push_back(spread.meanings[i]);
   }
-  lines.push_back("[/MEANINGS]");
-  lines.push_back("[POSITIONS]");
+  lines.push_back(EndTag(kMeaningsSection));
+  lines.push_back(StartTag(kPositionsSection));
   for (const CardPlace& place : spread.positions) {
     lines.push_back(std::to_string(place.left) + "," + std::to_string(place.top));
   }
-  lines.push_back("[/POSITIONS]");
-  AddTextSection(lines, "COMMENTS", spread.comments);
+  lines.push_back(EndTag(kPositionsSection));
+  AddTextSection(lines, kCommentsSection, spread.comments);
   lines.push_back("[/SRML]");
   return lines;
 }
@@ -67,15 +68,15 @@ CardPlace ParsePosition(std::string_view line) {
 }
 
 int SpreadCardCount(const Lines& document) {
-  const Lines cards = SectionReader(document, "CARDS");
+  const Lines cards = SectionReader(document, kCardsSection);
   if (cards.empty()) throw ListIndexOutOfBounds(0);
   return StrToInt(cards[0]);
 }
 
 SpreadPositions ReadSpreadPositions(const Lines& document) {
   const int count = SpreadCardCount(document);
-  const Lines meanings = SectionReader(document, "MEANINGS");
-  const Lines positions = SectionReader(document, "POSITIONS");
+  const Lines meanings = SectionReader(document, kMeaningsSection);
+  const Lines positions = SectionReader(document, kPositionsSection);
   SpreadPositions spread;
   for (std::size_t i = 0; i < static_cast<std::size_t>(std::max(count, 0)); ++i) {
     spread.meanings.push_back(i < meanings.size() ? meanings[i] : std::string());

@@ -10,9 +10,7 @@
 namespace sibylon {
 namespace {
 
-std::string FirstLine(const Lines& lines) { return lines.empty() ? std::string() : lines[0]; }
-
-std::string WithoutBreaks(const Lines& question) {
+std::string WithoutBreaks(std::span<const std::string> question) {
   std::string text;
   for (std::size_t i = 0; i < question.size(); ++i) {
     if (i > 0) text += '\n';
@@ -47,8 +45,11 @@ std::string JoinedValue(const std::optional<Lines>& content) {
 
 }  // namespace
 
-StoredReading::StoredReading(Lines document)
-    : document_(std::move(document)), additions_(ReadAdditions(document_)) {}
+ReadingParts ReadReadingParts(std::span<const std::string_view> lines) {
+  return {DealtSections(lines), ReadAdditions(lines)};
+}
+
+StoredReading::StoredReading(Lines document) : document_(std::move(document)) { ReadDocument(); }
 
 StoredReading StoredReading::Read(const std::string& path) {
   StoredReading reading;
@@ -60,26 +61,33 @@ StoredReading StoredReading::Read(const std::string& path) {
 void StoredReading::Take(std::string bytes) {
   bytes_ = std::move(bytes);
   document_ = SplitLines(bytes_);
-  additions_ = ReadAdditions(document_);
+  ReadDocument();
+}
+
+void StoredReading::ReadDocument() {
+  const std::vector<std::string_view> views(document_.begin(), document_.end());
+  ReadingParts parts = ReadReadingParts(views);
+  sections_ = parts.dealt;
+  additions_ = std::move(parts.added);
 }
 
 Lines StoredReading::ShownDocument() const {
   Lines shown = document_;
-  if (additions_.person) PutSection(shown, "PERSON", Lines{*additions_.person});
+  if (additions_.person) PutSection(shown, kPersonSection, Lines{*additions_.person});
   if (additions_.question) {
     Lines question;
     for (std::string& line : SplitLines(*additions_.question)) question.push_back(line + "<br />");
-    PutSection(shown, "QUESTION", question);
+    PutSection(shown, kQuestionSection, question);
   }
   return shown;
 }
 
 std::string StoredReading::DealtPerson() const {
-  return FirstLine(SectionReader(document_, "PERSON"));
+  return std::string(FirstLineOf(DealtSection::kPerson));
 }
 
 std::string StoredReading::DealtQuestion() const {
-  return WithoutBreaks(SectionReader(document_, "QUESTION"));
+  return WithoutBreaks(Section(DealtSection::kQuestion));
 }
 
 std::string StoredReading::Person() const {
@@ -207,7 +215,7 @@ EditResult StoredReading::Apply(const SectionChange& change, std::string_view va
       if (!theirs) return {{change.name, change.after}};
       // Ours beside theirs, under a new id.
       result.conflict = EditConflict::kBothKept;
-      const bool note = change.name.starts_with("NOTE ");
+      const bool note = change.name.starts_with(kNoteSectionPrefix);
       return {
           {note ? NoteSection(NewAdditionId()) : ExtraCardSection(NewAdditionId()), change.after}};
     }
@@ -234,7 +242,7 @@ SectionChange Reversed(const SectionChange& change) {
 }
 
 bool IsItemSection(std::string_view name) {
-  return name.starts_with("NOTE ID=") || name.starts_with("EXTRA ID=");
+  return name.starts_with(kNoteSectionPrefix) || name.starts_with(kExtraCardSectionPrefix);
 }
 
 }  // namespace sibylon

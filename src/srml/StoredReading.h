@@ -8,6 +8,7 @@
 
 #include "base/TextLines.h"
 #include "srml/ReadingAdditions.h"
+#include "srml/ReadingSections.h"
 #include "srml/SectionWriter.h"
 
 namespace sibylon {
@@ -16,6 +17,15 @@ namespace sibylon {
 // well below a megabyte. A file from another machine that is larger, or is no regular file (a
 // FIFO swapped in under a reading's name), is refused when it is read, never read for ever.
 inline constexpr std::uint64_t kMaxReadingFileBytes = 16 * 1024 * 1024;
+
+// A stored reading's lines read once: where its dealt sections lie and what the user added. The
+// one reading of a stored reading: StoredReading holds it, and the journal's entry of a reading
+// (JournalEntryOf) is made from it.
+struct ReadingParts {
+  DealtSections dealt;
+  ReadingAdditions added;
+};
+ReadingParts ReadReadingParts(std::span<const std::string_view> lines);
 
 // How an edit of a stored reading met its file.
 enum class EditConflict {
@@ -50,6 +60,14 @@ class StoredReading {
   // The file's bytes as last read or written.
   const std::string& Bytes() const { return bytes_; }
   const ReadingAdditions& Additions() const { return additions_; }
+  // A dealt section of the document as the file holds it (no correction in it), and its first
+  // line (empty where it has none).
+  std::span<const std::string> Section(DealtSection section) const {
+    return sections_.Of(document_, section);
+  }
+  std::string_view FirstLineOf(DealtSection section) const {
+    return sections_.FirstLine(document_, section);
+  }
 
   // What the page shows: the document with the corrected person and question in place of the
   // dealt ones (the file keeps those).
@@ -92,12 +110,14 @@ class StoredReading {
 
  private:
   void Take(std::string bytes);
+  void ReadDocument();
   SectionChange Change(std::string name, std::optional<Lines> after,
                        SectionMerge merge = SectionMerge::kValue) const;
 
   std::string path_;
   std::string bytes_;
   Lines document_;
+  DealtSections sections_;  // where the dealt sections lie in document_
   ReadingAdditions additions_;
 };
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "base/AppError.h"
+#include "srml/ReadingSections.h"
 #include "srml/SectionReader.h"
 #include "support/ErrorOf.h"
 #include "support/TempFolder.h"
@@ -32,6 +33,36 @@ TEST(SectionReaderTest, TakesTheLinesBetweenTheLastStartAndTheLastEndTag) {
                      "[/CARD ID=\"0\" TYPE=\"BLANK\"]"};
   EXPECT_EQ(SectionReader(set, "CARD ID=\"0\" TYPE=\"BLANK\""), Lines{"Black Hole"});
   EXPECT_EQ(SectionReader(set, "CARD ID=\"0\" TYPE=\"blank\""), Lines{});
+}
+
+// The one pass over a reading that finds every dealt section finds each where SectionReader finds
+// it alone, in the documents that tell the two apart if anything does.
+TEST(SectionReaderTest, DealtSectionsAreFoundAsEachSectionIsFoundAlone) {
+  const Lines documents[] = {
+      {"[SPREAD]", "s", "[/SPREAD]", "[CARDS]", "1", "[/CARDS]", "[FORTUNE]", "5", "[/FORTUNE]"},
+      {"[SPREAD]", "one", "[/SPREAD]", "[SPREAD]", "two", "[/SPREAD]"},
+      {"[PERSON]", "x", "[/PERSON]", "y", "[/PERSON]"},
+      {"[/QUESTION]", "[QUESTION]", "q"},
+      {"[CARDS]", "[/CARDS]", "[MIRRORS] ", "normal", "[/MIRRORS]", "[mirrors]", "[/MIRRORS]"},
+      {"[COMMENTS]", "[MEANINGS]", "m", "[/MEANINGS]", "[/COMMENTS]", "[/]", "[]", "[", "]"},
+      {"[NOTE ID=\"a\"]", "[DATETIME]", "[/NOTE ID=\"a\"]", "d", "[/DATETIME]", "[/SRML]"},
+      {"[DESCRIPTION]", "[POSITIONS]", "1,2", "[/POSITIONS]", "[/DESCRIPTION]", "[/POSITIONS]"},
+      {},
+  };
+  for (const Lines& document : documents) {
+    const std::vector<std::string_view> views(document.begin(), document.end());
+    const DealtSections of_lines(document);
+    const DealtSections of_views(views);
+    for (std::size_t i = 0; i < kDealtSectionCount; ++i) {
+      const auto section = static_cast<DealtSection>(i);
+      const Lines alone = SectionReader(document, NameOf(section));
+      EXPECT_EQ(CopyOf(of_lines.Of(document, section)), alone)
+          << NameOf(section) << " in " << JoinLines(document);
+      const std::span<const std::string_view> found =
+          of_views.Of(std::span<const std::string_view>(views), section);
+      EXPECT_EQ(Lines(found.begin(), found.end()), alone) << NameOf(section);
+    }
+  }
 }
 
 std::string ErrorOf(const SectionSources& sources, const char* selector) {

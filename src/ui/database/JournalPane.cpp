@@ -33,6 +33,7 @@
 #include "deck/CardCatalogue.h"
 #include "deck/CardEntry.h"
 #include "srml/ReadingAdditions.h"
+#include "srml/ReadingSections.h"
 #include "ui/database/PhotoImage.h"
 #include "ui/database/PhotoView.h"
 #include "ui/database/ReadingEdits.h"
@@ -358,8 +359,8 @@ void JournalPane::SetEditable(bool editable) {
 
 void JournalPane::Fill() {
   // A reading is one with cards; a file that is no reading gets nothing added.
-  const bool editable =
-      !reading_.Empty() && !SectionIfAny(reading_.Document(), "CARDS").value_or(Lines{}).empty();
+  const bool editable = !reading_.Empty() &&
+                        !SectionIfAny(reading_.Document(), kCardsSection).value_or(Lines{}).empty();
   hint_->setText(file_.empty()      ? tr("Choose a stored reading to keep notes with it.")
                  : reading_.Empty() ? tr("The reading is no longer in the database.")
                                     : tr("This file is no reading: nothing can be kept with it."));

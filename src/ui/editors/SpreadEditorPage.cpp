@@ -24,6 +24,7 @@
 #include "base/TextReplace.h"
 #include "database/ReadingFileName.h"
 #include "editors/CardTableGeometry.h"
+#include "srml/ReadingSections.h"
 #include "srml/SectionReader.h"
 #include "srml/SpreadDefinition.h"
 #include "ui/widgets/Anchors.h"
@@ -333,17 +334,17 @@ void SpreadEditorPage::Load() {
   for (int row = 0; row < kMaxPositions; ++row) grid_->item(row, 1)->setText(QString());
   comments_->clear();
   const Lines document = ReadLinesFile(SelectedSpreadFile());
-  FillMemo(comments_, SectionReader(document, "COMMENTS"));
-  FillMemo(description_, SectionReader(document, "DESCRIPTION"));
-  const Lines title = SectionReader(document, "SPREAD");
+  FillMemo(comments_, SectionReader(document, kCommentsSection));
+  FillMemo(description_, SectionReader(document, kDescriptionSection));
+  const Lines title = SectionReader(document, kSpreadSection);
   if (title.empty()) throw ListIndexOutOfBounds(0);
   title_->setText(ToQString(title[0]));
-  const Lines meanings = SectionReader(document, "MEANINGS");
+  const Lines meanings = SectionReader(document, kMeaningsSection);
   for (std::size_t row = 0; row < meanings.size() && row < kMaxPositions; ++row) {
     grid_->item(static_cast<int>(row), 1)->setText(ToQString(meanings[row]));
   }
   // A document with more than thirty positions is loaded with its first thirty.
-  const Lines positions = SectionReader(document, "POSITIONS");
+  const Lines positions = SectionReader(document, kPositionsSection);
   const int count = static_cast<int>(std::min<std::size_t>(positions.size(), kMaxPositions));
   for (int position = 1; position <= count; ++position) {
     const PositionText place = SplitPositionLine(positions[static_cast<std::size_t>(position - 1)]);
