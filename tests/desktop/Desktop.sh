@@ -38,6 +38,13 @@ StopDesktop() {
   desktop_wm_pid=""; desktop_x_pid=""
 }
 
+# Runs COMMAND... every tenth of a second until it succeeds, for up to SECONDS; its last status.
+WaitFor() {
+  local tries=$(($1 * 10)); shift
+  for _ in $(seq "$tries"); do "$@" && return 0; sleep 0.1; done
+  "$@"
+}
+
 # The width x height of window ID; nothing when it is gone.
 WindowSize() {
   { xwininfo -id "$1" 2> /dev/null || true; } | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {if (w) print w "x" h}'
