@@ -331,6 +331,7 @@ class MainWindowTest : public QObject {
     QApplication::sendEvent(link, &leave);
     QCOMPARE(link->palette().color(QPalette::WindowText), QColor(Qt::darkGreen));
   }
+
  private:
   test::SharedWindow shared_;
 };

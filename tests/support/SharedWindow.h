@@ -103,7 +103,8 @@ class SharedWindow {
       }
     }
     for (const Page& page : pages_) {
-      if (page.tabs && page.tabs->currentIndex() != page.index) page.tabs->setCurrentIndex(page.index);
+      if (page.tabs && page.tabs->currentIndex() != page.index)
+        page.tabs->setCurrentIndex(page.index);
     }
     // In front and active again, as after the start: a test may have shown a window of its own.
     window_->raise();
@@ -171,7 +172,8 @@ class SharedWindow {
     for (QComboBox* combo : window_->findChildren<QComboBox*>()) {
       choices_.push_back({combo, combo->currentText()});
     }
-    for (QSpinBox* box : window_->findChildren<QSpinBox*>()) numbers_.push_back({box, box->value()});
+    for (QSpinBox* box : window_->findChildren<QSpinBox*>())
+      numbers_.push_back({box, box->value()});
     for (QListWidget* list : window_->findChildren<QListWidget*>()) {
       selections_.push_back({list, Items(list->selectedItems())});
     }

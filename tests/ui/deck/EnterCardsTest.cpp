@@ -279,6 +279,7 @@ class EnterCardsTest : public QObject {
     QCOMPARE(MessageBox::TakeShownErrors(), QStringList("'abc' is not a valid integer value."));
     QVERIFY(window.findChild<EnterCardsDialog*>() == nullptr);
   }
+
  private:
   test::SharedWindow shared_;
 };

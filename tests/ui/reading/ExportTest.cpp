@@ -317,6 +317,7 @@ class ExportTest : public QObject {
     }
     dialog->reject();
   }
+
  private:
   test::SharedWindow shared_{QStringLiteral("basic"), WriteDeck};
 };

@@ -194,6 +194,7 @@ class ReadingViewTest : public QObject {
     QVERIFY(preview->text().startsWith("A/B, Three Cards, ["));
     QVERIFY(preview->text().endsWith("]"));
   }
+
  private:
   test::SharedWindow shared_;
 };
