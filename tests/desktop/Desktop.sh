@@ -45,8 +45,10 @@ WaitFor() {
   "$@"
 }
 
-# The width x height of window ID; nothing when it is gone.
+# The width x height of window ID; nothing when it is gone or not named (xwininfo would wait for
+# a click on a window).
 WindowSize() {
+  [ -n "$1" ] || return 0
   { xwininfo -id "$1" 2> /dev/null || true; } | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {if (w) print w "x" h}'
 }
 

@@ -120,8 +120,11 @@ check "F11 does not show the reading full screen ($(WindowSize "$full"))" \
   [ "$(WindowSize "$full")" = "1024x768" ]
 window="$full"
 windowed() {
-  window="$(MainWindowId)" && size="$(WindowSize "$window")" && [ "$size" != 1024x768 ] &&
-    [ "${size%x*}" -ge 1000 ]
+  local id
+  id="$(MainWindowId)" || return 1
+  window="$id"
+  size="$(WindowSize "$window")"
+  [ "$size" != 1024x768 ] && [ "${size%x*}" -ge 1000 ]
 }
 keys F11
 WaitFor 15 windowed || true
