@@ -16,6 +16,7 @@
 #include "app/MainWindow.h"
 #include "app/SplashWindow.h"
 #include "database/JournalIndex.h"
+#include "support/SharedWindow.h"
 #include "support/TestAppFolder.h"
 #include "ui/database/JournalPage.h"
 #include "ui/editors/TitlesEditorPage.h"
@@ -55,6 +56,11 @@ class MainWindowTest : public QObject {
 
  private slots:
   void initTestCase() { MessageBox::SetTestMode(true); }
+  void cleanupTestCase() { shared_.Release(); }
+  void init() { shared_.Reset(); }
+
+  // The cases about the start, and about pages built when first shown, build a window of their
+  // own; the others share one.
 
   // Ctrl+Tab, Ctrl+Shift+Tab and the wheel over the tab bar step through the shown pages only.
   void NoKeyOrWheelReachesAHiddenPage() {
@@ -234,9 +240,7 @@ class MainWindowTest : public QObject {
   }
 
   void EachAboutClickOpensANewModalAboutBox() {
-    test::TestAppFolder app;
-    MainWindow window(app.App());
-    window.show();
+    MainWindow& window = shared_.Window();
     auto* about = window.findChild<QPushButton*>("ButtonAbout");
     for (int click = 0; click < 2; ++click) {
       QPointer<QWidget> box;
@@ -283,9 +287,8 @@ class MainWindowTest : public QObject {
 
   // Tab reaches the guide link and Enter opens it; a desktop without a program for it says so.
   void TheGuideLinkWorksFromTheKeyboard() {
-    test::TestAppFolder app("basic");
-    MainWindow window(app.App());
-    window.show();
+    const test::TestAppFolder& app = shared_.App();
+    MainWindow& window = shared_.Window();
     QVERIFY(QTest::qWaitForWindowActive(&window));
     MessageBox::TakeShownErrors();  // the start-up errors of earlier cases' bare folders
     window.findChild<QTabWidget*>("PageControl1")->setCurrentIndex(MainWindow::kAbout);
@@ -316,8 +319,7 @@ class MainWindowTest : public QObject {
   }
 
   void TheLinkTurnsMaroonUnderThePointerAndGreenAgain() {
-    test::TestAppFolder app;
-    MainWindow window(app.App());
+    MainWindow& window = shared_.Window();
     auto* link = window.findChild<QLabel*>("Label53");
     QCOMPARE(link->toolTip(), QStringLiteral("Click to Visit WebSite"));
     QVERIFY(link->font().underline());
@@ -329,6 +331,9 @@ class MainWindowTest : public QObject {
     QApplication::sendEvent(link, &leave);
     QCOMPARE(link->palette().color(QPalette::WindowText), QColor(Qt::darkGreen));
   }
+
+ private:
+  test::SharedWindow shared_;
 };
 
 QTEST_MAIN(MainWindowTest)

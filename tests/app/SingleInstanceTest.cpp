@@ -55,7 +55,9 @@ class SingleInstanceTest : public QObject {
     QProcess second;
     second.start(executable, {});
     QVERIFY(second.waitForStarted());
-    QTest::qWait(800);  // the second start looks while nothing listens
+    // The time itself is what is tested: the second start looks while nothing listens, and
+    // nothing outside it shows that it has looked.
+    QTest::qWait(800);
     QCOMPARE(second.state(), QProcess::Running);
     running.HoldRequests();
     running.Listen();

@@ -87,6 +87,7 @@ class UserActionsTest : public QObject {
       QTest::newRow(folder) << folder;
     }
   }
+  // A window of its own for each row: the row removes one of its data folders.
   void EveryActionSurvivesARemovedFolder() {
     QFETCH(QString, folder);
     test::TestAppFolder app("basic");

@@ -190,6 +190,7 @@ TEST_F(JournalIndexTest, AnIndexGoneWrongGivesTheSameJournal) {
        kFiles - kReadings + 1},
       {"a reading changed while the program was closed",
        [&] {
+         // A later time of change than the index holds: the clock has to tick first.
          std::this_thread::sleep_for(std::chrono::milliseconds(20));
          folder_.Write("database/boris.srml", Reading("Boris Again", 24, "reversed"));
        },
@@ -230,7 +231,7 @@ TEST_F(JournalIndexTest, WhatIsReadLaterIsKept) {
   StoredReading boris = StoredReading::Read(Database() + "boris.srml");
   boris.Apply(boris.AddNote("kept", "2026-12-12 10:00:00"));
   EXPECT_TRUE(journal.RefreshFile("boris.srml"));
-  std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  std::this_thread::sleep_for(std::chrono::milliseconds(20));  // another time of change
   folder_.Write("database/Anna.srml", Reading("Anna by sync", 16, "normal"));
   folder_.Write("database/New.srml", Reading("New", 3, "normal"));
   EXPECT_TRUE(journal.Refresh());

@@ -38,8 +38,17 @@ StopDesktop() {
   desktop_wm_pid=""; desktop_x_pid=""
 }
 
-# The width x height of window ID; nothing when it is gone.
+# Runs COMMAND... every tenth of a second until it succeeds, for up to SECONDS; its last status.
+WaitFor() {
+  local tries=$(($1 * 10)); shift
+  for _ in $(seq "$tries"); do "$@" && return 0; sleep 0.1; done
+  "$@"
+}
+
+# The width x height of window ID; nothing when it is gone or not named (xwininfo would wait for
+# a click on a window).
 WindowSize() {
+  [ -n "$1" ] || return 0
   { xwininfo -id "$1" 2> /dev/null || true; } | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {if (w) print w "x" h}'
 }
 

@@ -33,7 +33,9 @@ class DesktopTest : public QObject {
     Click(window, "ButtonFSV");
     QTRY_VERIFY(window.isFullScreen());
     QTRY_COMPARE(window.geometry(), window.screen()->geometry());
-    QTest::qWait(500);  // a user looks at the page before going back
+    // The time itself is part of the case: a user looks at the page before going back (the window
+    // manager has settled the full-screen window by then).
+    QTest::qWait(500);
     Click(window, "ButtonNSV");
     QTRY_COMPARE(window.frameGeometry(), before);
     QVERIFY(!window.isFullScreen());

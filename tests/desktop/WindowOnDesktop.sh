@@ -68,16 +68,19 @@ darker_than() { awk -v a="$1" -v b="$2" 'BEGIN { exit !(a < b) }'; }
 start
 size="$(WindowSize "$window")"
 check "the window does not open at its designed width ($size)" [ "${size%x*}" = 789 ]
+sized() { [ "$(WindowSize "$window")" = "$1" ]; }
+not_sized() { ! sized "$1"; }
+wide() { size="$(WindowSize "$window")"; [ -n "$size" ] && [ "${size%x*}" -ge 1000 ]; }
 # Through the window manager, as a user's drag of the frame is.
 wmctrl -i -r "$window" -e 0,-1,-1,950,700
-sleep 0.5
+WaitFor 10 sized 950x700 || true
 check "the window does not resize ($(WindowSize "$window"))" [ "$(WindowSize "$window")" = "950x700" ]
 wmctrl -i -r "$window" -e 0,-1,-1,300,200
-sleep 0.5
+WaitFor 10 not_sized 950x700 || true
 size="$(WindowSize "$window")"
 check "the window gets smaller than designed ($size)" IsMainWindowSize "$size"
 wmctrl -i -r "$window" -b add,maximized_vert,maximized_horz
-sleep 1
+WaitFor 10 wide || true
 size="$(WindowSize "$window")"
 check "the window does not maximise ($size)" [ "${size%x*}" -ge 1000 ]
 
@@ -100,20 +103,31 @@ turns_dark || fail "the window does not follow the desktop to dark ($light -> $d
 
 # --- F11: full screen and back ----------------------------------------------------------------
 # Only once a reading exists: Shuffle and Deal from the menu (Alt+R, A).
+# The deal writes the reading's page anew.
+rm -f "$app/xfiles/newSpread-0001.html"
 keys alt+r
-sleep 0.4
+sleep 0.4  # the menu opens (nothing outside the program shows when)
 xdotool key a
-sleep 2
-keys F11
-sleep 1.5
+WaitFor 20 test -s "$app/xfiles/newSpread-0001.html" || true
 # A change of the window's frame gives it a new native window.
-full="$(xdotool search --onlyvisible --name '^SIBYLON$' | tail -1)"
+full_screen() {
+  full="$(xdotool search --onlyvisible --name '^SIBYLON$' | tail -1)"
+  [ "$(WindowSize "$full")" = "1024x768" ]
+}
+keys F11
+WaitFor 15 full_screen || true
 check "F11 does not show the reading full screen ($(WindowSize "$full"))" \
   [ "$(WindowSize "$full")" = "1024x768" ]
 window="$full"
+windowed() {
+  local id
+  id="$(MainWindowId)" || return 1
+  window="$id"
+  size="$(WindowSize "$window")"
+  [ "$size" != 1024x768 ] && [ "${size%x*}" -ge 1000 ]
+}
 keys F11
-sleep 1.5
-window="$(MainWindowId)"
+WaitFor 15 windowed || true
 size="$(WindowSize "$window")"
 check "F11 does not return to the window ($size)" \
   bash -c "[ '$size' != 1024x768 ] && [ ${size%x*} -ge 1000 ]"

@@ -49,6 +49,8 @@ QByteArray Joined(const Lines& lines) {
 
 }  // namespace
 
+// Each test builds a window of its own on a folder of its own: the Database page lists what the
+// start read from the database folder, which each test fills in its own way before or after it.
 class DatabaseTest : public QObject {
   Q_OBJECT
 

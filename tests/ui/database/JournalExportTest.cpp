@@ -36,6 +36,8 @@ void StoreReadings(MainWindow& window) {
 
 }  // namespace
 
+// Each test stores its readings through a window of its own: in a shared one the second test's
+// saves would meet the first one's readings.
 class JournalExportTest : public QObject {
   Q_OBJECT
 

@@ -1,6 +1,7 @@
 // The Journal page driven as a user would: the rows, the search, a reading loaded from a row, and
 // the folder changed behind the program's back.
 
+#include <QChart>
 #include <QChartView>
 #include <QCheckBox>
 #include <QComboBox>
@@ -690,8 +691,10 @@ class JournalPageTest : public QObject {
     QVERIFY(!drawn().contains(QStringLiteral("2025-12")));
     for (const QString& text : fixed) QVERIFY2(drawn().contains(text), qPrintable(text));
     bar->triggerAction(QAbstractSlider::SliderPageStepAdd);
+    QSignalSpy laid_out(months->chart(), &QChart::plotAreaChanged);
     shown.window.resize(720, 300);  // the range changes; the user's place is kept
-    QTest::qWait(50);
+    QTRY_VERIFY(!laid_out.isEmpty());
+    QCoreApplication::sendPostedEvents(charts, QEvent::MetaCall);  // the months fitted to it
     QVERIFY(bar->value() < bar->maximum());
     charts->Show(statistics, {});
     QTRY_COMPARE(bar->value(), bar->maximum());
@@ -729,6 +732,7 @@ class JournalPageTest : public QObject {
     QTRY_COMPARE(drawn(), most_returned(10));
   }
 
+  // A window of its own: the Journal lists what the start found in the database folder.
   void FindsLoadsAndFollowsTheFolder() {
     test::TestAppFolder app("basic");
     app.Write("database/notes.txt", "not a reading\r\n");
@@ -778,7 +782,8 @@ class JournalPageTest : public QObject {
   }
 
   // The filters as a reader uses them: dates typed whole, "Reversed" with any card, a question of
-  // several lines shown whole, a reading from before 1970 under its own date.
+  // several lines shown whole, a reading from before 1970 under its own date. A window of its own,
+  // on the readings the test puts in the database folder before the start.
   void FiltersTakeWhatIsTyped() {
     test::TestAppFolder app("basic");
     app.Write("database/a.srml", Reading("2008-02-05, 10-00", {"Where to go?", "And when?"},

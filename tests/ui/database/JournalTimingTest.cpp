@@ -48,6 +48,16 @@ bool IsLine(const QString& line, const char* action, const char* input, int rows
   return pattern.match(line).hasMatch();
 }
 
+// Counts the paints of `widget`.
+struct PaintWatch : QObject {
+  explicit PaintWatch(QWidget* widget) { widget->installEventFilter(this); }
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) ++count;
+    return false;
+  }
+  int count = 0;
+};
+
 }  // namespace
 
 class JournalTimingTest : public QObject {
@@ -116,9 +126,11 @@ class JournalTimingTest : public QObject {
     QTRY_COMPARE(timing_lines.size(), 4);
     QVERIFY2(IsLine(timing_lines[3], "journal-shown-again", "click", 1),
              qPrintable(timing_lines[3]));
-    // One line per input: nothing more once it was painted.
-    page_->update();
-    QTest::qWait(100);
+    // One line per input: nothing more once it was painted, and nothing for the list painted
+    // again without one.
+    PaintWatch painted(list->viewport());
+    list->viewport()->update();
+    QTRY_VERIFY(painted.count > 0);
     QCOMPARE(timing_lines.size(), 4);
   }
 

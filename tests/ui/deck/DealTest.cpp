@@ -21,6 +21,7 @@
 #include "base/AppError.h"
 #include "srml/SectionReader.h"
 #include "support/Controls.h"
+#include "support/SharedWindow.h"
 #include "support/TestAppFolder.h"
 #include "ui/widgets/MessageBox.h"
 #include "ui/widgets/TextCodec.h"
@@ -46,16 +47,23 @@ class DealTest : public QObject {
 
  private slots:
   void initTestCase() { MessageBox::SetTestMode(true); }
-  void cleanupTestCase() {
-    question_window_.reset();
-    question_app_.reset();
+  void cleanupTestCase() { shared_.Release(); }
+  // The shared window as the start left it, with nothing shuffled: a shuffle the last test left
+  // is dealt, as only a deal ends the shuffles' count.
+  void init() {
+    if (!shared_.Built()) return;
+    shared_.Reset();
+    MainWindow& window = shared_.Window();
+    if (Find<QPushButton>(window, "ButtonDeal")->isEnabled()) {
+      Click(window, "ButtonDeal");
+      Find<QTabWidget>(window, "PageControl1")->setCurrentIndex(MainWindow::kNewSpread);
+    }
   }
   void cleanup() { QCOMPARE(MessageBox::TakeShownErrors(), QStringList()); }
 
   void SelectingASpreadPreviewsItAndAdaptsTheDeckChoice() {
-    test::TestAppFolder app("basic");
-    MainWindow window(app.App());
-    window.show();
+    const test::TestAppFolder& app = shared_.App();
+    MainWindow& window = shared_.Window();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     auto* list = Find<QListWidget>(window, "ListBox3");
     QStringList names;
@@ -82,9 +90,7 @@ class DealTest : public QObject {
   }
 
   void ShufflesAreCountedUntilTheDeal() {
-    test::TestAppFolder app("basic");
-    MainWindow window(app.App());
-    window.show();
+    MainWindow& window = shared_.Window();
     auto* shuffle = Find<QPushButton>(window, "ButtonShuffle");
     auto* deal = Find<QPushButton>(window, "ButtonDeal");
     QVERIFY(!deal->isEnabled());
@@ -101,9 +107,8 @@ class DealTest : public QObject {
   }
 
   void ShuffleAndDealEndsOnTheReadingPage() {
-    test::TestAppFolder app("basic");
-    MainWindow window(app.App());
-    window.show();
+    const test::TestAppFolder& app = shared_.App();
+    MainWindow& window = shared_.Window();
     QTest::keyClicks(Find<QLineEdit>(window, "LabeledEdit1"), "  Anna ");
     Find<QPlainTextEdit>(window, "Memo3")->setPlainText("Where to?\nAnd when?");
     Click(window, "Button2");
@@ -130,9 +135,7 @@ class DealTest : public QObject {
   // A deal records the cards its shuffle drew from: the Cards Options at the shuffle, whatever
   // they are at the deal; the whole deck goes without a record.
   void ADealRecordsTheCardsItsShuffleDrewFrom() {
-    test::TestAppFolder app("basic");
-    MainWindow window(app.App());
-    window.show();
+    MainWindow& window = shared_.Window();
     Find<QRadioButton>(window, "RadioButton1")->setChecked(true);
     Click(window, "ButtonShuffle");
     Find<QRadioButton>(window, "RadioButton3")->setChecked(true);
@@ -162,18 +165,12 @@ class DealTest : public QObject {
     QTest::newRow("empty line inside") << "a\n\nb" << QStringList{"a<br />", "<br />", "b<br />"};
     QTest::newRow("two final breaks") << "a\n\n" << QStringList{"a<br />", "<br />"};
   }
-  // One window for the whole table: each row types its question over the last one and deals
-  // again, which replaces the held reading.
+  // Each row types its question over the last one and deals again, which replaces the held
+  // reading.
   void QuestionLinesAreTheTypedLines() {
     QFETCH(QString, typed);
     QFETCH(QStringList, stored);
-    if (!question_window_) {
-      question_app_ = std::make_unique<test::TestAppFolder>("basic");
-      question_window_ = std::make_unique<MainWindow>(question_app_->App());
-      question_window_->show();
-    }
-    MainWindow& window = *question_window_;
-    Find<QTabWidget>(window, "PageControl1")->setCurrentIndex(MainWindow::kNewSpread);
+    MainWindow& window = shared_.Window();
     Find<QPlainTextEdit>(window, "Memo3")->setPlainText(typed);
     Click(window, "Button2");
     QStringList question;
@@ -185,9 +182,7 @@ class DealTest : public QObject {
 
   // The keyboard alone: Tab walks the page in the order of a reading, Enter presses a button.
   void TheKeyboardAloneDealsAReading() {
-    test::TestAppFolder app("basic");
-    MainWindow window(app.App());
-    window.show();
+    MainWindow& window = shared_.Window();
     QVERIFY(QTest::qWaitForWindowActive(&window));
     Click(window, "ButtonShuffle");  // the deal button takes the focus only once it can deal
     Find<QLineEdit>(window, "LabeledEdit1")->setFocus();
@@ -213,9 +208,7 @@ class DealTest : public QObject {
   }
 
   void ABadBlankCountStopsTheShuffleAndTheDeal() {
-    test::TestAppFolder app("basic");
-    MainWindow window(app.App());
-    window.show();
+    MainWindow& window = shared_.Window();
     Click(window, "Button2");
     const Lines first = window.HeldReading();
     Find<QCheckBox>(window, "CheckBox1")->setChecked(true);
@@ -232,7 +225,8 @@ class DealTest : public QObject {
     QVERIFY(window.FortuneList().empty());
   }
 
-  // A deal that fails while composing keeps the reading that was there.
+  // A deal that fails while composing keeps the reading that was there. A window of its own: the
+  // test breaks and removes a spread of the folder that the window watches.
   void AFailedDealKeepsThePreviousReading() {
     test::TestAppFolder app("basic");
     MainWindow window(app.App());
@@ -264,9 +258,8 @@ class DealTest : public QObject {
   // Whichever code page the preferences choose, the reading shows the letters that were typed: the
   // page's bytes are in the code page it declares.
   void EveryCodePageShowsTheTypedLetters() {
-    test::TestAppFolder app("basic");
-    MainWindow window(app.App());
-    window.show();
+    const test::TestAppFolder& app = shared_.App();
+    MainWindow& window = shared_.Window();
     Find<QLineEdit>(window, "LabeledEdit1")->setText(QStringLiteral("Мария Zoë"));
     Find<QCheckBox>(window, "CheckBox11")->setChecked(true);
     auto* code_pages = Find<QComboBox>(window, "CBCodePage");
@@ -292,7 +285,8 @@ class DealTest : public QObject {
   }
 
   // Saving a spread in the editor leaves it chosen on New Spread, ready to deal, and so does the
-  // next start; deleting the chosen one leaves the one that took its place.
+  // next start; deleting the chosen one leaves the one that took its place. Windows of its own: the
+  // spreads change, and a second start reads what the first one left.
   void TheSpreadEditorLeavesASpreadChosen() {
     test::TestAppFolder app("basic");
     {
@@ -344,7 +338,8 @@ class DealTest : public QObject {
   }
 
   // Every shipped spread, dealt with every part of the page shown (position numbers, titles,
-  // frames): no card covers another or its caption, in the browser engine's own layout.
+  // frames): no card covers another or its caption, in the browser engine's own layout. A window
+  // of its own, on the shipped data.
   void NoShippedSpreadHidesACard() {
     test::TestAppFolder app(QStringLiteral(SIBYLON_DATA));
     MainWindow window(app.App());
@@ -389,9 +384,8 @@ class DealTest : public QObject {
   }
 
   void TitlesAreSavedAsCustomAndSwitchedOnlyOnChange() {
-    test::TestAppFolder app("basic");
-    MainWindow window(app.App());
-    window.show();
+    const test::TestAppFolder& app = shared_.App();
+    MainWindow& window = shared_.Window();
     QCOMPARE(window.Titles()[23], std::string("Ace of Wands"));
     QCOMPARE(Find<QListWidget>(window, "ListBox4")->count(), 78);
 
@@ -412,8 +406,7 @@ class DealTest : public QObject {
   }
 
  private:
-  std::unique_ptr<test::TestAppFolder> question_app_;
-  std::unique_ptr<MainWindow> question_window_;
+  test::SharedWindow shared_;
 };
 
 QTEST_MAIN(DealTest)

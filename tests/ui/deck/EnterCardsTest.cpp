@@ -12,6 +12,7 @@
 #include "app/MainWindow.h"
 #include "srml/SectionReader.h"
 #include "support/Controls.h"
+#include "support/SharedWindow.h"
 #include "support/TestAppFolder.h"
 #include "ui/widgets/EnterCardsDialog.h"
 #include "ui/widgets/MessageBox.h"
@@ -57,15 +58,16 @@ class EnterCardsTest : public QObject {
 
  private slots:
   void initTestCase() { MessageBox::SetTestMode(true); }
+  void cleanupTestCase() { shared_.Release(); }
+  void init() { shared_.Reset(); }
   void cleanup() { QCOMPARE(MessageBox::TakeShownErrors(), QStringList()); }
 
   // Thirty positions typed in: the stored reading, its page and its file name are those of the
   // deal, byte for byte, blank and reversed cards among them; the shuffle waiting to be dealt
   // stays as it was.
   void EnteredCardsGiveTheReadingTheirDealGives() {
-    test::TestAppFolder app("basic");
-    MainWindow window(app.App());
-    window.show();
+    const test::TestAppFolder& app = shared_.App();
+    MainWindow& window = shared_.Window();
     QVERIFY(QTest::qWaitForWindowActive(&window));
     Find<QLineEdit>(window, "LabeledEdit1")->setText("Anna");
     Find<QCheckBox>(window, "CheckBoxReversedCards")->setChecked(true);
@@ -119,9 +121,7 @@ class EnterCardsTest : public QObject {
   // The deck part, blank and reversed cards of the options; a card laid is not offered again
   // unless cards repeat, a position's own card is; OK waits for every position.
   void TheChooserOffersWhatTheDeckHolds() {
-    test::TestAppFolder app("basic");
-    MainWindow window(app.App());
-    window.show();
+    MainWindow& window = shared_.Window();
     SelectSpread(window, "Three Cards");
     Find<QRadioButton>(window, "RadioButton1")->setChecked(true);
     EnterCardsDialog* dialog = OpenDialog(window);
@@ -170,9 +170,7 @@ class EnterCardsTest : public QObject {
 
   // A card is found by part of its title, its number, its suit, or its rank and suit.
   void CardsAreFoundByTitleNumberOrSuit() {
-    test::TestAppFolder app("basic");
-    MainWindow window(app.App());
-    window.show();
+    MainWindow& window = shared_.Window();
     EnterCardsDialog* dialog = OpenDialog(window);
     QVERIFY(dialog);
     auto* field = Find<QLineEdit>(*dialog, "EnterCardsCard");
@@ -203,7 +201,7 @@ class EnterCardsTest : public QObject {
 
   // A deck imported with the traditional numbering (Strength VIII) and names of its own: a
   // number typed is the one printed on its face, every name of a suit finds it, and so do the
-  // deck's own names.
+  // deck's own names. A window of its own: the deck's files are read at the start.
   void TheChooserSpeaksThePrintedDeck() {
     test::TestAppFolder app("basic");
     app.Write("cards/TestDeck/deck-info.txt", "name=Test\r\nnumbering=strength-eight\r\n");
@@ -243,7 +241,8 @@ class EnterCardsTest : public QObject {
   }
 
   // The spread's file changed to fewer positions while the cards were entered: OK deals nothing
-  // (a deal would drop the cards of the positions that went), says why, and keeps the cards.
+  // (a deal would drop the cards of the positions that went), says why, and keeps the cards. A
+  // window of its own: the test changes a spread of the folder that the window watches.
   void ASpreadThatShrankMeanwhileDropsNoCard() {
     test::TestAppFolder app("basic");
     MainWindow window(app.App());
@@ -273,15 +272,16 @@ class EnterCardsTest : public QObject {
   }
 
   void ABadBlankCountOpensNoDialog() {
-    test::TestAppFolder app("basic");
-    MainWindow window(app.App());
-    window.show();
+    MainWindow& window = shared_.Window();
     Find<QCheckBox>(window, "CheckBox1")->setChecked(true);
     Find<QLineEdit>(window, "EditBlankCard")->setText("abc");
     Click(window, "ButtonEnterCards");
     QCOMPARE(MessageBox::TakeShownErrors(), QStringList("'abc' is not a valid integer value."));
     QVERIFY(window.findChild<EnterCardsDialog*>() == nullptr);
   }
+
+ private:
+  test::SharedWindow shared_;
 };
 
 QTEST_MAIN(EnterCardsTest)

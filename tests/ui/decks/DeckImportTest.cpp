@@ -304,6 +304,9 @@ class DeckImportTest : public QObject {
     window_->show();
     QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
     start_errors_ = MessageBox::TakeShownErrors();
+    // Read now: the message goes after its time, which the tests before the one that looks at it
+    // may outlast on a loaded machine.
+    start_message_ = window_->statusBar()->currentMessage();
   }
   void cleanupTestCase() {
     window_.reset();
@@ -864,7 +867,7 @@ class DeckImportTest : public QObject {
     auto* decks = Find<QListWidget>(window, "FileListBox2");
     QCOMPARE(decks->selectedItems().size(), 1);
     QCOMPARE(decks->selectedItems().first()->text(), QStringLiteral("TestDeck"));
-    QCOMPARE(window.statusBar()->currentMessage(),
+    QCOMPARE(start_message_,
              QStringLiteral("The deck \"Gone\" is gone; the deck \"TestDeck\" is used instead."));
     QVERIFY(app_->Read("cards/preview.srml").contains("TestDeck/normal/1.jpg"));
     Find<QTabWidget>(window, "PageControl1")->setCurrentIndex(MainWindow::kNewSpread);
@@ -1009,6 +1012,7 @@ class DeckImportTest : public QObject {
   std::unique_ptr<MainWindow> window_;
   QString leftover_;
   QStringList start_errors_;
+  QString start_message_;  // the status bar's message after the start
 };
 
 QTEST_MAIN(DeckImportTest)

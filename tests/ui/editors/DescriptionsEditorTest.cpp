@@ -67,6 +67,8 @@ class DescriptionsEditorTest : public QObject {
     QCOMPARE(upright->toPlainText(), QStringLiteral("First paragraph.\nSecond with  inside."));
   }
 
+  // A window of its own: "Save" is enabled by the first card shown whole, and the show here stops
+  // before it.
   void AMissingPictureStopsTheShowAfterTheTexts() {
     test::TestAppFolder app("basic");
     MainWindow window(app.App());

@@ -128,8 +128,10 @@ class HtmlViewTest : public QObject {
     if (meanwhile == "again") QVERIFY(answers.takeFirst().isEmpty());  // the first gave way
     QCOMPARE(answers.first().startsWith("%PDF-"), printed);
     if (!printed) QVERIFY(answers.first().isEmpty());
+    // And only once: nothing marks the end of an answer that never comes, so this waits the
+    // time a second one would take.
     QTest::qWait(200);
-    QCOMPARE(answers.size(), 1);  // and only once
+    QCOMPARE(answers.size(), 1);
   }
 
   // A view gone before its print ended calls nobody.
@@ -143,6 +145,7 @@ class HtmlViewTest : public QObject {
       view.PrintPdf(HtmlView::LocalePageLayout(), {},
                     [&called](const QByteArray&) { called = true; });
     }
+    // Nothing marks the end of a call that never comes: this waits the time the print would take.
     QTest::qWait(1000);
     QVERIFY(!called);
   }

@@ -24,6 +24,7 @@
 #include "srml/SectionReader.h"
 #include "support/Controls.h"
 #include "support/Pdf.h"
+#include "support/SharedWindow.h"
 #include "support/TestAppFolder.h"
 #include "ui/htmlview/HtmlView.h"
 #include "ui/widgets/FileDialog.h"
@@ -55,10 +56,10 @@ void WriteDeck(const test::TestAppFolder& app) {
   }
 }
 
-// The window with a reading of three cards, reversed and blank cards among what may fall.
+// The window with a reading of three cards, reversed and blank cards among what may fall, dealt
+// now.
 struct Dealt {
-  Dealt() : app("basic"), window((WriteDeck(app), app.App())) {
-    window.show();
+  explicit Dealt(test::SharedWindow& shared) : app(shared.App()), window(shared.Window()) {
     Find<QCheckBox>(window, "CheckBoxReversedCards")->setChecked(true);
     Find<QCheckBox>(window, "CheckBox1")->setChecked(true);
     auto* view = Find<QWidget>(window, "CppWebBrowser1");
@@ -84,8 +85,8 @@ struct Dealt {
     return sizes;
   }
 
-  test::TestAppFolder app;
-  MainWindow window;
+  const test::TestAppFolder& app;
+  MainWindow& window;
   bool loaded_ = false;
 };
 
@@ -96,6 +97,8 @@ class ExportTest : public QObject {
 
  private slots:
   void initTestCase() { MessageBox::SetTestMode(true); }
+  void cleanupTestCase() { shared_.Release(); }
+  void init() { shared_.Reset(); }
   void cleanup() {
     QCOMPARE(MessageBox::TakeShownErrors(), QStringList());
     QLocale::setDefault(QLocale::c());
@@ -114,7 +117,7 @@ class ExportTest : public QObject {
     QFETCH(QLocale, locale);
     QFETCH(QString, page);
     QLocale::setDefault(locale);
-    Dealt dealt;
+    Dealt dealt(shared_);
     QVERIFY(dealt.loaded_);
     const QString pdf = dealt.app.Path("out/reading.pdf");
     QDir().mkpath(QFileInfo(pdf).path());
@@ -143,7 +146,7 @@ class ExportTest : public QObject {
   }
 
   void SaveAsPdfToAPlaceThatCannotBeWrittenSaysWhy() {
-    Dealt dealt;
+    Dealt dealt(shared_);
     const QString pdf = dealt.app.Path("no folder/reading.pdf");
     FileDialog::SetNextFileName(pdf);
     Click(dealt.window, "ButtonSavePdf");
@@ -159,9 +162,11 @@ class ExportTest : public QObject {
   }
 
   // The exported page names no file outside itself, shows its pictures where the deck is gone,
-  // and the page the program shows stays as it was.
+  // and the page the program shows stays as it was. A window of its own: the test removes the
+  // deck's folder.
   void ExportPageNeedsNothingBesideIt() {
-    Dealt dealt;
+    test::SharedWindow own(QStringLiteral("basic"), WriteDeck);
+    Dealt dealt(own);
     const QByteArray shown = dealt.app.Read("xfiles/newSpread-0001.html");
     const QString exported = dealt.app.Path("away/reading.html");
     QDir().mkpath(QFileInfo(exported).path());
@@ -209,7 +214,7 @@ class ExportTest : public QObject {
   // file, and opened in the browser engine with JavaScript on and every local and remote access
   // allowed, it runs nothing and asks for nothing but itself.
   void AnExportedPageRunsAndFetchesNothing() {
-    Dealt dealt;
+    Dealt dealt(shared_);
     dealt.app.Write("home/.ssh/id_ed25519", "SECRET-KEY-MATERIAL");
     const QString secret = dealt.app.Path("home/.ssh/id_ed25519");
     const QString ran = QStringLiteral("document.title='ran'");
@@ -271,7 +276,9 @@ class ExportTest : public QObject {
     QSignalSpy loaded(&engine, &QWebEnginePage::loadFinished);
     engine.load(requests.page);
     QVERIFY(loaded.wait(20000));
-    QTest::qWait(1500);  // a refresh, a timer or a late picture would ask within this time
+    // No request may follow the page's own; nothing marks the end of one that never comes, so
+    // this waits the time a refresh, a timer or a late picture would ask within.
+    QTest::qWait(1500);
     QCOMPARE(requests.urls, QList<QUrl>{requests.page});
     QVERIFY2(engine.title() != QStringLiteral("ran"), "a script of the page ran");
     QVariantList pictures;
@@ -293,7 +300,7 @@ class ExportTest : public QObject {
   // The print preview shows its pages, and printed to a PDF file from there the page keeps its
   // text.
   void PrintPreviewPrintsToAPdfFileWithText() {
-    Dealt dealt;
+    Dealt dealt(shared_);
     Click(dealt.window, "Button5");
     QPrintPreviewDialog* dialog = nullptr;
     QTRY_VERIFY((dialog = dealt.window.findChild<QPrintPreviewDialog*>()) != nullptr);
@@ -310,6 +317,9 @@ class ExportTest : public QObject {
     }
     dialog->reject();
   }
+
+ private:
+  test::SharedWindow shared_{QStringLiteral("basic"), WriteDeck};
 };
 
 QTEST_MAIN(ExportTest)

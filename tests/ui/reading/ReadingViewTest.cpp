@@ -14,6 +14,7 @@
 
 #include "app/MainWindow.h"
 #include "support/Controls.h"
+#include "support/SharedWindow.h"
 #include "support/TestAppFolder.h"
 #include "ui/htmlview/HtmlView.h"
 #include "ui/widgets/FileDialog.h"
@@ -28,9 +29,12 @@ class ReadingViewTest : public QObject {
 
  private slots:
   void initTestCase() { MessageBox::SetTestMode(true); }
+  void cleanupTestCase() { shared_.Release(); }
+  void init() { shared_.Reset(); }
   void cleanup() { QCOMPARE(MessageBox::TakeShownErrors(), QStringList()); }
 
-  // Every click on a deck views it, the selected one too: a renamed suit shows at once.
+  // Every click on a deck views it, the selected one too: a renamed suit shows at once. A window
+  // of its own: the test looks at the deck view that the start wrote.
   void ClickingTheSelectedDeckViewsItAgain() {
     test::TestAppFolder app("basic");
     MainWindow window(app.App());
@@ -47,7 +51,8 @@ class ReadingViewTest : public QObject {
   }
 
   // The deck view is loaded when its page is first shown, not at the start, and always shows the
-  // deck view written last, also one written while its page was out of sight.
+  // deck view written last, also one written while its page was out of sight. A window of its own,
+  // whose Card Decks page was never shown.
   void TheDeckViewLoadsWhenItsPageIsShown() {
     test::TestAppFolder app("basic");
     MainWindow window(app.App());
@@ -66,6 +71,7 @@ class ReadingViewTest : public QObject {
       return text;
     };
     QVERIFY(app.Read("cards/preview.srml").contains("TestDeck/normal/1.jpg"));
+    // Nothing marks the end of a load that never starts: these waits give one the time to.
     QTest::qWait(200);
     QVERIFY(view->url().isEmpty());
     QCOMPARE(loads.count(), 0);
@@ -88,9 +94,7 @@ class ReadingViewTest : public QObject {
   }
 
   void FullScreenAndBack() {
-    test::TestAppFolder app("basic");
-    MainWindow window(app.App());
-    window.show();
+    MainWindow& window = shared_.Window();
     Click(window, "Button2");
     auto* pages = Find<QTabWidget>(window, "PageControl1");
     auto* restore = Find<QPushButton>(window, "ButtonNSV");
@@ -124,9 +128,7 @@ class ReadingViewTest : public QObject {
   }
 
   void AlwaysFullScreenOpensANewReadingFullScreen() {
-    test::TestAppFolder app("basic");
-    MainWindow window(app.App());
-    window.show();
+    MainWindow& window = shared_.Window();
     Find<QCheckBox>(window, "CheckBox6")->setChecked(true);
     Click(window, "Button2");
     QVERIFY(!Find<QTabWidget>(window, "PageControl1")->isVisible());
@@ -138,9 +140,8 @@ class ReadingViewTest : public QObject {
   // "Save HTML" stores the shown page where the user chose, byte for byte; a cancelled choice or a
   // place that cannot be written stores nothing and says why.
   void SaveHtmlStoresTheShownPage() {
-    test::TestAppFolder app("basic");
-    MainWindow window(app.App());
-    window.show();
+    const test::TestAppFolder& app = shared_.App();
+    MainWindow& window = shared_.Window();
     Click(window, "Button2");
     const QByteArray page = app.Read("xfiles/newSpread-0001.html");
     QVERIFY(!page.isEmpty());
@@ -162,9 +163,7 @@ class ReadingViewTest : public QObject {
   }
 
   void PrintShowsAPreviewAndPrintsNothingByItself() {
-    test::TestAppFolder app("basic");
-    MainWindow window(app.App());
-    window.show();
+    MainWindow& window = shared_.Window();
     Click(window, "Button2");
     Click(window, "Button5");
     QPrintPreviewDialog* preview = nullptr;
@@ -175,9 +174,7 @@ class ReadingViewTest : public QObject {
   }
 
   void TheFileNameLosesRestrictedSymbolsAsTheyAreTyped() {
-    test::TestAppFolder app("basic");
-    MainWindow window(app.App());
-    window.show();
+    MainWindow& window = shared_.Window();
     Find<QLineEdit>(window, "LabeledEdit1")->setText("A/B");
     Click(window, "Button2");
     auto* preview = Find<QLineEdit>(window, "LabeledEdit4");
@@ -197,6 +194,9 @@ class ReadingViewTest : public QObject {
     QVERIFY(preview->text().startsWith("A/B, Three Cards, ["));
     QVERIFY(preview->text().endsWith("]"));
   }
+
+ private:
+  test::SharedWindow shared_;
 };
 
 QTEST_MAIN(ReadingViewTest)

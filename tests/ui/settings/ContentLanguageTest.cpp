@@ -95,6 +95,7 @@ class ContentLanguageTest : public QObject {
     settings[1] = "English Keywords";
     folder.Write("xfiles/sibylon.dll", QByteArray::fromStdString(JoinLines(settings)));
 
+    // A start in `language`: a window of its own each time, as the start decides what is offered.
     const auto start = [&](const QString& language, bool every = false) {
       UseInterfaceLanguage(language);
       Shown shown;

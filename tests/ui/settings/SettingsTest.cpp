@@ -32,6 +32,8 @@ QString Selected(MainWindow& window, const char* list) {
 
 }  // namespace
 
+// Each test is about a start or a restart and what the settings file holds then: each builds the
+// windows it needs on a folder of its own.
 class SettingsTest : public QObject {
   Q_OBJECT
 
