@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <string_view>
 
 #include "base/AppError.h"
 #include "base/FileBytes.h"
@@ -112,7 +113,12 @@ std::string CardPlace(int card, TrumpOrder order) {
 std::vector<std::string> LicenseFilesOf(const DeckInfo& info) {
   std::vector<std::string> files;
   for (const std::string& name : info.license_files) {
-    const bool own = name == "mimetype" || name == "deck.toml" || name.rfind("names/", 0) == 0 ||
+    const auto ends_with = [&name](std::string_view end) {
+      return name.size() >= end.size() &&
+             name.compare(name.size() - end.size(), end.size(), end) == 0;
+    };
+    const bool own = name == "mimetype" || name == "deck.toml" ||
+                     (name.rfind("names/", 0) == 0 && ends_with(".toml")) ||
                      name.rfind("card_backs/", 0) == 0 || name.rfind("reversed/", 0) == 0 ||
                      (name.size() > 1 && name[0] == 'h' && name[1] >= '0' && name[1] <= '9');
     if (!own && IsInsideDeckPath(name) && files.size() < kMaxLicenseFiles &&

@@ -31,8 +31,8 @@ constexpr char kLicenseFileKey[] = "license_file";
 
 // The keys every version has written, empty or not.
 bool AlwaysWritten(std::string DeckInfo::*member) {
-  return member == &DeckInfo::name || member == &DeckInfo::author ||
-         member == &DeckInfo::license || member == &DeckInfo::source;
+  return member == &DeckInfo::name || member == &DeckInfo::author || member == &DeckInfo::license ||
+         member == &DeckInfo::source;
 }
 
 // A deck-sources file of any sense is a few kilobytes.

@@ -26,10 +26,11 @@ struct DeckInfo {
   // The deck's licensing as its deck.toml states it: its qualified identifier, its copyright
   // notice, the credit line its licence asks for, and its licence files (paths inside the deck,
   // kept in the deck folder's `license/`).
-  std::string identifier;
-  std::string copyright;
-  std::string attribution;
-  std::vector<std::string> license_files;
+  // (Initialised here, so that the older fields may be given alone.)
+  std::string identifier{};
+  std::string copyright{};
+  std::string attribution{};
+  std::vector<std::string> license_files{};
 
   bool Empty() const { return name.empty() && author.empty() && license.empty() && source.empty(); }
   bool operator==(const DeckInfo&) const = default;

@@ -10,8 +10,8 @@
 #include "deck/CardCatalogue.h"
 #include "deckimport/DeckNames.h"
 #include "deckimport/DeckPaths.h"
-#include "deckimport/OpenDeckToml.h"
 #include "deckimport/OpenDeckLayout.h"
+#include "deckimport/OpenDeckToml.h"
 
 namespace sibylon {
 namespace {

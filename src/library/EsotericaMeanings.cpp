@@ -65,13 +65,22 @@ constexpr SourceField kSourceFields[] = {
 };
 
 const std::vector<std::string_view>& RegisteredKeys() {
-  static const std::vector<std::string_view> keys = {
-      "keywords",    "text",          "light",
-      "shadow",      "theme",         "story",
-      "personality", "approach",      "affirmation",
-      "questions",   "advice.relationships", "advice.work",
-      "advice.spirituality", "advice.personal_growth", "advice.fortune_telling",
-      "advice.timing"};
+  static const std::vector<std::string_view> keys = {"keywords",
+                                                     "text",
+                                                     "light",
+                                                     "shadow",
+                                                     "theme",
+                                                     "story",
+                                                     "personality",
+                                                     "approach",
+                                                     "affirmation",
+                                                     "questions",
+                                                     "advice.relationships",
+                                                     "advice.work",
+                                                     "advice.spirituality",
+                                                     "advice.personal_growth",
+                                                     "advice.fortune_telling",
+                                                     "advice.timing"};
   return keys;
 }
 
@@ -120,7 +129,7 @@ std::string PassagesJoined(const CardPassages& passages, std::string_view key) {
 
 // A passage's texts: a non-empty string, or the non-empty strings of an array; nothing else.
 void CollectCardPassages(const toml::table& table, const std::string& prefix, int depth,
-                     CardPassages& passages) {
+                         CardPassages& passages) {
   if (depth > 4) return;
   for (const auto& [part, node] : table) {
     const std::string key = prefix + std::string(part.str());
@@ -213,7 +222,8 @@ std::string PassageLine(const std::string& text) {
   std::string line;
   for (const std::string& part : SetLines(text)) line += part;
   // The last line's break stands for no line break of the text.
-  if (line.size() >= 6 && line.compare(line.size() - 6, 6, kBreak) == 0) line.resize(line.size() - 6);
+  if (line.size() >= 6 && line.compare(line.size() - 6, 6, kBreak) == 0)
+    line.resize(line.size() - 6);
   return line;
 }
 
@@ -326,7 +336,8 @@ ImportedMeanings ParseEsotericaMeanings(std::string_view text) {
   const toml::table* work = document["meta"]["work"].as_table();
   for (const SourceField& field : kSourceFields) {
     std::string value = SourceText(field.place == Place::kMeta ? meta : work, field.toml_key);
-    if (value.empty() && field.place == Place::kWorkOrMeta) value = SourceText(meta, field.toml_key);
+    if (value.empty() && field.place == Place::kWorkOrMeta)
+      value = SourceText(meta, field.toml_key);
     meanings.source.*field.member = std::move(value);
   }
   if (const toml::table* cards = document["card"].as_table()) {

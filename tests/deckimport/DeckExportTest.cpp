@@ -138,8 +138,8 @@ TEST(DeckExportTest, ALicensedDeckKeepsItsLicensingThroughImportAndExport) {
   // The import keeps them in the deck's license/; a link is not followed out of the deck.
   MakeDeck(folder);
   DeckInfo info = scan.info;
-  info.license_files = CopyLicenseFiles(folder.Path("Aquatic/"), mapping.license_files,
-                                        folder.Path("Deck/"));
+  info.license_files =
+      CopyLicenseFiles(folder.Path("Aquatic/"), mapping.license_files, folder.Path("Deck/"));
   EXPECT_EQ(info.license_files, (std::vector<std::string>{"LICENSE", "names/LICENSE.de"}));
   EXPECT_EQ(folder.Read("Deck/license/LICENSE"), "Watercolor artwork © Andreas Schröter.\n");
   EXPECT_EQ(folder.Read("Deck/license/names/LICENSE.de"), "Deutsche Namen: CC0.\n");

@@ -153,12 +153,13 @@ TEST(DeckFoldersTest, TheDeckInfoKeepsTheDecksLicensing) {
   info.attribution = "\"Aquatic Tarot\" by Andreas Schröter";
   info.license_files = {"LICENSE", "names/LICENSE.de"};
   const std::string text = DeckInfoText(info);
-  EXPECT_EQ(text,
-            "name=Aquatic Tarot\r\nauthor=Andreas Schröter\r\nlicense=CC-BY-NC-SA-3.0\r\nsource=\r\n"
-            "numbering=strength-eight\r\nidentifier=org.example/deck/aquatic\r\n"
-            "copyright=© 1995-2010 Andreas Schröter\r\n"
-            "attribution=\"Aquatic Tarot\" by Andreas Schröter\r\n"
-            "license_file=LICENSE\r\nlicense_file=names/LICENSE.de\r\n");
+  EXPECT_EQ(
+      text,
+      "name=Aquatic Tarot\r\nauthor=Andreas Schröter\r\nlicense=CC-BY-NC-SA-3.0\r\nsource=\r\n"
+      "numbering=strength-eight\r\nidentifier=org.example/deck/aquatic\r\n"
+      "copyright=© 1995-2010 Andreas Schröter\r\n"
+      "attribution=\"Aquatic Tarot\" by Andreas Schröter\r\n"
+      "license_file=LICENSE\r\nlicense_file=names/LICENSE.de\r\n");
   EXPECT_EQ(ParseDeckInfo(text), info);
   // Only so many licence files are kept.
   info.license_files.assign(kMaxLicenseFiles + 5, "LICENSE");

@@ -27,6 +27,7 @@
 #include "support/Controls.h"
 #include "support/InstalledAppFolder.h"
 #include "support/Pages.h"
+#include "ui/library/CardLibraryDialog.h"
 #include "ui/reading/DeckImportDialog.h"
 #include "ui/settings/ProgramState.h"
 #include "ui/widgets/FileDialog.h"
@@ -177,6 +178,20 @@ int main(int argc, char* argv[]) {
     ShootNextModal(QStringLiteral("content offered"));
     StartContentLanguage(english.App(), InterfaceLanguage(), &window);
   }
+  // The card library with the meanings of the open format's public document (an excerpt).
+  FileDialog::SetNextFileName(QStringLiteral(SIBYLON_FIXTURES) +
+                              QStringLiteral("/esoterica/mcelroy-excerpt.toml"));
+  window.OpenCardLibrary();
+  test::Click(*window.CardLibrary(), "ButtonImportMeanings");
+  window.CardLibrary()->ShowCard(21);
+  window.CardLibrary()->raise();
+  Shoot(QStringLiteral("card library, imported meanings"));
+  if (auto* texts = window.CardLibrary()->findChild<QWidget*>(QStringLiteral("LibraryCardTexts"))) {
+    texts->grab().save(QStringLiteral("%1/%2%3-library-texts.png")
+                           .arg(out_folder, InterfaceLanguage(), theme_suffix));
+  }
+  window.CardLibrary()->close();
+
   ShootNextModal(QStringLiteral("file dialog"));
   FileDialog::SaveFileName(&window, QStringLiteral("PDF"), FileDialog::InDocuments("x.pdf"),
                            QStringLiteral("PDF (*.pdf)"), QStringLiteral("pdf"));

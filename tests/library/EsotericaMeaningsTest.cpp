@@ -89,8 +89,8 @@ TEST(EsotericaMeaningsTest, AShippedSetIsWrittenWithoutItsMarkup) {
             "Willpower, skill, manifestation, resourcefulness, concentration, new action");
 }
 
-// The public document of the format: its meanings are in `light` and `shadow`, and what else it says
-// of a card is kept with the card and written out under the same keys.
+// The public document of the format: its meanings are in `light` and `shadow`, and what else it
+// says of a card is kept with the card and written out under the same keys.
 TEST(EsotericaMeaningsTest, ThePublicDocumentComesInWholeAndGoesOutUnderItsKeys) {
   const ImportedMeanings meanings =
       ReadEsotericaMeanings(std::string(SIBYLON_FIXTURES) + "/esoterica/mcelroy-excerpt.toml");
@@ -120,9 +120,9 @@ TEST(EsotericaMeaningsTest, ThePublicDocumentComesInWholeAndGoesOutUnderItsKeys)
                                                      "unaware of complications to come."});
   EXPECT_EQ(texts("questions").size(), 3u);
   EXPECT_EQ(texts("advice.timing"), std::vector<std::string>{"Unexpectedly, if at all."});
-  for (const char* key : {"advice.relationships", "advice.work", "advice.spirituality",
-                          "advice.personal_growth", "advice.fortune_telling",
-                          "x_mythical_spiritual"}) {
+  for (const char* key :
+       {"advice.relationships", "advice.work", "advice.spirituality", "advice.personal_growth",
+        "advice.fortune_telling", "x_mythical_spiritual"}) {
     EXPECT_EQ(texts(key).size(), 1u) << key;
   }
   EXPECT_TRUE(texts("symbols.the_jester").empty());  // the drafts' spelling of a symbol

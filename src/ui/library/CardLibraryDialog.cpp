@@ -601,7 +601,8 @@ QString CardLibraryDialog::SourcePassagesHtml() const {
                        [key](const CardPassage& passage) { return passage.key == key; });
   };
   // The general text is one of the two texts unless the card has both of its own.
-  const bool text_shown = (has("light") || has("x_upright")) && (has("shadow") || has("x_reversed"));
+  const bool text_shown =
+      (has("light") || has("x_upright")) && (has("shadow") || has("x_reversed"));
   const std::pair<std::string_view, QString> captions[] = {
       {"text", tr("Text")},
       {"theme", tr("Theme")},

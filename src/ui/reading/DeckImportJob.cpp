@@ -247,9 +247,9 @@ void DeckImportJob::FinishDone() {
   try {
     // cards/ and xfiles/ lie side by side in the AppFolder.
     const std::string root = request_.cards.substr(0, request_.cards.size() - 1);
-    RecordDeckSource(root.substr(0, root.rfind('/') + 1) + std::string(kXFilesFolder) +
-                         kDeckSourcesFile,
-                     request_.name, request_.info.source);
+    RecordDeckSource(
+        root.substr(0, root.rfind('/') + 1) + std::string(kXFilesFolder) + kDeckSourcesFile,
+        request_.name, request_.info.source);
   } catch (const std::exception&) {
     // Where the deck came from is only shown; the deck is in place all the same.
   }

@@ -472,7 +472,10 @@ class DeckImportTest : public QObject {
     QFile info_file(deck + "deck-info.txt");
     QVERIFY(info_file.open(QIODevice::ReadOnly));
     const QByteArray text = info_file.readAll();
-    QVERIFY(text.contains("source=" + QDir::cleanPath(source.path()).toUtf8() + "\r\n"));
+    // Where the deck came from is the user's: kept beside the settings, not in the deck.
+    QVERIFY(text.contains("source=\r\n"));
+    QVERIFY(app.Read("xfiles/deck-sources.txt")
+                .contains("New Deck\t" + QDir::cleanPath(source.path()).toUtf8() + "\r\n"));
     if (layout == 1) {
       QVERIFY(text.startsWith("name=Test Garden\r\nauthor=A. Painter\r\nlicense=CC0\r\n"));
     } else {
