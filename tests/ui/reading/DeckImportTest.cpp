@@ -936,7 +936,10 @@ class DeckImportTest : public QObject {
     QCOMPARE(new_info->author, old_info->author);
     QCOMPARE(new_info->license, old_info->license);
     QCOMPARE(new_info->numbering, old_info->numbering);
-    QCOMPARE(QString::fromStdString(new_info->source), file + ".tarotdeck");
+    QVERIFY(new_info->source.empty());  // kept beside the settings
+    QCOMPARE(QString::fromStdString(
+                 DeckSourceOf(ToBytes(app_->Path("xfiles/deck-sources.txt")), "Kings Again")),
+             file + ".tarotdeck");
     // The program's titles travelled as the deck's names.
     QVERIFY(app_->Read("cards/Kings Again/card-names.txt").contains("[en]\r\n"));
     QCOMPARE(Entries(app_->Path("xfiles")).filter(".sibylon-tmp-"), QStringList());
