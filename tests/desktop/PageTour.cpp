@@ -15,6 +15,8 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QScrollBar>
+#include <QTextBrowser>
 #include <QTimer>
 #include <QtTest>
 #include <map>
@@ -186,9 +188,13 @@ int main(int argc, char* argv[]) {
   window.CardLibrary()->ShowCard(21);
   window.CardLibrary()->raise();
   Shoot(QStringLiteral("card library, imported meanings"));
-  if (auto* texts = window.CardLibrary()->findChild<QWidget*>(QStringLiteral("LibraryCardTexts"))) {
-    texts->grab().save(QStringLiteral("%1/%2%3-library-texts.png")
-                           .arg(out_folder, InterfaceLanguage(), theme_suffix));
+  // Down to what the source says of the card besides its two texts.
+  if (auto* texts =
+          window.CardLibrary()->findChild<QTextBrowser*>(QStringLiteral("LibraryCardTexts"))) {
+    texts->scrollToAnchor(QStringLiteral("source"));
+    Shoot(QStringLiteral("card library, from the source"));
+    texts->verticalScrollBar()->setValue(texts->verticalScrollBar()->maximum());
+    Shoot(QStringLiteral("card library, advice"));
   }
   window.CardLibrary()->close();
 

@@ -642,7 +642,9 @@ QString CardLibraryDialog::SourcePassagesHtml() const {
     }
   }
   if (body.isEmpty()) return body;
-  return QStringLiteral("<h4>%1</h4>").arg(tr("From the source").toHtmlEscaped()) + body;
+  return QStringLiteral("<h4><a name='source'></a>%1</h4>")
+             .arg(tr("From the source").toHtmlEscaped()) +
+         body;
 }
 
 void CardLibraryDialog::ShowHistory() {
