@@ -1133,6 +1133,66 @@ Sollen sie neben Ihren eigenen hinzugefügt werden? Nichts von Ihnen wird ersetz
         <source>Not more often than chance can explain (%1 over all the cards).</source>
         <translation>Nicht öfter, als der Zufall erklären kann (%1 über alle Karten).</translation>
     </message>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Theme</source>
+        <translation>Thema</translation>
+    </message>
+    <message>
+        <source>Story</source>
+        <translation>Geschichte</translation>
+    </message>
+    <message>
+        <source>Personality</source>
+        <translation>Persönlichkeit</translation>
+    </message>
+    <message>
+        <source>Approach</source>
+        <translation>Herangehensweise</translation>
+    </message>
+    <message>
+        <source>Affirmation</source>
+        <translation>Affirmation</translation>
+    </message>
+    <message>
+        <source>Questions</source>
+        <translation>Fragen</translation>
+    </message>
+    <message>
+        <source>Relationships</source>
+        <translation>Beziehungen</translation>
+    </message>
+    <message>
+        <source>Work</source>
+        <translation>Arbeit</translation>
+    </message>
+    <message>
+        <source>Spirituality</source>
+        <translation>Spiritualität</translation>
+    </message>
+    <message>
+        <source>Personal growth</source>
+        <translation>Persönliches Wachstum</translation>
+    </message>
+    <message>
+        <source>Fortune telling</source>
+        <translation>Wahrsagen</translation>
+    </message>
+    <message>
+        <source>Timing</source>
+        <translation>Zeitpunkt</translation>
+    </message>
+    <message>
+        <source>Advice</source>
+        <translation>Rat</translation>
+    </message>
+    <message>
+        <source>From the source</source>
+        <translation>Aus der Quelle</translation>
+    </message>
 </context>
 <context>
     <name>sibylon::ConflictDialog</name>

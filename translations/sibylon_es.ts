@@ -1133,6 +1133,66 @@ Add them beside yours? Nothing of yours is replaced or removed. The default card
         <source>Not more often than chance can explain (%1 over all the cards).</source>
         <translation>No más a menudo de lo que el azar puede explicar (%1 sobre todas las cartas).</translation>
     </message>
+    <message>
+        <source>Text</source>
+        <translation>Texto</translation>
+    </message>
+    <message>
+        <source>Theme</source>
+        <translation>Tema</translation>
+    </message>
+    <message>
+        <source>Story</source>
+        <translation>Historia</translation>
+    </message>
+    <message>
+        <source>Personality</source>
+        <translation>Personalidad</translation>
+    </message>
+    <message>
+        <source>Approach</source>
+        <translation>Enfoque</translation>
+    </message>
+    <message>
+        <source>Affirmation</source>
+        <translation>Afirmación</translation>
+    </message>
+    <message>
+        <source>Questions</source>
+        <translation>Preguntas</translation>
+    </message>
+    <message>
+        <source>Relationships</source>
+        <translation>Relaciones</translation>
+    </message>
+    <message>
+        <source>Work</source>
+        <translation>Trabajo</translation>
+    </message>
+    <message>
+        <source>Spirituality</source>
+        <translation>Espiritualidad</translation>
+    </message>
+    <message>
+        <source>Personal growth</source>
+        <translation>Crecimiento personal</translation>
+    </message>
+    <message>
+        <source>Fortune telling</source>
+        <translation>Adivinación</translation>
+    </message>
+    <message>
+        <source>Timing</source>
+        <translation>Momento</translation>
+    </message>
+    <message>
+        <source>Advice</source>
+        <translation>Consejo</translation>
+    </message>
+    <message>
+        <source>From the source</source>
+        <translation>De la fuente</translation>
+    </message>
 </context>
 <context>
     <name>sibylon::ConflictDialog</name>

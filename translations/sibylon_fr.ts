@@ -1133,6 +1133,66 @@ Les ajouter à côté des vôtres ? Rien de ce qui vous appartient n’est rempl
         <source>Not more often than chance can explain (%1 over all the cards).</source>
         <translation>Pas plus souvent que le hasard ne peut l’expliquer (%1 sur l’ensemble des cartes).</translation>
     </message>
+    <message>
+        <source>Text</source>
+        <translation>Texte</translation>
+    </message>
+    <message>
+        <source>Theme</source>
+        <translation>Thème</translation>
+    </message>
+    <message>
+        <source>Story</source>
+        <translation>Histoire</translation>
+    </message>
+    <message>
+        <source>Personality</source>
+        <translation>Personnalité</translation>
+    </message>
+    <message>
+        <source>Approach</source>
+        <translation>Approche</translation>
+    </message>
+    <message>
+        <source>Affirmation</source>
+        <translation>Affirmation</translation>
+    </message>
+    <message>
+        <source>Questions</source>
+        <translation>Questions</translation>
+    </message>
+    <message>
+        <source>Relationships</source>
+        <translation>Relations</translation>
+    </message>
+    <message>
+        <source>Work</source>
+        <translation>Travail</translation>
+    </message>
+    <message>
+        <source>Spirituality</source>
+        <translation>Spiritualité</translation>
+    </message>
+    <message>
+        <source>Personal growth</source>
+        <translation>Développement personnel</translation>
+    </message>
+    <message>
+        <source>Fortune telling</source>
+        <translation>Divination</translation>
+    </message>
+    <message>
+        <source>Timing</source>
+        <translation>Moment</translation>
+    </message>
+    <message>
+        <source>Advice</source>
+        <translation>Conseils</translation>
+    </message>
+    <message>
+        <source>From the source</source>
+        <translation>De la source</translation>
+    </message>
 </context>
 <context>
     <name>sibylon::ConflictDialog</name>

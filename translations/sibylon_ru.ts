@@ -1133,6 +1133,66 @@ Add them beside yours? Nothing of yours is replaced or removed. The default card
         <source>Not more often than chance can explain (%1 over all the cards).</source>
         <translation>Не чаще, чем объясняет случайность (%1 по всем картам).</translation>
     </message>
+    <message>
+        <source>Text</source>
+        <translation>Текст</translation>
+    </message>
+    <message>
+        <source>Theme</source>
+        <translation>Тема</translation>
+    </message>
+    <message>
+        <source>Story</source>
+        <translation>История</translation>
+    </message>
+    <message>
+        <source>Personality</source>
+        <translation>Личность</translation>
+    </message>
+    <message>
+        <source>Approach</source>
+        <translation>Подход</translation>
+    </message>
+    <message>
+        <source>Affirmation</source>
+        <translation>Аффирмация</translation>
+    </message>
+    <message>
+        <source>Questions</source>
+        <translation>Вопросы</translation>
+    </message>
+    <message>
+        <source>Relationships</source>
+        <translation>Отношения</translation>
+    </message>
+    <message>
+        <source>Work</source>
+        <translation>Работа</translation>
+    </message>
+    <message>
+        <source>Spirituality</source>
+        <translation>Духовность</translation>
+    </message>
+    <message>
+        <source>Personal growth</source>
+        <translation>Личностный рост</translation>
+    </message>
+    <message>
+        <source>Fortune telling</source>
+        <translation>Предсказание</translation>
+    </message>
+    <message>
+        <source>Timing</source>
+        <translation>Сроки</translation>
+    </message>
+    <message>
+        <source>Advice</source>
+        <translation>Совет</translation>
+    </message>
+    <message>
+        <source>From the source</source>
+        <translation>Из источника</translation>
+    </message>
 </context>
 <context>
     <name>sibylon::ConflictDialog</name>

@@ -7,9 +7,12 @@
 #include <QImageReader>
 #include <QStatusBar>
 #include <map>
+#include <optional>
+#include <string>
 
 #include "app/MainWindow.h"
 #include "base/AppError.h"
+#include "base/AppFolder.h"
 #include "base/FileBytes.h"
 #include "base/FolderListing.h"
 #include "deck/CardCatalogue.h"
@@ -118,6 +121,13 @@ void MainWindow::ButtonRemoveDeckClick() {
   }
   const int row = card_decks_->SelectedRow();
   const int error = RemoveDeckFolder(app_.Path(kCardsFolder), *deck);
+  if (error == 0) {
+    try {
+      RecordDeckSource(app_.Path(kXFilesFolder) + kDeckSourcesFile, *deck, std::string());
+    } catch (const AppError&) {
+      // A line left for a deck that is gone names nothing the program shows.
+    }
+  }
   // The list shows what is there now, the neighbour of the removed deck selected and viewed: it
   // is the deck of the next reading and the one the settings remember.
   FillDeckList();
@@ -133,7 +143,12 @@ void MainWindow::ButtonRemoveDeckClick() {
 }
 
 void MainWindow::ShowDeckInfo(const std::string& deck) {
-  card_decks_->ShowDeckInfo(deck, ReadDeckInfo(app_.Path(kCardsFolder) + deck + "/"));
+  std::optional<DeckInfo> info = ReadDeckInfo(app_.Path(kCardsFolder) + deck + "/");
+  // A deck of an older version names its source itself.
+  if (info && info->source.empty()) {
+    info->source = DeckSourceOf(app_.Path(kXFilesFolder) + kDeckSourcesFile, deck);
+  }
+  card_decks_->ShowDeckInfo(deck, info);
 }
 
 bool MainWindow::EnsureDeckSelected() {

@@ -4,8 +4,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <string_view>
 
+#include "base/AppError.h"
 #include "base/FileBytes.h"
 #include "deck/CardCatalogue.h"
 #include "deckimport/CardFileNames.h"
@@ -18,11 +21,13 @@ constexpr std::uint64_t kMaxPictureBytes = 64 * 1024 * 1024;
 constexpr char kBackDesign[] = "blank";
 constexpr char kReversedFolder[] = "reversed";
 
-// A picture of the deck folder: `relative` ("normal/5.jpg") is read only when every part of it
-// is what it says, no symbolic link (a link could reach any file of the user's, and the deck file
-// goes to others), and the file a regular one of at most kMaxPictureBytes. Fails with "Cannot open
-// file".
-std::string ReadDeckPicture(const std::string& deck_folder, const std::string& relative) {
+}  // namespace
+
+// A file of a deck folder: `relative` ("normal/5.jpg") is read only when every part of it is what
+// it says, no symbolic link (a link could reach any file of the user's, and the deck file goes to
+// others), and the file a regular one of at most `max_bytes`. Fails with "Cannot open file".
+std::string ReadDeckFolderFile(const std::string& deck_folder, const std::string& relative,
+                               std::uint64_t max_bytes) {
   const std::string path = deck_folder + relative;
   int fd = ::open(deck_folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) throw CannotOpenFile(path, errno);
@@ -44,9 +49,9 @@ std::string ReadDeckPicture(const std::string& deck_folder, const std::string& r
     ::close(fd);
     throw CannotOpenFile(path, EINVAL);
   }
-  if (static_cast<std::uint64_t>(info.st_size) > kMaxPictureBytes) {
+  if (static_cast<std::uint64_t>(info.st_size) > max_bytes) {
     ::close(fd);
-    throw TooLargeToRead(path, static_cast<std::uint64_t>(info.st_size), kMaxPictureBytes);
+    throw TooLargeToRead(path, static_cast<std::uint64_t>(info.st_size), max_bytes);
   }
   std::string bytes(static_cast<std::size_t>(info.st_size), '\0');
   std::size_t got = 0;
@@ -61,6 +66,38 @@ std::string ReadDeckPicture(const std::string& deck_folder, const std::string& r
   return bytes;
 }
 
+std::vector<std::string> CopyLicenseFiles(
+    const std::string& source, const std::vector<std::pair<std::string, std::string>>& files,
+    const std::string& deck_folder) {
+  std::vector<std::string> copied;
+  for (const auto& [name, path] : files) {
+    if (copied.size() >= kMaxLicenseFiles || !IsInsideDeckPath(name) || !IsInsideDeckPath(path)) {
+      continue;
+    }
+    std::string bytes;
+    try {
+      bytes = ReadDeckFolderFile(source, path, kMaxLicenseFileBytes);
+    } catch (const AppError&) {
+      continue;  // a link, no regular file, too large: the deck is no worse for lacking it
+    }
+    const std::string target = kLicenseFolder + name;
+    for (std::size_t slash = target.find('/'); slash != std::string::npos;
+         slash = target.find('/', slash + 1)) {
+      const std::string part = deck_folder + target.substr(0, slash);
+      if (::mkdir(part.c_str(), 0777) != 0 && errno != EEXIST) throw CannotCreateFile(part, errno);
+    }
+    SaveToFile(deck_folder + target, bytes);
+    copied.push_back(name);
+  }
+  return copied;
+}
+
+namespace {
+
+std::string ReadDeckPicture(const std::string& deck_folder, const std::string& relative) {
+  return ReadDeckFolderFile(deck_folder, relative, kMaxPictureBytes);
+}
+
 std::string Slot(int slot) { return (slot < 10 ? "0" : "") + std::to_string(slot); }
 
 // The place of card `card` (1..78) in a picture folder: "major_arcana/08", "minor_arcana/cups/ace".
@@ -71,13 +108,43 @@ std::string CardPlace(int card, TrumpOrder order) {
   return std::string("minor_arcana/") + OpenDeckSuitName(suit) + "/" + OpenDeckRankName(rank);
 }
 
+// The licence files a deck keeps that a deck file can carry: paths inside the deck, none of them
+// a place the deck file's own entries take.
+std::vector<std::string> LicenseFilesOf(const DeckInfo& info) {
+  std::vector<std::string> files;
+  for (const std::string& name : info.license_files) {
+    const auto ends_with = [&name](std::string_view end) {
+      return name.size() >= end.size() &&
+             name.compare(name.size() - end.size(), end.size(), end) == 0;
+    };
+    const bool own = name == "mimetype" || name == "deck.toml" ||
+                     (name.rfind("names/", 0) == 0 && ends_with(".toml")) ||
+                     name.rfind("card_backs/", 0) == 0 || name.rfind("reversed/", 0) == 0 ||
+                     (name.size() > 1 && name[0] == 'h' && name[1] >= '0' && name[1] <= '9');
+    if (!own && IsInsideDeckPath(name) && files.size() < kMaxLicenseFiles &&
+        std::find(files.begin(), files.end(), name) == files.end()) {
+      files.push_back(name);
+    }
+  }
+  return files;
+}
+
 std::string DeckToml(const DeckExport& deck, TrumpOrder order) {
   const DeckInfo info = deck.info.value_or(DeckInfo());
   std::string text = "[deck]\nschema_version = \"2.0\"\n";
+  if (!info.identifier.empty()) text += "identifier = " + TomlString(info.identifier) + "\n";
   text += "name = " + TomlString(info.name.empty() ? deck.deck_name : info.name) + "\n";
   text += "version = \"1\"\n";
-  if (!info.author.empty()) text += "artist = " + TomlString(info.author) + "\n";
+  if (!info.author.empty()) text += "author = " + TomlString(info.author) + "\n";
   if (!info.license.empty()) text += "license = " + TomlString(info.license) + "\n";
+  const std::vector<std::string> files = LicenseFilesOf(info);
+  if (!files.empty()) {
+    text += "license_files = [";
+    for (std::size_t i = 0; i < files.size(); ++i) text += (i ? ", " : "") + TomlString(files[i]);
+    text += "]\n";
+  }
+  if (!info.copyright.empty()) text += "copyright = " + TomlString(info.copyright) + "\n";
+  if (!info.attribution.empty()) text += "attribution = " + TomlString(info.attribution) + "\n";
   if (deck.titles.count("en") > 0) text += "default_language = \"en\"\n";
   text += "\n[card_backs]\ndefault = \"" + std::string(kBackDesign) + "\"\n";
   // The cards' own lines: the program's numbers printed on such a deck's Fool and World, and the
@@ -199,6 +266,11 @@ std::vector<ZipEntry> DeckFileEntries(const DeckExport& deck) {
   }
   for (const auto& [tag, sources] : languages) {
     entries.push_back({"names/" + tag + ".toml", NameFile(sources.first, sources.second, order)});
+  }
+  // The deck's licence files, where its deck.toml says they are.
+  for (const std::string& name : LicenseFilesOf(deck.info.value_or(DeckInfo()))) {
+    entries.push_back(
+        {name, ReadDeckFolderFile(deck.deck_folder, kLicenseFolder + name, kMaxLicenseFileBytes)});
   }
   return entries;
 }

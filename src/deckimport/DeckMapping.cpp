@@ -13,6 +13,10 @@ int DeckMapping::MissingCount() const {
 DeckMapping MapDeck(const DeckScan& scan, TrumpOrder order) {
   DeckMapping mapping;
   mapping.cards[0].picture = scan.back;
+  for (std::size_t i = 0; i < scan.license_paths.size() && i < scan.info.license_files.size();
+       ++i) {
+    mapping.license_files.emplace_back(scan.info.license_files[i], scan.license_paths[i]);
+  }
   for (const FoundPicture& found : scan.pictures) {
     const int card = PlaceCard(found.card, order);
     if (card < 1 || card >= kCardCount) continue;

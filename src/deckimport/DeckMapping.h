@@ -3,6 +3,7 @@
 #include <array>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "deck/CardCatalogue.h"
@@ -25,6 +26,9 @@ struct DeckMapping {
   // Whether any card is placed by its traditional trump number VIII or XI, so that the trump
   // order changes the result.
   bool order_matters = false;
+  // The deck's licence files: each one's path in the deck (as DeckInfo names it) and where it is,
+  // relative to the chosen folder.
+  std::vector<std::pair<std::string, std::string>> license_files;
 
   // The cards 1..78 without a picture.
   int MissingCount() const;

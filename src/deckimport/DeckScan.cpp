@@ -11,6 +11,7 @@
 #include "deckimport/DeckNames.h"
 #include "deckimport/DeckPaths.h"
 #include "deckimport/OpenDeckLayout.h"
+#include "deckimport/OpenDeckToml.h"
 
 namespace sibylon {
 namespace {
@@ -163,7 +164,18 @@ void ReadOwnDescriptions(const std::vector<std::string>& files, const ReadDeckTe
   try {
     if (has_info) {
       const DeckInfo info = ParseDeckInfo(read(kDeckInfoFile));
-      scan.info = {info.name, info.author, info.license, {}, info.numbering};
+      scan.info = info;
+      scan.info.source.clear();
+      // A deck of the program keeps its licence files in license/.
+      std::vector<std::string> license_files;
+      for (const std::string& name : info.license_files) {
+        const std::string path = kLicenseFolder + name;
+        if (IsInsideDeckPath(name) && std::find(files.begin(), files.end(), path) != files.end()) {
+          license_files.push_back(name);
+          scan.license_paths.push_back(path);
+        }
+      }
+      scan.info.license_files = std::move(license_files);
       const DeckNumbering numbering = NumberingOf(info);
       scan.program_numbers = numbering == DeckNumbering::kProgram;
       if (!scan.program_numbers) {

@@ -43,7 +43,9 @@ struct DeckScan {
   std::vector<FoundPicture> pictures;  // one per card found, in the order of the files
   std::string back;  // the card back (open deck, flat folders) or blank card (own layout)
   std::vector<std::string> unused;  // picture files that name no card, or one found already
-  DeckInfo info;                    // name, author and license of deck.toml
+  DeckInfo info;                    // name, author and licensing of deck.toml
+  // Where the licence files info.license_files names are, relative to the chosen folder.
+  std::vector<std::string> license_paths;
   std::optional<TrumpOrder> order;  // the trump order the deck states (deck.toml or its names)
   bool program_numbers = false;     // the faces carry the program's numbers (the Fool XXI)
   std::string schema_version;       // of deck.toml

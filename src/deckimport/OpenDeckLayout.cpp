@@ -242,6 +242,16 @@ bool RecogniseOpenDeck(const std::vector<std::string>& files, const ReadDeckText
 
   scan.layout = DeckLayout::kOpenDeck;
   scan.info = manifest.info;
+  // The licence files the deck has: those deck.toml lists, else its LICENSE.
+  if (scan.info.license_files.empty()) scan.info.license_files.emplace_back("LICENSE");
+  std::vector<std::string> license_files;
+  for (const std::string& name : scan.info.license_files) {
+    if (const std::string* file = FindFile(files, name)) {
+      license_files.push_back(name);
+      scan.license_paths.push_back(*file);
+    }
+  }
+  scan.info.license_files = std::move(license_files);
   scan.schema_version = manifest.schema_version;
   scan.program_numbers = manifest.program_numbers;
   std::vector<Root> ranked;

@@ -2,6 +2,7 @@
 
 #include <toml++/toml.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <sstream>
 #include <vector>
@@ -171,6 +172,23 @@ OpenDeckManifest ReadDeckManifest(std::string_view text, TomlProblem& problem) {
     if (!manifest.info.author.empty()) break;
   }
   manifest.info.license = Text(deck["license"]);
+  manifest.info.identifier = Text(deck["identifier"]);
+  manifest.info.copyright = Text(deck["copyright"]);
+  manifest.info.attribution = Text(deck["attribution"]);
+  // Paths inside the deck, one or a list; a deck without the key has its LICENSE, if any.
+  const auto license_file = [&manifest](const toml::node& node) {
+    const std::string path = Text(&node);
+    if (IsInsideDeckPath(path) && manifest.info.license_files.size() < kMaxLicenseFiles &&
+        std::find(manifest.info.license_files.begin(), manifest.info.license_files.end(), path) ==
+            manifest.info.license_files.end()) {
+      manifest.info.license_files.push_back(path);
+    }
+  };
+  if (const toml::array* files = deck["license_files"].as_array()) {
+    for (const toml::node& file : *files) license_file(file);
+  } else if (const toml::node* file = deck["license_files"].node()) {
+    license_file(*file);
+  }
   manifest.schema_version = Text(deck["schema_version"]);
   manifest.schema_major = SchemaMajor(manifest.schema_version);
   manifest.default_language = Text(deck["default_language"]);

@@ -3,6 +3,7 @@
 #include <toml++/toml.h>
 
 #include <cstdio>
+#include <map>
 #include <sstream>
 
 #include "base/AppError.h"
@@ -19,29 +20,138 @@ namespace {
 
 constexpr char kNoMeaningsFile[] = USER_TEXT("AppError", "The file \"%1\" is no meanings file: %2");
 constexpr char kSourceSection[] = "SOURCE";
+constexpr char kUpright[] = "x_upright";
+constexpr char kReversed[] = "x_reversed";
+constexpr char kBreak[] = "<br />";
 
 AppError NoMeaningsFile(const std::string& file, const std::string& why) {
   return AppError(kNoMeaningsFile, {file, why});
 }
 
-// A passage: a string, or an array of strings joined (keywords by ", ", others by paragraphs).
-std::string Passage(const toml::node* node, const char* separator) {
-  if (!node) return {};
-  if (const auto* text = node->as_string()) return text->get();
+// Where a field of the source stands in the file: directly in [meta], in [meta.work], or in
+// [meta.work] where a file of the format's first drafts has it in [meta].
+enum class Place { kMeta, kWork, kWorkOrMeta };
+
+struct SourceField {
+  const char* section_key;  // the key in the description set's SOURCE section
+  const char* toml_key;
+  Place place;
+  std::string MeaningsSource::*member;
+};
+
+// The order in which they are written out.
+constexpr SourceField kSourceFields[] = {
+    {"IDENTIFIER", "identifier", Place::kMeta, &MeaningsSource::identifier},
+    {"NAME", "name", Place::kMeta, &MeaningsSource::name},
+    {"LICENSE", "license", Place::kMeta, &MeaningsSource::license},
+    {"TYPE", "type", Place::kMeta, &MeaningsSource::type},
+    {"VERSION", "version", Place::kMeta, &MeaningsSource::version},
+    {"AUTHOR", "author", Place::kMeta, &MeaningsSource::author},
+    {"RELATION", "relation", Place::kMeta, &MeaningsSource::relation},
+    {"DESCRIPTION", "description", Place::kMeta, &MeaningsSource::description},
+    {"ATTRIBUTION", "attribution", Place::kMeta, &MeaningsSource::attribution},
+    {"COPYRIGHT", "copyright", Place::kMeta, &MeaningsSource::copyright},
+    {"REDISTRIBUTION", "redistribution", Place::kMeta, &MeaningsSource::redistribution},
+    {"DERIVATION", "derivation", Place::kMeta, &MeaningsSource::derivation},
+    {"LANGUAGE", "default_language", Place::kMeta, &MeaningsSource::language},
+    {"WORK_NAME", "name", Place::kWork, &MeaningsSource::work_name},
+    {"WORK_AUTHOR", "author", Place::kWork, &MeaningsSource::work_author},
+    {"WORK_TYPE", "type", Place::kWork, &MeaningsSource::work_type},
+    {"PUBLISHER", "publisher", Place::kWorkOrMeta, &MeaningsSource::publisher},
+    {"PUBLISHED", "published_date", Place::kWorkOrMeta, &MeaningsSource::published},
+    {"ISBN", "isbn", Place::kWorkOrMeta, &MeaningsSource::isbn},
+    {"URL", "url", Place::kWorkOrMeta, &MeaningsSource::url},
+    {"RIGHTS", "rights_status", Place::kWorkOrMeta, &MeaningsSource::rights},
+};
+
+const std::vector<std::string_view>& RegisteredKeys() {
+  static const std::vector<std::string_view> keys = {"keywords",
+                                                     "text",
+                                                     "light",
+                                                     "shadow",
+                                                     "theme",
+                                                     "story",
+                                                     "personality",
+                                                     "approach",
+                                                     "affirmation",
+                                                     "questions",
+                                                     "advice.relationships",
+                                                     "advice.work",
+                                                     "advice.spirituality",
+                                                     "advice.personal_growth",
+                                                     "advice.fortune_telling",
+                                                     "advice.timing"};
+  return keys;
+}
+
+std::string PassagePrefix(int card) { return "PASSAGES CARD=\"" + CardNumberText(card) + "\""; }
+
+// A part of an entry key: a lower-case letter or "_", then lower-case letters, digits and "_".
+bool IsEntryKeyPart(std::string_view part) {
+  if (part.empty() || !((part[0] >= 'a' && part[0] <= 'z') || part[0] == '_')) return false;
+  for (const char c : part) {
+    if (!((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_')) return false;
+  }
+  return true;
+}
+
+// An entry key the program keeps: parts of custom names, registered or of the source's own (a
+// part "x_..."); the drafts' `symbols.` passages are not kept.
+bool IsKeptEntryKey(std::string_view key) {
+  bool own = false;
+  std::size_t start = 0;
+  for (;;) {
+    const std::size_t dot = key.find('.', start);
+    const std::string_view part = key.substr(start, dot - start);
+    if (!IsEntryKeyPart(part)) return false;
+    own = own || part.substr(0, 2) == "x_";
+    if (dot == std::string_view::npos) break;
+    start = dot + 1;
+  }
+  if (own) return true;
+  for (const std::string_view registered : RegisteredKeys()) {
+    if (key == registered) return true;
+  }
+  return false;
+}
+
+// The texts of a passage key, joined: keywords by ", ", others by paragraphs.
+std::string PassagesJoined(const CardPassages& passages, std::string_view key) {
+  const char* separator = key == "keywords" ? ", " : "\n\n";
   std::string joined;
-  if (const auto* array = node->as_array()) {
-    for (const toml::node& item : *array) {
-      if (const auto* text = item.as_string()) {
-        if (!joined.empty()) joined += separator;
-        joined += text->get();
-      }
-    }
+  for (const CardPassage& passage : passages) {
+    if (passage.key != key) continue;
+    if (!joined.empty()) joined += separator;
+    joined += passage.text;
   }
   return joined;
 }
 
-std::string MetaText(const toml::table& meta, const char* key) {
-  const auto* value = meta.get(key);
+// A passage's texts: a non-empty string, or the non-empty strings of an array; nothing else.
+void CollectCardPassages(const toml::table& table, const std::string& prefix, int depth,
+                         CardPassages& passages) {
+  if (depth > 4) return;
+  for (const auto& [part, node] : table) {
+    const std::string key = prefix + std::string(part.str());
+    if (const toml::table* inner = node.as_table()) {
+      CollectCardPassages(*inner, key + ".", depth + 1, passages);
+      continue;
+    }
+    if (!IsKeptEntryKey(key)) continue;
+    if (const auto* text = node.as_string()) {
+      if (!text->get().empty()) passages.push_back({key, text->get()});
+    } else if (const auto* array = node.as_array()) {
+      for (const toml::node& item : *array) {
+        const auto* one = item.as_string();
+        if (one && !one->get().empty()) passages.push_back({key, one->get()});
+      }
+    }
+  }
+}
+
+std::string SourceText(const toml::table* table, const char* key) {
+  if (!table) return {};
+  const auto* value = table->get(key);
   return value && value->as_string() ? value->as_string()->get() : std::string();
 }
 
@@ -67,7 +177,7 @@ Lines SetLines(const std::string& text) {
   Lines lines;
   std::string line;
   const auto finish = [&] {
-    lines.push_back(line + "<br />");
+    lines.push_back(line + kBreak);
     line.clear();
   };
   for (const char c : text) {
@@ -99,12 +209,32 @@ std::string PlainText(const Lines& lines) {
   std::string text;
   for (const std::string& line : lines) {
     std::string plain = line;
-    for (std::size_t at; (at = plain.find("<br />")) != std::string::npos;) plain.erase(at, 6);
+    for (std::size_t at; (at = plain.find(kBreak)) != std::string::npos;) plain.erase(at, 6);
     if (!text.empty()) text += '\n';
     text += WithoutMarkup(plain);
   }
   while (!text.empty() && text.back() == '\n') text.pop_back();
   return text;
+}
+
+// A passage on one line of the set: its lines joined by "<br />", markup written as references.
+std::string PassageLine(const std::string& text) {
+  std::string line;
+  for (const std::string& part : SetLines(text)) line += part;
+  // The last line's break stands for no line break of the text.
+  if (line.size() >= 6 && line.compare(line.size() - 6, 6, kBreak) == 0)
+    line.resize(line.size() - 6);
+  return line;
+}
+
+// A passage line of the set as plain text.
+std::string PassageText(const std::string& line) {
+  std::string text;
+  std::size_t start = 0;
+  for (std::size_t at; (at = line.find(kBreak, start)) != std::string::npos; start = at + 6) {
+    text += WithoutMarkup(line.substr(start, at - start)) + '\n';
+  }
+  return text + WithoutMarkup(line.substr(start));
 }
 
 // A TOML basic string: quotes, backslashes and control characters escaped; the rest as it is.
@@ -137,7 +267,51 @@ std::string Quoted(const std::string& text) {
   return quoted + "\"";
 }
 
+// "key = value" lines of a card's passages, each key once: an array where it has several texts.
+std::string PassageToml(const CardPassages& passages, bool (*wanted)(std::string_view)) {
+  std::map<std::string, std::vector<const std::string*>> by_key;
+  std::vector<std::string> order;
+  for (const CardPassage& passage : passages) {
+    if (!wanted(passage.key)) continue;
+    auto& texts = by_key[passage.key];
+    if (texts.empty()) order.push_back(passage.key);
+    texts.push_back(&passage.text);
+  }
+  std::string toml;
+  for (const std::string& key : order) {
+    const auto& texts = by_key[key];
+    toml += key + " = ";
+    if (texts.size() == 1) {
+      toml += Quoted(*texts.front());
+    } else {
+      toml += "[";
+      for (std::size_t i = 0; i < texts.size(); ++i) toml += (i ? ", " : "") + Quoted(*texts[i]);
+      toml += "]";
+    }
+    toml += "\n";
+  }
+  return toml;
+}
+
+bool IsWholeSideKey(std::string_view key) { return key == kUpright || key == kReversed; }
+
 }  // namespace
+
+const std::vector<std::string_view>& RegisteredPassageKeys() { return RegisteredKeys(); }
+
+CardSides SidesOfPassages(const CardPassages& passages) {
+  const std::string text = PassagesJoined(passages, "text");
+  const std::string keywords = PassagesJoined(passages, "keywords");
+  const auto side = [&](const char* own, const char* registered) {
+    std::string chosen = PassagesJoined(passages, own);
+    if (!chosen.empty()) return chosen;  // a whole text of the program's own
+    chosen = PassagesJoined(passages, registered);
+    if (chosen.empty()) chosen = text;
+    if (!keywords.empty()) chosen += (chosen.empty() ? "" : "\n\n") + keywords;
+    return chosen;
+  };
+  return {side(kUpright, "light"), side(kReversed, "shadow")};
+}
 
 ImportedMeanings ParseEsotericaMeanings(std::string_view text) {
   if (text.size() > kMaxTomlBytes)
@@ -156,29 +330,28 @@ ImportedMeanings ParseEsotericaMeanings(std::string_view text) {
   ImportedMeanings meanings;
   meanings.upright.assign(kCardCount, std::string());
   meanings.reversed.assign(kCardCount, std::string());
+  meanings.passages.assign(kCardCount, CardPassages());
   const toml::table* meta = document["meta"].as_table();
-  if (!meta || MetaText(*meta, "name").empty()) throw NoMeaningsFile("", "[meta] names no source");
-  meanings.source.name = MetaText(*meta, "name");
-  meanings.source.license = MetaText(*meta, "license");
-  meanings.source.author = MetaText(*meta, "author");
-  meanings.source.attribution = MetaText(*meta, "attribution");
-  meanings.source.copyright = MetaText(*meta, "copyright");
-  meanings.source.url = MetaText(*meta, "url");
+  if (!meta || SourceText(meta, "name").empty()) throw NoMeaningsFile("", "[meta] names no source");
+  const toml::table* work = document["meta"]["work"].as_table();
+  for (const SourceField& field : kSourceFields) {
+    std::string value = SourceText(field.place == Place::kMeta ? meta : work, field.toml_key);
+    if (value.empty() && field.place == Place::kWorkOrMeta)
+      value = SourceText(meta, field.toml_key);
+    meanings.source.*field.member = std::move(value);
+  }
   if (const toml::table* cards = document["card"].as_table()) {
     for (const auto& [key, node] : *cards) {
       const int card = CardOfId(key.str());
       const toml::table* passages =
           node.as_table() ? (*node.as_table())["passages"].as_table() : nullptr;
       if (card < 1 || !passages) continue;
-      std::string common = Passage(passages->get("text"), "\n\n");
-      const std::string keywords = Passage(passages->get("keywords"), ", ");
-      if (!keywords.empty()) common += (common.empty() ? "" : "\n\n") + keywords;
-      const std::string upright = Passage(passages->get("x_upright"), "\n\n");
-      const std::string reversed = Passage(passages->get("x_reversed"), "\n\n");
       const auto at = static_cast<std::size_t>(card);
-      meanings.upright[at] = upright.empty() ? common : upright;
-      meanings.reversed[at] = reversed.empty() ? common : reversed;
-      if (!meanings.upright[at].empty() || !meanings.reversed[at].empty()) ++meanings.cards;
+      CollectCardPassages(*passages, "", 0, meanings.passages[at]);
+      const CardSides sides = SidesOfPassages(meanings.passages[at]);
+      meanings.upright[at] = sides.upright;
+      meanings.reversed[at] = sides.reversed;
+      if (!sides.upright.empty() || !sides.reversed.empty()) ++meanings.cards;
     }
   }
   if (meanings.cards == 0) throw NoMeaningsFile("", "it gives no card a meaning");
@@ -197,17 +370,12 @@ ImportedMeanings ReadEsotericaMeanings(const std::string& path) {
 Lines MeaningsDescriptionSet(const ImportedMeanings& meanings) {
   Lines set = {"[SRML VERSION=\"1.0\" CONTENT-TYPE=\"DESCRIPTIONS\"]",
                "[" + std::string(kSourceSection) + "]"};
-  const MeaningsSource& source = meanings.source;
-  const std::pair<const char*, const std::string*> fields[] = {
-      {"NAME", &source.name},           {"LICENSE", &source.license},
-      {"AUTHOR", &source.author},       {"ATTRIBUTION", &source.attribution},
-      {"COPYRIGHT", &source.copyright}, {"URL", &source.url}};
-  for (const auto& [key, value] : fields) {
-    std::string one_line = *value;
+  for (const SourceField& field : kSourceFields) {
+    std::string one_line = meanings.source.*field.member;
     for (char& c : one_line) {
       if (c == '\r' || c == '\n') c = ' ';
     }
-    if (!one_line.empty()) set.push_back(std::string(key) + "=" + one_line);
+    if (!one_line.empty()) set.push_back(std::string(field.section_key) + "=" + one_line);
   }
   set.push_back("[/" + std::string(kSourceSection) + "]");
   const std::string blank = DescriptionSectionName("0", "blank");
@@ -225,6 +393,17 @@ Lines MeaningsDescriptionSet(const ImportedMeanings& meanings) {
       set.push_back("[/" + name + "]");
     }
   }
+  for (int card = 1; card < kCardCount && card < static_cast<int>(meanings.passages.size());
+       ++card) {
+    const CardPassages& passages = meanings.passages[static_cast<std::size_t>(card)];
+    if (passages.empty()) continue;
+    const std::string name = PassagePrefix(card);
+    set.push_back("[" + name + "]");
+    for (const CardPassage& passage : passages) {
+      set.push_back(passage.key + "=" + PassageLine(passage.text));
+    }
+    set.push_back("[/" + name + "]");
+  }
   set.push_back("[/SRML]");
   return set;
 }
@@ -234,51 +413,76 @@ MeaningsSource DescriptionSetSource(const Lines& set) {
   for (const std::string& line : SectionReader(set, kSourceSection)) {
     const std::size_t equals = line.find('=');
     if (equals == std::string::npos) continue;
-    const std::string key = line.substr(0, equals), value = line.substr(equals + 1);
-    if (key == "NAME") source.name = value;
-    if (key == "LICENSE") source.license = value;
-    if (key == "AUTHOR") source.author = value;
-    if (key == "ATTRIBUTION") source.attribution = value;
-    if (key == "COPYRIGHT") source.copyright = value;
-    if (key == "URL") source.url = value;
+    const std::string_view key = std::string_view(line).substr(0, equals);
+    for (const SourceField& field : kSourceFields) {
+      if (key == field.section_key) source.*field.member = line.substr(equals + 1);
+    }
   }
   return source;
 }
 
+CardPassages DescriptionSetPassages(const Lines& set, int card) {
+  CardPassages passages;
+  if (card < 1 || card >= kCardCount) return passages;
+  for (const std::string& line : SectionReader(set, PassagePrefix(card))) {
+    const std::size_t equals = line.find('=');
+    if (equals == std::string::npos) continue;
+    const std::string key = line.substr(0, equals);
+    if (!IsKeptEntryKey(key)) continue;
+    std::string text = PassageText(line.substr(equals + 1));
+    if (!text.empty()) passages.push_back({key, std::move(text)});
+  }
+  return passages;
+}
+
 std::string EsotericaOfDescriptionSet(const Lines& set, const std::string& name,
                                       const std::string& language) {
-  const MeaningsSource source = DescriptionSetSource(set);
-  std::string slug;
-  for (const char c : name) {
-    if ((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')) {
-      slug += c;
-    } else if (c >= 'A' && c <= 'Z') {
-      slug += static_cast<char>(c - 'A' + 'a');
-    } else if (!slug.empty() && slug.back() != '-') {
-      slug += '-';
+  MeaningsSource source = DescriptionSetSource(set);
+  if (source.name.empty()) source.name = name;
+  if (source.license.empty()) source.license = "NOASSERTION";
+  if (source.language.empty()) source.language = language;
+  if (source.identifier.empty()) {
+    std::string slug;
+    for (const char c : name) {
+      if ((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')) {
+        slug += c;
+      } else if (c >= 'A' && c <= 'Z') {
+        slug += static_cast<char>(c - 'A' + 'a');
+      } else if (!slug.empty() && slug.back() != '-') {
+        slug += '-';
+      }
     }
+    while (!slug.empty() && slug.back() == '-') slug.pop_back();
+    if (slug.empty()) slug = "descriptions";
+    source.identifier = "local.sibylon/esoterica/" + slug;
   }
-  while (!slug.empty() && slug.back() == '-') slug.pop_back();
-  if (slug.empty()) slug = "descriptions";
-  std::string toml = "[meta]\n";
-  toml += "schema_version = \"1.0\"\n";
-  toml += "identifier = " + Quoted("local.sibylon/esoterica/" + slug) + "\n";
-  toml += "name = " + Quoted(source.name.empty() ? name : source.name) + "\n";
-  toml += "license = " + Quoted(source.license.empty() ? "NOASSERTION" : source.license) + "\n";
-  if (!source.author.empty()) toml += "author = " + Quoted(source.author) + "\n";
-  if (!source.attribution.empty()) toml += "attribution = " + Quoted(source.attribution) + "\n";
-  if (!source.copyright.empty()) toml += "copyright = " + Quoted(source.copyright) + "\n";
-  if (!source.url.empty()) toml += "url = " + Quoted(source.url) + "\n";
-  toml += "default_language = " + Quoted(language) + "\n";
+  std::string toml = "[meta]\nschema_version = \"1.0\"\n";
+  std::string work;
+  for (const SourceField& field : kSourceFields) {
+    const std::string& value = source.*field.member;
+    if (value.empty()) continue;
+    (field.place == Place::kMeta ? toml : work) += field.toml_key + (" = " + Quoted(value)) + "\n";
+  }
+  if (!work.empty()) toml += "\n[meta.work]\n" + work;
   for (int card = 1; card < kCardCount; ++card) {
     const std::string upright =
         PlainText(SectionReader(set, DescriptionSectionName(CardNumberText(card), "normal")));
     const std::string reversed =
         PlainText(SectionReader(set, DescriptionSectionName(CardNumberText(card), "reversed")));
-    if (upright.empty() && reversed.empty()) continue;
+    CardPassages passages = DescriptionSetPassages(set, card);
+    std::erase_if(passages, [](const CardPassage& passage) { return IsWholeSideKey(passage.key); });
+    // What the passages give, as the set would hold it; a side they do not give is written whole.
+    const CardSides given = SidesOfPassages(passages);
+    if (upright != PlainText(SetLines(given.upright)) && !upright.empty()) {
+      passages.push_back({kUpright, upright});
+    }
+    if (reversed != PlainText(SetLines(given.reversed)) && !reversed.empty()) {
+      passages.push_back({kReversed, reversed});
+    }
+    if (passages.empty()) continue;
     toml += "\n[card." + Quoted(IdOfCard(card)) + ".passages]\n";
-    if (!upright.empty()) toml += "x_upright = " + Quoted(upright) + "\n";
-    if (!reversed.empty()) toml += "x_reversed = " + Quoted(reversed) + "\n";
+    toml += PassageToml(passages, [](std::string_view key) { return IsWholeSideKey(key); });
+    toml += PassageToml(passages, [](std::string_view key) { return !IsWholeSideKey(key); });
   }
   return toml;
 }

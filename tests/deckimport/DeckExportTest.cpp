@@ -3,10 +3,14 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "archive/SafeArchive.h"
+#include "base/AppError.h"
 #include "base/FileBytes.h"
 #include "deck/CardCatalogue.h"
 #include "deckimport/DeckExport.h"
@@ -104,6 +108,73 @@ TEST(DeckExportTest, ADeckFileReadsBackWithEveryPictureOnItsCard) {
     EXPECT_EQ(names.at("en")[76], "Warrior of Stones");
     EXPECT_EQ(names.at("deck")[21], "Le Mat");
   }
+}
+
+// A deck under a licence that asks for its notices to travel with it: deck.toml's licensing and its
+// licence files come in with the import and go out with the export.
+TEST(DeckExportTest, ALicensedDeckKeepsItsLicensingThroughImportAndExport) {
+  test::TempFolder folder;
+  folder.Write("Aquatic/deck.toml",
+               "[deck]\nschema_version = \"2.0\"\nidentifier = \"org.example/deck/aquatic\"\n"
+               "name = \"Aquatic Tarot\"\nversion = \"1.0\"\nauthor = \"Andreas Schröter\"\n"
+               "license = \"CC-BY-NC-SA-3.0\"\n"
+               "license_files = [\"LICENSE\", \"names/LICENSE.de\", \"../outside\", \"LINKED\", "
+               "\"MISSING\"]\ncopyright = \"© 1995-2010 Andreas Schröter\"\n"
+               "attribution = \"\\\"Aquatic Tarot\\\" by Andreas Schröter, CC BY-NC-SA 3.0.\"\n");
+  folder.Write("Aquatic/LICENSE", "Watercolor artwork © Andreas Schröter.\n");
+  folder.Write("Aquatic/names/LICENSE.de", "Deutsche Namen: CC0.\n");
+  folder.Write("secret.txt", "the user's own");
+  ASSERT_EQ(::symlink(folder.Path("secret.txt").c_str(), folder.Path("Aquatic/LINKED").c_str()), 0);
+  const DeckScan scan = ScanDeckFolder(folder.Path("Aquatic/"), ScanOptions());
+  EXPECT_EQ(scan.info.identifier, "org.example/deck/aquatic");
+  EXPECT_EQ(scan.info.copyright, "© 1995-2010 Andreas Schröter");
+  EXPECT_EQ(scan.info.attribution, "\"Aquatic Tarot\" by Andreas Schröter, CC BY-NC-SA 3.0.");
+  // Paths outside the deck and files it does not have are no licence files of it.
+  EXPECT_EQ(scan.info.license_files,
+            (std::vector<std::string>{"LICENSE", "names/LICENSE.de", "LINKED"}));
+  const DeckMapping mapping = MapDeck(scan, TrumpOrder::kStrengthEight);
+  ASSERT_EQ(mapping.license_files.size(), 3u);
+
+  // The import keeps them in the deck's license/; a link is not followed out of the deck.
+  MakeDeck(folder);
+  DeckInfo info = scan.info;
+  info.license_files =
+      CopyLicenseFiles(folder.Path("Aquatic/"), mapping.license_files, folder.Path("Deck/"));
+  EXPECT_EQ(info.license_files, (std::vector<std::string>{"LICENSE", "names/LICENSE.de"}));
+  EXPECT_EQ(folder.Read("Deck/license/LICENSE"), "Watercolor artwork © Andreas Schröter.\n");
+  EXPECT_EQ(folder.Read("Deck/license/names/LICENSE.de"), "Deutsche Namen: CC0.\n");
+  EXPECT_FALSE(std::filesystem::exists(folder.Path("Deck/license/LINKED")));
+
+  DeckExport deck;
+  deck.deck_folder = folder.Path("Deck/");
+  deck.deck_name = "Deck";
+  deck.info = ParseDeckInfo(DeckInfoText(info));
+  deck.numbering = DeckNumbering::kStrengthEight;
+  deck.picture_height = 600;
+  folder.Write("out.tarotdeck", DeckFileBytes(deck));
+  folder.Write("unpacked/.keep", "");
+  UnpackZip(folder.Path("out.tarotdeck"), folder.Path("unpacked/"), {});
+  const std::string toml = folder.Read("unpacked/deck.toml");
+  EXPECT_NE(toml.find("author = \"Andreas Schröter\"\n"), std::string::npos) << toml;
+  EXPECT_NE(toml.find("license_files = [\"LICENSE\", \"names/LICENSE.de\"]\n"), std::string::npos);
+  EXPECT_EQ(folder.Read("unpacked/LICENSE"), "Watercolor artwork © Andreas Schröter.\n");
+  EXPECT_EQ(folder.Read("unpacked/names/LICENSE.de"), "Deutsche Namen: CC0.\n");
+  // Read back, the deck says the same of itself.
+  const DeckScan again = ScanDeckFolder(folder.Path("unpacked/"), ScanOptions());
+  DeckInfo expected = info;
+  expected.numbering.clear();
+  DeckInfo read = again.info;
+  read.numbering.clear();
+  EXPECT_EQ(read, expected);
+
+  // A deck without license_files has its LICENSE; a licence file gone from the deck folder stops
+  // the export, as a missing picture does.
+  folder.Write("Plain/deck.toml", "[deck]\nschema_version = \"2.0\"\nname = \"Plain\"\n");
+  folder.Write("Plain/LICENSE", "CC0");
+  EXPECT_EQ(ScanDeckFolder(folder.Path("Plain/"), ScanOptions()).info.license_files,
+            std::vector<std::string>{"LICENSE"});
+  std::filesystem::remove(folder.Path("Deck/license/LICENSE"));
+  EXPECT_THROW(DeckFileEntries(deck), AppError);
 }
 
 TEST(DeckExportTest, TheSlotsFollowTheDecksNumbering) {

@@ -144,6 +144,46 @@ TEST(DeckFoldersTest, TheDeckInfoFile) {
   EXPECT_EQ(ReadDeckInfo(deck.Root())->name, "X");
 }
 
+// A deck's licensing: its identifier, copyright notice, credit line and licence files, each on a
+// line of its own after what older versions wrote; an older version's file reads as it did.
+TEST(DeckFoldersTest, TheDeckInfoKeepsTheDecksLicensing) {
+  DeckInfo info{"Aquatic Tarot", "Andreas Schröter", "CC-BY-NC-SA-3.0", "", "strength-eight"};
+  info.identifier = "org.example/deck/aquatic";
+  info.copyright = "© 1995-2010 Andreas Schröter";
+  info.attribution = "\"Aquatic Tarot\" by Andreas Schröter";
+  info.license_files = {"LICENSE", "names/LICENSE.de"};
+  const std::string text = DeckInfoText(info);
+  EXPECT_EQ(
+      text,
+      "name=Aquatic Tarot\r\nauthor=Andreas Schröter\r\nlicense=CC-BY-NC-SA-3.0\r\nsource=\r\n"
+      "numbering=strength-eight\r\nidentifier=org.example/deck/aquatic\r\n"
+      "copyright=© 1995-2010 Andreas Schröter\r\n"
+      "attribution=\"Aquatic Tarot\" by Andreas Schröter\r\n"
+      "license_file=LICENSE\r\nlicense_file=names/LICENSE.de\r\n");
+  EXPECT_EQ(ParseDeckInfo(text), info);
+  // Only so many licence files are kept.
+  info.license_files.assign(kMaxLicenseFiles + 5, "LICENSE");
+  EXPECT_EQ(ParseDeckInfo(DeckInfoText(info)).license_files.size(), kMaxLicenseFiles);
+}
+
+// Where a deck was imported from is kept beside the settings, one line per deck; an empty source
+// removes the deck's line.
+TEST(DeckFoldersTest, TheDecksSourcesAreKeptApart) {
+  test::TempFolder xfiles;
+  const std::string file = xfiles.Path(kDeckSourcesFile);
+  EXPECT_EQ(DeckSourceOf(file, "Moon"), "");  // no file yet
+  RecordDeckSource(file, "Moon", "/home/me/decks/moon");
+  RecordDeckSource(file, "Moon Garden", "/home/me/moon garden.tarotdeck");
+  RecordDeckSource(file, "Moon", "/media/usb/moon\nagain");
+  EXPECT_EQ(xfiles.Read(kDeckSourcesFile),
+            "Moon Garden\t/home/me/moon garden.tarotdeck\r\nMoon\t/media/usb/moon again\r\n");
+  EXPECT_EQ(DeckSourceOf(file, "Moon"), "/media/usb/moon again");
+  EXPECT_EQ(DeckSourceOf(file, "Moo"), "");
+  RecordDeckSource(file, "Moon", "");
+  EXPECT_EQ(DeckSourceOf(file, "Moon"), "");
+  EXPECT_EQ(DeckSourceOf(file, "Moon Garden"), "/home/me/moon garden.tarotdeck");
+}
+
 // A deck's description may claim anything: every value is cut to a few hundred bytes (never
 // inside a UTF-8 character) when it is written and when it is read, and a huge file written by
 // an older version is read only as far as its start.

@@ -15,6 +15,8 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QScrollBar>
+#include <QTextBrowser>
 #include <QTimer>
 #include <QtTest>
 #include <map>
@@ -28,6 +30,7 @@
 #include "support/InstalledAppFolder.h"
 #include "support/Pages.h"
 #include "ui/decks/DeckImportDialog.h"
+#include "ui/library/CardLibraryDialog.h"
 #include "ui/settings/ProgramState.h"
 #include "ui/widgets/FileDialog.h"
 #include "ui/widgets/LanguageInUse.h"
@@ -177,6 +180,24 @@ int main(int argc, char* argv[]) {
     ShootNextModal(QStringLiteral("content offered"));
     StartContentLanguage(english.App(), InterfaceLanguage(), &window);
   }
+  // The card library with the meanings of the open format's public document (an excerpt).
+  FileDialog::SetNextFileName(QStringLiteral(SIBYLON_FIXTURES) +
+                              QStringLiteral("/esoterica/mcelroy-excerpt.toml"));
+  window.OpenCardLibrary();
+  test::Click(*window.CardLibrary(), "ButtonImportMeanings");
+  window.CardLibrary()->ShowCard(21);
+  window.CardLibrary()->raise();
+  Shoot(QStringLiteral("card library, imported meanings"));
+  // Down to what the source says of the card besides its two texts.
+  if (auto* texts =
+          window.CardLibrary()->findChild<QTextBrowser*>(QStringLiteral("LibraryCardTexts"))) {
+    texts->scrollToAnchor(QStringLiteral("source"));
+    Shoot(QStringLiteral("card library, from the source"));
+    texts->verticalScrollBar()->setValue(texts->verticalScrollBar()->maximum());
+    Shoot(QStringLiteral("card library, advice"));
+  }
+  window.CardLibrary()->close();
+
   ShootNextModal(QStringLiteral("file dialog"));
   FileDialog::SaveFileName(&window, QStringLiteral("PDF"), FileDialog::InDocuments("x.pdf"),
                            QStringLiteral("PDF (*.pdf)"), QStringLiteral("pdf"));

@@ -6,9 +6,11 @@
 #include <map>
 
 #include "base/AppError.h"
+#include "base/AppFolder.h"
 #include "base/FileBytes.h"
 #include "base/FolderTree.h"
 #include "deck/CardCatalogue.h"
+#include "deckimport/DeckExport.h"
 #include "deckimport/DeckFolders.h"
 #include "ui/widgets/DeckPictures.h"
 #include "ui/widgets/JpegImage.h"
@@ -136,7 +138,10 @@ QString FinishDeck(const QList<CardResult>& results, const std::string& folder,
       WriteBytes(PicturePath(folder, "normal", card), blank, shown);
       WriteBytes(PicturePath(folder, "reversed", card), turned_blank, shown);
     }
-    WriteNewFile(folder + kDeckInfoFile, DeckInfoText(request.info), shown);
+    DeckInfo info = request.info;
+    info.source.clear();  // the user's, kept beside the settings (RecordDeckSource)
+    info.license_files = CopyLicenseFiles(request.source, request.mapping.license_files, folder);
+    WriteNewFile(folder + kDeckInfoFile, DeckInfoText(info), shown);
     const std::string names = CardNamesText(request.card_names);
     if (!names.empty()) WriteNewFile(folder + kCardNamesFile, names, shown);
     // The pictures reach the disk before the deck's name does (InstallDeck).
@@ -238,6 +243,15 @@ void DeckImportJob::FinishDone() {
     InstallDeck(folder_, request_.cards, request_.name, request_.replaced);
   } catch (const std::exception& failure) {
     return Fail(MessageText(failure));
+  }
+  try {
+    // cards/ and xfiles/ lie side by side in the AppFolder.
+    const std::string root = request_.cards.substr(0, request_.cards.size() - 1);
+    RecordDeckSource(
+        root.substr(0, root.rfind('/') + 1) + std::string(kXFilesFolder) + kDeckSourcesFile,
+        request_.name, request_.info.source);
+  } catch (const std::exception&) {
+    // Where the deck came from is only shown; the deck is in place all the same.
   }
   running_ = false;
   emit Progress(steps_, steps_);

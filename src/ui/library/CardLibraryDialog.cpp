@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QSet>
 #include <QShowEvent>
+#include <QStringList>
 #include <QTabWidget>
 #include <QTextBrowser>
 #include <QTextCharFormat>
@@ -24,6 +25,8 @@
 #include <algorithm>
 #include <ctime>
 #include <iterator>
+#include <string_view>
+#include <utility>
 
 #include "base/AppError.h"
 #include "base/FoldText.h"
@@ -585,7 +588,63 @@ void CardLibraryDialog::ShowTexts() {
               .arg(tr("Upright").toHtmlEscaped(), DescriptionText(card_, false));
   html += QStringLiteral("<h4>%1</h4>%2")
               .arg(tr("Reversed").toHtmlEscaped(), DescriptionText(card_, true));
+  html += SourcePassagesHtml();
   texts_->setHtml(html);
+}
+
+// What the source of imported meanings says of the card besides its two texts: its story, its
+// questions, its advice by area (in the registry's order), as plain text.
+QString CardLibraryDialog::SourcePassagesHtml() const {
+  const CardPassages passages = DescriptionSetPassages(descriptions_, card_);
+  const auto has = [&passages](std::string_view key) {
+    return std::any_of(passages.begin(), passages.end(),
+                       [key](const CardPassage& passage) { return passage.key == key; });
+  };
+  // The general text is one of the two texts unless the card has both of its own.
+  const bool text_shown =
+      (has("light") || has("x_upright")) && (has("shadow") || has("x_reversed"));
+  const std::pair<std::string_view, QString> captions[] = {
+      {"text", tr("Text")},
+      {"theme", tr("Theme")},
+      {"story", tr("Story")},
+      {"personality", tr("Personality")},
+      {"approach", tr("Approach")},
+      {"affirmation", tr("Affirmation")},
+      {"questions", tr("Questions")},
+      {"advice.relationships", tr("Relationships")},
+      {"advice.work", tr("Work")},
+      {"advice.spirituality", tr("Spirituality")},
+      {"advice.personal_growth", tr("Personal growth")},
+      {"advice.fortune_telling", tr("Fortune telling")},
+      {"advice.timing", tr("Timing")},
+  };
+  const auto paragraphs = [](const std::string& text) {
+    return Html(text).replace(QLatin1Char('\n'), QStringLiteral("<br />"));
+  };
+  QString body;
+  bool advice_started = false;
+  for (const auto& [key, caption] : captions) {
+    if (key == "text" && !text_shown) continue;
+    QStringList items;
+    for (const CardPassage& passage : passages) {
+      if (passage.key == key) items << paragraphs(passage.text);
+    }
+    if (items.isEmpty()) continue;
+    if (key.substr(0, 7) == "advice." && !advice_started) {
+      advice_started = true;
+      body += QStringLiteral("<p><b>%1</b></p>").arg(tr("Advice").toHtmlEscaped());
+    }
+    if (items.size() == 1) {
+      body += QStringLiteral("<p><i>%1</i> %2</p>").arg(caption.toHtmlEscaped(), items.first());
+    } else {
+      body += QStringLiteral("<p><i>%1</i></p><ul><li>%2</li></ul>")
+                  .arg(caption.toHtmlEscaped(), items.join(QStringLiteral("</li><li>")));
+    }
+  }
+  if (body.isEmpty()) return body;
+  return QStringLiteral("<h4><a name='source'></a>%1</h4>")
+             .arg(tr("From the source").toHtmlEscaped()) +
+         body;
 }
 
 void CardLibraryDialog::ShowHistory() {

@@ -114,6 +114,7 @@ class CardLibraryDialog : public QDialog {
   void Filter();
   void ShowPictures();
   void ShowTexts();
+  QString SourcePassagesHtml() const;
   // The counts and the days brought up to the journal where it changed since they were counted
   // (they name entries by their places): by the entries that changed, not over all of them.
   void CountJournal();

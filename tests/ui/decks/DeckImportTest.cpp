@@ -46,6 +46,8 @@
 
 #include <QBuffer>
 #include <csignal>
+#include <string>
+#include <vector>
 
 #include "archive/StoredZip.h"
 #include "base/AppError.h"
@@ -475,7 +477,10 @@ class DeckImportTest : public QObject {
     QFile info_file(deck + "deck-info.txt");
     QVERIFY(info_file.open(QIODevice::ReadOnly));
     const QByteArray text = info_file.readAll();
-    QVERIFY(text.contains("source=" + QDir::cleanPath(source.path()).toUtf8() + "\r\n"));
+    // Where the deck came from is the user's: kept beside the settings, not in the deck.
+    QVERIFY(text.contains("source=\r\n"));
+    QVERIFY(app.Read("xfiles/deck-sources.txt")
+                .contains("New Deck\t" + QDir::cleanPath(source.path()).toUtf8() + "\r\n"));
     if (layout == 1) {
       QVERIFY(text.startsWith("name=Test Garden\r\nauthor=A. Painter\r\nlicense=CC0\r\n"));
     } else {
@@ -901,6 +906,13 @@ class DeckImportTest : public QObject {
     };
     import_from(source.path(), "Kings", true);
     QVERIFY(app_->Read("cards/Kings/deck-info.txt").contains("numbering=justice-eight\r\n"));
+    // The deck's licensing, as the import of a licensed deck keeps it, travels with it.
+    const QByteArray licensing =
+        "identifier=org.example/deck/kings\r\ncopyright=© 2020 A. Painter\r\n"
+        "attribution=Kings by A. Painter, CC BY-SA 4.0\r\n"
+        "license_file=LICENSE\r\n";
+    app_->Write("cards/Kings/deck-info.txt", app_->Read("cards/Kings/deck-info.txt") + licensing);
+    app_->Write("cards/Kings/license/LICENSE", "Kings by A. Painter, CC BY-SA 4.0.\n");
 
     QTemporaryDir target;
     const QString file = target.path() + "/kings";
@@ -936,7 +948,17 @@ class DeckImportTest : public QObject {
     QCOMPARE(new_info->author, old_info->author);
     QCOMPARE(new_info->license, old_info->license);
     QCOMPARE(new_info->numbering, old_info->numbering);
-    QCOMPARE(QString::fromStdString(new_info->source), file + ".tarotdeck");
+    QCOMPARE(QString::fromStdString(new_info->identifier),
+             QStringLiteral("org.example/deck/kings"));
+    QCOMPARE(new_info->copyright, old_info->copyright);
+    QCOMPARE(new_info->attribution, old_info->attribution);
+    QVERIFY(new_info->license_files == std::vector<std::string>{"LICENSE"});
+    QCOMPARE(app_->Read("cards/Kings Again/license/LICENSE"),
+             QByteArray("Kings by A. Painter, CC BY-SA 4.0.\n"));
+    QVERIFY(new_info->source.empty());  // kept beside the settings
+    QCOMPARE(QString::fromStdString(
+                 DeckSourceOf(ToBytes(app_->Path("xfiles/deck-sources.txt")), "Kings Again")),
+             file + ".tarotdeck");
     // The program's titles travelled as the deck's names.
     QVERIFY(app_->Read("cards/Kings Again/card-names.txt").contains("[en]\r\n"));
     QCOMPARE(Entries(app_->Path("xfiles")).filter(".sibylon-tmp-"), QStringList());

@@ -296,6 +296,29 @@ class CardLibraryTest : public QObject {
              qPrintable(errors.first()));
   }
 
+  // The format's public document: its two texts differ, the rest of what it says of the card is
+  // on the card's page, and the export gives back its own keys.
+  void ThePublicMeaningsDocumentIsReadWhole() {
+    FileDialog::SetNextFileName(QStringLiteral(SIBYLON_FIXTURES) +
+                                QStringLiteral("/esoterica/mcelroy-excerpt.toml"));
+    Click(*library_, "ButtonImportMeanings");
+    library_->ShowCard(21);
+    const QString texts = Find<QTextBrowser>(*library_, "LibraryCardTexts")->toPlainText();
+    for (const char* expected :
+         {"Freeing yourself from limitation.", "Being gullible and naive.", "From the source",
+          "Story The Main Character as the story begins", "How willing am I to be vulnerable",
+          "Advice", "Timing Unexpectedly, if at all."}) {
+      QVERIFY2(texts.contains(QString::fromUtf8(expected)), expected);
+    }
+    QVERIFY2(!texts.contains(QStringLiteral("mythical")), qPrintable(texts));
+    FileDialog::SetNextFileName(app_->Path("guide.toml"));
+    Click(*library_, "ButtonExportMeanings");
+    const QByteArray out = app_->Read("guide.toml");
+    QVERIFY2(out.contains("\nlight = \"Freeing yourself") && out.contains("\nstory = ") &&
+                 out.contains("\nadvice.work = ") && !out.contains("x_upright"),
+             out.constData());
+  }
+
   void EditOpensTheDescriptionsEditorAtTheCard() {
     library_->ShowCard(7);
     Click(*library_, "ButtonEditDescription");
