@@ -1164,6 +1164,106 @@ Sollen sie neben Ihren eigenen hinzugefügt werden? Nichts von Ihnen wird ersetz
         <source>A sync tool kept two versions of this reading. Lines that only one of them holds are highlighted. Keep one of them, or merge both: the reading keeps the notes, extra cards, tags and photos of each. What is not kept goes to the trash.</source>
         <translation>Ein Synchronisationsprogramm hat zwei Fassungen dieser Legung behalten. Zeilen, die nur eine von beiden enthält, sind hervorgehoben. Behalten Sie eine oder führen Sie beide zusammen: Die Legung behält die Notizen, Zusatzkarten, Schlagwörter und Fotos beider. Was nicht behalten wird, kommt in den Papierkorb.</translation>
     </message>
+    <message>
+        <source> (reversed)</source>
+        <translation> (umgekehrt)</translation>
+    </message>
+    <message>
+        <source> (blank)</source>
+        <translation> (leer)</translation>
+    </message>
+    <message>
+        <source>%1, extra: %2</source>
+        <translation>%1, Zusatzkarte: %2</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Offen</translation>
+    </message>
+    <message>
+        <source>Came true</source>
+        <translation>Eingetroffen</translation>
+    </message>
+    <message>
+        <source>Partly</source>
+        <translation>Teilweise</translation>
+    </message>
+    <message>
+        <source>Did not</source>
+        <translation>Nicht eingetroffen</translation>
+    </message>
+    <message>
+        <source>Not rated</source>
+        <translation>Nicht bewertet</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>Person</source>
+        <translation>Person</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Frage</translation>
+    </message>
+    <message>
+        <source>Cards</source>
+        <translation>Karten</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notizen</translation>
+    </message>
+    <message>
+        <source>Outcome</source>
+        <translation>Ausgang</translation>
+    </message>
+    <message>
+        <source>How it landed</source>
+        <translation>Wie es traf</translation>
+    </message>
+    <message>
+        <source>Mood</source>
+        <translation>Stimmung</translation>
+    </message>
+    <message>
+        <source>Favourite</source>
+        <translation>Favorit</translation>
+    </message>
+    <message>
+        <source>Tags</source>
+        <translation>Schlagwörter</translation>
+    </message>
+    <message>
+        <source>Photos</source>
+        <translation>Fotos</translation>
+    </message>
+    <message>
+        <source>Fields of the two versions</source>
+        <translation>Felder der beiden Fassungen</translation>
+    </message>
+    <message>
+        <source>Differs</source>
+        <translation>Unterschiedlich</translation>
+    </message>
+    <message>
+        <source>%1 (differs)</source>
+        <translation>%1 (unterschiedlich)</translation>
+    </message>
+    <message>
+        <source>A sync tool kept two versions of this reading; the fields that differ are highlighted. Keep one of them, or merge both: the reading keeps the notes, extra cards, tags and photos of each, and where the two hold different outcomes, ratings, moods or corrections, this version&apos;s stays and a note records the other&apos;s. What is not kept goes to the trash.</source>
+        <translation>Ein Synchronisationsprogramm hat zwei Fassungen dieser Legung behalten; die Felder, die sich unterscheiden, sind hervorgehoben. Behalten Sie eine oder führen Sie beide zusammen: Die Legung behält die Notizen, Zusatzkarten, Schlagwörter und Fotos beider, und wo beide verschiedene Ausgänge, Bewertungen, Stimmungen oder Korrekturen enthalten, bleibt die Angabe dieser Fassung, und eine Notiz hält die der anderen fest. Was nicht behalten wird, kommt in den Papierkorb.</translation>
+    </message>
+    <message>
+        <source>Show Raw Text</source>
+        <translation>Rohtext zeigen</translation>
+    </message>
 </context>
 <context>
     <name>sibylon::ConflictMarks</name>
@@ -1631,6 +1731,22 @@ Durch das importierte Deck ersetzen?</translation>
     <message>
         <source>Readings</source>
         <translation>Legungen</translation>
+    </message>
+    <message>
+        <source>Year:</source>
+        <translation>Jahr:</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Jahr</translation>
+    </message>
+    <message>
+        <source>All years</source>
+        <translation>Alle Jahre</translation>
+    </message>
+    <message>
+        <source>Readings per month in %1</source>
+        <translation>Legungen pro Monat in %1</translation>
     </message>
 </context>
 <context>

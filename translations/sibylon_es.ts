@@ -1164,6 +1164,106 @@ Add them beside yours? Nothing of yours is replaced or removed. The default card
         <source>A sync tool kept two versions of this reading. Lines that only one of them holds are highlighted. Keep one of them, or merge both: the reading keeps the notes, extra cards, tags and photos of each. What is not kept goes to the trash.</source>
         <translation>Una herramienta de sincronización guardó dos versiones de esta tirada. Las líneas que solo tiene una de ellas están resaltadas. Conserve una o combine ambas: la tirada conserva las notas, cartas adicionales, etiquetas y fotos de cada una. Lo que no se conserva va a la papelera.</translation>
     </message>
+    <message>
+        <source> (reversed)</source>
+        <translation> (invertida)</translation>
+    </message>
+    <message>
+        <source> (blank)</source>
+        <translation> (en blanco)</translation>
+    </message>
+    <message>
+        <source>%1, extra: %2</source>
+        <translation>%1, adicional: %2</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Pendiente</translation>
+    </message>
+    <message>
+        <source>Came true</source>
+        <translation>Se cumplió</translation>
+    </message>
+    <message>
+        <source>Partly</source>
+        <translation>En parte</translation>
+    </message>
+    <message>
+        <source>Did not</source>
+        <translation>No se cumplió</translation>
+    </message>
+    <message>
+        <source>Not rated</source>
+        <translation>Sin valorar</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Person</source>
+        <translation>Persona</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Pregunta</translation>
+    </message>
+    <message>
+        <source>Cards</source>
+        <translation>Cartas</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notas</translation>
+    </message>
+    <message>
+        <source>Outcome</source>
+        <translation>Desenlace</translation>
+    </message>
+    <message>
+        <source>How it landed</source>
+        <translation>Cuánto acertó</translation>
+    </message>
+    <message>
+        <source>Mood</source>
+        <translation>Ánimo</translation>
+    </message>
+    <message>
+        <source>Favourite</source>
+        <translation>Favorita</translation>
+    </message>
+    <message>
+        <source>Tags</source>
+        <translation>Etiquetas</translation>
+    </message>
+    <message>
+        <source>Photos</source>
+        <translation>Fotos</translation>
+    </message>
+    <message>
+        <source>Fields of the two versions</source>
+        <translation>Campos de las dos versiones</translation>
+    </message>
+    <message>
+        <source>Differs</source>
+        <translation>Difiere</translation>
+    </message>
+    <message>
+        <source>%1 (differs)</source>
+        <translation>%1 (difiere)</translation>
+    </message>
+    <message>
+        <source>A sync tool kept two versions of this reading; the fields that differ are highlighted. Keep one of them, or merge both: the reading keeps the notes, extra cards, tags and photos of each, and where the two hold different outcomes, ratings, moods or corrections, this version&apos;s stays and a note records the other&apos;s. What is not kept goes to the trash.</source>
+        <translation>Una herramienta de sincronización guardó dos versiones de esta tirada; los campos que difieren están resaltados. Conserve una o combine ambas: la tirada conserva las notas, cartas adicionales, etiquetas y fotos de cada una y, donde las dos tienen desenlaces, valoraciones, ánimos o correcciones distintos, se queda el de esta versión y una nota recoge el de la otra. Lo que no se conserva va a la papelera.</translation>
+    </message>
+    <message>
+        <source>Show Raw Text</source>
+        <translation>Mostrar el texto sin procesar</translation>
+    </message>
 </context>
 <context>
     <name>sibylon::ConflictMarks</name>
@@ -1631,6 +1731,22 @@ Replace it with the imported deck?</source>
     <message>
         <source>Readings</source>
         <translation>Tiradas</translation>
+    </message>
+    <message>
+        <source>Year:</source>
+        <translation>Año:</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Año</translation>
+    </message>
+    <message>
+        <source>All years</source>
+        <translation>Todos los años</translation>
+    </message>
+    <message>
+        <source>Readings per month in %1</source>
+        <translation>Tiradas por mes en %1</translation>
     </message>
 </context>
 <context>

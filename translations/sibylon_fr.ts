@@ -1164,6 +1164,106 @@ Les ajouter à côté des vôtres ? Rien de ce qui vous appartient n’est rempl
         <source>A sync tool kept two versions of this reading. Lines that only one of them holds are highlighted. Keep one of them, or merge both: the reading keeps the notes, extra cards, tags and photos of each. What is not kept goes to the trash.</source>
         <translation>Un outil de synchronisation a gardé deux versions de ce tirage. Les lignes qu’une seule d’entre elles contient sont surlignées. Gardez-en une, ou fusionnez les deux : le tirage garde les notes, cartes supplémentaires, étiquettes et photos de chacune. Ce qui n’est pas gardé va à la corbeille.</translation>
     </message>
+    <message>
+        <source> (reversed)</source>
+        <translation> (renversée)</translation>
+    </message>
+    <message>
+        <source> (blank)</source>
+        <translation> (vierge)</translation>
+    </message>
+    <message>
+        <source>%1, extra: %2</source>
+        <translation>%1, en plus : %2</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>En suspens</translation>
+    </message>
+    <message>
+        <source>Came true</source>
+        <translation>Réalisé</translation>
+    </message>
+    <message>
+        <source>Partly</source>
+        <translation>En partie</translation>
+    </message>
+    <message>
+        <source>Did not</source>
+        <translation>Non réalisé</translation>
+    </message>
+    <message>
+        <source>Not rated</source>
+        <translation>Non noté</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>Person</source>
+        <translation>Personne</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Question</translation>
+    </message>
+    <message>
+        <source>Cards</source>
+        <translation>Cartes</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <source>Outcome</source>
+        <translation>Issue</translation>
+    </message>
+    <message>
+        <source>How it landed</source>
+        <translation>Justesse</translation>
+    </message>
+    <message>
+        <source>Mood</source>
+        <translation>Humeur</translation>
+    </message>
+    <message>
+        <source>Favourite</source>
+        <translation>Favori</translation>
+    </message>
+    <message>
+        <source>Tags</source>
+        <translation>Étiquettes</translation>
+    </message>
+    <message>
+        <source>Photos</source>
+        <translation>Photos</translation>
+    </message>
+    <message>
+        <source>Fields of the two versions</source>
+        <translation>Champs des deux versions</translation>
+    </message>
+    <message>
+        <source>Differs</source>
+        <translation>Diffère</translation>
+    </message>
+    <message>
+        <source>%1 (differs)</source>
+        <translation>%1 (diffère)</translation>
+    </message>
+    <message>
+        <source>A sync tool kept two versions of this reading; the fields that differ are highlighted. Keep one of them, or merge both: the reading keeps the notes, extra cards, tags and photos of each, and where the two hold different outcomes, ratings, moods or corrections, this version&apos;s stays and a note records the other&apos;s. What is not kept goes to the trash.</source>
+        <translation>Un outil de synchronisation a gardé deux versions de ce tirage ; les champs qui diffèrent sont surlignés. Gardez-en une, ou fusionnez les deux : le tirage garde les notes, cartes supplémentaires, étiquettes et photos de chacune, et là où les deux ont une issue, une note, une humeur ou une correction différentes, celle de cette version reste et une note consigne celle de l’autre. Ce qui n’est pas gardé va à la corbeille.</translation>
+    </message>
+    <message>
+        <source>Show Raw Text</source>
+        <translation>Afficher le texte brut</translation>
+    </message>
 </context>
 <context>
     <name>sibylon::ConflictMarks</name>
@@ -1631,6 +1731,22 @@ Le remplacer par le jeu importé ?</translation>
     <message>
         <source>Readings</source>
         <translation>Tirages</translation>
+    </message>
+    <message>
+        <source>Year:</source>
+        <translation>Année :</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Année</translation>
+    </message>
+    <message>
+        <source>All years</source>
+        <translation>Toutes les années</translation>
+    </message>
+    <message>
+        <source>Readings per month in %1</source>
+        <translation>Tirages par mois en %1</translation>
     </message>
 </context>
 <context>

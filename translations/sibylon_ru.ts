@@ -1164,6 +1164,106 @@ Add them beside yours? Nothing of yours is replaced or removed. The default card
         <source>A sync tool kept two versions of this reading. Lines that only one of them holds are highlighted. Keep one of them, or merge both: the reading keeps the notes, extra cards, tags and photos of each. What is not kept goes to the trash.</source>
         <translation>Программа синхронизации сохранила две версии этого расклада. Строки, которые есть только в одной из них, выделены. Оставьте одну из версий или объедините обе: расклад сохранит заметки, дополнительные карты, метки и фото каждой. То, что не сохранено, отправится в корзину.</translation>
     </message>
+    <message>
+        <source> (reversed)</source>
+        <translation> (перевёрнута)</translation>
+    </message>
+    <message>
+        <source> (blank)</source>
+        <translation> (пустая)</translation>
+    </message>
+    <message>
+        <source>%1, extra: %2</source>
+        <translation>%1, дополнительная: %2</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Открыт</translation>
+    </message>
+    <message>
+        <source>Came true</source>
+        <translation>Сбылся</translation>
+    </message>
+    <message>
+        <source>Partly</source>
+        <translation>Отчасти</translation>
+    </message>
+    <message>
+        <source>Did not</source>
+        <translation>Не сбылся</translation>
+    </message>
+    <message>
+        <source>Not rated</source>
+        <translation>Без оценки</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Да</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Нет</translation>
+    </message>
+    <message>
+        <source>Person</source>
+        <translation>Человек</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Вопрос</translation>
+    </message>
+    <message>
+        <source>Cards</source>
+        <translation>Карты</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Заметки</translation>
+    </message>
+    <message>
+        <source>Outcome</source>
+        <translation>Исход</translation>
+    </message>
+    <message>
+        <source>How it landed</source>
+        <translation>Насколько совпало</translation>
+    </message>
+    <message>
+        <source>Mood</source>
+        <translation>Настроение</translation>
+    </message>
+    <message>
+        <source>Favourite</source>
+        <translation>В избранном</translation>
+    </message>
+    <message>
+        <source>Tags</source>
+        <translation>Метки</translation>
+    </message>
+    <message>
+        <source>Photos</source>
+        <translation>Фотографии</translation>
+    </message>
+    <message>
+        <source>Fields of the two versions</source>
+        <translation>Поля двух версий</translation>
+    </message>
+    <message>
+        <source>Differs</source>
+        <translation>Отличается</translation>
+    </message>
+    <message>
+        <source>%1 (differs)</source>
+        <translation>%1 (отличается)</translation>
+    </message>
+    <message>
+        <source>A sync tool kept two versions of this reading; the fields that differ are highlighted. Keep one of them, or merge both: the reading keeps the notes, extra cards, tags and photos of each, and where the two hold different outcomes, ratings, moods or corrections, this version&apos;s stays and a note records the other&apos;s. What is not kept goes to the trash.</source>
+        <translation>Программа синхронизации сохранила две версии этого расклада; поля, которые различаются, выделены. Оставьте одну из версий или объедините обе: расклад сохранит заметки, дополнительные карты, метки и фото каждой, а где у версий разные исходы, оценки, настроения или исправления, останется значение этой версии, а заметка сохранит значение другой. То, что не сохранено, отправится в корзину.</translation>
+    </message>
+    <message>
+        <source>Show Raw Text</source>
+        <translation>Показать исходный текст</translation>
+    </message>
 </context>
 <context>
     <name>sibylon::ConflictMarks</name>
@@ -1631,6 +1731,22 @@ Replace it with the imported deck?</source>
     <message>
         <source>Readings</source>
         <translation>Расклады</translation>
+    </message>
+    <message>
+        <source>Year:</source>
+        <translation>Год:</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Год</translation>
+    </message>
+    <message>
+        <source>All years</source>
+        <translation>Все годы</translation>
+    </message>
+    <message>
+        <source>Readings per month in %1</source>
+        <translation>Раскладов в месяц за %1 год</translation>
     </message>
 </context>
 <context>

@@ -4,17 +4,23 @@
 #include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
+#include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
+#include <QComboBox>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QHorizontalBarSeries>
-#include <QScrollBar>
+#include <QLabel>
+#include <QLocale>
 #include <QVBoxLayout>
 #include <QValueAxis>
 #include <algorithm>
+#include <cmath>
+#include <map>
 
+#include "ui/widgets/LanguageInUse.h"
 #include "ui/widgets/TextCodec.h"
 
 namespace sibylon {
@@ -41,9 +47,10 @@ bool LongList(const QStringList& categories) { return categories.size() > 5; }
 
 // A bar chart of one or two sets over `categories`; `across` lays the bars across, so that long
 // category names stand beside them.
+// `along`, where given, stands for the categories' axis (its range and labels are the caller's).
 QChart* BarChart(const QString& title, const QStringList& categories,
                  const std::vector<std::pair<QString, QList<qreal>>>& sets, bool across = false,
-                 bool labels = true) {
+                 bool labels = true, QAbstractAxis* along = nullptr) {
   auto* chart = new QChart;
   // First: a theme sets the colours and the fonts that the lines below do not.
   chart->setTheme(ThemeOfPalette());
@@ -64,12 +71,14 @@ QChart* BarChart(const QString& title, const QStringList& categories,
     for (const qreal value : values) highest = std::max(highest, value);
   }
   chart->addSeries(series);
-  auto* names = new QBarCategoryAxis;
-  names->append(categories);
+  QAbstractAxis* names = along;
+  if (names == nullptr) {
+    auto* bar_names = new QBarCategoryAxis;
+    bar_names->append(categories);
+    names = bar_names;
+  }
   names->setLabelsFont(small);
   names->setLabelsVisible(labels);
-  // The months stand upright under their bars: every one named, however many.
-  if (!across) names->setLabelsAngle(-90);
   auto* values = new QValueAxis;
   // Ticks at whole numbers: a bar of 7 ends at the line marked 7.
   const WholeNumberAxis axis = AxisForWholeNumbers(highest);
@@ -117,21 +126,26 @@ void JournalCharts::MakeCharts() {
   months_ = NewChartView("JournalMonthsChart", tr("Readings per month"), this);
   row->addWidget(top_cards_, 3);
   row->addWidget(groups_, 2);
-  // Every month shown is named under its bar: where there are more months than the chart's width
-  // names, a bar below it moves along them, the title and the counts staying in place.
+  // Below the months: all years, or the twelve months of one.
   auto* months_column = new QVBoxLayout;
   months_column->setContentsMargins(0, 0, 0, 0);
   months_column->setSpacing(0);
   months_column->addWidget(months_, 1);
-  months_bar_ = new QScrollBar(Qt::Horizontal, this);
-  months_bar_->setObjectName(QStringLiteral("JournalMonthsScroll"));
-  months_bar_->setAccessibleName(tr("Readings per month"));
-  months_bar_->setFocusPolicy(Qt::NoFocus);  // the table below names every month too
-  months_bar_->hide();
-  months_column->addWidget(months_bar_);
+  auto* year_row = new QHBoxLayout;
+  year_row->setContentsMargins(4, 2, 4, 0);
+  auto* year_label = new QLabel(tr("Year:"), this);
+  year_label->setObjectName(QStringLiteral("JournalMonthsYearLabel"));
+  months_year_ = new QComboBox(this);
+  months_year_->setObjectName(QStringLiteral("JournalMonthsYear"));
+  months_year_->setAccessibleName(tr("Year"));
+  months_year_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+  year_label->setBuddy(months_year_);
+  year_row->addWidget(year_label);
+  year_row->addWidget(months_year_);
+  year_row->addStretch(1);
+  months_column->addLayout(year_row);
   row->addLayout(months_column, 2);
-  connect(months_bar_, &QScrollBar::valueChanged, this, &JournalCharts::ShowMonthsFrom);
-  connect(months_bar_, &QScrollBar::actionTriggered, this, [this] { months_at_latest_ = false; });
+  connect(months_year_, &QComboBox::activated, this, [this] { ShowMonths(); });
 }
 
 void JournalCharts::ShowTopCards() {
@@ -189,52 +203,170 @@ void JournalCharts::Show(const JournalStatistics& statistics,
   }
   Replace(groups_, BarChart(tr("Major cards and suits"), groups,
                             {{tr("Fell"), counted}, {tr("By chance"), expected}}, true));
-  months_at_latest_ = true;  // the latest months in sight
   ShowMonths();
 }
 
-void JournalCharts::ShowMonths() {
-  months_in_chart_.clear();
-  QList<qreal> readings;
-  for (const auto& [month, count] : statistics_.readings_per_month) {
-    months_in_chart_ << ToQString(month);
-    readings << count;
+namespace {
+
+// The bars of the months chart: each month's year and month (1-12) and its readings.
+struct MonthBar {
+  int year = 0;
+  int month = 0;
+  int readings = 0;
+};
+
+// A label made unique among an axis's labels (an axis names each category once) by zero-width
+// spaces, which draw nothing.
+QString Unique(const QString& label, int index) {
+  return label + QString(index, QChar(0x200B));
+}
+
+// The axis's categories, bar i standing at i: each label centred on the bars from `first` to
+// `last` of its category.
+struct Category {
+  QString label;
+  int first = 0;
+  int last = 0;
+};
+
+void SetCategories(QCategoryAxis* axis, const std::vector<Category>& categories, int bars) {
+  for (const QString& label : axis->categoriesLabels()) axis->remove(label);
+  axis->setStartValue(-0.5);
+  int index = 0;
+  for (const Category& category : categories) {
+    axis->append(Unique(category.label, index++), category.last + 0.5);
   }
-  QChart* chart = BarChart(tr("Readings per month"), months_in_chart_, {{tr("Readings"), readings}},
-                           false, true);
-  const QList<QAbstractAxis*> names = chart->axes(Qt::Horizontal);
-  month_names_ = names.isEmpty() ? nullptr : qobject_cast<QBarCategoryAxis*>(names.first());
-  months_that_fit_ = 0;
-  // Room for a month's name turned upright.
-  const int month_width = NameLine(*chart, Qt::Horizontal) + 12;
-  connect(chart, &QChart::plotAreaChanged, this, [this, month_width](const QRectF& plot) {
-    // Not while the chart lays itself out.
+  axis->setRange(-0.5, std::max(bars, 1) - 0.5);
+}
+
+}  // namespace
+
+void JournalCharts::ShowMonths() {
+  // The months as the statistics name them ("yyyy-mm"), every one from the first to the last.
+  std::vector<MonthBar> all;
+  for (const auto& [month, count] : statistics_.readings_per_month) {
+    const QString name = ToQString(month);
+    bool year_ok = false, month_ok = false;
+    const int year = name.section(QLatin1Char('-'), 0, 0).toInt(&year_ok);
+    const int number = name.section(QLatin1Char('-'), 1, 1).toInt(&month_ok);
+    if (year_ok && month_ok && number >= 1 && number <= 12) all.push_back({year, number, count});
+  }
+  // The years to choose from: all, and each year of the journal, the latest first.
+  std::vector<int> years;
+  for (const MonthBar& bar : all) {
+    if (years.empty() || years.back() != bar.year) years.push_back(bar.year);
+  }
+  std::sort(years.begin(), years.end(), std::greater<>());
+  years.erase(std::unique(years.begin(), years.end()), years.end());
+  const int chosen_before = months_year_->currentData().toInt();
+  {
+    const QSignalBlocker quiet(months_year_);
+    months_year_->clear();
+    months_year_->addItem(tr("All years"), 0);
+    for (const int year : years) months_year_->addItem(QString::number(year), year);
+    const int at = months_year_->findData(chosen_before);
+    months_year_->setCurrentIndex(std::max(0, at));
+  }
+  // A journal of one year has nothing to choose.
+  months_year_->setEnabled(years.size() > 1);
+  const int chosen = months_year_->currentData().toInt();
+  std::vector<MonthBar> bars;
+  if (chosen != 0) {
+    for (int month = 1; month <= 12; ++month) bars.push_back({chosen, month, 0});
+    for (const MonthBar& bar : all) {
+      if (bar.year == chosen) bars[static_cast<std::size_t>(bar.month - 1)].readings = bar.readings;
+    }
+  } else {
+    bars = all;
+  }
+  QList<qreal> readings;
+  for (const MonthBar& bar : bars) readings << bar.readings;
+  auto* axis = new QCategoryAxis;
+  axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionCenter);
+  const int shown_year = chosen != 0 ? chosen : years.size() == 1 ? years.front() : 0;
+  const QString title = shown_year != 0 ? tr("Readings per month in %1").arg(shown_year)
+                                        : tr("Readings per month");
+  QChart* chart = BarChart(title, {}, {{tr("Readings"), readings}}, false, true, axis);
+  months_fitted_to_ = -1;
+  // The labels that the plot's width holds: made again when it changes, once the chart has laid
+  // itself out.
+  connect(chart, &QChart::plotAreaChanged, this, [this, chart, bars](const QRectF& plot) {
     QMetaObject::invokeMethod(
-        this, [this, months_wide = plot.width() / month_width] { FitMonths(months_wide); },
+        chart,
+        [this, chart, bars, width = plot.width()] {
+          if (static_cast<int>(width) == months_fitted_to_ || months_->chart() != chart) return;
+          months_fitted_to_ = static_cast<int>(width);
+          const QList<QAbstractAxis*> axes = chart->axes(Qt::Horizontal);
+          auto* along = axes.isEmpty() ? nullptr : qobject_cast<QCategoryAxis*>(axes.first());
+          if (along == nullptr || bars.empty()) return;
+          const QFontMetrics metrics(along->labelsFont());
+          const QLocale locale(InterfaceLanguage());
+          const int count = static_cast<int>(bars.size());
+          const qreal per_bar = width / count;
+          const auto fits = [&](const QString& text, qreal room) {
+            return metrics.horizontalAdvance(text) + 6 <= room;
+          };
+          const auto month_name = [&](int month, QLocale::FormatType format) {
+            return locale.standaloneMonthName(month, format);
+          };
+          std::vector<Category> categories;
+          // One year's months (the year chosen, or a journal of one year) are named by month
+          // alone: the title names their year.
+          const bool one_year = bars.front().year == bars.back().year;
+          // Room for every month's name: January (and the first month) by its year.
+          bool month_names_fit = true;
+          for (int month = 1; month <= 12 && month_names_fit; ++month) {
+            month_names_fit = fits(month_name(month, QLocale::ShortFormat), per_bar);
+          }
+          if (!one_year) month_names_fit = month_names_fit && fits(QStringLiteral("0000"), per_bar);
+          if (month_names_fit || one_year) {
+            const bool narrow = !month_names_fit;
+            for (int at = 0; at < count; ++at) {
+              const MonthBar& bar = bars[static_cast<std::size_t>(at)];
+              const bool year_begins = !one_year && (at == 0 || bar.month == 1);
+              categories.push_back(
+                  {year_begins ? QString::number(bar.year)
+                               : month_name(bar.month, narrow ? QLocale::NarrowFormat
+                                                              : QLocale::ShortFormat),
+                   at, at});
+            }
+            along->setGridLineVisible(false);
+          } else {
+            // The years, each under its months; where a year is too narrow for its number, every
+            // second (fifth, tenth ...) year is named, the others left blank.
+            for (int at = 0; at < count; ++at) {
+              const int year = bars[static_cast<std::size_t>(at)].year;
+              if (categories.empty() || categories.back().label != QString::number(year)) {
+                categories.push_back({QString::number(year), at, at});
+              } else {
+                categories.back().last = at;
+              }
+            }
+            qreal narrowest = width;
+            for (const Category& category : categories) {
+              if (category.first == 0 || category.last == count - 1) continue;  // parts of years
+              narrowest = std::min(narrowest, (category.last - category.first + 1) * per_bar);
+            }
+            int every = 1;
+            for (const int step : {1, 2, 5, 10, 20, 50, 100}) {
+              every = step;
+              if (fits(QStringLiteral("0000"), narrowest * step)) break;
+            }
+            for (Category& category : categories) {
+              const int year = category.label.toInt();
+              const qreal room = (category.last - category.first + 1) * per_bar;
+              // A part of a year at either end is named where its number fits there.
+              const bool part = category.first == 0 || category.last == count - 1;
+              if (part ? !fits(category.label, room) : year % every != 0) category.label.clear();
+            }
+            along->setGridLineVisible(true);
+          }
+          SetCategories(along, categories, count);
+        },
         Qt::QueuedConnection);
   });
+  SetCategories(axis, {}, static_cast<int>(bars.size()));
   Replace(months_, chart);
-}
-
-void JournalCharts::FitMonths(qreal months_wide) {
-  const int fit = std::max(1, static_cast<int>(months_wide));
-  if (fit == months_that_fit_ || month_names_ == nullptr) return;
-  months_that_fit_ = fit;
-  const int hidden = std::max(0, static_cast<int>(months_in_chart_.size()) - fit);
-  const QSignalBlocker quiet(months_bar_);
-  months_bar_->setRange(0, hidden);
-  months_bar_->setPageStep(fit);
-  if (months_at_latest_) months_bar_->setValue(hidden);
-  months_bar_->setVisible(hidden > 0);
-  ShowMonthsFrom(months_bar_->value());
-}
-
-void JournalCharts::ShowMonthsFrom(int first) {
-  if (month_names_ == nullptr || months_in_chart_.isEmpty()) return;
-  const int count = static_cast<int>(months_in_chart_.size());
-  first = std::clamp(first, 0, count - 1);
-  const int last = std::min(count, first + std::max(1, months_that_fit_)) - 1;
-  month_names_->setRange(months_in_chart_[first], months_in_chart_[last]);
 }
 
 }  // namespace sibylon
