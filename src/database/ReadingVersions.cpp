@@ -43,8 +43,9 @@ void MergeItem(Lines& merged, const Lines& copy, const std::string& id, SectionN
 }
 
 // The time a note of the merge is written with: the latest note of either version, else the
-// reading's own time. Taken from the two versions, never from the clock, so that the same two
-// versions merge to the same bytes wherever and whenever they are merged.
+// reading's own time (none where its date cannot be read). Taken from the two versions, never
+// from the clock, so that the same two versions merge to the same bytes wherever and whenever
+// they are merged.
 std::string MergeNoteTime(const Lines& file, const ReadingAdditions& ours,
                           const ReadingAdditions& theirs) {
   std::string latest;

@@ -147,7 +147,8 @@ class WindowTest : public QObject {
     auto* page = window_->findChild<NewSpreadPage*>();
     auto* list = Find<QListWidget>(*window_, "ListBox3");
     std::vector<std::string> before, many;
-    for (int row = 0; row < list->count(); ++row) before.push_back(list->item(row)->text().toStdString());
+    for (int row = 0; row < list->count(); ++row)
+      before.push_back(list->item(row)->text().toStdString());
     const int selected = page->SelectedRow();
     for (int spread = 1; spread <= 14; ++spread) many.push_back("Spread " + std::to_string(spread));
     page->SetSpreads(many);
@@ -157,8 +158,9 @@ class WindowTest : public QObject {
     QTRY_VERIFY(list->height() > 150);
     QVERIFY(list->height() <= 150 + 150);
     const QRect last = list->visualItemRect(list->item(13));
-    QVERIFY2(last.bottom() < list->viewport()->height(),
-             qPrintable(QStringLiteral("%1 in %2").arg(last.bottom()).arg(list->viewport()->height())));
+    QVERIFY2(
+        last.bottom() < list->viewport()->height(),
+        qPrintable(QStringLiteral("%1 in %2").arg(last.bottom()).arg(list->viewport()->height())));
     QVERIFY(Find<QWidget>(*window_, "CppWebBrowser2")->height() > 300);  // the preview grows too
     window_->resize(window_->DesignSize());
     QTRY_COMPARE(list->height(), 150);

@@ -22,7 +22,7 @@ Lines Reading(const Lines& added) {
                  "Anna",
                  "[/PERSON]",
                  "[DATETIME]",
-                 "12.12.2026 10:00:00",
+                 "2026-12-12, 10-00",
                  "[/DATETIME]",
                  "[CARDS]",
                  "1",
@@ -188,7 +188,9 @@ TEST(ReadingVersionsTest, AValueEachSideSetKeepsTheFilesAndNotesTheCopys) {
     Strings notes;  // sorted
   };
   const std::vector<Case> cases = {
-      {"outcomes", {"[OUTCOME]", "came true", "[/OUTCOME]"}, {"[OUTCOME]", "did not", "[/OUTCOME]"},
+      {"outcomes",
+       {"[OUTCOME]", "came true", "[/OUTCOME]"},
+       {"[OUTCOME]", "did not", "[/OUTCOME]"},
        {"Outcome on the other machine: did not"}},
       {"ratings and moods",
        Join({{"[RATING]", "5", "[/RATING]"}, {"[MOOD]", "calm", "[/MOOD]"}}),
@@ -200,8 +202,10 @@ TEST(ReadingVersionsTest, AValueEachSideSetKeepsTheFilesAndNotesTheCopys) {
        Join({{"[CORRECTION OF=\"PERSON\"]", "Anna M.", "[/CORRECTION OF=\"PERSON\"]"},
              {"[CORRECTION OF=\"QUESTION\"]", "Go?", "Or wait?", "[/CORRECTION OF=\"QUESTION\"]"}}),
        {"Person on the other machine: Anna M.", "Question on the other machine:\nGo?\nOr wait?"}},
-      {"the same outcome on both sides", {"[OUTCOME]", "partly", "[/OUTCOME]"},
-       {"[OUTCOME]", "partly", "[/OUTCOME]"}, {}},
+      {"the same outcome on both sides",
+       {"[OUTCOME]", "partly", "[/OUTCOME]"},
+       {"[OUTCOME]", "partly", "[/OUTCOME]"},
+       {}},
       {"an outcome on the file's side only", {"[OUTCOME]", "partly", "[/OUTCOME]"}, {}, {}},
   };
   for (const Case& c : cases) {
@@ -229,7 +233,8 @@ TEST(ReadingVersionsTest, AValueEachSideSetKeepsTheFilesAndNotesTheCopys) {
 
 // Merged the other way round, the other value is the one noted.
 TEST(ReadingVersionsTest, TheNoteNamesTheVersionNotKept) {
-  const Lines a = Reading(Join({Note("a1", "Seen on A."), {"[OUTCOME]", "came true", "[/OUTCOME]"}}));
+  const Lines a =
+      Reading(Join({Note("a1", "Seen on A."), {"[OUTCOME]", "came true", "[/OUTCOME]"}}));
   const Lines b = Reading({"[OUTCOME]", "did not", "[/OUTCOME]"});
   const ReadingAdditions kept_a = ReadAdditions(MergeReadingVersions(a, b));
   const ReadingAdditions kept_b = ReadAdditions(MergeReadingVersions(b, a));

@@ -77,8 +77,8 @@ QStringList ReadingFields(const std::string& name, const std::string& bytes,
   const ReadingAdditions added = ReadAdditions(lines);
   const auto card_name = [&](int card, std::string_view orientation) {
     const auto at = static_cast<std::size_t>(card);
-    QString text = at < titles.size() && !titles[at].empty() ? ToQString(titles[at])
-                                                              : QString::number(card);
+    QString text =
+        at < titles.size() && !titles[at].empty() ? ToQString(titles[at]) : QString::number(card);
     if (orientation == "reversed") text += ConflictDialog::tr(" (reversed)");
     if (orientation == "blank") text += ConflictDialog::tr(" (blank)");
     return text;
@@ -114,11 +114,11 @@ QStringList ReadingFields(const std::string& name, const std::string& bytes,
 QTableWidget* FieldsTable(const QStringList& left, const QStringList& right,
                           const QString& left_caption, const QString& right_caption,
                           QWidget* parent) {
-  const QStringList names = {
-      ConflictDialog::tr("Person"), ConflictDialog::tr("Question"), ConflictDialog::tr("Cards"),
-      ConflictDialog::tr("Notes"),  ConflictDialog::tr("Outcome"),  ConflictDialog::tr("How it landed"),
-      ConflictDialog::tr("Mood"),   ConflictDialog::tr("Favourite"), ConflictDialog::tr("Tags"),
-      ConflictDialog::tr("Photos")};
+  const QStringList names = {ConflictDialog::tr("Person"),  ConflictDialog::tr("Question"),
+                             ConflictDialog::tr("Cards"),   ConflictDialog::tr("Notes"),
+                             ConflictDialog::tr("Outcome"), ConflictDialog::tr("How it landed"),
+                             ConflictDialog::tr("Mood"),    ConflictDialog::tr("Favourite"),
+                             ConflictDialog::tr("Tags"),    ConflictDialog::tr("Photos")};
   auto* table = new QTableWidget(static_cast<int>(names.size()), 2, parent);
   table->setObjectName(QStringLiteral("ConflictFields"));
   table->setAccessibleName(ConflictDialog::tr("Fields of the two versions"));
@@ -183,13 +183,12 @@ ConflictDialog::ConflictDialog(const QString& title, const QString& file_name,
                "cards, tags and photos of each, and where the two hold different outcomes, "
                "ratings, moods or corrections, this version's stays and a note records the "
                "other's. What is not kept goes to the trash.")
-      : can_merge
-          ? tr("A sync tool kept two versions of this reading. Lines that only one of them "
-               "holds are highlighted. Keep one of them, or merge both: the reading keeps "
-               "the notes, extra cards, tags and photos of each. What is not kept goes to "
-               "the trash.")
-          : tr("A sync tool kept two versions of this file. Lines that only one of them "
-               "holds are highlighted. Keep one of them; the other goes to the trash."),
+      : can_merge ? tr("A sync tool kept two versions of this reading. Lines that only one of them "
+                       "holds are highlighted. Keep one of them, or merge both: the reading keeps "
+                       "the notes, extra cards, tags and photos of each. What is not kept goes to "
+                       "the trash.")
+                  : tr("A sync tool kept two versions of this file. Lines that only one of them "
+                       "holds are highlighted. Keep one of them; the other goes to the trash."),
       this);
   intro->setWordWrap(true);
   grid->addWidget(intro, 0, 0);
@@ -214,8 +213,8 @@ ConflictDialog::ConflictDialog(const QString& title, const QString& file_name,
   views_ = new QStackedWidget(this);
   views_->setObjectName(QStringLiteral("ConflictViews"));
   if (as_fields) {
-    fields_ = FieldsTable(left_fields, right_fields, left_caption->text(), right_caption->text(),
-                          this);
+    fields_ =
+        FieldsTable(left_fields, right_fields, left_caption->text(), right_caption->text(), this);
     views_->addWidget(fields_);
   }
   views_->addWidget(raw_page);
@@ -256,8 +255,7 @@ void ConflictDialog::SetNextChoice(Choice choice) { next_choice = choice; }
 
 ConflictDialog::Choice ConflictDialog::Ask(const QString& title, const QString& file_name,
                                            const std::string& file, const QString& copy_name,
-                                           const std::string& copy, bool can_merge,
-                                           QWidget* parent,
+                                           const std::string& copy, bool can_merge, QWidget* parent,
                                            const std::vector<std::string>& titles) {
   if (next_choice) return *std::exchange(next_choice, std::nullopt);
   ConflictDialog dialog(title, file_name, file, copy_name, copy, can_merge, parent, titles);

@@ -39,9 +39,9 @@ class ConflictDialog : public QDialog {
 
  private:
   Choice chosen_ = kCancel;
-  QStackedWidget* views_ = nullptr;        // the fields (where readings), the raw text
-  QTableWidget* fields_ = nullptr;         // ConflictFields
-  QPushButton* raw_ = nullptr;             // ButtonConflictRawText
+  QStackedWidget* views_ = nullptr;  // the fields (where readings), the raw text
+  QTableWidget* fields_ = nullptr;   // ConflictFields
+  QPushButton* raw_ = nullptr;       // ButtonConflictRawText
 };
 
 }  // namespace sibylon

@@ -10,15 +10,15 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QFontMetrics>
+#include <QGraphicsTextItem>
 #include <QHBoxLayout>
 #include <QHorizontalBarSeries>
 #include <QLabel>
 #include <QLocale>
+#include <QTextDocument>
 #include <QVBoxLayout>
 #include <QValueAxis>
 #include <algorithm>
-#include <cmath>
-#include <map>
 
 #include "ui/widgets/LanguageInUse.h"
 #include "ui/widgets/TextCodec.h"
@@ -215,28 +215,90 @@ struct MonthBar {
   int readings = 0;
 };
 
-// A label made unique among an axis's labels (an axis names each category once) by zero-width
-// spaces, which draw nothing.
-QString Unique(const QString& label, int index) {
-  return label + QString(index, QChar(0x200B));
-}
-
-// The axis's categories, bar i standing at i: each label centred on the bars from `first` to
-// `last` of its category.
-struct Category {
-  QString label;
+// A label under the months chart: its text centred under the bars from `first` to `last`.
+struct MonthLabel {
+  QString text;
   int first = 0;
   int last = 0;
 };
 
-void SetCategories(QCategoryAxis* axis, const std::vector<Category>& categories, int bars) {
-  for (const QString& label : axis->categoriesLabels()) axis->remove(label);
-  axis->setStartValue(-0.5);
-  int index = 0;
-  for (const Category& category : categories) {
-    axis->append(Unique(category.label, index++), category.last + 0.5);
+// The key of the chart's own labels under its bars (the axis's labels are hidden: an axis gives
+// each label the same share of its width, too little for a year under 120 bars).
+constexpr int kMonthLabelKey = 0;
+const QString kMonthLabel = QStringLiteral("month label");
+
+// The labels the plot's width holds: the months by name (January, and the first month, by its
+// year) where every one has room, or where the bars are one year's, by their shortest names; else
+// the years, each under its months, those that would touch the one before left out.
+std::vector<MonthLabel> LabelsThatFit(const std::vector<MonthBar>& bars, qreal plot_width,
+                                      const QFontMetrics& metrics) {
+  std::vector<MonthLabel> labels;
+  if (bars.empty()) return labels;
+  const QLocale locale(InterfaceLanguage());
+  const int count = static_cast<int>(bars.size());
+  const qreal per_bar = plot_width / count;
+  const auto fits = [&](const QString& text, qreal room) {
+    return metrics.horizontalAdvance(text) + 4 <= room;
+  };
+  const bool one_year = bars.front().year == bars.back().year;
+  for (const QLocale::FormatType format : {QLocale::ShortFormat, QLocale::NarrowFormat}) {
+    bool all_fit = one_year || fits(QString::number(bars.back().year), per_bar);
+    for (int month = 1; month <= 12 && all_fit; ++month) {
+      all_fit = fits(locale.standaloneMonthName(month, format), per_bar);
+    }
+    if (!all_fit || (format == QLocale::NarrowFormat && !one_year)) continue;
+    for (int at = 0; at < count; ++at) {
+      const MonthBar& bar = bars[static_cast<std::size_t>(at)];
+      const bool year_begins = !one_year && (at == 0 || bar.month == 1);
+      labels.push_back(
+          {year_begins ? QString::number(bar.year) : locale.standaloneMonthName(bar.month, format),
+           at, at});
+    }
+    return labels;
   }
-  axis->setRange(-0.5, std::max(bars, 1) - 0.5);
+  for (int at = 0; at < count; ++at) {
+    const QString year = QString::number(bars[static_cast<std::size_t>(at)].year);
+    if (labels.empty() || labels.back().text != year) {
+      labels.push_back({year, at, at});
+    } else {
+      labels.back().last = at;
+    }
+  }
+  // Left to right, a year whose number would touch the one named before it is left out.
+  std::vector<MonthLabel> shown;
+  qreal free_from = -1e9;
+  for (const MonthLabel& label : labels) {
+    const qreal centre = (label.first + label.last + 1) * per_bar / 2;
+    const qreal half = metrics.horizontalAdvance(label.text) / 2.0;
+    if (centre - half < free_from || centre + half > plot_width + 2 ||
+        (label.first == 0 && centre - half < -2)) {
+      continue;
+    }
+    shown.push_back(label);
+    free_from = centre + half + metrics.horizontalAdvance(QLatin1Char(' ')) * 2;
+  }
+  return shown;
+}
+
+// Draws `labels` under the bars of `chart` (whose plot is `plot`), in its axis's font and colour.
+void DrawMonthLabels(QChart* chart, const std::vector<MonthLabel>& labels, int bars,
+                     const QRectF& plot) {
+  for (QGraphicsItem* item : chart->childItems()) {
+    if (item->data(kMonthLabelKey).toString() == kMonthLabel) delete item;
+  }
+  const QList<QAbstractAxis*> axes = chart->axes(Qt::Horizontal);
+  if (axes.isEmpty() || bars <= 0) return;
+  const QAbstractAxis* along = axes.first();
+  const qreal per_bar = plot.width() / bars;
+  for (const MonthLabel& label : labels) {
+    auto* item = new QGraphicsTextItem(label.text, chart);
+    item->setData(kMonthLabelKey, kMonthLabel);
+    item->setFont(along->labelsFont());
+    item->setDefaultTextColor(along->labelsBrush().color());
+    item->document()->setDocumentMargin(0);
+    const qreal centre = plot.left() + (label.first + label.last + 1) * per_bar / 2;
+    item->setPos(centre - item->boundingRect().width() / 2, plot.bottom() + 3);
+  }
 }
 
 }  // namespace
@@ -253,9 +315,7 @@ void JournalCharts::ShowMonths() {
   }
   // The years to choose from: all, and each year of the journal, the latest first.
   std::vector<int> years;
-  for (const MonthBar& bar : all) {
-    if (years.empty() || years.back() != bar.year) years.push_back(bar.year);
-  }
+  for (const MonthBar& bar : all) years.push_back(bar.year);
   std::sort(years.begin(), years.end(), std::greater<>());
   years.erase(std::unique(years.begin(), years.end()), years.end());
   const int chosen_before = months_year_->currentData().toInt();
@@ -264,8 +324,7 @@ void JournalCharts::ShowMonths() {
     months_year_->clear();
     months_year_->addItem(tr("All years"), 0);
     for (const int year : years) months_year_->addItem(QString::number(year), year);
-    const int at = months_year_->findData(chosen_before);
-    months_year_->setCurrentIndex(std::max(0, at));
+    months_year_->setCurrentIndex(std::max(0, months_year_->findData(chosen_before)));
   }
   // A journal of one year has nothing to choose.
   months_year_->setEnabled(years.size() > 1);
@@ -281,91 +340,37 @@ void JournalCharts::ShowMonths() {
   }
   QList<qreal> readings;
   for (const MonthBar& bar : bars) readings << bar.readings;
+  // The bars stand at 0, 1, 2 ...; the axis draws a line where each year begins.
   auto* axis = new QCategoryAxis;
-  axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionCenter);
+  axis->setStartValue(-0.5);
+  for (std::size_t at = 0; at < bars.size(); ++at) {
+    if (at + 1 == bars.size() || bars[at + 1].year != bars[at].year) {
+      axis->append(QString::number(bars[at].year), static_cast<qreal>(at) + 0.5);
+    }
+  }
+  axis->setRange(-0.5, static_cast<qreal>(std::max<std::size_t>(bars.size(), 1)) - 0.5);
   const int shown_year = chosen != 0 ? chosen : years.size() == 1 ? years.front() : 0;
-  const QString title = shown_year != 0 ? tr("Readings per month in %1").arg(shown_year)
-                                        : tr("Readings per month");
-  QChart* chart = BarChart(title, {}, {{tr("Readings"), readings}}, false, true, axis);
-  months_fitted_to_ = -1;
-  // The labels that the plot's width holds: made again when it changes, once the chart has laid
-  // itself out.
+  const QString title =
+      shown_year != 0 ? tr("Readings per month in %1").arg(shown_year) : tr("Readings per month");
+  QChart* chart = BarChart(title, {}, {{tr("Readings"), readings}}, false, false, axis);
+  // Room below the plot for the chart's own labels.
+  const QFontMetrics metrics(axis->labelsFont());
+  chart->setMargins(QMargins(2, 2, 2, 2 + metrics.height() + 4));
+  // The labels that the plot's width holds, made again when it changes (once the chart has laid
+  // itself out).
   connect(chart, &QChart::plotAreaChanged, this, [this, chart, bars](const QRectF& plot) {
     QMetaObject::invokeMethod(
         chart,
-        [this, chart, bars, width = plot.width()] {
-          if (static_cast<int>(width) == months_fitted_to_ || months_->chart() != chart) return;
-          months_fitted_to_ = static_cast<int>(width);
+        [this, chart, bars, plot] {
+          if (months_->chart() != chart) return;
           const QList<QAbstractAxis*> axes = chart->axes(Qt::Horizontal);
-          auto* along = axes.isEmpty() ? nullptr : qobject_cast<QCategoryAxis*>(axes.first());
-          if (along == nullptr || bars.empty()) return;
-          const QFontMetrics metrics(along->labelsFont());
-          const QLocale locale(InterfaceLanguage());
-          const int count = static_cast<int>(bars.size());
-          const qreal per_bar = width / count;
-          const auto fits = [&](const QString& text, qreal room) {
-            return metrics.horizontalAdvance(text) + 6 <= room;
-          };
-          const auto month_name = [&](int month, QLocale::FormatType format) {
-            return locale.standaloneMonthName(month, format);
-          };
-          std::vector<Category> categories;
-          // One year's months (the year chosen, or a journal of one year) are named by month
-          // alone: the title names their year.
-          const bool one_year = bars.front().year == bars.back().year;
-          // Room for every month's name: January (and the first month) by its year.
-          bool month_names_fit = true;
-          for (int month = 1; month <= 12 && month_names_fit; ++month) {
-            month_names_fit = fits(month_name(month, QLocale::ShortFormat), per_bar);
-          }
-          if (!one_year) month_names_fit = month_names_fit && fits(QStringLiteral("0000"), per_bar);
-          if (month_names_fit || one_year) {
-            const bool narrow = !month_names_fit;
-            for (int at = 0; at < count; ++at) {
-              const MonthBar& bar = bars[static_cast<std::size_t>(at)];
-              const bool year_begins = !one_year && (at == 0 || bar.month == 1);
-              categories.push_back(
-                  {year_begins ? QString::number(bar.year)
-                               : month_name(bar.month, narrow ? QLocale::NarrowFormat
-                                                              : QLocale::ShortFormat),
-                   at, at});
-            }
-            along->setGridLineVisible(false);
-          } else {
-            // The years, each under its months; where a year is too narrow for its number, every
-            // second (fifth, tenth ...) year is named, the others left blank.
-            for (int at = 0; at < count; ++at) {
-              const int year = bars[static_cast<std::size_t>(at)].year;
-              if (categories.empty() || categories.back().label != QString::number(year)) {
-                categories.push_back({QString::number(year), at, at});
-              } else {
-                categories.back().last = at;
-              }
-            }
-            qreal narrowest = width;
-            for (const Category& category : categories) {
-              if (category.first == 0 || category.last == count - 1) continue;  // parts of years
-              narrowest = std::min(narrowest, (category.last - category.first + 1) * per_bar);
-            }
-            int every = 1;
-            for (const int step : {1, 2, 5, 10, 20, 50, 100}) {
-              every = step;
-              if (fits(QStringLiteral("0000"), narrowest * step)) break;
-            }
-            for (Category& category : categories) {
-              const int year = category.label.toInt();
-              const qreal room = (category.last - category.first + 1) * per_bar;
-              // A part of a year at either end is named where its number fits there.
-              const bool part = category.first == 0 || category.last == count - 1;
-              if (part ? !fits(category.label, room) : year % every != 0) category.label.clear();
-            }
-            along->setGridLineVisible(true);
-          }
-          SetCategories(along, categories, count);
+          if (axes.isEmpty()) return;
+          const QFontMetrics metrics(axes.first()->labelsFont());
+          DrawMonthLabels(chart, LabelsThatFit(bars, plot.width(), metrics),
+                          static_cast<int>(bars.size()), plot);
         },
         Qt::QueuedConnection);
   });
-  SetCategories(axis, {}, static_cast<int>(bars.size()));
   Replace(months_, chart);
 }
 

@@ -8,7 +8,6 @@
 #include "database/JournalStatistics.h"
 #include "ui/widgets/CardGroupName.h"
 
-class QChart;
 class QChartView;
 class QComboBox;
 
@@ -37,7 +36,6 @@ class JournalCharts : public QWidget {
   // The months chart of the year chosen (all years where none), its labels fitted to its plot's
   // width whenever that changes.
   void ShowMonths();
-  void FitMonths(QChart* chart, qreal plot_width);
 
   // What was shown last, to draw again in another theme.
   JournalStatistics statistics_;
@@ -47,7 +45,6 @@ class JournalCharts : public QWidget {
   QChartView* groups_ = nullptr;
   QChartView* months_ = nullptr;
   QComboBox* months_year_ = nullptr;  // JournalMonthsYear: all years, or one of them
-  int months_fitted_to_ = -1;         // the plot width the labels were made for
   // How many of the most returned cards the chart's height names whole.
   int cards_that_fit_ = 10;
 };

@@ -123,9 +123,8 @@ void NewSpreadPage::FitSpreadList() {
   const int rows = spreads_->count();
   const int row_height = rows > 0 ? std::max(1, spreads_->sizeHintForRow(0)) : 0;
   const int needed = rows * row_height + 2 * spreads_->frameWidth();
-  const int height =
-      std::max(kDesignedListHeight,
-               std::min(kDesignedListHeight + std::max(0, taller) / 2, needed));
+  const int height = std::max(kDesignedListHeight,
+                              std::min(kDesignedListHeight + std::max(0, taller) / 2, needed));
   if (spreads_->height() != height) spreads_->setFixedHeight(height);
 }
 

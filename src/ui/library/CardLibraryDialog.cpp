@@ -639,7 +639,8 @@ void CardLibraryDialog::ShowHistory() {
                          .toHtmlEscaped());
     html += QStringLiteral("<p>%1</p>")
                 .arg(tr("First: %1. Last: %2.")
-                         .arg(DayText(*detail.first, DatePattern()), DayText(*detail.last, DatePattern()))
+                         .arg(DayText(*detail.first, DatePattern()),
+                              DayText(*detail.last, DatePattern()))
                          .toHtmlEscaped());
     html += QStringLiteral("<p><b>%1</b></p><ul>").arg(tr("Where it fell:").toHtmlEscaped());
     for (std::size_t i = 0; i < detail.places.size() && i < 5; ++i) {

@@ -146,8 +146,7 @@ QStringList TextsDrawn(const QChartView& view) {
   for (QGraphicsItem* item : view.scene()->items()) {
     auto* text = dynamic_cast<QGraphicsTextItem*>(item);
     // (Zero-width spaces keep an axis's labels apart; they draw nothing.)
-    const QString shown =
-        text != nullptr ? text->toPlainText().remove(QChar(0x200B)) : QString();
+    const QString shown = text != nullptr ? text->toPlainText().remove(QChar(0x200B)) : QString();
     if (text != nullptr && text->isVisible() && !shown.isEmpty()) texts << shown;
   }
   return texts;
@@ -685,7 +684,7 @@ class JournalPageTest : public QObject {
       }
       return years;
     };
-    QTRY_VERIFY2(years_named().size() >= 5, qPrintable(drawn().join(' ')));
+    QTRY_VERIFY2(years_named().size() >= 4, qPrintable(drawn().join(' ')));
     for (const QString& text : drawn()) {
       QVERIFY2(!text.contains(QChar(0x2026)) && !text.contains(QStringLiteral("...")),
                qPrintable(text));

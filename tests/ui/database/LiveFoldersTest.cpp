@@ -226,7 +226,8 @@ class LiveFoldersTest : public QObject {
     const QByteArray copy = WithAdded(WithNote("Vera", "a1", "Written on A."),
                                       OutcomeSection("did not") + "[RATING]\r\n4\r\n[/RATING]\r\n");
     std::vector<std::string> titles(78);
-    for (std::size_t card = 0; card < titles.size(); ++card) titles[card] = "Card " + std::to_string(card);
+    for (std::size_t card = 0; card < titles.size(); ++card)
+      titles[card] = "Card " + std::to_string(card);
     for (const bool dark : {false, true}) {
       const QPalette before = QApplication::palette();
       if (dark) {
@@ -236,8 +237,7 @@ class LiveFoldersTest : public QObject {
         QApplication::setPalette(palette);
       }
       ConflictDialog dialog("Resolve Conflict", "Vera.srml", file.toStdString(),
-                            "Vera.sync-conflict-1.srml", copy.toStdString(), true, nullptr,
-                            titles);
+                            "Vera.sync-conflict-1.srml", copy.toStdString(), true, nullptr, titles);
       QApplication::setPalette(before);
       auto* fields = Find<QTableWidget>(dialog, "ConflictFields");
       QMap<QString, QStringList> rows;  // field: this version, other version, "differs"
@@ -247,7 +247,7 @@ class LiveFoldersTest : public QObject {
         const QTableWidgetItem* theirs = fields->item(row, 1);
         const bool differs = name.endsWith(" (differs)");
         rows[name.chopped(differs ? 10 : 0)] = {ours->text(), theirs->text(),
-                                                 differs ? "differs" : ""};
+                                                differs ? "differs" : ""};
         if (!differs) continue;
         // The marked text stands out from its mark on either palette.
         const int contrast = std::abs(ours->background().color().lightness() -
