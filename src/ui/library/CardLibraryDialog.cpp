@@ -674,9 +674,12 @@ void CardLibraryDialog::ShowHistory() {
   history_->setHtml(html);
   // The list of the card's readings stays as it is where none of them changed (the places kept
   // move with the entries; the list names files).
-  if (history_listed_ == card_) return;
+  // (Its dates are written anew where Preferences' date format changed meanwhile.)
+  const std::string pattern = DatePattern();
+  if (history_listed_ == card_ && history_pattern_ == pattern) return;
   history_readings_->clear();
   history_listed_ = card_;
+  history_pattern_ = pattern;
   std::vector<std::size_t> latest_first = detail.readings;
   std::stable_sort(
       latest_first.begin(), latest_first.end(),

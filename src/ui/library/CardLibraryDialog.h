@@ -146,6 +146,7 @@ class CardLibraryDialog : public QDialog {
   // The calendar's marks to draw again: all of them, or the days the counts changed since.
   bool calendar_whole_ = true;
   int history_listed_ = 0;  // the card whose readings the history's list holds as counted (0: none)
+  std::string history_pattern_;  // the date pattern its dates are written in
   std::set<std::int64_t> days_to_mark_;
   std::vector<std::string> titles_;
   std::vector<CardLore> lore_;
