@@ -1744,10 +1744,6 @@ Durch das importierte Deck ersetzen?</translation>
         <source>All years</source>
         <translation>Alle Jahre</translation>
     </message>
-    <message>
-        <source>Readings per month in %1</source>
-        <translation>Legungen pro Monat in %1</translation>
-    </message>
 </context>
 <context>
     <name>sibylon::JournalModel</name>

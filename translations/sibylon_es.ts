@@ -1744,10 +1744,6 @@ Replace it with the imported deck?</source>
         <source>All years</source>
         <translation>Todos los años</translation>
     </message>
-    <message>
-        <source>Readings per month in %1</source>
-        <translation>Tiradas por mes en %1</translation>
-    </message>
 </context>
 <context>
     <name>sibylon::JournalModel</name>

@@ -1744,10 +1744,6 @@ Le remplacer par le jeu importé ?</translation>
         <source>All years</source>
         <translation>Toutes les années</translation>
     </message>
-    <message>
-        <source>Readings per month in %1</source>
-        <translation>Tirages par mois en %1</translation>
-    </message>
 </context>
 <context>
     <name>sibylon::JournalModel</name>

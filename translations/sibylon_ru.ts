@@ -1744,10 +1744,6 @@ Replace it with the imported deck?</source>
         <source>All years</source>
         <translation>Все годы</translation>
     </message>
-    <message>
-        <source>Readings per month in %1</source>
-        <translation>Раскладов в месяц за %1 год</translation>
-    </message>
 </context>
 <context>
     <name>sibylon::JournalModel</name>

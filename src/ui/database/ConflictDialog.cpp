@@ -123,6 +123,12 @@ QTableWidget* FieldsTable(const QStringList& left, const QStringList& right,
   table->setObjectName(QStringLiteral("ConflictFields"));
   table->setAccessibleName(ConflictDialog::tr("Fields of the two versions"));
   table->setHorizontalHeaderLabels({left_caption, right_caption});
+  // A conflict copy's long name shortened in its middle, whole in the tool tip.
+  table->horizontalHeader()->setTextElideMode(Qt::ElideMiddle);
+  for (int column = 0; column < 2; ++column) {
+    QTableWidgetItem* heading = table->horizontalHeaderItem(column);
+    heading->setToolTip(heading->text());
+  }
   table->setVerticalHeaderLabels(names);
   table->setEditTriggers(QAbstractItemView::NoEditTriggers);
   table->setWordWrap(true);

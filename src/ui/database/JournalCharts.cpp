@@ -324,9 +324,10 @@ void JournalCharts::ShowMonths() {
     months_year_->clear();
     months_year_->addItem(tr("All years"), 0);
     for (const int year : years) months_year_->addItem(QString::number(year), year);
-    months_year_->setCurrentIndex(std::max(0, months_year_->findData(chosen_before)));
+    // A journal of one year shows that year, with nothing else to choose.
+    months_year_->setCurrentIndex(
+        years.size() == 1 ? 1 : std::max(0, months_year_->findData(chosen_before)));
   }
-  // A journal of one year has nothing to choose.
   months_year_->setEnabled(years.size() > 1);
   const int chosen = months_year_->currentData().toInt();
   std::vector<MonthBar> bars;
@@ -349,10 +350,9 @@ void JournalCharts::ShowMonths() {
     }
   }
   axis->setRange(-0.5, static_cast<qreal>(std::max<std::size_t>(bars.size(), 1)) - 0.5);
-  const int shown_year = chosen != 0 ? chosen : years.size() == 1 ? years.front() : 0;
-  const QString title =
-      shown_year != 0 ? tr("Readings per month in %1").arg(shown_year) : tr("Readings per month");
-  QChart* chart = BarChart(title, {}, {{tr("Readings"), readings}}, false, false, axis);
+  // (The year shown is named below the chart, where it is chosen: a longer title would not fit.)
+  QChart* chart =
+      BarChart(tr("Readings per month"), {}, {{tr("Readings"), readings}}, false, false, axis);
   // Room below the plot for the chart's own labels.
   const QFontMetrics metrics(axis->labelsFont());
   chart->setMargins(QMargins(2, 2, 2, 2 + metrics.height() + 4));

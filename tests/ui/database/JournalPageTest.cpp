@@ -711,8 +711,6 @@ class JournalPageTest : public QObject {
       }
       return names;
     };
-    QTRY_VERIFY2(drawn().contains(QStringLiteral("Readings per month in 2019")),
-                 qPrintable(drawn().join(' ')));
     for (const QString& name : month_names()) {
       QTRY_VERIFY2(drawn().contains(name), qPrintable(name + ": " + drawn().join(' ')));
     }
@@ -723,6 +721,16 @@ class JournalPageTest : public QObject {
     QCOMPARE(bars->barSets().first()->at(0), 1.0);
     charts->Show(statistics, {});
     QCOMPARE(year->currentText(), QStringLiteral("2019"));
+
+    // A journal of one year shows that year, with nothing else to choose.
+    JournalStatistics spring;
+    spring.readings_per_month = {{"2024-03", 1}, {"2024-04", 2}};
+    charts->Show(spring, {});
+    QCOMPARE(year->currentText(), QStringLiteral("2024"));
+    QVERIFY(!year->isEnabled());
+    bars = qobject_cast<QBarSeries*>(months->chart()->series().first());
+    QCOMPARE(bars->barSets().first()->count(), 12);
+    QCOMPARE(bars->barSets().first()->at(3), 2.0);
 
     // Four months of one winter: each named, the new year by its number.
     JournalStatistics winter;
