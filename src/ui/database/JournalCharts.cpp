@@ -133,6 +133,7 @@ void JournalCharts::MakeCharts() {
   months_column->addWidget(months_, 1);
   auto* year_row = new QHBoxLayout;
   year_row->setContentsMargins(4, 2, 4, 0);
+  year_row->setSpacing(6);  // (the column it stands in has none)
   auto* year_label = new QLabel(tr("Year:"), this);
   year_label->setObjectName(QStringLiteral("JournalMonthsYearLabel"));
   months_year_ = new QComboBox(this);
