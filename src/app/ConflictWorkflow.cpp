@@ -63,7 +63,7 @@ bool MainWindow::ResolveConflictIn(const std::string& folder, const std::string&
   const std::string copy_bytes = ReadUnlinkedFileBytesAtMost(copy, kMaxReadingFileBytes);
   const ConflictDialog::Choice choice =
       ConflictDialog::Ask(tr("Resolve Conflict"), ToQString(name), file_bytes, ToQString(copy_name),
-                          copy_bytes, can_merge, this);
+                          copy_bytes, can_merge, this, session_.Titles());
   switch (choice) {
     case ConflictDialog::kKeepFile:
       TrashVersion(copy);

@@ -47,6 +47,7 @@ CardLibraryDialog* MainWindow::CardLibrary() {
   sources.app_root = app_.Root();
   sources.language = ToBytes(InterfaceLanguage());
   sources.titles = [this] { return session_.Titles(); };
+  sources.date_pattern = [this] { return preferences_->DatePattern(); };
   sources.decks = [this] { return DeckListFromFolders(ListSubfolders(app_.Path(kCardsFolder))); };
   sources.deck = [this] { return card_decks_->SelectedDeck(); };
   sources.description_set = [this] { return preferences_->SelectedDescriptionSet(); };

@@ -1,8 +1,12 @@
 #include "database/ReadingVersions.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <string>
+#include <string_view>
 
+#include "database/JournalEntry.h"
 #include "srml/ReadingAdditions.h"
 #include "srml/SectionWriter.h"
 
@@ -38,6 +42,43 @@ void MergeItem(Lines& merged, const Lines& copy, const std::string& id, SectionN
   }
 }
 
+// The time a note of the merge is written with: the latest note of either version, else the
+// reading's own time (none where its date cannot be read). Taken from the two versions, never
+// from the clock, so that the same two versions merge to the same bytes wherever and whenever
+// they are merged.
+std::string MergeNoteTime(const Lines& file, const ReadingAdditions& ours,
+                          const ReadingAdditions& theirs) {
+  std::string latest;
+  for (const ReadingAdditions* added : {&ours, &theirs}) {
+    for (const ReadingNote& note : added->notes) latest = std::max(latest, note.time);
+  }
+  if (!latest.empty()) return latest;
+  const std::optional<Lines> date = SectionIfAny(file, "DATETIME");
+  const std::optional<std::int64_t> minute =
+      date && !date->empty() ? ParseReadingDate(date->front()) : std::nullopt;
+  if (!minute) return {};
+  std::string text = MinuteText(*minute);  // "yyyy-mm-dd, hh-nn"
+  if (text.size() != 17) return {};
+  return text.substr(0, 10) + " " + text.substr(12, 2) + ":" + text.substr(15, 2) + ":00";
+}
+
+// The values a reading holds one of, and how a note names the other version's one. The note is
+// data of the file, read on any machine in any language, so its words are fixed like the
+// sections' own words ("came true", "did not").
+struct ValueField {
+  std::string_view section;
+  std::string_view id_word;  // begins the note's id
+  std::string_view name;     // begins the note's text
+};
+constexpr ValueField kValueFields[] = {
+    {kOutcomeSection, "outcome", "Outcome"},
+    {kRatingSection, "rating", "Rating"},
+    {kMoodSection, "mood", "Mood"},
+    {kFavouriteSection, "favourite", "Favourite"},
+    {kPersonCorrectionSection, "person", "Person"},
+    {kQuestionCorrectionSection, "question", "Question"},
+};
+
 }  // namespace
 
 Lines MergeReadingVersions(const Lines& file, const Lines& copy) {
@@ -62,11 +103,35 @@ Lines MergeReadingVersions(const Lines& file, const Lines& copy) {
     const Lines united = MergeSets(std::nullopt, theirs, ours);
     if (!ours || united != *ours) PutSection(merged, set, united);
   }
-  for (const std::string_view value :
-       {kDeckSection, kDealtFromSection, kOutcomeSection, kRatingSection, kMoodSection,
-        kFavouriteSection, kPersonCorrectionSection, kQuestionCorrectionSection}) {
+  for (const std::string_view value : {kDeckSection, kDealtFromSection}) {
     const std::optional<Lines> theirs = SectionIfAny(copy, value);
     if (theirs && !SectionIfAny(merged, value)) PutSection(merged, value, theirs);
+  }
+  // A value both versions hold, each its own: the file's stays, and a note keeps the copy's.
+  const ReadingAdditions ours = ReadAdditions(file);
+  const std::string note_time = MergeNoteTime(file, ours, added);
+  for (const ValueField& field : kValueFields) {
+    const std::optional<Lines> theirs = SectionIfAny(copy, field.section);
+    if (!theirs) continue;
+    const std::optional<Lines> kept = SectionIfAny(merged, field.section);
+    if (!kept) {
+      PutSection(merged, field.section, theirs);
+      continue;
+    }
+    if (*kept == *theirs) continue;
+    Lines values;  // the copy's value as the user typed it
+    for (const std::string& line : *theirs) values.emplace_back(UnescapeAddedLine(line));
+    if (values.empty()) continue;
+    // The same value of the copy is noted once however often the two are merged.
+    const std::string id = std::string(field.id_word) + ContentId(*theirs);
+    if (SectionIfAny(merged, NoteSection(id))) continue;
+    std::string text = std::string(field.name) + " on the other machine:";
+    if (values.size() == 1) {
+      text += " " + values.front();
+    } else {
+      for (const std::string& line : values) text += "\n" + line;
+    }
+    PutSection(merged, NoteSection(id), NoteContent({id, note_time, text}));
   }
   return merged;
 }

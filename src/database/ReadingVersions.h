@@ -13,7 +13,12 @@ namespace sibylon {
 // - the copy's tags and photos that the file lacks, after the file's (of the photos only lines that
 //   name one, IsPhotoName);
 // - a value (deck, outcome, rating, mood, favourite, a correction) the file does not have; where
-//   both have one, the file's stays (a sync tool keeps the newer version under the name).
+//   both have one and they differ, the file's stays (a sync tool keeps the newer version under the
+//   name) and a note records the copy's, "Outcome on the other machine: did not" (of the deck and
+//   the cards dealt from, which the deal wrote once, the file's alone). The note's id comes from
+//   the field and the copy's value, its time from the two versions (their latest note, else the
+//   reading's time), and its words are fixed English, like the sections' own words: it is part of
+//   the file, the same bytes on every machine whatever language each one shows.
 // The reading itself (its spread, cards, question ...) is the file's. Nothing is ever taken away:
 // a note the file lacks comes back even where it was removed on the other machine.
 Lines MergeReadingVersions(const Lines& file, const Lines& copy);

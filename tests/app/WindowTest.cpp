@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -28,6 +29,7 @@
 #include "app/MainWindow.h"
 #include "support/Controls.h"
 #include "support/TestAppFolder.h"
+#include "ui/deck/NewSpreadPage.h"
 #include "ui/decks/DeckImportDialog.h"
 #include "ui/htmlview/HtmlView.h"
 #include "ui/settings/Theme.h"
@@ -136,6 +138,34 @@ class WindowTest : public QObject {
     // Smaller than designed it does not get.
     window_->resize(500, 400);
     QCOMPARE(window_->size(), window_->DesignSize());
+  }
+
+  // The spread list takes half of what the window grows by, as far as its spreads need: every
+  // one whole in sight; at the designed size it has its designed height again.
+  void TheSpreadListGrowsWithTheWindow() {
+    pages_->setCurrentIndex(MainWindow::kNewSpread);
+    auto* page = window_->findChild<NewSpreadPage*>();
+    auto* list = Find<QListWidget>(*window_, "ListBox3");
+    std::vector<std::string> before, many;
+    for (int row = 0; row < list->count(); ++row)
+      before.push_back(list->item(row)->text().toStdString());
+    const int selected = page->SelectedRow();
+    for (int spread = 1; spread <= 14; ++spread) many.push_back("Spread " + std::to_string(spread));
+    page->SetSpreads(many);
+    QCOMPARE(list->height(), 150);
+    window_->resize(window_->DesignSize() + QSize(0, 300));
+    QTRY_COMPARE(pages_->size(), QSize(789, 839));
+    QTRY_VERIFY(list->height() > 150);
+    QVERIFY(list->height() <= 150 + 150);
+    const QRect last = list->visualItemRect(list->item(13));
+    QVERIFY2(
+        last.bottom() < list->viewport()->height(),
+        qPrintable(QStringLiteral("%1 in %2").arg(last.bottom()).arg(list->viewport()->height())));
+    QVERIFY(Find<QWidget>(*window_, "CppWebBrowser2")->height() > 300);  // the preview grows too
+    window_->resize(window_->DesignSize());
+    QTRY_COMPARE(list->height(), 150);
+    page->SetSpreads(before);
+    page->SelectRow(selected);
   }
 
   // A command is enabled exactly while its button could be clicked, and does what the button does.
@@ -270,6 +300,22 @@ class WindowTest : public QObject {
     views->setCurrentIndex(views->count() - 1);
     auto* chart = Find<QChartView>(*window_, "JournalTopCardsChart");
     QTRY_COMPARE(chart->chart()->theme(), QChart::ChartThemeDark);
+    // About's list of components, its guide link and the spread editor's numbers take the dark
+    // ground too, the link standing out from it.
+    const auto lightness = [](const QColor& color) { return color.lightness(); };
+    pages_->setCurrentIndex(MainWindow::kAbout);
+    auto* components = Find<QListWidget>(*window_, "ListBox7");
+    const QImage list = components->grab().toImage();
+    QVERIFY(lightness(list.pixelColor(list.width() - 6, list.height() / 2)) < 80);
+    auto* link = Find<QLabel>(*window_, "Label53");
+    const auto link_contrast = [&] {
+      return std::abs(lightness(link->palette().color(QPalette::WindowText)) -
+                      lightness(link->palette().color(QPalette::Window)));
+    };
+    QVERIFY2(link_contrast() > 80, qPrintable(QString::number(link_contrast())));
+    pages_->setCurrentIndex(MainWindow::kEditors);
+    auto* numbers = Find<QTableWidget>(*window_, "sg");
+    QVERIFY(lightness(numbers->item(0, 0)->background().color()) < 80);
 
     theme->setCurrentIndex(theme->findData("light"));
     emit theme->activated(theme->currentIndex());
@@ -278,6 +324,8 @@ class WindowTest : public QObject {
     QTRY_COMPARE(Ask(view, dark_style).toBool(), false);
     QCOMPARE(app_->Read("xfiles/newSpread-0001.html"), page);
     QTRY_COMPARE(chart->chart()->theme(), QChart::ChartThemeLight);
+    QCOMPARE(link->palette().color(QPalette::WindowText), QColor(Qt::darkGreen));
+    QVERIFY(lightness(numbers->item(0, 0)->background().color()) > 150);
   }
 
   // A stored reading given to the window is shown without entering the database; a deck folder

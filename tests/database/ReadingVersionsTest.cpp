@@ -22,7 +22,7 @@ Lines Reading(const Lines& added) {
                  "Anna",
                  "[/PERSON]",
                  "[DATETIME]",
-                 "12.12.2026 10:00:00",
+                 "2026-12-12, 10-00",
                  "[/DATETIME]",
                  "[CARDS]",
                  "1",
@@ -100,10 +100,10 @@ TEST(ReadingVersionsTest, WhatEitherMachineAddedIsKept) {
        Outcome::kOpen,
        {},
        0},
-      {"an outcome on both sides: the file's",
+      {"an outcome on both sides: the file's, the copy's in a note",
        {"[OUTCOME]", "did not", "[/OUTCOME]"},
        {"[OUTCOME]", "came true", "[/OUTCOME]"},
-       {},
+       {"Outcome on the other machine: came true"},
        {},
        Outcome::kDidNot,
        {},
@@ -175,6 +175,73 @@ TEST(ReadingVersionsTest, TheMergeIsAFunctionOfTheTwoVersionsAndSettles) {
   // A copy with nothing of its own (the engine also copies unchanged bytes on a mode change).
   EXPECT_FALSE(CopyAddsToReading(file, file));
   EXPECT_FALSE(CopyAddsToReading(copy, Reading({})));
+}
+
+// Where both versions hold a value of their own, the file's stays and a note records the copy's,
+// so that nothing either machine wrote is lost; the same value on both sides, or a value on one
+// side only, needs no note.
+TEST(ReadingVersionsTest, AValueEachSideSetKeepsTheFilesAndNotesTheCopys) {
+  struct Case {
+    const char* what;
+    Lines file_added;
+    Lines copy_added;
+    Strings notes;  // sorted
+  };
+  const std::vector<Case> cases = {
+      {"outcomes",
+       {"[OUTCOME]", "came true", "[/OUTCOME]"},
+       {"[OUTCOME]", "did not", "[/OUTCOME]"},
+       {"Outcome on the other machine: did not"}},
+      {"ratings and moods",
+       Join({{"[RATING]", "5", "[/RATING]"}, {"[MOOD]", "calm", "[/MOOD]"}}),
+       Join({{"[RATING]", "2", "[/RATING]"}, {"[MOOD]", "\\[uneasy]", "[/MOOD]"}}),
+       {"Mood on the other machine: [uneasy]", "Rating on the other machine: 2"}},
+      {"corrections of the person and of the question",
+       Join({{"[CORRECTION OF=\"PERSON\"]", "Anna K.", "[/CORRECTION OF=\"PERSON\"]"},
+             {"[CORRECTION OF=\"QUESTION\"]", "Stay?", "[/CORRECTION OF=\"QUESTION\"]"}}),
+       Join({{"[CORRECTION OF=\"PERSON\"]", "Anna M.", "[/CORRECTION OF=\"PERSON\"]"},
+             {"[CORRECTION OF=\"QUESTION\"]", "Go?", "Or wait?", "[/CORRECTION OF=\"QUESTION\"]"}}),
+       {"Person on the other machine: Anna M.", "Question on the other machine:\nGo?\nOr wait?"}},
+      {"the same outcome on both sides",
+       {"[OUTCOME]", "partly", "[/OUTCOME]"},
+       {"[OUTCOME]", "partly", "[/OUTCOME]"},
+       {}},
+      {"an outcome on the file's side only", {"[OUTCOME]", "partly", "[/OUTCOME]"}, {}, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Lines file = Reading(c.file_added);
+    const Lines copy = Reading(c.copy_added);
+    const Lines merged = MergeReadingVersions(file, copy);
+    const ReadingAdditions kept = ReadAdditions(merged);
+    const ReadingAdditions before = ReadAdditions(file);
+    EXPECT_EQ(NoteTexts(kept), c.notes);
+    // The file's values stay as they were.
+    EXPECT_EQ(kept.outcome, before.outcome);
+    EXPECT_EQ(kept.rating, before.rating);
+    EXPECT_EQ(kept.mood, before.mood);
+    EXPECT_EQ(kept.person, before.person);
+    EXPECT_EQ(kept.question, before.question);
+    // A note of the merge is dated from the versions themselves (here the reading's time), and
+    // merging again notes nothing twice.
+    for (const ReadingNote& note : kept.notes) EXPECT_EQ(note.time, "2026-12-12 10:00:00");
+    EXPECT_EQ(MergeReadingVersions(merged, copy), merged);
+    EXPECT_EQ(MergeReadingVersions(merged, file), merged);
+    EXPECT_EQ(CopyAddsToReading(file, copy), !c.notes.empty());
+  }
+}
+
+// Merged the other way round, the other value is the one noted.
+TEST(ReadingVersionsTest, TheNoteNamesTheVersionNotKept) {
+  const Lines a =
+      Reading(Join({Note("a1", "Seen on A."), {"[OUTCOME]", "came true", "[/OUTCOME]"}}));
+  const Lines b = Reading({"[OUTCOME]", "did not", "[/OUTCOME]"});
+  const ReadingAdditions kept_a = ReadAdditions(MergeReadingVersions(a, b));
+  const ReadingAdditions kept_b = ReadAdditions(MergeReadingVersions(b, a));
+  EXPECT_EQ(kept_a.outcome, Outcome::kCameTrue);
+  EXPECT_EQ(kept_b.outcome, Outcome::kDidNot);
+  EXPECT_EQ(NoteTexts(kept_a), (Strings{"Outcome on the other machine: did not", "Seen on A."}));
+  EXPECT_EQ(NoteTexts(kept_b), (Strings{"Outcome on the other machine: came true", "Seen on A."}));
 }
 
 }  // namespace

@@ -2,11 +2,12 @@
 // (a virtual X display with a window manager) it opens the window over a folder where a reading, a
 // spread and a description set each have a sync tool's conflict copy, and saves a picture of the
 // screen for the Database page, the Journal with the row in conflict selected and its context
-// menu, the Resolve Conflict dialog with Merge Both, and the marked spread and description-set
-// lists with their context menu.
+// menu, the Resolve Conflict dialog with Merge Both (its fields, then its raw text), and the
+// marked spread and description-set lists with their context menu.
 // Usage: conflict_tour LANGUAGE FOLDER [dark]   (e.g. tests/desktop/OnDesktop.sh
 // build/tests/conflict_tour ru /tmp dark)
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QDialog>
@@ -51,7 +52,8 @@ void ShootContextMenu(QAbstractItemView* view, const QString& what) {
   emit view->customContextMenuRequested(row.center());
 }
 
-QByteArray Reading(const QByteArray& person, const QByteArray& note) {
+QByteArray Reading(const QByteArray& person, const QByteArray& note,
+                   const QByteArray& outcome = {}) {
   return "[SRML VERSION=\"1.0\" CONTENT-TYPE=\"SAVEDSPREAD\"]\r\n[SPREAD]\r\nOne Card\r\n"
          "[/SPREAD]\r\n[PERSON]\r\n" +
          person +
@@ -59,7 +61,9 @@ QByteArray Reading(const QByteArray& person, const QByteArray& note) {
          "What now?<br />\r\n[/QUESTION]\r\n[CARDS]\r\n1\r\n[/CARDS]\r\n[FORTUNE]\r\n16\r\n"
          "[/FORTUNE]\r\n[MIRRORS]\r\nreversed\r\n[/MIRRORS]\r\n[COMMENTS]\r\n[/COMMENTS]\r\n"
          "[NOTE ID=\"n1\"]\r\n2026-12-12 11:00:00\r\n" +
-         note + "\r\n[/NOTE ID=\"n1\"]\r\n[/SRML]\r\n";
+         note + "\r\n[/NOTE ID=\"n1\"]\r\n" +
+         (outcome.isEmpty() ? QByteArray() : "[OUTCOME]\r\n" + outcome + "\r\n[/OUTCOME]\r\n") +
+         "[/SRML]\r\n";
 }
 
 }  // namespace
@@ -73,10 +77,11 @@ int main(int argc, char* argv[]) {
 
   test::TestAppFolder folder("basic");
   for (const char* name : {"Anna", "Boris"}) {
-    folder.Write(QStringLiteral("database/%1.srml").arg(name), Reading(name, "Seen here."));
+    folder.Write(QStringLiteral("database/%1.srml").arg(name),
+                 Reading(name, "Seen here.", "came true"));
   }
   folder.Write("database/Anna.sync-conflict-20261212-101010-ABCDEFG.srml",
-               Reading("Anna", "Seen on the other computer."));
+               Reading("Anna", "Seen on the other computer.", "did not"));
   folder.Write("spreads/One Card.sync-conflict-20261212-101010-ABCDEFG.srml",
                folder.Read("spreads/One Card.srml") + "\r\n");
   folder.Write("descriptions/Custom (conflicted copy 2026-12-12 101010).srml",
@@ -106,7 +111,14 @@ int main(int argc, char* argv[]) {
   ShootContextMenu(test::Find<QTableView>(window, "JournalList"), QStringLiteral("journal-menu"));
   QTimer::singleShot(1500, [] {
     Shoot(QStringLiteral("dialog"));
-    if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) dialog->reject();
+    auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    if (dialog == nullptr) return;
+    // The files' own lines.
+    if (auto* raw = dialog->findChild<QAbstractButton*>(QStringLiteral("ButtonConflictRawText"))) {
+      raw->click();
+      Shoot(QStringLiteral("dialog-raw"));
+    }
+    dialog->reject();
   });
   test::Click(window, "JournalResolveConflict");
 

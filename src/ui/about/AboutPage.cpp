@@ -1,5 +1,6 @@
 #include "ui/about/AboutPage.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -47,7 +48,9 @@ AboutPage::AboutPage(const QString& guide, QWidget* parent) : QWidget(parent) {
   components->setFixedSize(260, 7 * 16 + 6);
   components->setSelectionMode(QAbstractItemView::NoSelection);
   components->setFocusPolicy(Qt::NoFocus);
-  components->setStyleSheet(QStringLiteral("QListWidget::item { height: 16px; }"));
+  // Lines of 16 pixels through the items' size, not a style sheet: a widget with a style sheet
+  // keeps the palette it was first drawn with, and stayed white in the dark theme.
+  components->setUniformItemSizes(true);
   layout->addWidget(components);
 
   QPushButton* about = NamedButton("ButtonAbout", tr("About"), this);
@@ -71,6 +74,11 @@ void AboutPage::FillVersionTexts() {
                         tr("Card Spreads Editor %1").arg(QLatin1String("8.8.20")),
                         tr("Database %1").arg(QLatin1String("8.8.18")),
                         QStringLiteral("SRML 1.0")});
+  const QFontMetrics metrics(components->font());
+  for (int row = 0; row < components->count(); ++row) {
+    QListWidgetItem* item = components->item(row);
+    item->setSizeHint(QSize(metrics.horizontalAdvance(item->text()) + 8, 16));
+  }
 }
 
 }  // namespace sibylon

@@ -4,17 +4,23 @@
 #include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
+#include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
+#include <QComboBox>
 #include <QEvent>
 #include <QFontMetrics>
+#include <QGraphicsTextItem>
 #include <QHBoxLayout>
 #include <QHorizontalBarSeries>
-#include <QScrollBar>
+#include <QLabel>
+#include <QLocale>
+#include <QTextDocument>
 #include <QVBoxLayout>
 #include <QValueAxis>
 #include <algorithm>
 
+#include "ui/widgets/LanguageInUse.h"
 #include "ui/widgets/TextCodec.h"
 
 namespace sibylon {
@@ -41,9 +47,10 @@ bool LongList(const QStringList& categories) { return categories.size() > 5; }
 
 // A bar chart of one or two sets over `categories`; `across` lays the bars across, so that long
 // category names stand beside them.
+// `along`, where given, stands for the categories' axis (its range and labels are the caller's).
 QChart* BarChart(const QString& title, const QStringList& categories,
                  const std::vector<std::pair<QString, QList<qreal>>>& sets, bool across = false,
-                 bool labels = true) {
+                 bool labels = true, QAbstractAxis* along = nullptr) {
   auto* chart = new QChart;
   // First: a theme sets the colours and the fonts that the lines below do not.
   chart->setTheme(ThemeOfPalette());
@@ -64,12 +71,14 @@ QChart* BarChart(const QString& title, const QStringList& categories,
     for (const qreal value : values) highest = std::max(highest, value);
   }
   chart->addSeries(series);
-  auto* names = new QBarCategoryAxis;
-  names->append(categories);
+  QAbstractAxis* names = along;
+  if (names == nullptr) {
+    auto* bar_names = new QBarCategoryAxis;
+    bar_names->append(categories);
+    names = bar_names;
+  }
   names->setLabelsFont(small);
   names->setLabelsVisible(labels);
-  // The months stand upright under their bars: every one named, however many.
-  if (!across) names->setLabelsAngle(-90);
   auto* values = new QValueAxis;
   // Ticks at whole numbers: a bar of 7 ends at the line marked 7.
   const WholeNumberAxis axis = AxisForWholeNumbers(highest);
@@ -117,21 +126,27 @@ void JournalCharts::MakeCharts() {
   months_ = NewChartView("JournalMonthsChart", tr("Readings per month"), this);
   row->addWidget(top_cards_, 3);
   row->addWidget(groups_, 2);
-  // Every month shown is named under its bar: where there are more months than the chart's width
-  // names, a bar below it moves along them, the title and the counts staying in place.
+  // Below the months: all years, or the twelve months of one.
   auto* months_column = new QVBoxLayout;
   months_column->setContentsMargins(0, 0, 0, 0);
   months_column->setSpacing(0);
   months_column->addWidget(months_, 1);
-  months_bar_ = new QScrollBar(Qt::Horizontal, this);
-  months_bar_->setObjectName(QStringLiteral("JournalMonthsScroll"));
-  months_bar_->setAccessibleName(tr("Readings per month"));
-  months_bar_->setFocusPolicy(Qt::NoFocus);  // the table below names every month too
-  months_bar_->hide();
-  months_column->addWidget(months_bar_);
+  auto* year_row = new QHBoxLayout;
+  year_row->setContentsMargins(4, 2, 4, 0);
+  year_row->setSpacing(6);  // (the column it stands in has none)
+  auto* year_label = new QLabel(tr("Year:"), this);
+  year_label->setObjectName(QStringLiteral("JournalMonthsYearLabel"));
+  months_year_ = new QComboBox(this);
+  months_year_->setObjectName(QStringLiteral("JournalMonthsYear"));
+  months_year_->setAccessibleName(tr("Year"));
+  months_year_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+  year_label->setBuddy(months_year_);
+  year_row->addWidget(year_label);
+  year_row->addWidget(months_year_);
+  year_row->addStretch(1);
+  months_column->addLayout(year_row);
   row->addLayout(months_column, 2);
-  connect(months_bar_, &QScrollBar::valueChanged, this, &JournalCharts::ShowMonthsFrom);
-  connect(months_bar_, &QScrollBar::actionTriggered, this, [this] { months_at_latest_ = false; });
+  connect(months_year_, &QComboBox::activated, this, [this] { ShowMonths(); });
 }
 
 void JournalCharts::ShowTopCards() {
@@ -189,52 +204,175 @@ void JournalCharts::Show(const JournalStatistics& statistics,
   }
   Replace(groups_, BarChart(tr("Major cards and suits"), groups,
                             {{tr("Fell"), counted}, {tr("By chance"), expected}}, true));
-  months_at_latest_ = true;  // the latest months in sight
   ShowMonths();
 }
 
-void JournalCharts::ShowMonths() {
-  months_in_chart_.clear();
-  QList<qreal> readings;
-  for (const auto& [month, count] : statistics_.readings_per_month) {
-    months_in_chart_ << ToQString(month);
-    readings << count;
+namespace {
+
+// The bars of the months chart: each month's year and month (1-12) and its readings.
+struct MonthBar {
+  int year = 0;
+  int month = 0;
+  int readings = 0;
+};
+
+// A label under the months chart: its text centred under the bars from `first` to `last`.
+struct MonthLabel {
+  QString text;
+  int first = 0;
+  int last = 0;
+};
+
+// The key of the chart's own labels under its bars (the axis's labels are hidden: an axis gives
+// each label the same share of its width, too little for a year under 120 bars).
+constexpr int kMonthLabelKey = 0;
+const QString kMonthLabel = QStringLiteral("month label");
+
+// The labels the plot's width holds: the months by name (January, and the first month, by its
+// year) where every one has room, or where the bars are one year's, by their shortest names; else
+// the years, each under its months, those that would touch the one before left out.
+std::vector<MonthLabel> LabelsThatFit(const std::vector<MonthBar>& bars, qreal plot_width,
+                                      const QFontMetrics& metrics) {
+  std::vector<MonthLabel> labels;
+  if (bars.empty()) return labels;
+  const QLocale locale(InterfaceLanguage());
+  const int count = static_cast<int>(bars.size());
+  const qreal per_bar = plot_width / count;
+  const auto fits = [&](const QString& text, qreal room) {
+    return metrics.horizontalAdvance(text) + 4 <= room;
+  };
+  const bool one_year = bars.front().year == bars.back().year;
+  for (const QLocale::FormatType format : {QLocale::ShortFormat, QLocale::NarrowFormat}) {
+    bool all_fit = one_year || fits(QString::number(bars.back().year), per_bar);
+    for (int month = 1; month <= 12 && all_fit; ++month) {
+      all_fit = fits(locale.standaloneMonthName(month, format), per_bar);
+    }
+    if (!all_fit || (format == QLocale::NarrowFormat && !one_year)) continue;
+    for (int at = 0; at < count; ++at) {
+      const MonthBar& bar = bars[static_cast<std::size_t>(at)];
+      const bool year_begins = !one_year && (at == 0 || bar.month == 1);
+      labels.push_back(
+          {year_begins ? QString::number(bar.year) : locale.standaloneMonthName(bar.month, format),
+           at, at});
+    }
+    return labels;
   }
-  QChart* chart = BarChart(tr("Readings per month"), months_in_chart_, {{tr("Readings"), readings}},
-                           false, true);
-  const QList<QAbstractAxis*> names = chart->axes(Qt::Horizontal);
-  month_names_ = names.isEmpty() ? nullptr : qobject_cast<QBarCategoryAxis*>(names.first());
-  months_that_fit_ = 0;
-  // Room for a month's name turned upright.
-  const int month_width = NameLine(*chart, Qt::Horizontal) + 12;
-  connect(chart, &QChart::plotAreaChanged, this, [this, month_width](const QRectF& plot) {
-    // Not while the chart lays itself out.
+  for (int at = 0; at < count; ++at) {
+    const QString year = QString::number(bars[static_cast<std::size_t>(at)].year);
+    if (labels.empty() || labels.back().text != year) {
+      labels.push_back({year, at, at});
+    } else {
+      labels.back().last = at;
+    }
+  }
+  // Left to right, a year whose number would touch the one named before it is left out.
+  std::vector<MonthLabel> shown;
+  qreal free_from = -1e9;
+  for (const MonthLabel& label : labels) {
+    const qreal centre = (label.first + label.last + 1) * per_bar / 2;
+    const qreal half = metrics.horizontalAdvance(label.text) / 2.0;
+    if (centre - half < free_from || centre + half > plot_width + 2 ||
+        (label.first == 0 && centre - half < -2)) {
+      continue;
+    }
+    shown.push_back(label);
+    free_from = centre + half + metrics.horizontalAdvance(QLatin1Char(' ')) * 2;
+  }
+  return shown;
+}
+
+// Draws `labels` under the bars of `chart` (whose plot is `plot`), in its axis's font and colour.
+void DrawMonthLabels(QChart* chart, const std::vector<MonthLabel>& labels, int bars,
+                     const QRectF& plot) {
+  for (QGraphicsItem* item : chart->childItems()) {
+    if (item->data(kMonthLabelKey).toString() == kMonthLabel) delete item;
+  }
+  const QList<QAbstractAxis*> axes = chart->axes(Qt::Horizontal);
+  if (axes.isEmpty() || bars <= 0) return;
+  const QAbstractAxis* along = axes.first();
+  const qreal per_bar = plot.width() / bars;
+  for (const MonthLabel& label : labels) {
+    auto* item = new QGraphicsTextItem(label.text, chart);
+    item->setData(kMonthLabelKey, kMonthLabel);
+    item->setFont(along->labelsFont());
+    item->setDefaultTextColor(along->labelsBrush().color());
+    item->document()->setDocumentMargin(0);
+    const qreal centre = plot.left() + (label.first + label.last + 1) * per_bar / 2;
+    item->setPos(centre - item->boundingRect().width() / 2, plot.bottom() + 3);
+  }
+}
+
+}  // namespace
+
+void JournalCharts::ShowMonths() {
+  // The months as the statistics name them ("yyyy-mm"), every one from the first to the last.
+  std::vector<MonthBar> all;
+  for (const auto& [month, count] : statistics_.readings_per_month) {
+    const QString name = ToQString(month);
+    bool year_ok = false, month_ok = false;
+    const int year = name.section(QLatin1Char('-'), 0, 0).toInt(&year_ok);
+    const int number = name.section(QLatin1Char('-'), 1, 1).toInt(&month_ok);
+    if (year_ok && month_ok && number >= 1 && number <= 12) all.push_back({year, number, count});
+  }
+  // The years to choose from: all, and each year of the journal, the latest first.
+  std::vector<int> years;
+  for (const MonthBar& bar : all) years.push_back(bar.year);
+  std::sort(years.begin(), years.end(), std::greater<>());
+  years.erase(std::unique(years.begin(), years.end()), years.end());
+  const int chosen_before = months_year_->currentData().toInt();
+  {
+    const QSignalBlocker quiet(months_year_);
+    months_year_->clear();
+    months_year_->addItem(tr("All years"), 0);
+    for (const int year : years) months_year_->addItem(QString::number(year), year);
+    // A journal of one year shows that year, with nothing else to choose.
+    months_year_->setCurrentIndex(
+        years.size() == 1 ? 1 : std::max(0, months_year_->findData(chosen_before)));
+  }
+  months_year_->setEnabled(years.size() > 1);
+  const int chosen = months_year_->currentData().toInt();
+  std::vector<MonthBar> bars;
+  if (chosen != 0) {
+    for (int month = 1; month <= 12; ++month) bars.push_back({chosen, month, 0});
+    for (const MonthBar& bar : all) {
+      if (bar.year == chosen) bars[static_cast<std::size_t>(bar.month - 1)].readings = bar.readings;
+    }
+  } else {
+    bars = all;
+  }
+  QList<qreal> readings;
+  for (const MonthBar& bar : bars) readings << bar.readings;
+  // The bars stand at 0, 1, 2 ...; the axis draws a line where each year begins.
+  auto* axis = new QCategoryAxis;
+  axis->setStartValue(-0.5);
+  for (std::size_t at = 0; at < bars.size(); ++at) {
+    if (at + 1 == bars.size() || bars[at + 1].year != bars[at].year) {
+      axis->append(QString::number(bars[at].year), static_cast<qreal>(at) + 0.5);
+    }
+  }
+  axis->setRange(-0.5, static_cast<qreal>(std::max<std::size_t>(bars.size(), 1)) - 0.5);
+  // (The year shown is named below the chart, where it is chosen: a longer title would not fit.)
+  QChart* chart =
+      BarChart(tr("Readings per month"), {}, {{tr("Readings"), readings}}, false, false, axis);
+  // Room below the plot for the chart's own labels.
+  const QFontMetrics metrics(axis->labelsFont());
+  chart->setMargins(QMargins(2, 2, 2, 2 + metrics.height() + 4));
+  // The labels that the plot's width holds, made again when it changes (once the chart has laid
+  // itself out).
+  connect(chart, &QChart::plotAreaChanged, this, [this, chart, bars](const QRectF& plot) {
     QMetaObject::invokeMethod(
-        this, [this, months_wide = plot.width() / month_width] { FitMonths(months_wide); },
+        chart,
+        [this, chart, bars, plot] {
+          if (months_->chart() != chart) return;
+          const QList<QAbstractAxis*> axes = chart->axes(Qt::Horizontal);
+          if (axes.isEmpty()) return;
+          const QFontMetrics metrics(axes.first()->labelsFont());
+          DrawMonthLabels(chart, LabelsThatFit(bars, plot.width(), metrics),
+                          static_cast<int>(bars.size()), plot);
+        },
         Qt::QueuedConnection);
   });
   Replace(months_, chart);
-}
-
-void JournalCharts::FitMonths(qreal months_wide) {
-  const int fit = std::max(1, static_cast<int>(months_wide));
-  if (fit == months_that_fit_ || month_names_ == nullptr) return;
-  months_that_fit_ = fit;
-  const int hidden = std::max(0, static_cast<int>(months_in_chart_.size()) - fit);
-  const QSignalBlocker quiet(months_bar_);
-  months_bar_->setRange(0, hidden);
-  months_bar_->setPageStep(fit);
-  if (months_at_latest_) months_bar_->setValue(hidden);
-  months_bar_->setVisible(hidden > 0);
-  ShowMonthsFrom(months_bar_->value());
-}
-
-void JournalCharts::ShowMonthsFrom(int first) {
-  if (month_names_ == nullptr || months_in_chart_.isEmpty()) return;
-  const int count = static_cast<int>(months_in_chart_.size());
-  first = std::clamp(first, 0, count - 1);
-  const int last = std::min(count, first + std::max(1, months_that_fit_)) - 1;
-  month_names_->setRange(months_in_chart_[first], months_in_chart_[last]);
 }
 
 }  // namespace sibylon

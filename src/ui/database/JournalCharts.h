@@ -8,14 +8,15 @@
 #include "database/JournalStatistics.h"
 #include "ui/widgets/CardGroupName.h"
 
-class QBarCategoryAxis;
 class QChartView;
-class QScrollBar;
+class QComboBox;
 
 namespace sibylon {
 
 // The journal's statistics as charts: the cards that returned most beside what chance would
-// give, the major cards and the suits against their share by chance, and the readings per month.
+// give, the major cards and the suits against their share by chance, and the readings per month:
+// every month of the journal, named by its years (and its months where the plot has room for
+// their names), or the twelve months of one year chosen below the chart.
 class JournalCharts : public QWidget {
   Q_OBJECT
 
@@ -32,11 +33,9 @@ class JournalCharts : public QWidget {
  private:
   void MakeCharts();
   void ShowTopCards();
-  // The months chart names as many months as its plot's width holds; the bar below it chooses
-  // which, while the title and the counts' axis stay in place.
+  // The months chart of the year chosen (all years where none), its labels fitted to its plot's
+  // width whenever that changes.
   void ShowMonths();
-  void FitMonths(qreal months_wide);
-  void ShowMonthsFrom(int first);
 
   // What was shown last, to draw again in another theme.
   JournalStatistics statistics_;
@@ -45,13 +44,7 @@ class JournalCharts : public QWidget {
   QChartView* top_cards_ = nullptr;
   QChartView* groups_ = nullptr;
   QChartView* months_ = nullptr;
-  QScrollBar* months_bar_ = nullptr;
-  QBarCategoryAxis* month_names_ = nullptr;  // the shown months chart's axis
-  QStringList months_in_chart_;
-  // How many months the plot's width names whole, and whether the bar is kept at its end (the
-  // latest months) until the user moves it.
-  int months_that_fit_ = 0;
-  bool months_at_latest_ = true;
+  QComboBox* months_year_ = nullptr;  // JournalMonthsYear: all years, or one of them
   // How many of the most returned cards the chart's height names whole.
   int cards_that_fit_ = 10;
 };

@@ -8,7 +8,10 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QResizeEvent>
+#include <QTabWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "ui/htmlview/HtmlView.h"
 #include "ui/widgets/ConflictMarks.h"
@@ -100,6 +103,31 @@ void NewSpreadPage::showEvent(QShowEvent* event) {
   UpdateDealButtons();
 }
 
+void NewSpreadPage::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  FitSpreadList();
+}
+
+void NewSpreadPage::FitSpreadList() {
+  constexpr int kDesignedListHeight = 150;
+  constexpr int kDesignedPagesHeight = 539;  // the page control's, below the menu bar
+  // How much taller the page is than designed: the page control's height beyond its design (the
+  // page alone: its own height beyond the design's less a tab bar).
+  QWidget* pages = parentWidget();
+  while (pages != nullptr && qobject_cast<QTabWidget*>(pages) == nullptr) {
+    pages = pages->parentWidget();
+  }
+  const int taller = pages != nullptr ? pages->height() - kDesignedPagesHeight
+                                      : height() - (kDesignedPagesHeight - 24);
+  // Every spread in sight where the room allows, no empty space below the last.
+  const int rows = spreads_->count();
+  const int row_height = rows > 0 ? std::max(1, spreads_->sizeHintForRow(0)) : 0;
+  const int needed = rows * row_height + 2 * spreads_->frameWidth();
+  const int height = std::max(kDesignedListHeight,
+                              std::min(kDesignedListHeight + std::max(0, taller) / 2, needed));
+  if (spreads_->height() != height) spreads_->setFixedHeight(height);
+}
+
 std::string NewSpreadPage::Person() const { return ToBytes(name_->text()); }
 
 void NewSpreadPage::SetPerson(const std::string& name) { name_->setText(ToQString(name)); }
@@ -112,6 +140,7 @@ void NewSpreadPage::SetSpreads(const std::vector<std::string>& names) {
   const QSignalBlocker quiet(spreads_);  // refilling is not a click of the user's
   spreads_->clear();
   for (const std::string& name : names) spreads_->addItem(ToQString(name));
+  FitSpreadList();
 }
 
 int NewSpreadPage::SelectedRow() const {

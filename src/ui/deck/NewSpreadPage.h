@@ -72,8 +72,12 @@ class NewSpreadPage : public QWidget {
 
  protected:
   void showEvent(QShowEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
+  // The spread list is 150 pixels high at the page's designed size; a taller page gives it half
+  // of what it grows by, as far as its spreads need.
+  void FitSpreadList();
   QLineEdit* name_ = nullptr;                // LabeledEdit1
   QCheckBox* remember_name_ = nullptr;       // CheckBox2
   QPlainTextEdit* question_ = nullptr;       // Memo3

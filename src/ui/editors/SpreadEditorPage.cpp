@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <QEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -219,6 +220,16 @@ void SpreadEditorPage::WritePositionGridHeadings() {
     if (!grid_->item(row, 1)) grid_->setItem(row, 1, new QTableWidgetItem);
   }
   NameAfter(grid_, {grid_});  // the grid is read by the heading of its text column
+}
+
+void SpreadEditorPage::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  // The numbers' column is drawn as headings are, in the colours of the theme now in use.
+  if (event->type() == QEvent::PaletteChange && grid_ != nullptr) {
+    for (int row = 0; row < grid_->rowCount(); ++row) {
+      if (QTableWidgetItem* number = grid_->item(row, 0)) number->setBackground(palette().button());
+    }
+  }
 }
 
 void SpreadEditorPage::ReadSpreadFiles() {

@@ -85,6 +85,7 @@ class SpreadEditorPage : public QWidget {
 
  protected:
   void showEvent(QShowEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
   void ShowCards(int count);

@@ -35,6 +35,7 @@
 #include "library/CardNotes.h"
 #include "library/EsotericaMeanings.h"
 #include "srml/CardDescriptionSet.h"
+#include "srml/DateTimeFormat.h"
 #include "srml/SectionReader.h"
 #include "ui/widgets/CardGroupName.h"
 #include "ui/widgets/ChanceText.h"
@@ -77,9 +78,18 @@ QString OrientationText(const std::string& word) {
 // Dates and figures as the interface language writes them.
 QLocale InterfaceLocale() { return QLocale(InterfaceLanguage()); }
 
-QString DayText(std::int64_t minute) {
-  return InterfaceLocale().toString(
-      DateOfDay(minute >= 0 ? minute / 1440 : -((-minute + 1439) / 1440)), QLocale::ShortFormat);
+// A reading's time (minutes in the calendar) in the date pattern the readings are written with.
+QString DayText(std::int64_t minute, const std::string& pattern) {
+  const std::int64_t day = minute >= 0 ? minute / 1440 : -((-minute + 1439) / 1440);
+  const std::int64_t in_day = minute - day * 1440;
+  const QDate date = DateOfDay(day);
+  std::tm local{};
+  local.tm_year = date.year() - 1900;
+  local.tm_mon = date.month() - 1;
+  local.tm_mday = date.day();
+  local.tm_hour = static_cast<int>(in_day / 60);
+  local.tm_min = static_cast<int>(in_day % 60);
+  return ToQString(FormatDateTime(pattern, local));
 }
 
 }  // namespace
@@ -310,6 +320,10 @@ std::string CardLibraryDialog::NotesPath() const {
 
 std::string CardLibraryDialog::PracticePath() const {
   return sources_.app_root + std::string(kNotesFolder) + kPracticeFile;
+}
+
+std::string CardLibraryDialog::DatePattern() const {
+  return sources_.date_pattern ? sources_.date_pattern() : std::string(kDateTimePatterns[0]);
 }
 
 std::string CardLibraryDialog::DeckFolder(const std::string& deck) const {
@@ -684,7 +698,8 @@ void CardLibraryDialog::ShowHistory() {
                          .toHtmlEscaped());
     html += QStringLiteral("<p>%1</p>")
                 .arg(tr("First: %1. Last: %2.")
-                         .arg(DayText(*detail.first), DayText(*detail.last))
+                         .arg(DayText(*detail.first, DatePattern()),
+                              DayText(*detail.last, DatePattern()))
                          .toHtmlEscaped());
     html += QStringLiteral("<p><b>%1</b></p><ul>").arg(tr("Where it fell:").toHtmlEscaped());
     for (std::size_t i = 0; i < detail.places.size() && i < 5; ++i) {
@@ -718,9 +733,12 @@ void CardLibraryDialog::ShowHistory() {
   history_->setHtml(html);
   // The list of the card's readings stays as it is where none of them changed (the places kept
   // move with the entries; the list names files).
-  if (history_listed_ == card_) return;
+  // (Its dates are written anew where Preferences' date format changed meanwhile.)
+  const std::string pattern = DatePattern();
+  if (history_listed_ == card_ && history_pattern_ == pattern) return;
   history_readings_->clear();
   history_listed_ = card_;
+  history_pattern_ = pattern;
   std::vector<std::size_t> latest_first = detail.readings;
   std::stable_sort(
       latest_first.begin(), latest_first.end(),
@@ -743,7 +761,7 @@ QTreeWidgetItem* CardLibraryDialog::HistoryRow(const JournalEntry& entry) const 
                   .arg(position + 1);
     }
   }
-  auto* item = new QTreeWidgetItem({DayText(entry.minute), ToQString(entry.spread),
+  auto* item = new QTreeWidgetItem({DayText(entry.minute, DatePattern()), ToQString(entry.spread),
                                     ToQString(entry.person), fell.join(QStringLiteral(", "))});
   item->setData(0, Qt::UserRole, ToQString(entry.file));
   item->setData(0, kMinuteRole, QVariant::fromValue<qlonglong>(entry.minute));

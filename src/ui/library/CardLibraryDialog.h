@@ -47,6 +47,8 @@ struct LibrarySources {
   // The program's journal of the database folder, brought up to the folder (the one the Journal
   // page shows): the library keeps no copy of its own. None: the library reads the folder itself.
   std::function<const Journal&()> journal;
+  // The pattern the readings' dates are written with (Preferences); none: the first pattern.
+  std::function<std::string()> date_pattern;
 };
 
 // "Card Library": every card with what the tradition says of it (its texts, keywords and
@@ -92,6 +94,8 @@ class CardLibraryDialog : public QDialog {
   // The notes file and the practice file, in the notes folder.
   std::string NotesPath() const;
   std::string PracticePath() const;
+  // The pattern the readings' dates are shown with, as Preferences sets it now.
+  std::string DatePattern() const;
 
  signals:
   void ReadingChosen(const std::string& file);  // a reading of the history or the calendar
@@ -143,6 +147,7 @@ class CardLibraryDialog : public QDialog {
   // The calendar's marks to draw again: all of them, or the days the counts changed since.
   bool calendar_whole_ = true;
   int history_listed_ = 0;  // the card whose readings the history's list holds as counted (0: none)
+  std::string history_pattern_;  // the date pattern its dates are written in
   std::set<std::int64_t> days_to_mark_;
   std::vector<std::string> titles_;
   std::vector<CardLore> lore_;

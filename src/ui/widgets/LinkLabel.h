@@ -5,9 +5,10 @@
 
 namespace sibylon {
 
-// A label that acts as a link: green and underlined, maroon while the pointer is over it, and a
-// click opens its address with the desktop's default handler (local files and web and mail
-// addresses only). It takes the focus with Tab and opens with Enter or Space.
+// A label that acts as a link: green and underlined, maroon while the pointer is over it (lighter
+// shades of both on a dark palette), and a click opens its address with the desktop's default
+// handler (local files and web and mail addresses only). It takes the focus with Tab and opens
+// with Enter or Space.
 class LinkLabel : public QLabel {
   Q_OBJECT
 
@@ -23,9 +24,11 @@ class LinkLabel : public QLabel {
   void mouseReleaseEvent(QMouseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
   void SetColor(const QColor& color);
+  bool hovered_ = false;
 };
 
 }  // namespace sibylon

@@ -2,6 +2,8 @@
 // the folder changed behind the program's back.
 
 #include <QChart>
+#include <QBarSeries>
+#include <QBarSet>
 #include <QChartView>
 #include <QCheckBox>
 #include <QComboBox>
@@ -10,9 +12,9 @@
 #include <QGraphicsTextItem>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QProgressBar>
 #include <QScrollArea>
-#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTableView>
@@ -144,9 +146,9 @@ QStringList TextsDrawn(const QChartView& view) {
   QStringList texts;
   for (QGraphicsItem* item : view.scene()->items()) {
     auto* text = dynamic_cast<QGraphicsTextItem*>(item);
-    if (text != nullptr && text->isVisible() && !text->toPlainText().isEmpty()) {
-      texts << text->toPlainText();
-    }
+    // (Zero-width spaces keep an axis's labels apart; they draw nothing.)
+    const QString shown = text != nullptr ? text->toPlainText().remove(QChar(0x200B)) : QString();
+    if (text != nullptr && text->isVisible() && !shown.isEmpty()) texts << shown;
   }
   return texts;
 }
@@ -656,11 +658,12 @@ class JournalPageTest : public QObject {
     QCOMPARE(against("Sun"), QStringLiteral("p = 1.00"));
   }
 
-  // Ten years of readings: the months chart names more months than its place holds and opens at
-  // the latest months, also when shown again, and stays where the user moved it until the next
-  // showing; its title and counts stay in sight wherever it is.
-  void TheMonthsChartOpensAtTheLatestMonths() {
-    ChartsWindow shown(QSize(700, 300));
+  // Ten years of readings: the months chart names its years under their months, each whole (in
+  // a low chart too, where upright month names had no room); a year chosen below it shows its
+  // twelve months by name, and stays chosen when the chart is shown again; a short journal names
+  // its months where they have room.
+  void TheMonthsChartNamesItsYearsAndMonths() {
+    ChartsWindow shown(QSize(700, 190));
     QVERIFY(QTest::qWaitForWindowExposed(&shown.window));
     JournalCharts* charts = shown.charts;
     JournalStatistics statistics;
@@ -672,32 +675,76 @@ class JournalPageTest : public QObject {
                                                  month % 7);
     }
     charts->Show(statistics, {});
-    auto* bar = Find<QScrollBar>(*charts, "JournalMonthsScroll");
-    QTRY_VERIFY(bar->maximum() > 0);
-    QTRY_COMPARE(bar->value(), bar->maximum());
-    // Each month's name is drawn whole under its bar, not shortened to "...".
     auto* months = Find<QChartView>(*charts, "JournalMonthsChart");
     const auto drawn = [months] { return TextsDrawn(*months); };
-    QTRY_VERIFY2(drawn().contains(QStringLiteral("2025-12")), qPrintable(drawn().join(' ')));
-    QTRY_VERIFY2(drawn().contains(QStringLiteral("2025-07")), qPrintable(drawn().join(' ')));
+    // Its years, or every second of them where they are narrow; no label cut short.
+    const auto years_named = [&] {
+      QStringList years;
+      for (int year = 2016; year <= 2025; ++year) {
+        if (drawn().contains(QString::number(year))) years << QString::number(year);
+      }
+      return years;
+    };
+    QTRY_VERIFY2(years_named().size() >= 4, qPrintable(drawn().join(' ')));
+    for (const QString& text : drawn()) {
+      QVERIFY2(!text.contains(QChar(0x2026)) && !text.contains(QStringLiteral("...")),
+               qPrintable(text));
+    }
     const QStringList fixed = {QStringLiteral("Readings per month"), QStringLiteral("6")};
     for (const QString& text : fixed) QVERIFY2(drawn().contains(text), qPrintable(text));
-    // The whole chart in sight, not a wider one scrolled.
+    // The whole chart in sight.
     QVERIFY(charts->rect().contains(QRect(months->mapTo(charts, QPoint(0, 0)), months->size())));
-    bar->triggerAction(QAbstractSlider::SliderPageStepSub);
-    QVERIFY(bar->value() < bar->maximum());
-    bar->triggerAction(QAbstractSlider::SliderToMinimum);
-    QTRY_VERIFY2(drawn().contains(QStringLiteral("2016-01")), qPrintable(drawn().join(' ')));
-    QVERIFY(!drawn().contains(QStringLiteral("2025-12")));
-    for (const QString& text : fixed) QVERIFY2(drawn().contains(text), qPrintable(text));
-    bar->triggerAction(QAbstractSlider::SliderPageStepAdd);
-    QSignalSpy laid_out(months->chart(), &QChart::plotAreaChanged);
-    shown.window.resize(720, 300);  // the range changes; the user's place is kept
-    QTRY_VERIFY(!laid_out.isEmpty());
-    QCoreApplication::sendPostedEvents(charts, QEvent::MetaCall);  // the months fitted to it
-    QVERIFY(bar->value() < bar->maximum());
+    // Wide enough, every year is named.
+    shown.window.resize(1400, 190);
+    QTRY_COMPARE(years_named().size(), 10);
+
+    auto* year = Find<QComboBox>(*charts, "JournalMonthsYear");
+    QCOMPARE(year->accessibleName(), QStringLiteral("Year"));
+    QCOMPARE(year->count(), 11);  // all years, then each, the latest first
+    QCOMPARE(year->itemText(1), QStringLiteral("2025"));
+    year->setCurrentIndex(year->findText(QStringLiteral("2019")));
+    emit year->activated(year->currentIndex());
+    const QLocale english(QStringLiteral("en"));
+    const auto month_names = [&] {
+      QStringList names;
+      for (int month = 1; month <= 12; ++month) {
+        names << english.standaloneMonthName(month, QLocale::ShortFormat);
+      }
+      return names;
+    };
+    for (const QString& name : month_names()) {
+      QTRY_VERIFY2(drawn().contains(name), qPrintable(name + ": " + drawn().join(' ')));
+    }
+    // The bars are the year's months: 2019's first month is the journal's 37th (36 % 7 = 1).
+    auto* bars = qobject_cast<QBarSeries*>(months->chart()->series().first());
+    QVERIFY(bars != nullptr);
+    QCOMPARE(bars->barSets().first()->count(), 12);
+    QCOMPARE(bars->barSets().first()->at(0), 1.0);
     charts->Show(statistics, {});
-    QTRY_COMPARE(bar->value(), bar->maximum());
+    QCOMPARE(year->currentText(), QStringLiteral("2019"));
+
+    // A journal of one year shows that year, with nothing else to choose.
+    JournalStatistics spring;
+    spring.readings_per_month = {{"2024-03", 1}, {"2024-04", 2}};
+    charts->Show(spring, {});
+    QCOMPARE(year->currentText(), QStringLiteral("2024"));
+    QVERIFY(!year->isEnabled());
+    bars = qobject_cast<QBarSeries*>(months->chart()->series().first());
+    QCOMPARE(bars->barSets().first()->count(), 12);
+    QCOMPARE(bars->barSets().first()->at(3), 2.0);
+
+    // Four months of one winter: each named, the new year by its number.
+    JournalStatistics winter;
+    for (const char* month : {"2025-11", "2025-12", "2026-01", "2026-02"}) {
+      winter.readings_per_month.emplace_back(month, 2);
+    }
+    charts->Show(winter, {});
+    year->setCurrentIndex(0);
+    emit year->activated(0);
+    for (const QString& name : {QStringLiteral("2025"), QStringLiteral("Dec"),
+                                QStringLiteral("2026"), QStringLiteral("Feb")}) {
+      QTRY_VERIFY2(drawn().contains(name), qPrintable(name + ": " + drawn().join(' ')));
+    }
   }
 
   // The chart of the cards that returned most names each card whole: a low chart shows the most

@@ -10,9 +10,12 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QListWidget>
+#include <QPalette>
 #include <QPushButton>
+#include <QStackedWidget>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTableWidget>
 #include <QtTest>
 #include <memory>
 
@@ -53,6 +56,16 @@ QByteArray WithNote(const QByteArray& person, const QByteArray& id, const QByteA
   bytes.insert(bytes.lastIndexOf("[/SRML]"), "[NOTE ID=\"" + id + "\"]\r\n2026-12-12 10:00:00\r\n" +
                                                  text + "\r\n[/NOTE ID=\"" + id + "\"]\r\n");
   return bytes;
+}
+
+// The reading with its added sections `added` (each "[NAME]\r\n...[/NAME]\r\n").
+QByteArray WithAdded(QByteArray bytes, const QByteArray& added) {
+  bytes.insert(bytes.lastIndexOf("[/SRML]"), added);
+  return bytes;
+}
+
+QByteArray OutcomeSection(const QByteArray& word) {
+  return "[OUTCOME]\r\n" + word + "\r\n[/OUTCOME]\r\n";
 }
 
 QStringList NoteTexts(const QByteArray& bytes) {
@@ -203,12 +216,81 @@ class LiveFoldersTest : public QObject {
     QCOMPARE(trash.entryList(QDir::Files).size(), 2);
   }
 
-  // Merged from the Journal's row: the file holds the notes of both versions; the copy is in the
+  // Two versions of a reading side by side as fields, the fields that differ marked (in colours
+  // readable on a light and a dark palette, and in words), the files' lines one click away; a
+  // version that is no reading is shown as lines only.
+  void TheConflictDialogComparesTwoReadingsFieldByField() {
+    const QByteArray file =
+        WithAdded(WithNote("Vera", "a1", "Written on A."),
+                  OutcomeSection("came true") + "[TAGS]\r\nwork\r\n[/TAGS]\r\n");
+    const QByteArray copy = WithAdded(WithNote("Vera", "a1", "Written on A."),
+                                      OutcomeSection("did not") + "[RATING]\r\n4\r\n[/RATING]\r\n");
+    std::vector<std::string> titles(78);
+    for (std::size_t card = 0; card < titles.size(); ++card)
+      titles[card] = "Card " + std::to_string(card);
+    for (const bool dark : {false, true}) {
+      const QPalette before = QApplication::palette();
+      if (dark) {
+        QPalette palette = before;
+        palette.setColor(QPalette::Base, QColor(0x1f, 0x1f, 0x22));
+        palette.setColor(QPalette::Text, QColor(0xe6, 0xe6, 0xe6));
+        QApplication::setPalette(palette);
+      }
+      ConflictDialog dialog("Resolve Conflict", "Vera.srml", file.toStdString(),
+                            "Vera.sync-conflict-1.srml", copy.toStdString(), true, nullptr, titles);
+      QApplication::setPalette(before);
+      auto* fields = Find<QTableWidget>(dialog, "ConflictFields");
+      QMap<QString, QStringList> rows;  // field: this version, other version, "differs"
+      for (int row = 0; row < fields->rowCount(); ++row) {
+        const QString name = fields->verticalHeaderItem(row)->text();
+        const QTableWidgetItem* ours = fields->item(row, 0);
+        const QTableWidgetItem* theirs = fields->item(row, 1);
+        const bool differs = name.endsWith(" (differs)");
+        rows[name.chopped(differs ? 10 : 0)] = {ours->text(), theirs->text(),
+                                                differs ? "differs" : ""};
+        if (!differs) continue;
+        // The marked text stands out from its mark on either palette.
+        const int contrast = std::abs(ours->background().color().lightness() -
+                                      ours->foreground().color().lightness());
+        QVERIFY2(contrast > 120, qPrintable(name));
+        QCOMPARE(ours->background().color().lightness() < 128, dark);  // no glare on dark
+        QCOMPARE(ours->font().bold(), true);
+      }
+      QCOMPARE(rows.value("Person"), QStringList({"Vera", "Vera", ""}));
+      QCOMPARE(rows.value("Outcome"), QStringList({"Came true", "Did not", "differs"}));
+      QCOMPARE(rows.value("How it landed"), QStringList({"Not rated", "4", "differs"}));
+      QCOMPARE(rows.value("Tags"), QStringList({"work", "", "differs"}));
+      QCOMPARE(rows.value("Notes"), QStringList({"2026-12-12 10:00  Written on A.",
+                                                 "2026-12-12 10:00  Written on A.", ""}));
+      const QStringList cards = rows.value("Cards");
+      QVERIFY2(cards.size() == 3 && cards[0].startsWith("Card ") && cards[2].isEmpty(),
+               qPrintable(cards.join('|')));
+      // The raw text one click away, and back.
+      auto* views = Find<QStackedWidget>(dialog, "ConflictViews");
+      QCOMPARE(views->currentWidget(), fields);
+      auto* raw = Find<QPushButton>(dialog, "ButtonConflictRawText");
+      raw->click();
+      QVERIFY(views->currentWidget()->isAncestorOf(Find<QWidget>(dialog, "ConflictThisVersion")));
+      raw->click();
+      QCOMPARE(views->currentWidget(), fields);
+    }
+    // The other version is no reading: its lines, no fields.
+    ConflictDialog lines("Resolve Conflict", "Vera.srml", file.toStdString(), "Vera (2).srml",
+                         "no reading\r\n", true);
+    QVERIFY(lines.findChild<QTableWidget*>("ConflictFields") == nullptr);
+    QVERIFY(lines.findChild<QPushButton*>("ButtonConflictRawText") == nullptr);
+    QVERIFY(Find<QWidget>(lines, "ConflictOtherVersion") != nullptr);
+  }
+
+  // Merged from the Journal's row: the file holds the notes of both versions, and where each set
+  // an outcome of its own, the file's outcome and a note of the other's; the copy is in the
   // trash, and the row is no longer marked.
   void MergingBothFromTheJournalKeepsTheNotesOfEach() {
     const QString copy = "database/Vera.sync-conflict-20261212-111111-ABCDEFG.srml";
-    app_->Write("database/Vera.srml", WithNote("Vera", "a1", "Written on A."));
-    Arrive(copy.mid(9), WithNote("Vera", "b1", "Written on B."));
+    app_->Write("database/Vera.srml",
+                WithAdded(WithNote("Vera", "a1", "Written on A."), OutcomeSection("came true")));
+    Arrive(copy.mid(9),
+           WithAdded(WithNote("Vera", "b1", "Written on B."), OutcomeSection("did not")));
     auto* tabs = Find<QTabWidget>(*window_, "PageControl1");
     tabs->setCurrentIndex(MainWindow::kJournal);
     auto* journal = window_->findChild<JournalPage*>();
@@ -225,7 +307,9 @@ class LiveFoldersTest : public QObject {
     ConflictDialog::SetNextChoice(ConflictDialog::kMerge);
     Click(*window_, "JournalResolveConflict");
     const QByteArray merged = app_->Read("database/Vera.srml");
-    QCOMPARE(NoteTexts(merged), QStringList({"Written on A.", "Written on B."}));
+    QCOMPARE(NoteTexts(merged), QStringList({"Outcome on the other machine: did not",
+                                             "Written on A.", "Written on B."}));
+    QCOMPARE(ReadAdditions(SplitLines(merged.toStdString())).outcome, Outcome::kCameTrue);
     QVERIFY(merged.startsWith(Reading("Vera").chopped(int(sizeof("[/SRML]\r\n")) - 1)));
     QVERIFY(!QFile::exists(app_->Path(copy)));
     QCOMPARE(QDir(trash_.Folder() + "/files").entryList(QDir::Files).size(), 3);

@@ -161,6 +161,16 @@ class CardLibraryTest : public QObject {
     auto* readings = Find<QTreeWidget>(*library_, "LibraryHistoryReadings");
     QCOMPARE(readings->topLevelItemCount(), 2);
     QCOMPARE(readings->topLevelItem(0)->text(3), QStringLiteral("upright in position 2"));
+    // Dates as the readings are written (Preferences' date format), not the locale's "2/7/26".
+    QCOMPARE(readings->topLevelItem(0)->text(0), QStringLiteral("2026-02-07, 10-00"));
+    QVERIFY2(history.contains(QStringLiteral("First: 2026-01-05, 10-00. Last: 2026-02-07, 10-00.")),
+             qPrintable(history));
+    auto* date_format = Find<QComboBox>(*window_, "CBDTF");
+    date_format->setCurrentIndex(date_format->findText(QStringLiteral("dd-mm-yyyy")));
+    library_->ShowCard(16);
+    QCOMPARE(readings->topLevelItem(0)->text(0), QStringLiteral("07-02-2026"));
+    date_format->setCurrentIndex(0);
+    library_->ShowCard(16);
     // Enter on a reading opens it in the main window, as the Journal does.
     Find<QTabWidget>(*library_, "LibraryPages")->setCurrentIndex(2);
     readings->setFocus();
