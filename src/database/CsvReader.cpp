@@ -24,12 +24,13 @@ std::vector<std::vector<std::string>> Records(std::string_view text, char separa
   std::vector<std::vector<std::string>> records;
   std::vector<std::string> record;
   std::string field;
-  bool quoted = false;       // inside a quoted field
-  bool any = false;          // the record has anything (a field or a separator) so far
+  bool quoted = false;  // inside a quoted field
+  bool any = false;     // the record has anything (a field or a separator) so far
   const auto end_field = [&] {
     if (record.size() >= kMaxCsvColumns) {
-      throw NotCsv(USER_TEXT("AppError", "The file has more than %1 columns: it is no journal "
-                                         "table"),
+      throw NotCsv(USER_TEXT("AppError",
+                             "The file has more than %1 columns: it is no journal "
+                             "table"),
                    {std::to_string(kMaxCsvColumns)});
     }
     record.push_back(std::move(field));
@@ -50,8 +51,9 @@ std::vector<std::vector<std::string>> Records(std::string_view text, char separa
   };
   const auto add = [&](char c) {
     if (field.size() >= kMaxCsvFieldBytes) {
-      throw NotCsv(USER_TEXT("AppError", "A field of the file is longer than %1 bytes: it is no "
-                                         "journal table"),
+      throw NotCsv(USER_TEXT("AppError",
+                             "A field of the file is longer than %1 bytes: it is no "
+                             "journal table"),
                    {std::to_string(kMaxCsvFieldBytes)});
     }
     field += c;
@@ -129,8 +131,9 @@ CsvTable ReadCsv(std::string_view text) {
     }
   }
   if (best.first == 0) {
-    throw NotCsv(USER_TEXT("AppError", "The file is no CSV table: no line of it holds columns "
-                                       "separated by commas, semicolons or tabs"));
+    throw NotCsv(USER_TEXT("AppError",
+                           "The file is no CSV table: no line of it holds columns "
+                           "separated by commas, semicolons or tabs"));
   }
   bool open_quote = false;
   table.rows = Records(text, table.separator, 0, &open_quote);

@@ -20,21 +20,31 @@ namespace sibylon {
 namespace {
 
 constexpr std::array<std::string_view, kImportFieldCount> kFieldWords = {
-    "",      "date", "person", "spread", "question", "deck",      "cards",
-    "extra cards", "outcome", "rating", "mood", "tags", "favourite", "notes"};
+    "",        "date",   "person", "spread", "question",  "deck", "cards", "extra cards",
+    "outcome", "rating", "mood",   "tags",   "favourite", "notes"};
 
 // Other words a spreadsheet may name a column with.
 constexpr std::pair<std::string_view, ImportField> kOtherWords[] = {
-    {"day", ImportField::kDate},         {"when", ImportField::kDate},
-    {"datetime", ImportField::kDate},    {"name", ImportField::kPerson},
-    {"for", ImportField::kPerson},       {"querent", ImportField::kPerson},
-    {"client", ImportField::kPerson},    {"layout", ImportField::kSpread},
-    {"reading", ImportField::kSpread},   {"card", ImportField::kCards},
-    {"cards drawn", ImportField::kCards}, {"result", ImportField::kOutcome},
-    {"came true", ImportField::kOutcome}, {"stars", ImportField::kRating},
-    {"feeling", ImportField::kMood},     {"tag", ImportField::kTags},
-    {"favorite", ImportField::kFavourite}, {"note", ImportField::kNotes},
-    {"comment", ImportField::kNotes},    {"comments", ImportField::kNotes},
+    {"day", ImportField::kDate},
+    {"when", ImportField::kDate},
+    {"datetime", ImportField::kDate},
+    {"name", ImportField::kPerson},
+    {"for", ImportField::kPerson},
+    {"querent", ImportField::kPerson},
+    {"client", ImportField::kPerson},
+    {"layout", ImportField::kSpread},
+    {"reading", ImportField::kSpread},
+    {"card", ImportField::kCards},
+    {"cards drawn", ImportField::kCards},
+    {"result", ImportField::kOutcome},
+    {"came true", ImportField::kOutcome},
+    {"stars", ImportField::kRating},
+    {"feeling", ImportField::kMood},
+    {"tag", ImportField::kTags},
+    {"favorite", ImportField::kFavourite},
+    {"note", ImportField::kNotes},
+    {"comment", ImportField::kNotes},
+    {"comments", ImportField::kNotes},
     {"interpretation", ImportField::kNotes}};
 
 std::string Lower(std::string_view text) {
@@ -113,7 +123,8 @@ std::optional<std::string> OrientationOfWord(std::string_view text) {
 class CardNames {
  public:
   explicit CardNames(const ImportContext& context) {
-    for (std::size_t card = 0; card < context.titles.size(); ++card) Add(context.titles[card], card);
+    for (std::size_t card = 0; card < context.titles.size(); ++card)
+      Add(context.titles[card], card);
     for (std::size_t card = 0; card < context.more_titles.size(); ++card) {
       for (const std::string& title : context.more_titles[card]) Add(title, card);
     }
@@ -344,8 +355,8 @@ std::optional<ImportDate> ParseImportDate(std::string_view text) {
   if (!hour || !minute || *hour > 23 || *minute > 59) return std::nullopt;
   rest.remove_prefix(5);
   if (!rest.empty()) {
-    const auto second = rest.size() == 3 && rest.front() == ':' ? Digits(rest.substr(1))
-                                                                : std::nullopt;
+    const auto second =
+        rest.size() == 3 && rest.front() == ':' ? Digits(rest.substr(1)) : std::nullopt;
     if (!second || *second > 59) return std::nullopt;
   }
   date.local.tm_hour = *hour;
@@ -431,11 +442,12 @@ ImportedReading ImportOne(const std::vector<std::string>& record,
   inputs.deck = OneLine(cell(ImportField::kDeck));
 
   std::vector<std::string> unknown;
-  const std::vector<ImportedCard> cards =
-      ParseCards(cell(ImportField::kCards), names, unknown);
-  const std::vector<ImportedCard> extra = ParseCards(cell(ImportField::kExtraCards), names, unknown);
+  const std::vector<ImportedCard> cards = ParseCards(cell(ImportField::kCards), names, unknown);
+  const std::vector<ImportedCard> extra =
+      ParseCards(cell(ImportField::kExtraCards), names, unknown);
   for (const std::string& name : unknown) {
-    problems.emplace_back(USER_TEXT("AppError", "\"%1\" is no card"), std::vector<std::string>{name});
+    problems.emplace_back(USER_TEXT("AppError", "\"%1\" is no card"),
+                          std::vector<std::string>{name});
   }
   reading.cards = cards.size();
   if (cards.empty() && unknown.empty()) {
@@ -443,7 +455,8 @@ ImportedReading ImportOne(const std::vector<std::string>& record,
   }
 
   if (!inputs.spread_name.empty() && !cards.empty()) {
-    std::optional<Lines> spread = context.spread ? context.spread(inputs.spread_name) : std::nullopt;
+    std::optional<Lines> spread =
+        context.spread ? context.spread(inputs.spread_name) : std::nullopt;
     if (spread) {
       reading.known_spread = true;
       int positions = -1;
@@ -461,8 +474,7 @@ ImportedReading ImportOne(const std::vector<std::string>& record,
       inputs.spread_document = std::move(*spread);
     } else {
       // A spread of its own: as many positions as cards, with the meanings the record names.
-      inputs.spread_document = {"[CARDS]", std::to_string(cards.size()), "[/CARDS]",
-                                "[MEANINGS]"};
+      inputs.spread_document = {"[CARDS]", std::to_string(cards.size()), "[/CARDS]", "[MEANINGS]"};
       for (const ImportedCard& card : cards) inputs.spread_document.push_back(card.meaning);
       inputs.spread_document.push_back("[/MEANINGS]");
     }
@@ -470,8 +482,9 @@ ImportedReading ImportOne(const std::vector<std::string>& record,
 
   const std::optional<Outcome> outcome = OutcomeOfCell(cell(ImportField::kOutcome));
   if (!outcome) {
-    problems.emplace_back(USER_TEXT("AppError", "The outcome \"%1\" is none of came true, partly, "
-                                                "did not"),
+    problems.emplace_back(USER_TEXT("AppError",
+                                    "The outcome \"%1\" is none of came true, partly, "
+                                    "did not"),
                           std::vector<std::string>{Trim(cell(ImportField::kOutcome))});
   }
   int rating = 0;
@@ -527,8 +540,8 @@ std::vector<ImportedCard> ParseImportedCards(std::string_view text, const Import
 }
 
 ImportedReading ImportReading(const std::vector<std::string>& record,
-                              const std::vector<ImportField>& columns,
-                              const ImportContext& context, std::size_t row) {
+                              const std::vector<ImportField>& columns, const ImportContext& context,
+                              std::size_t row) {
   return ImportOne(record, columns, context, CardNames(context), row);
 }
 

@@ -93,7 +93,7 @@ struct ImportedReading {
   std::string date;                    // what stands in DATETIME
   std::string person, spread;
   std::size_t cards = 0;
-  bool known_spread = false;           // a spread the program has (else one of its own positions)
+  bool known_spread = false;  // a spread the program has (else one of its own positions)
 };
 
 // The reading of record `row`, composed as a deal composes one (ComposeSavedReading) from the
@@ -104,8 +104,8 @@ struct ImportedReading {
 // "yyyy-mm-dd". A note without its own time is stamped with the reading's date. `columns` maps
 // each cell to its field.
 ImportedReading ImportReading(const std::vector<std::string>& record,
-                              const std::vector<ImportField>& columns,
-                              const ImportContext& context, std::size_t row);
+                              const std::vector<ImportField>& columns, const ImportContext& context,
+                              std::size_t row);
 
 // The readings of every record from `first` on; each gets an entry name of its own, unlike every
 // name in `taken` and each other (" (2)", " (3)"... added where needed).

@@ -186,8 +186,8 @@ std::string ReadingMarkdown(const StoredReading& reading, const std::vector<std:
   if (!added.deck.empty()) value("deck", added.deck);
   md += "cards:\n";
   for (const Card& card : laid) {
-    md += "  - card: " + YamlString(card.title) + "\n    orientation: " +
-          YamlString(Line(card.orientation)) + "\n";
+    md += "  - card: " + YamlString(card.title) +
+          "\n    orientation: " + YamlString(Line(card.orientation)) + "\n";
   }
   if (laid.empty()) md.replace(md.size() - 1, 1, " []\n");
   value("outcome", OutcomeWord(added.outcome));

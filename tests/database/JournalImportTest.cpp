@@ -53,9 +53,7 @@ TEST(CsvReaderTest, ReadsTheVariantsSpreadsheetsWrite) {
 }
 
 TEST(CsvReaderTest, RefusesWhatIsNoTable) {
-  const auto error = [](std::string_view text) {
-    return test::ErrorOf([&] { ReadCsv(text); });
-  };
+  const auto error = [](std::string_view text) { return test::ErrorOf([&] { ReadCsv(text); }); };
   EXPECT_NE(error(Fixture("not-csv.png")).find("binary"), std::string::npos);
   EXPECT_NE(error("just one line of prose\nand another\n").find("no CSV"), std::string::npos);
   EXPECT_NE(error("a,\"open\nb,c\n").find("not closed"), std::string::npos);
@@ -79,9 +77,9 @@ std::vector<std::string> Titles() {
   return titles;
 }
 
-const Lines kThreeCards = {"[CARDS]",      "3",         "[/CARDS]",      "[MEANINGS]", "Past",
-                           "Present",      "Future",    "[/MEANINGS]",   "[POSITIONS]", "1,1",
-                           "2,1",          "3,1",       "[/POSITIONS]"};
+const Lines kThreeCards = {"[CARDS]", "3",      "[/CARDS]",    "[MEANINGS]",  "Past",
+                           "Present", "Future", "[/MEANINGS]", "[POSITIONS]", "1,1",
+                           "2,1",     "3,1",    "[/POSITIONS]"};
 
 ImportContext Context() {
   ImportContext context;
@@ -128,12 +126,18 @@ TEST(JournalImportTest, ReadsDatesOfTheCalendarOnly) {
     const char* as;  // "yyyy-mm-dd hh:nn", "" for no date
   };
   const Case cases[] = {
-      {"2024-03-05", "2024-03-05 --"},    {"2024-03-05 21:15", "2024-03-05 21:15"},
-      {"2024-03-05T21:15:59", "2024-03-05 21:15"}, {"2008-06-05, 14-07", "2008-06-05 14:07"},
-      {"05-06-2008", "2008-06-05 --"},    {"5.6.2008 09:30", "2008-06-05 09:30"},
-      {"2024/2/29", "2024-02-29 --"},     {"2023-02-29", ""},
-      {"03/04/2020", ""},                  {"2024-03-05 25:00", ""},
-      {"yesterday", ""},                   {"2024-03-05 21:15:60", ""},
+      {"2024-03-05", "2024-03-05 --"},
+      {"2024-03-05 21:15", "2024-03-05 21:15"},
+      {"2024-03-05T21:15:59", "2024-03-05 21:15"},
+      {"2008-06-05, 14-07", "2008-06-05 14:07"},
+      {"05-06-2008", "2008-06-05 --"},
+      {"5.6.2008 09:30", "2008-06-05 09:30"},
+      {"2024/2/29", "2024-02-29 --"},
+      {"2023-02-29", ""},
+      {"03/04/2020", ""},
+      {"2024-03-05 25:00", ""},
+      {"yesterday", ""},
+      {"2024-03-05 21:15:60", ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
@@ -163,11 +167,11 @@ TEST(JournalImportTest, TheFixtureBecomesReadingsAndNamesItsProblems) {
   ASSERT_EQ(table.rows.size(), 4u);
   ASSERT_TRUE(LooksLikeHeader(table.rows[0]));
   const std::vector<ImportField> columns = GuessImportColumns(table.rows[0]);
-  EXPECT_EQ(columns, (std::vector<ImportField>{
-                         ImportField::kDate, ImportField::kPerson, ImportField::kSpread,
-                         ImportField::kQuestion, ImportField::kCards, ImportField::kNotes,
-                         ImportField::kOutcome, ImportField::kTags, ImportField::kRating,
-                         ImportField::kMood}));
+  EXPECT_EQ(columns, (std::vector<ImportField>{ImportField::kDate, ImportField::kPerson,
+                                               ImportField::kSpread, ImportField::kQuestion,
+                                               ImportField::kCards, ImportField::kNotes,
+                                               ImportField::kOutcome, ImportField::kTags,
+                                               ImportField::kRating, ImportField::kMood}));
   const auto readings =
       ImportReadings(table.rows, 1, columns, Context(), {"Anna, Three Cards, 2024-03-05, 21-15"});
   ASSERT_EQ(readings.size(), 3u);
@@ -180,8 +184,7 @@ TEST(JournalImportTest, TheFixtureBecomesReadingsAndNamesItsProblems) {
   const Lines& document = anna.document;
   EXPECT_EQ(document.front(), "[SRML VERSION=\"1.0\" CONTENT-TYPE=\"SAVEDSPREAD\"]");
   EXPECT_EQ(SectionReader(document, "DATETIME"), Lines{"2024-03-05, 21-15"});
-  EXPECT_EQ(SectionReader(document, "QUESTION"),
-            (Lines{"Will the move<br />", "go well?<br />"}));
+  EXPECT_EQ(SectionReader(document, "QUESTION"), (Lines{"Will the move<br />", "go well?<br />"}));
   EXPECT_EQ(SectionReader(document, "MEANINGS"), (Lines{"Past", "Present", "Future"}));
   EXPECT_EQ(SectionReader(document, "POSITIONS"), (Lines{"1,1", "2,1", "3,1"}));
   EXPECT_EQ(SectionReader(document, "FORTUNE"), (Lines{"1", "16", "17"}));
@@ -210,10 +213,10 @@ TEST(JournalImportTest, TheFixtureBecomesReadingsAndNamesItsProblems) {
   EXPECT_TRUE(clara.document.empty());
   std::vector<std::string> problems;
   for (const ErrorMessage& problem : clara.problems) problems.push_back(problem.Text());
-  EXPECT_EQ(problems, (std::vector<std::string>{
-                          "\"The Moonlight\" is no card",
-                          "The outcome \"maybe\" is none of came true, partly, did not",
-                          "The rating \"9\" is not 1 to 5"}));
+  EXPECT_EQ(problems,
+            (std::vector<std::string>{"\"The Moonlight\" is no card",
+                                      "The outcome \"maybe\" is none of came true, partly, did not",
+                                      "The rating \"9\" is not 1 to 5"}));
 }
 
 TEST(JournalImportTest, ASpreadOfAnotherCountAndMissingFieldsAreProblems) {
@@ -229,9 +232,9 @@ TEST(JournalImportTest, ASpreadOfAnotherCountAndMissingFieldsAreProblems) {
   EXPECT_EQ(problems({"2024-01-01", "Three Cards", "The Star"}),
             std::vector<std::string>{"The spread \"Three Cards\" has 3 positions, and 1 cards "
                                      "are named"});
-  EXPECT_EQ(problems({"", "", ""}),
-            (std::vector<std::string>{"No spread is named", "No date is named",
-                                      "No cards are named"}));
+  EXPECT_EQ(
+      problems({"", "", ""}),
+      (std::vector<std::string>{"No spread is named", "No date is named", "No cards are named"}));
   EXPECT_EQ(problems({"31.02.2024", "X", "1"}),
             std::vector<std::string>{"The date \"31.02.2024\" cannot be read"});
 }
@@ -248,13 +251,43 @@ TEST(JournalImportTest, NamesAreSafeFileNames) {
 // A reading stored with what the user added to it.
 StoredReading AddedReading(const test::TempFolder& folder) {
   const Lines lines = {"[SRML VERSION=\"1.0\" CONTENT-TYPE=\"SAVEDSPREAD\"]",
-                       "[SPREAD]", "Three Cards", "[/SPREAD]", "[PERSON]", "Anna \"A\"",
-                       "[/PERSON]", "[DATETIME]", "05-06-2008", "[/DATETIME]", "[QUESTION]",
-                       "Will <b>it</b> work?<br />", "Really?<br />", "[/QUESTION]", "[CARDS]",
-                       "3", "[/CARDS]", "[MEANINGS]", "Past", "Present", "Future", "[/MEANINGS]",
-                       "[FORTUNE]", "1", "16", "0", "[/FORTUNE]", "[MIRRORS]", "normal",
-                       "reversed", "blank", "[/MIRRORS]", "[COMMENTS]", "[/COMMENTS]",
-                       "[DECK]", "Test Deck", "[/DECK]", "[/SRML]"};
+                       "[SPREAD]",
+                       "Three Cards",
+                       "[/SPREAD]",
+                       "[PERSON]",
+                       "Anna \"A\"",
+                       "[/PERSON]",
+                       "[DATETIME]",
+                       "05-06-2008",
+                       "[/DATETIME]",
+                       "[QUESTION]",
+                       "Will <b>it</b> work?<br />",
+                       "Really?<br />",
+                       "[/QUESTION]",
+                       "[CARDS]",
+                       "3",
+                       "[/CARDS]",
+                       "[MEANINGS]",
+                       "Past",
+                       "Present",
+                       "Future",
+                       "[/MEANINGS]",
+                       "[FORTUNE]",
+                       "1",
+                       "16",
+                       "0",
+                       "[/FORTUNE]",
+                       "[MIRRORS]",
+                       "normal",
+                       "reversed",
+                       "blank",
+                       "[/MIRRORS]",
+                       "[COMMENTS]",
+                       "[/COMMENTS]",
+                       "[DECK]",
+                       "Test Deck",
+                       "[/DECK]",
+                       "[/SRML]"};
   StoredReading reading(lines);
   reading.SaveAs(folder.Path("Anna.srml"));
   reading.Apply(reading.AddNote("Line one\nline: two", "2008-06-06 10:00:00"));
@@ -277,11 +310,10 @@ TEST(JournalImportTest, TheProgramsOwnExportComesBackAsTheSameReadings) {
   ASSERT_EQ(readings.size(), 1u);
   ASSERT_TRUE(readings[0].problems.empty()) << readings[0].problems[0].Text();
   const StoredReading back(readings[0].document);
-  for (const char* section : {"SPREAD", "PERSON", "DATETIME", "CARDS", "MEANINGS", "FORTUNE",
-                              "MIRRORS"}) {
+  for (const char* section :
+       {"SPREAD", "PERSON", "DATETIME", "CARDS", "MEANINGS", "FORTUNE", "MIRRORS"}) {
     SCOPED_TRACE(section);
-    EXPECT_EQ(SectionReader(back.Document(), section),
-              SectionReader(original.Document(), section));
+    EXPECT_EQ(SectionReader(back.Document(), section), SectionReader(original.Document(), section));
   }
   EXPECT_EQ(back.Question(), "Will it work?\nReally?");  // plain, as it was exported
   ReadingAdditions expected = original.Additions();

@@ -194,6 +194,12 @@ JournalPage::JournalPage(std::string folder, std::function<std::vector<std::stri
   export_json_ = NamedButton("JournalExportJson", tr("Export JSON…"), this);
   export_json_->setToolTip(tr("The readings shown, as data for other programs"));
   dates->addWidget(export_json_);
+  export_markdown_ = NamedButton("JournalExportMarkdown", tr("Export Markdown…"), this);
+  export_markdown_->setToolTip(tr("The readings shown, as one note file each in a folder"));
+  dates->addWidget(export_markdown_);
+  import_ = NamedButton("JournalImport", tr("Import…"), this);
+  import_->setToolTip(tr("Readings from a CSV table, such as a spreadsheet's or this program's"));
+  dates->addWidget(import_);
   filters->addLayout(dates, 3, 0, 1, 4);
 
   tag_ = Choice("JournalTag", tr("Tag"), this);
@@ -354,6 +360,9 @@ JournalPage::JournalPage(std::string folder, std::function<std::vector<std::stri
                [this] { emit ExportCsvClicked(ShownReadings()); });
   OnUserAction(export_json_, &QPushButton::clicked, this,
                [this] { emit ExportJsonClicked(ShownReadings()); });
+  OnUserAction(export_markdown_, &QPushButton::clicked, this,
+               [this] { emit ExportMarkdownClicked(ShownReadings()); });
+  OnUserAction(import_, &QPushButton::clicked, this, [this] { emit ImportClicked(); });
   OnUserAction(delete_, &QPushButton::clicked, this, &JournalPage::DeleteClick);
   OnUserAction(undo_, &QPushButton::clicked, this, [this] { edits_->Undo(); });
   OnUserAction(resolve_, &QPushButton::clicked, this, [this] {
@@ -851,7 +860,7 @@ void JournalPage::ShowFiltered(std::vector<std::size_t> shown,
   }
   if (SelectedFile() != pane_->File()) pane_->ShowFile(SelectedFile());
   UpdateRowButtons();
-  for (QPushButton* button : {export_, export_csv_, export_json_}) {
+  for (QPushButton* button : {export_, export_csv_, export_json_, export_markdown_}) {
     button->setEnabled(model_->rowCount() > 0);
   }
   shown_ = std::move(shown);
