@@ -18,7 +18,7 @@ struct CsvTable {
 // below each; a file beyond one is refused as a whole before anything of it is taken.
 inline constexpr std::uint64_t kMaxCsvBytes = 32 * 1024 * 1024;
 inline constexpr std::size_t kMaxCsvColumns = 256;
-inline constexpr std::size_t kMaxCsvRows = 100000;
+inline constexpr std::size_t kMaxCsvRows = 50000;
 inline constexpr std::size_t kMaxCsvFieldBytes = 1024 * 1024;
 
 // Reads CSV text as spreadsheets write it (RFC 4180 and its common variants): a UTF-8 byte-order

@@ -552,14 +552,16 @@ std::vector<ImportedReading> ImportReadings(const std::vector<std::vector<std::s
                                             const std::set<std::string>& taken) {
   std::vector<ImportedReading> readings;
   std::set<std::string> names = taken;
+  // The next number to try after each name: many rows of one person and day take their numbers
+  // in turn, not each counting up from 2 again.
+  std::map<std::string, int> next;
   const CardNames cards(context);
   for (std::size_t row = first; row < records.size(); ++row) {
     ImportedReading reading = ImportOne(records[row], columns, context, cards, row);
     if (reading.problems.empty()) {
       std::string name = reading.name;
-      for (int n = 2; names.count(name) != 0; ++n) {
-        name = reading.name + " (" + std::to_string(n) + ")";
-      }
+      int& n = next.try_emplace(reading.name, 2).first->second;
+      while (names.count(name) != 0) name = reading.name + " (" + std::to_string(n++) + ")";
       names.insert(name);
       reading.name = std::move(name);
     }

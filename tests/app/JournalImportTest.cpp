@@ -160,7 +160,7 @@ class JournalImportTest : public QObject {
 
     // One Undo takes the whole import to the trash.
     auto* undo = Find<QPushButton>(Window(), "JournalUndo");
-    QVERIFY(undo->toolTip().contains("2"));
+    QTRY_VERIFY(undo->toolTip().contains("Import Readings (2)"));
     Click(Window(), "JournalUndo");
     QCOMPARE(Files(), before);
     QCOMPARE(trash_.Files().size(), 2);
@@ -173,7 +173,8 @@ class JournalImportTest : public QObject {
     FileDialog::SetNextFileName(Fixture("not-csv.png"));
     Click(Window(), "JournalImport");
     QStringList errors;
-    QTRY_VERIFY(!(errors = MessageBox::TakeShownErrors()).isEmpty());
+    // The error box is shown once the file was read on its thread.
+    QTRY_VERIFY((errors += MessageBox::TakeShownErrors(), !errors.isEmpty()));
     QVERIFY2(errors.join(' ').contains("binary"), qPrintable(errors.join(' ')));
     QVERIFY(!Window().findChild<JournalImportDialog*>("JournalImportDialog"));
     QCOMPARE(Files(), before);
@@ -206,6 +207,9 @@ class JournalImportTest : public QObject {
     QCOMPARE(back.Additions().notes.size(), std::size_t{1});
     QCOMPARE(back.Additions().notes[0].text, std::string("It came: soon."));
     QCOMPARE(back.Additions().notes[0].time, std::string("2024-06-06 09:00:00"));
+    // The import is one step to undo once its files are written.
+    QTRY_VERIFY(
+        Find<QPushButton>(Window(), "JournalUndo")->toolTip().contains("Import Readings (1)"));
     Click(Window(), "JournalUndo");
     QCOMPARE(Files(), before);
   }

@@ -239,6 +239,19 @@ TEST(JournalImportTest, ASpreadOfAnotherCountAndMissingFieldsAreProblems) {
             std::vector<std::string>{"The date \"31.02.2024\" cannot be read"});
 }
 
+TEST(JournalImportTest, RowsOfOneNameAreNumberedInTurn) {
+  const std::vector<std::string> record = {"2024-01-01", "Cross", "The Star", "Anna"};
+  const std::vector<ImportField> columns = {ImportField::kDate, ImportField::kSpread,
+                                            ImportField::kCards, ImportField::kPerson};
+  const auto readings = ImportReadings({record, record, record}, 0, columns, Context(),
+                                       {"Anna, Cross, 2024-01-01", "Anna, Cross, 2024-01-01 (3)"});
+  std::vector<std::string> names;
+  for (const ImportedReading& reading : readings) names.push_back(reading.name);
+  EXPECT_EQ(names,
+            (std::vector<std::string>{"Anna, Cross, 2024-01-01 (2)", "Anna, Cross, 2024-01-01 (4)",
+                                      "Anna, Cross, 2024-01-01 (5)"}));
+}
+
 TEST(JournalImportTest, NamesAreSafeFileNames) {
   EXPECT_EQ(SafeEntryName("../../etc/passwd"), "....etcpasswd");
   EXPECT_EQ(SafeEntryName("a\nb\tc"), "abc");
