@@ -1818,10 +1818,6 @@ Durch das importierte Deck ersetzen?</translation>
         <translation>Gespeichert als</translation>
     </message>
     <message>
-        <source>Problems</source>
-        <translation>Probleme</translation>
-    </message>
-    <message>
         <source>Holds</source>
         <translation>Enthält</translation>
     </message>
@@ -1860,6 +1856,10 @@ Durch das importierte Deck ersetzen?</translation>
     <message>
         <source>Import (%1)</source>
         <translation>Importieren (%1)</translation>
+    </message>
+    <message>
+        <source>Not imported: %1</source>
+        <translation>Nicht importiert: %1</translation>
     </message>
 </context>
 <context>

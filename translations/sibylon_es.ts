@@ -1818,10 +1818,6 @@ Replace it with the imported deck?</source>
         <translation>Se guarda como</translation>
     </message>
     <message>
-        <source>Problems</source>
-        <translation>Problemas</translation>
-    </message>
-    <message>
         <source>Holds</source>
         <translation>Contiene</translation>
     </message>
@@ -1860,6 +1856,10 @@ Replace it with the imported deck?</source>
     <message>
         <source>Import (%1)</source>
         <translation>Importar (%1)</translation>
+    </message>
+    <message>
+        <source>Not imported: %1</source>
+        <translation>No se importa: %1</translation>
     </message>
 </context>
 <context>

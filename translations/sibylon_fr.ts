@@ -1818,10 +1818,6 @@ Le remplacer par le jeu importé ?</translation>
         <translation>Enregistré sous</translation>
     </message>
     <message>
-        <source>Problems</source>
-        <translation>Problèmes</translation>
-    </message>
-    <message>
         <source>Holds</source>
         <translation>Contient</translation>
     </message>
@@ -1860,6 +1856,10 @@ Le remplacer par le jeu importé ?</translation>
     <message>
         <source>Import (%1)</source>
         <translation>Importer (%1)</translation>
+    </message>
+    <message>
+        <source>Not imported: %1</source>
+        <translation>Non importé : %1</translation>
     </message>
 </context>
 <context>

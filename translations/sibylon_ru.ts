@@ -1818,10 +1818,6 @@ Replace it with the imported deck?</source>
         <translation>Сохранится как</translation>
     </message>
     <message>
-        <source>Problems</source>
-        <translation>Ошибки</translation>
-    </message>
-    <message>
         <source>Holds</source>
         <translation>Содержит</translation>
     </message>
@@ -1860,6 +1856,10 @@ Replace it with the imported deck?</source>
     <message>
         <source>Import (%1)</source>
         <translation>Импортировать (%1)</translation>
+    </message>
+    <message>
+        <source>Not imported: %1</source>
+        <translation>Не импортируется: %1</translation>
     </message>
 </context>
 <context>

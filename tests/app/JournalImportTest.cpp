@@ -111,11 +111,11 @@ class JournalImportTest : public QObject {
     auto* preview = Find<QTableWidget>(*dialog, "JournalImportPreview");
     QCOMPARE(Find<QComboBox>(*dialog, "JournalImportColumn5")->currentText(), QString("Cards"));
     QCOMPARE(Find<QComboBox>(*dialog, "JournalImportColumn7")->currentText(), QString("Outcome"));
-    const int stored_as = preview->columnCount() - 2;
+    const int stored_as = 0;  // what becomes of each row
     QCOMPARE(Cell(preview, 2, stored_as), QString("Anna, Three Cards, 2024-03-05, 21-15"));
     QCOMPARE(Cell(preview, 3, stored_as), QString("Boris, Horseshoe, 2024-03-06"));
-    QVERIFY(Cell(preview, 4, stored_as + 1).contains("The Moonlight"));
-    QVERIFY(Cell(preview, 4, stored_as + 1).contains("9"));
+    QVERIFY(Cell(preview, 4, stored_as).contains("The Moonlight"));
+    QVERIFY(Cell(preview, 4, stored_as).contains("9"));
     QCOMPARE(Files(), before);  // nothing written yet
 
     // Another choice for a column checks the rows again: without its spread, no row is a reading.
@@ -123,7 +123,7 @@ class JournalImportTest : public QObject {
     spread->setCurrentIndex(0);
     QTRY_VERIFY(!dialog->Checking());
     QVERIFY(!Find<QPushButton>(*dialog, "JournalImportOk")->isEnabled());
-    QVERIFY(Cell(preview, 2, stored_as + 1).contains("No spread"));
+    QVERIFY(Cell(preview, 2, stored_as).contains("No spread"));
     spread->setCurrentIndex(spread->findText("Spread"));
     QTRY_VERIFY(!dialog->Checking());
 

@@ -102,17 +102,17 @@ JournalImportDialog::JournalImportDialog(const QString& file_name, CsvTable tabl
   for (const auto& row : rows) columns = std::max(columns, row.size());
   const int shown = static_cast<int>(std::min<std::size_t>(rows.size(), kShownRows));
   const int fields = static_cast<int>(columns);
-  preview_ = new QTableWidget(shown + 1, fields + 2, this);
+  // The first column says what becomes of each row; the table's own columns follow.
+  preview_ = new QTableWidget(shown + 1, fields + 1, this);
   preview_->setObjectName(QStringLiteral("JournalImportPreview"));
   preview_->setAccessibleName(tr("Rows to import"));
   preview_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   preview_->setSelectionBehavior(QAbstractItemView::SelectRows);
   preview_->setWordWrap(false);
-  QStringList headings;
+  QStringList headings{tr("Stored as")};
   for (int column = 0; column < fields; ++column) {
     headings << tr("Column %1").arg(column + 1);
   }
-  headings << tr("Stored as") << tr("Problems");
   preview_->setHorizontalHeaderLabels(headings);
   QStringList numbers{tr("Holds")};
   for (int row = 0; row < shown; ++row) numbers << QString::number(row + 1);
@@ -131,7 +131,7 @@ JournalImportDialog::JournalImportDialog(const QString& file_name, CsvTable tabl
       choice->addItem(ImportFieldName(static_cast<ImportField>(field)), field);
     }
     choice->setCurrentIndex(static_cast<int>(guessed[static_cast<std::size_t>(column)]));
-    preview_->setCellWidget(0, column, choice);
+    preview_->setCellWidget(0, column + 1, choice);
     choices_.push_back(choice);
     OnUserAction(choice, &QComboBox::currentIndexChanged, this, [this, choice] {
       // One column per field: a field chosen here is no longer taken by another column.
@@ -150,16 +150,18 @@ JournalImportDialog::JournalImportDialog(const QString& file_name, CsvTable tabl
   for (int row = 0; row < shown; ++row) {
     const auto& record = rows[static_cast<std::size_t>(row)];
     for (std::size_t column = 0; column < record.size(); ++column) {
-      preview_->setItem(row + 1, static_cast<int>(column), CellItem(record[column]));
+      preview_->setItem(row + 1, static_cast<int>(column) + 1, CellItem(record[column]));
     }
   }
   preview_->resizeColumnsToContents();
   preview_->resizeRowToContents(0);
   for (int column = 0; column < fields; ++column) {
     preview_->setColumnWidth(
-        column, std::clamp(preview_->columnWidth(column),
-                           choices_[static_cast<std::size_t>(column)]->sizeHint().width(), 260));
+        column + 1,
+        std::clamp(preview_->columnWidth(column + 1),
+                   choices_[static_cast<std::size_t>(column)]->sizeHint().width(), 260));
   }
+  preview_->setColumnWidth(0, 300);
   preview_->horizontalHeader()->setStretchLastSection(true);
   layout->addWidget(preview_, 1);
 
@@ -217,13 +219,11 @@ void JournalImportDialog::Recheck() {
 }
 
 void JournalImportDialog::ShowReadings() {
-  const int fields = static_cast<int>(choices_.size());
   const std::size_t first = header_->isChecked() ? 1 : 0;
   const int shown = preview_->rowCount() - 1;
   const QIcon warning = style()->standardIcon(QStyle::SP_MessageBoxWarning);
   for (int row = 0; row < shown; ++row) {
-    preview_->setItem(row + 1, fields, nullptr);
-    preview_->setItem(row + 1, fields + 1, nullptr);
+    preview_->setItem(row + 1, 0, nullptr);
   }
   int good = 0, bad = 0;
   for (const ImportedReading& reading : readings_) {
@@ -231,20 +231,21 @@ void JournalImportDialog::ShowReadings() {
     const int row = static_cast<int>(reading.row);
     if (row >= shown) continue;
     if (reading.problems.empty()) {
-      preview_->setItem(row + 1, fields, CellItem(reading.name));
+      preview_->setItem(row + 1, 0, CellItem(reading.name));
       continue;
     }
     QStringList texts;
     for (const ErrorMessage& problem : reading.problems) texts << MessageText(problem);
-    auto* item = new QTableWidgetItem(warning, texts.join(QStringLiteral("; ")));
+    auto* item =
+        new QTableWidgetItem(warning, tr("Not imported: %1").arg(texts.join(QStringLiteral("; "))));
     item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
     item->setToolTip(texts.join(QLatin1Char('\n')));
-    preview_->setItem(row + 1, fields + 1, item);
+    preview_->setItem(row + 1, 0, item);
   }
   if (first == 1 && shown > 0) {
     auto* item = new QTableWidgetItem(tr("(column names)"));
     item->setFlags(Qt::ItemIsEnabled);
-    preview_->setItem(1, fields, item);
+    preview_->setItem(1, 0, item);
   }
   QString summary = tr("Readings to import: %1").arg(good);
   if (bad > 0)
