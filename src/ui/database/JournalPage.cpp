@@ -197,9 +197,6 @@ JournalPage::JournalPage(std::string folder, std::function<std::vector<std::stri
   export_markdown_ = NamedButton("JournalExportMarkdown", tr("Export Markdown…"), this);
   export_markdown_->setToolTip(tr("The readings shown, as one note file each in a folder"));
   dates->addWidget(export_markdown_);
-  import_ = NamedButton("JournalImport", tr("Import…"), this);
-  import_->setToolTip(tr("Readings from a CSV table, such as a spreadsheet's or this program's"));
-  dates->addWidget(import_);
   filters->addLayout(dates, 3, 0, 1, 4);
 
   tag_ = Choice("JournalTag", tr("Tag"), this);
@@ -281,7 +278,7 @@ JournalPage::JournalPage(std::string folder, std::function<std::vector<std::stri
   readings->setStretchFactor(1, 0);
   readings->setSizes({470, 290});
   views_->addTab(readings, tr("Readings"));
-  // Delete and Undo of the rows, where the tabs leave room.
+  // Import, Delete and Undo of the rows, where the tabs leave room.
   auto* corner = new QWidget(this);
   auto* corner_layout = new QHBoxLayout(corner);
   corner_layout->setContentsMargins(0, 0, 0, 2);
@@ -292,6 +289,10 @@ JournalPage::JournalPage(std::string folder, std::function<std::vector<std::stri
   resolve_->setToolTip(tr("Show both versions a sync tool kept and keep one or merge them"));
   resolve_->setIcon(style()->standardIcon(QStyle::SP_MessageBoxWarning));
   resolve_->hide();
+  // Import beside Undo, which takes a whole import back.
+  import_ = NamedButton("JournalImport", tr("Import…"), corner);
+  import_->setToolTip(tr("Readings from a CSV table, such as a spreadsheet's or this program's"));
+  corner_layout->addWidget(import_);
   corner_layout->addWidget(resolve_);
   corner_layout->addWidget(delete_);
   corner_layout->addWidget(undo_);
