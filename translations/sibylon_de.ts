@@ -2217,7 +2217,7 @@ Durch das importierte Deck ersetzen?</translation>
     </message>
     <message>
         <source>Export Markdown…</source>
-        <translation>Markdown exportieren…</translation>
+        <translation>Als Markdown…</translation>
     </message>
     <message>
         <source>The readings shown, as one note file each in a folder</source>

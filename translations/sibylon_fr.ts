@@ -2217,7 +2217,7 @@ Le remplacer par le jeu importé ?</translation>
     </message>
     <message>
         <source>Export Markdown…</source>
-        <translation>Exporter en Markdown…</translation>
+        <translation>En Markdown…</translation>
     </message>
     <message>
         <source>The readings shown, as one note file each in a folder</source>

@@ -2217,7 +2217,7 @@ Replace it with the imported deck?</source>
     </message>
     <message>
         <source>Export Markdown…</source>
-        <translation>Экспорт в Markdown…</translation>
+        <translation>В Markdown…</translation>
     </message>
     <message>
         <source>The readings shown, as one note file each in a folder</source>
