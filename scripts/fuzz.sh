@@ -42,6 +42,7 @@ for target in "${targets[@]}"; do
     Archive)
       seeds=("$root/tests/fixtures/backup/format1.zip" "$root/tests/fixtures/archive/damaged-header.zip") ;;
     BackupManifest) seeds=("$root/tests/fuzz/seeds/backup-manifest.toml") ;;
+    CsvReader) seeds=("$root/tests/fixtures/import/journal-semicolons.csv") ;;
     *) seeds=() ;;
   esac
   [ ${#seeds[@]} -eq 0 ] || cp "${seeds[@]}" "$corpus/$target/"

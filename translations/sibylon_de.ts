@@ -175,6 +175,70 @@
         <source>The photo "%1" is too large (%2; a photo can be at most %3)</source>
         <translation>Das Foto „%1“ ist zu groß (%2; ein Foto darf höchstens %3 groß sein)</translation>
     </message>
+<message>
+        <source>The file has more than %1 columns: it is no journal table</source>
+        <translation>Die Datei hat mehr als %1 Spalten: Sie ist keine Tabelle eines Tagebuchs</translation>
+    </message>
+    <message>
+        <source>The file has more than %1 rows; import it in parts</source>
+        <translation>Die Datei hat mehr als %1 Zeilen; importieren Sie sie in Teilen</translation>
+    </message>
+    <message>
+        <source>A field of the file is longer than %1 bytes: it is no journal table</source>
+        <translation>Ein Feld der Datei ist länger als %1 Bytes: Sie ist keine Tabelle eines Tagebuchs</translation>
+    </message>
+    <message>
+        <source>The file is too large to import (at most %1 bytes)</source>
+        <translation>Die Datei ist zu groß zum Importieren (höchstens %1 Bytes)</translation>
+    </message>
+    <message>
+        <source>The file is no CSV table: it holds binary data</source>
+        <translation>Die Datei ist keine CSV-Tabelle: Sie enthält Binärdaten</translation>
+    </message>
+    <message>
+        <source>The file is no CSV table: no line of it holds columns separated by commas, semicolons or tabs</source>
+        <translation>Die Datei ist keine CSV-Tabelle: Keine ihrer Zeilen hat durch Kommas, Semikolons oder Tabulatoren getrennte Spalten</translation>
+    </message>
+    <message>
+        <source>The file is no CSV table: a quoted field is not closed</source>
+        <translation>Die Datei ist keine CSV-Tabelle: Ein Feld in Anführungszeichen wird nicht geschlossen</translation>
+    </message>
+    <message>
+        <source>No spread is named</source>
+        <translation>Kein Legesystem angegeben</translation>
+    </message>
+    <message>
+        <source>No date is named</source>
+        <translation>Kein Datum angegeben</translation>
+    </message>
+    <message>
+        <source>The date "%1" cannot be read</source>
+        <translation>Das Datum „%1“ ist nicht lesbar</translation>
+    </message>
+    <message>
+        <source>"%1" is no card</source>
+        <translation>„%1“ ist keine Karte</translation>
+    </message>
+    <message>
+        <source>No cards are named</source>
+        <translation>Keine Karten angegeben</translation>
+    </message>
+    <message>
+        <source>The spread "%1" has %2 positions, and %3 cards are named</source>
+        <translation>Das Legesystem „%1“ hat %2 Positionen, angegeben sind %3 Karten</translation>
+    </message>
+    <message>
+        <source>The outcome "%1" is none of came true, partly, did not</source>
+        <translation>Der Ausgang „%1“ ist keiner von came true, partly, did not</translation>
+    </message>
+    <message>
+        <source>The rating "%1" is not 1 to 5</source>
+        <translation>Die Bewertung „%1“ liegt nicht zwischen 1 und 5</translation>
+    </message>
+    <message>
+        <source>"%1" says neither yes nor no</source>
+        <translation>„%1“ sagt weder ja noch nein</translation>
+    </message>
 </context>
 <context>
     <name>CardGroupName</name>
@@ -2124,6 +2188,22 @@ Durch das importierte Deck ersetzen?</translation>
         <source>More than chance (%1)</source>
         <translation>Mehr als Zufall (%1)</translation>
     </message>
+<message>
+        <source>Export Markdown…</source>
+        <translation>Als Markdown…</translation>
+    </message>
+    <message>
+        <source>The readings shown, as one note file each in a folder</source>
+        <translation>Die angezeigten Legungen als je eine Notizdatei in einem Ordner</translation>
+    </message>
+    <message>
+        <source>Import…</source>
+        <translation>Importieren…</translation>
+    </message>
+    <message>
+        <source>Readings from a CSV table, such as a spreadsheet's or this program's</source>
+        <translation>Legungen aus einer CSV-Tabelle, etwa einer Tabellenkalkulation oder dieses Programms</translation>
+    </message>
 </context>
 <context>
     <name>sibylon::JournalPane</name>
@@ -3466,6 +3546,205 @@ Soll es durch das neue ersetzt werden?</translation>
     <message>
         <source>Custom Card Titles</source>
         <translation>Eigene Kartennamen</translation>
+    </message>
+</context>
+<context>
+    <name>JournalMarkdown</name>
+    <message>
+        <source>Question</source>
+        <translation>Frage</translation>
+    </message>
+    <message>
+        <source>Cards</source>
+        <translation>Karten</translation>
+    </message>
+    <message>
+        <source>Extra cards</source>
+        <translation>Zusätzliche Karten</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notizen</translation>
+    </message>
+    <message>
+        <source>upright</source>
+        <translation>aufrecht</translation>
+    </message>
+    <message>
+        <source>reversed</source>
+        <translation>umgekehrt</translation>
+    </message>
+    <message>
+        <source>blank</source>
+        <translation>leer</translation>
+    </message>
+</context>
+<context>
+    <name>WorkerProgress</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>sibylon::JournalImportDialog</name>
+    <message>
+        <source>Not imported</source>
+        <translation>Nicht importiert</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Person</source>
+        <translation>Person</translation>
+    </message>
+    <message>
+        <source>Spread</source>
+        <translation>Legesystem</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Frage</translation>
+    </message>
+    <message>
+        <source>Deck</source>
+        <translation>Deck</translation>
+    </message>
+    <message>
+        <source>Cards</source>
+        <translation>Karten</translation>
+    </message>
+    <message>
+        <source>Extra cards</source>
+        <translation>Zusätzliche Karten</translation>
+    </message>
+    <message>
+        <source>Outcome</source>
+        <translation>Ausgang</translation>
+    </message>
+    <message>
+        <source>How it landed</source>
+        <translation>Wie es traf</translation>
+    </message>
+    <message>
+        <source>Mood</source>
+        <translation>Stimmung</translation>
+    </message>
+    <message>
+        <source>Tags</source>
+        <translation>Schlagwörter</translation>
+    </message>
+    <message>
+        <source>Favourite</source>
+        <translation>Favorit</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notizen</translation>
+    </message>
+    <message>
+        <source>Import Readings</source>
+        <translation>Legungen importieren</translation>
+    </message>
+    <message>
+        <source>Each row of “%1” becomes a stored reading. Choose above each column what it holds. Rows with problems are not imported; nothing is stored until you press Import.</source>
+        <translation>Jede Zeile von „%1“ wird eine gespeicherte Legung. Wählen Sie über jeder Spalte, was sie enthält. Zeilen mit Problemen werden nicht importiert; gespeichert wird erst, wenn Sie „Importieren“ drücken.</translation>
+    </message>
+    <message>
+        <source>The first row names the columns</source>
+        <translation>Die erste Zeile benennt die Spalten</translation>
+    </message>
+    <message>
+        <source>Rows to import</source>
+        <translation>Zu importierende Zeilen</translation>
+    </message>
+    <message>
+        <source>Column %1</source>
+        <translation>Spalte %1</translation>
+    </message>
+    <message>
+        <source>Stored as</source>
+        <translation>Gespeichert als</translation>
+    </message>
+    <message>
+        <source>Holds</source>
+        <translation>Enthält</translation>
+    </message>
+    <message>
+        <source>What column %1 holds</source>
+        <translation>Was Spalte %1 enthält</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importieren</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Checking the rows…</source>
+        <translation>Die Zeilen werden geprüft…</translation>
+    </message>
+    <message>
+        <source>(column names)</source>
+        <translation>(Spaltennamen)</translation>
+    </message>
+    <message>
+        <source>The first %1 of %2 rows are shown.</source>
+        <translation>Die ersten %1 von %2 Zeilen werden gezeigt.</translation>
+    </message>
+    <message>
+        <source>Readings to import: %1</source>
+        <translation>Zu importierende Legungen: %1</translation>
+    </message>
+    <message>
+        <source>rows left out for their problems: %1</source>
+        <translation>wegen Problemen ausgelassene Zeilen: %1</translation>
+    </message>
+    <message>
+        <source>Import (%1)</source>
+        <translation>Importieren (%1)</translation>
+    </message>
+    <message>
+        <source>Not imported: %1</source>
+        <translation>Nicht importiert: %1</translation>
+    </message>
+</context>
+<context>
+    <name>sibylon::JournalImportWorkflow</name>
+    <message>
+        <source>Import Readings</source>
+        <translation>Legungen importieren</translation>
+    </message>
+    <message>
+        <source>CSV tables (*.csv *.tsv *.txt);;All files (*)</source>
+        <translation>CSV-Tabellen (*.csv *.tsv *.txt);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Storing the readings…</source>
+        <translation>Die Legungen werden gespeichert…</translation>
+    </message>
+    <message>
+        <source>Import Readings (%1)</source>
+        <translation>Legungen importieren (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>sibylon::JournalMarkdownWorkflow</name>
+    <message>
+        <source>Export Markdown</source>
+        <translation>Markdown exportieren</translation>
+    </message>
+    <message>
+        <source>Writing the notes…</source>
+        <translation>Die Notizen werden geschrieben…</translation>
+    </message>
+    <message>
+        <source>The notes are written without these files, which are no readings: %1</source>
+        <translation>Die Notizen sind ohne diese Dateien geschrieben, die keine Legungen sind: %1</translation>
     </message>
 </context>
 </TS>

@@ -175,6 +175,70 @@
         <source>The photo "%1" is too large (%2; a photo can be at most %3)</source>
         <translation>La foto «%1» es demasiado grande (%2; una foto puede ocupar como máximo %3)</translation>
     </message>
+<message>
+        <source>The file has more than %1 columns: it is no journal table</source>
+        <translation>El archivo tiene más de %1 columnas: no es una tabla de diario</translation>
+    </message>
+    <message>
+        <source>The file has more than %1 rows; import it in parts</source>
+        <translation>El archivo tiene más de %1 filas; impórtelo por partes</translation>
+    </message>
+    <message>
+        <source>A field of the file is longer than %1 bytes: it is no journal table</source>
+        <translation>Un campo del archivo ocupa más de %1 bytes: no es una tabla de diario</translation>
+    </message>
+    <message>
+        <source>The file is too large to import (at most %1 bytes)</source>
+        <translation>El archivo es demasiado grande para importarlo (como máximo %1 bytes)</translation>
+    </message>
+    <message>
+        <source>The file is no CSV table: it holds binary data</source>
+        <translation>El archivo no es una tabla CSV: contiene datos binarios</translation>
+    </message>
+    <message>
+        <source>The file is no CSV table: no line of it holds columns separated by commas, semicolons or tabs</source>
+        <translation>El archivo no es una tabla CSV: ninguna línea tiene columnas separadas por comas, puntos y comas o tabuladores</translation>
+    </message>
+    <message>
+        <source>The file is no CSV table: a quoted field is not closed</source>
+        <translation>El archivo no es una tabla CSV: un campo entre comillas no se cierra</translation>
+    </message>
+    <message>
+        <source>No spread is named</source>
+        <translation>No se indica ninguna tirada</translation>
+    </message>
+    <message>
+        <source>No date is named</source>
+        <translation>No se indica ninguna fecha</translation>
+    </message>
+    <message>
+        <source>The date "%1" cannot be read</source>
+        <translation>No se puede leer la fecha «%1»</translation>
+    </message>
+    <message>
+        <source>"%1" is no card</source>
+        <translation>«%1» no es ninguna carta</translation>
+    </message>
+    <message>
+        <source>No cards are named</source>
+        <translation>No se indica ninguna carta</translation>
+    </message>
+    <message>
+        <source>The spread "%1" has %2 positions, and %3 cards are named</source>
+        <translation>La tirada «%1» tiene %2 posiciones y se indican %3 cartas</translation>
+    </message>
+    <message>
+        <source>The outcome "%1" is none of came true, partly, did not</source>
+        <translation>El resultado «%1» no es ninguno de came true, partly, did not</translation>
+    </message>
+    <message>
+        <source>The rating "%1" is not 1 to 5</source>
+        <translation>La valoración «%1» no está entre 1 y 5</translation>
+    </message>
+    <message>
+        <source>"%1" says neither yes nor no</source>
+        <translation>«%1» no dice ni sí ni no</translation>
+    </message>
 </context>
 <context>
     <name>CardGroupName</name>
@@ -2124,6 +2188,22 @@ Replace it with the imported deck?</source>
         <source>More than chance (%1)</source>
         <translation>Más que el azar (%1)</translation>
     </message>
+<message>
+        <source>Export Markdown…</source>
+        <translation>En Markdown…</translation>
+    </message>
+    <message>
+        <source>The readings shown, as one note file each in a folder</source>
+        <translation>Las tiradas mostradas, cada una como archivo de notas en una carpeta</translation>
+    </message>
+    <message>
+        <source>Import…</source>
+        <translation>Importar…</translation>
+    </message>
+    <message>
+        <source>Readings from a CSV table, such as a spreadsheet's or this program's</source>
+        <translation>Tiradas de una tabla CSV, como la de una hoja de cálculo o la de este programa</translation>
+    </message>
 </context>
 <context>
     <name>sibylon::JournalPane</name>
@@ -3466,6 +3546,205 @@ Overwrite existing spread with new one?</source>
     <message>
         <source>Custom Card Titles</source>
         <translation>Nombres propios</translation>
+    </message>
+</context>
+<context>
+    <name>JournalMarkdown</name>
+    <message>
+        <source>Question</source>
+        <translation>Pregunta</translation>
+    </message>
+    <message>
+        <source>Cards</source>
+        <translation>Cartas</translation>
+    </message>
+    <message>
+        <source>Extra cards</source>
+        <translation>Cartas adicionales</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notas</translation>
+    </message>
+    <message>
+        <source>upright</source>
+        <translation>al derecho</translation>
+    </message>
+    <message>
+        <source>reversed</source>
+        <translation>invertida</translation>
+    </message>
+    <message>
+        <source>blank</source>
+        <translation>en blanco</translation>
+    </message>
+</context>
+<context>
+    <name>WorkerProgress</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>sibylon::JournalImportDialog</name>
+    <message>
+        <source>Not imported</source>
+        <translation>No se importa</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Person</source>
+        <translation>Persona</translation>
+    </message>
+    <message>
+        <source>Spread</source>
+        <translation>Tirada</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Pregunta</translation>
+    </message>
+    <message>
+        <source>Deck</source>
+        <translation>Baraja</translation>
+    </message>
+    <message>
+        <source>Cards</source>
+        <translation>Cartas</translation>
+    </message>
+    <message>
+        <source>Extra cards</source>
+        <translation>Cartas adicionales</translation>
+    </message>
+    <message>
+        <source>Outcome</source>
+        <translation>Resultado</translation>
+    </message>
+    <message>
+        <source>How it landed</source>
+        <translation>Cómo resultó</translation>
+    </message>
+    <message>
+        <source>Mood</source>
+        <translation>Estado de ánimo</translation>
+    </message>
+    <message>
+        <source>Tags</source>
+        <translation>Etiquetas</translation>
+    </message>
+    <message>
+        <source>Favourite</source>
+        <translation>Favorita</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notas</translation>
+    </message>
+    <message>
+        <source>Import Readings</source>
+        <translation>Importar tiradas</translation>
+    </message>
+    <message>
+        <source>Each row of “%1” becomes a stored reading. Choose above each column what it holds. Rows with problems are not imported; nothing is stored until you press Import.</source>
+        <translation>Cada fila de «%1» se convierte en una tirada guardada. Elija encima de cada columna lo que contiene. Las filas con problemas no se importan; no se guarda nada hasta que pulse Importar.</translation>
+    </message>
+    <message>
+        <source>The first row names the columns</source>
+        <translation>La primera fila nombra las columnas</translation>
+    </message>
+    <message>
+        <source>Rows to import</source>
+        <translation>Filas que importar</translation>
+    </message>
+    <message>
+        <source>Column %1</source>
+        <translation>Columna %1</translation>
+    </message>
+    <message>
+        <source>Stored as</source>
+        <translation>Se guarda como</translation>
+    </message>
+    <message>
+        <source>Holds</source>
+        <translation>Contiene</translation>
+    </message>
+    <message>
+        <source>What column %1 holds</source>
+        <translation>Lo que contiene la columna %1</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Checking the rows…</source>
+        <translation>Comprobando las filas…</translation>
+    </message>
+    <message>
+        <source>(column names)</source>
+        <translation>(nombres de columna)</translation>
+    </message>
+    <message>
+        <source>The first %1 of %2 rows are shown.</source>
+        <translation>Se muestran las primeras %1 de %2 filas.</translation>
+    </message>
+    <message>
+        <source>Readings to import: %1</source>
+        <translation>Tiradas que importar: %1</translation>
+    </message>
+    <message>
+        <source>rows left out for their problems: %1</source>
+        <translation>filas omitidas por sus problemas: %1</translation>
+    </message>
+    <message>
+        <source>Import (%1)</source>
+        <translation>Importar (%1)</translation>
+    </message>
+    <message>
+        <source>Not imported: %1</source>
+        <translation>No se importa: %1</translation>
+    </message>
+</context>
+<context>
+    <name>sibylon::JournalImportWorkflow</name>
+    <message>
+        <source>Import Readings</source>
+        <translation>Importar tiradas</translation>
+    </message>
+    <message>
+        <source>CSV tables (*.csv *.tsv *.txt);;All files (*)</source>
+        <translation>Tablas CSV (*.csv *.tsv *.txt);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>Storing the readings…</source>
+        <translation>Guardando las tiradas…</translation>
+    </message>
+    <message>
+        <source>Import Readings (%1)</source>
+        <translation>Importar tiradas (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>sibylon::JournalMarkdownWorkflow</name>
+    <message>
+        <source>Export Markdown</source>
+        <translation>Exportar Markdown</translation>
+    </message>
+    <message>
+        <source>Writing the notes…</source>
+        <translation>Escribiendo las notas…</translation>
+    </message>
+    <message>
+        <source>The notes are written without these files, which are no readings: %1</source>
+        <translation>Las notas se han escrito sin estos archivos, que no son tiradas: %1</translation>
     </message>
 </context>
 </TS>

@@ -175,6 +175,70 @@
         <source>The photo "%1" is too large (%2; a photo can be at most %3)</source>
         <translation>La photo « %1 » est trop volumineuse (%2 ; une photo peut faire au plus %3)</translation>
     </message>
+<message>
+        <source>The file has more than %1 columns: it is no journal table</source>
+        <translation>Le fichier a plus de %1 colonnes : ce n’est pas un tableau de journal</translation>
+    </message>
+    <message>
+        <source>The file has more than %1 rows; import it in parts</source>
+        <translation>Le fichier a plus de %1 lignes ; importez-le en plusieurs parties</translation>
+    </message>
+    <message>
+        <source>A field of the file is longer than %1 bytes: it is no journal table</source>
+        <translation>Un champ du fichier dépasse %1 octets : ce n’est pas un tableau de journal</translation>
+    </message>
+    <message>
+        <source>The file is too large to import (at most %1 bytes)</source>
+        <translation>Le fichier est trop volumineux pour être importé (au plus %1 octets)</translation>
+    </message>
+    <message>
+        <source>The file is no CSV table: it holds binary data</source>
+        <translation>Le fichier n’est pas un tableau CSV : il contient des données binaires</translation>
+    </message>
+    <message>
+        <source>The file is no CSV table: no line of it holds columns separated by commas, semicolons or tabs</source>
+        <translation>Le fichier n’est pas un tableau CSV : aucune ligne n’a de colonnes séparées par des virgules, des points-virgules ou des tabulations</translation>
+    </message>
+    <message>
+        <source>The file is no CSV table: a quoted field is not closed</source>
+        <translation>Le fichier n’est pas un tableau CSV : un champ entre guillemets n’est pas fermé</translation>
+    </message>
+    <message>
+        <source>No spread is named</source>
+        <translation>Aucun tirage n’est indiqué</translation>
+    </message>
+    <message>
+        <source>No date is named</source>
+        <translation>Aucune date n’est indiquée</translation>
+    </message>
+    <message>
+        <source>The date "%1" cannot be read</source>
+        <translation>La date « %1 » est illisible</translation>
+    </message>
+    <message>
+        <source>"%1" is no card</source>
+        <translation>« %1 » n’est pas une carte</translation>
+    </message>
+    <message>
+        <source>No cards are named</source>
+        <translation>Aucune carte n’est indiquée</translation>
+    </message>
+    <message>
+        <source>The spread "%1" has %2 positions, and %3 cards are named</source>
+        <translation>Le tirage « %1 » a %2 positions, et %3 cartes sont indiquées</translation>
+    </message>
+    <message>
+        <source>The outcome "%1" is none of came true, partly, did not</source>
+        <translation>L’issue « %1 » n’est aucune de came true, partly, did not</translation>
+    </message>
+    <message>
+        <source>The rating "%1" is not 1 to 5</source>
+        <translation>La note « %1 » n’est pas de 1 à 5</translation>
+    </message>
+    <message>
+        <source>"%1" says neither yes nor no</source>
+        <translation>« %1 » ne dit ni oui ni non</translation>
+    </message>
 </context>
 <context>
     <name>CardGroupName</name>
@@ -2124,6 +2188,22 @@ Le remplacer par le jeu importé ?</translation>
         <source>More than chance (%1)</source>
         <translation>Plus que le hasard (%1)</translation>
     </message>
+<message>
+        <source>Export Markdown…</source>
+        <translation>En Markdown…</translation>
+    </message>
+    <message>
+        <source>The readings shown, as one note file each in a folder</source>
+        <translation>Les tirages affichés, chacun en fichier de notes dans un dossier</translation>
+    </message>
+    <message>
+        <source>Import…</source>
+        <translation>Importer…</translation>
+    </message>
+    <message>
+        <source>Readings from a CSV table, such as a spreadsheet's or this program's</source>
+        <translation>Des tirages d’un tableau CSV, comme celui d’un tableur ou de ce programme</translation>
+    </message>
 </context>
 <context>
     <name>sibylon::JournalPane</name>
@@ -3466,6 +3546,205 @@ Le remplacer par le nouveau ?</translation>
     <message>
         <source>Custom Card Titles</source>
         <translation>Noms personnels des cartes</translation>
+    </message>
+</context>
+<context>
+    <name>JournalMarkdown</name>
+    <message>
+        <source>Question</source>
+        <translation>Question</translation>
+    </message>
+    <message>
+        <source>Cards</source>
+        <translation>Cartes</translation>
+    </message>
+    <message>
+        <source>Extra cards</source>
+        <translation>Cartes supplémentaires</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <source>upright</source>
+        <translation>à l’endroit</translation>
+    </message>
+    <message>
+        <source>reversed</source>
+        <translation>renversée</translation>
+    </message>
+    <message>
+        <source>blank</source>
+        <translation>vierge</translation>
+    </message>
+</context>
+<context>
+    <name>WorkerProgress</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>sibylon::JournalImportDialog</name>
+    <message>
+        <source>Not imported</source>
+        <translation>Non importé</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Person</source>
+        <translation>Personne</translation>
+    </message>
+    <message>
+        <source>Spread</source>
+        <translation>Tirage</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Question</translation>
+    </message>
+    <message>
+        <source>Deck</source>
+        <translation>Jeu</translation>
+    </message>
+    <message>
+        <source>Cards</source>
+        <translation>Cartes</translation>
+    </message>
+    <message>
+        <source>Extra cards</source>
+        <translation>Cartes supplémentaires</translation>
+    </message>
+    <message>
+        <source>Outcome</source>
+        <translation>Issue</translation>
+    </message>
+    <message>
+        <source>How it landed</source>
+        <translation>Ce qu’il en fut</translation>
+    </message>
+    <message>
+        <source>Mood</source>
+        <translation>Humeur</translation>
+    </message>
+    <message>
+        <source>Tags</source>
+        <translation>Étiquettes</translation>
+    </message>
+    <message>
+        <source>Favourite</source>
+        <translation>Favori</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <source>Import Readings</source>
+        <translation>Importer des tirages</translation>
+    </message>
+    <message>
+        <source>Each row of “%1” becomes a stored reading. Choose above each column what it holds. Rows with problems are not imported; nothing is stored until you press Import.</source>
+        <translation>Chaque ligne de « %1 » devient un tirage enregistré. Choisissez au-dessus de chaque colonne ce qu’elle contient. Les lignes qui posent problème ne sont pas importées ; rien n’est enregistré avant que vous n’appuyiez sur Importer.</translation>
+    </message>
+    <message>
+        <source>The first row names the columns</source>
+        <translation>La première ligne nomme les colonnes</translation>
+    </message>
+    <message>
+        <source>Rows to import</source>
+        <translation>Lignes à importer</translation>
+    </message>
+    <message>
+        <source>Column %1</source>
+        <translation>Colonne %1</translation>
+    </message>
+    <message>
+        <source>Stored as</source>
+        <translation>Enregistré sous</translation>
+    </message>
+    <message>
+        <source>Holds</source>
+        <translation>Contient</translation>
+    </message>
+    <message>
+        <source>What column %1 holds</source>
+        <translation>Ce que contient la colonne %1</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importer</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Checking the rows…</source>
+        <translation>Vérification des lignes…</translation>
+    </message>
+    <message>
+        <source>(column names)</source>
+        <translation>(noms des colonnes)</translation>
+    </message>
+    <message>
+        <source>The first %1 of %2 rows are shown.</source>
+        <translation>Les %1 premières lignes sur %2 sont affichées.</translation>
+    </message>
+    <message>
+        <source>Readings to import: %1</source>
+        <translation>Tirages à importer : %1</translation>
+    </message>
+    <message>
+        <source>rows left out for their problems: %1</source>
+        <translation>lignes laissées de côté pour leurs problèmes : %1</translation>
+    </message>
+    <message>
+        <source>Import (%1)</source>
+        <translation>Importer (%1)</translation>
+    </message>
+    <message>
+        <source>Not imported: %1</source>
+        <translation>Non importé : %1</translation>
+    </message>
+</context>
+<context>
+    <name>sibylon::JournalImportWorkflow</name>
+    <message>
+        <source>Import Readings</source>
+        <translation>Importer des tirages</translation>
+    </message>
+    <message>
+        <source>CSV tables (*.csv *.tsv *.txt);;All files (*)</source>
+        <translation>Tableaux CSV (*.csv *.tsv *.txt);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Storing the readings…</source>
+        <translation>Enregistrement des tirages…</translation>
+    </message>
+    <message>
+        <source>Import Readings (%1)</source>
+        <translation>Importer des tirages (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>sibylon::JournalMarkdownWorkflow</name>
+    <message>
+        <source>Export Markdown</source>
+        <translation>Exporter en Markdown</translation>
+    </message>
+    <message>
+        <source>Writing the notes…</source>
+        <translation>Écriture des notes…</translation>
+    </message>
+    <message>
+        <source>The notes are written without these files, which are no readings: %1</source>
+        <translation>Les notes sont écrites sans ces fichiers, qui ne sont pas des tirages : %1</translation>
     </message>
 </context>
 </TS>

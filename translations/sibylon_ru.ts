@@ -175,6 +175,70 @@
         <source>The photo "%1" is too large (%2; a photo can be at most %3)</source>
         <translation>Фотография «%1» слишком велика (%2; фотография может занимать не более %3)</translation>
     </message>
+<message>
+        <source>The file has more than %1 columns: it is no journal table</source>
+        <translation>В файле больше %1 столбцов: это не таблица дневника</translation>
+    </message>
+    <message>
+        <source>The file has more than %1 rows; import it in parts</source>
+        <translation>В файле больше %1 строк; импортируйте его по частям</translation>
+    </message>
+    <message>
+        <source>A field of the file is longer than %1 bytes: it is no journal table</source>
+        <translation>Поле файла длиннее %1 байт: это не таблица дневника</translation>
+    </message>
+    <message>
+        <source>The file is too large to import (at most %1 bytes)</source>
+        <translation>Файл слишком велик для импорта (не более %1 байт)</translation>
+    </message>
+    <message>
+        <source>The file is no CSV table: it holds binary data</source>
+        <translation>Файл не является таблицей CSV: в нём двоичные данные</translation>
+    </message>
+    <message>
+        <source>The file is no CSV table: no line of it holds columns separated by commas, semicolons or tabs</source>
+        <translation>Файл не является таблицей CSV: ни в одной строке нет столбцов, разделённых запятыми, точками с запятой или табуляцией</translation>
+    </message>
+    <message>
+        <source>The file is no CSV table: a quoted field is not closed</source>
+        <translation>Файл не является таблицей CSV: поле в кавычках не закрыто</translation>
+    </message>
+    <message>
+        <source>No spread is named</source>
+        <translation>Расклад не указан</translation>
+    </message>
+    <message>
+        <source>No date is named</source>
+        <translation>Дата не указана</translation>
+    </message>
+    <message>
+        <source>The date "%1" cannot be read</source>
+        <translation>Не удаётся прочитать дату «%1»</translation>
+    </message>
+    <message>
+        <source>"%1" is no card</source>
+        <translation>«%1» — нет такой карты</translation>
+    </message>
+    <message>
+        <source>No cards are named</source>
+        <translation>Карты не указаны</translation>
+    </message>
+    <message>
+        <source>The spread "%1" has %2 positions, and %3 cards are named</source>
+        <translation>В раскладе «%1» позиций: %2, а карт указано: %3</translation>
+    </message>
+    <message>
+        <source>The outcome "%1" is none of came true, partly, did not</source>
+        <translation>Исход «%1» — ни один из came true, partly, did not</translation>
+    </message>
+    <message>
+        <source>The rating "%1" is not 1 to 5</source>
+        <translation>Оценка «%1» — не от 1 до 5</translation>
+    </message>
+    <message>
+        <source>"%1" says neither yes nor no</source>
+        <translation>«%1» — ни да, ни нет</translation>
+    </message>
 </context>
 <context>
     <name>CardGroupName</name>
@@ -2124,6 +2188,22 @@ Replace it with the imported deck?</source>
         <source>More than chance (%1)</source>
         <translation>Больше, чем случайность (%1)</translation>
     </message>
+<message>
+        <source>Export Markdown…</source>
+        <translation>В Markdown…</translation>
+    </message>
+    <message>
+        <source>The readings shown, as one note file each in a folder</source>
+        <translation>Показанные расклады — каждый отдельной заметкой в папке</translation>
+    </message>
+    <message>
+        <source>Import…</source>
+        <translation>Импорт…</translation>
+    </message>
+    <message>
+        <source>Readings from a CSV table, such as a spreadsheet's or this program's</source>
+        <translation>Расклады из таблицы CSV — например, из электронной таблицы или из этой программы</translation>
+    </message>
 </context>
 <context>
     <name>sibylon::JournalPane</name>
@@ -3466,6 +3546,205 @@ Overwrite existing spread with new one?</source>
     <message>
         <source>Custom Card Titles</source>
         <translation>Свои названия карт</translation>
+    </message>
+</context>
+<context>
+    <name>JournalMarkdown</name>
+    <message>
+        <source>Question</source>
+        <translation>Вопрос</translation>
+    </message>
+    <message>
+        <source>Cards</source>
+        <translation>Карты</translation>
+    </message>
+    <message>
+        <source>Extra cards</source>
+        <translation>Дополнительные карты</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Заметки</translation>
+    </message>
+    <message>
+        <source>upright</source>
+        <translation>прямая</translation>
+    </message>
+    <message>
+        <source>reversed</source>
+        <translation>перевёрнутая</translation>
+    </message>
+    <message>
+        <source>blank</source>
+        <translation>пустая</translation>
+    </message>
+</context>
+<context>
+    <name>WorkerProgress</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+</context>
+<context>
+    <name>sibylon::JournalImportDialog</name>
+    <message>
+        <source>Not imported</source>
+        <translation>Не импортировать</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Дата</translation>
+    </message>
+    <message>
+        <source>Person</source>
+        <translation>Человек</translation>
+    </message>
+    <message>
+        <source>Spread</source>
+        <translation>Расклад</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Вопрос</translation>
+    </message>
+    <message>
+        <source>Deck</source>
+        <translation>Колода</translation>
+    </message>
+    <message>
+        <source>Cards</source>
+        <translation>Карты</translation>
+    </message>
+    <message>
+        <source>Extra cards</source>
+        <translation>Дополнительные карты</translation>
+    </message>
+    <message>
+        <source>Outcome</source>
+        <translation>Исход</translation>
+    </message>
+    <message>
+        <source>How it landed</source>
+        <translation>Как отозвался</translation>
+    </message>
+    <message>
+        <source>Mood</source>
+        <translation>Настроение</translation>
+    </message>
+    <message>
+        <source>Tags</source>
+        <translation>Метки</translation>
+    </message>
+    <message>
+        <source>Favourite</source>
+        <translation>В избранном</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Заметки</translation>
+    </message>
+    <message>
+        <source>Import Readings</source>
+        <translation>Импорт раскладов</translation>
+    </message>
+    <message>
+        <source>Each row of “%1” becomes a stored reading. Choose above each column what it holds. Rows with problems are not imported; nothing is stored until you press Import.</source>
+        <translation>Каждая строка «%1» станет сохранённым раскладом. Выберите над каждым столбцом, что в нём. Строки с ошибками не импортируются; ничего не сохраняется, пока вы не нажмёте «Импортировать».</translation>
+    </message>
+    <message>
+        <source>The first row names the columns</source>
+        <translation>Первая строка — названия столбцов</translation>
+    </message>
+    <message>
+        <source>Rows to import</source>
+        <translation>Строки для импорта</translation>
+    </message>
+    <message>
+        <source>Column %1</source>
+        <translation>Столбец %1</translation>
+    </message>
+    <message>
+        <source>Stored as</source>
+        <translation>Сохранится как</translation>
+    </message>
+    <message>
+        <source>Holds</source>
+        <translation>Содержит</translation>
+    </message>
+    <message>
+        <source>What column %1 holds</source>
+        <translation>Что в столбце %1</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Импортировать</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Checking the rows…</source>
+        <translation>Проверка строк…</translation>
+    </message>
+    <message>
+        <source>(column names)</source>
+        <translation>(названия столбцов)</translation>
+    </message>
+    <message>
+        <source>The first %1 of %2 rows are shown.</source>
+        <translation>Показаны первые %1 из %2 строк.</translation>
+    </message>
+    <message>
+        <source>Readings to import: %1</source>
+        <translation>Раскладов к импорту: %1</translation>
+    </message>
+    <message>
+        <source>rows left out for their problems: %1</source>
+        <translation>строк пропущено из-за ошибок: %1</translation>
+    </message>
+    <message>
+        <source>Import (%1)</source>
+        <translation>Импортировать (%1)</translation>
+    </message>
+    <message>
+        <source>Not imported: %1</source>
+        <translation>Не импортируется: %1</translation>
+    </message>
+</context>
+<context>
+    <name>sibylon::JournalImportWorkflow</name>
+    <message>
+        <source>Import Readings</source>
+        <translation>Импорт раскладов</translation>
+    </message>
+    <message>
+        <source>CSV tables (*.csv *.tsv *.txt);;All files (*)</source>
+        <translation>Таблицы CSV (*.csv *.tsv *.txt);;Все файлы (*)</translation>
+    </message>
+    <message>
+        <source>Storing the readings…</source>
+        <translation>Сохранение раскладов…</translation>
+    </message>
+    <message>
+        <source>Import Readings (%1)</source>
+        <translation>Импорт раскладов (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>sibylon::JournalMarkdownWorkflow</name>
+    <message>
+        <source>Export Markdown</source>
+        <translation>Экспорт в Markdown</translation>
+    </message>
+    <message>
+        <source>Writing the notes…</source>
+        <translation>Запись заметок…</translation>
+    </message>
+    <message>
+        <source>The notes are written without these files, which are no readings: %1</source>
+        <translation>Заметки записаны без этих файлов — это не расклады: %1</translation>
     </message>
 </context>
 </TS>

@@ -14,6 +14,8 @@
 #include <memory>
 #include <utility>
 
+#include "app/JournalImportWorkflow.h"
+#include "app/JournalMarkdownWorkflow.h"
 #include "app/MainWindow.h"
 #include "base/AppError.h"
 #include "base/CodePage.h"
@@ -26,6 +28,7 @@
 #include "srml/SectionReader.h"
 #include "ui/database/JournalPage.h"
 #include "ui/htmlview/HtmlView.h"
+#include "ui/settings/PreferencesPage.h"
 #include "ui/widgets/FileDialog.h"
 #include "ui/widgets/Guard.h"
 #include "ui/widgets/MessageBox.h"
@@ -49,6 +52,17 @@ void MainWindow::ConnectJournalHandlers() {
   OnUserAction(journal_page_, &JournalPage::ExportCsvClicked, this, &MainWindow::ExportJournalCsv);
   OnUserAction(journal_page_, &JournalPage::ExportJsonClicked, this,
                &MainWindow::ExportJournalJson);
+  journal_import_ = new JournalImportWorkflow(this, edits_, [this] {
+    Action2Execute();  // the titles of the title list now
+    return ImportContextOf(session_.Titles(), ShippedTitles(), app_.Path(kSpreadsFolder),
+                           preferences_->DatePattern(), preferences_->FileNameTemplate(), Now());
+  });
+  OnUserAction(journal_page_, &JournalPage::ImportClicked, this,
+               [this] { journal_import_->Start(); });
+  journal_markdown_ =
+      new JournalMarkdownWorkflow(this, DatabaseFolder(), [this] { return session_.Titles(); });
+  OnUserAction(journal_page_, &JournalPage::ExportMarkdownClicked, this,
+               [this](const std::vector<std::string>& files) { journal_markdown_->Export(files); });
 }
 
 namespace {

@@ -373,6 +373,8 @@ class MainWindow : public QMainWindow, private SettingsTarget {
   DatabasePage* database_page_ = nullptr;
   DeferredPage* journal_tab_ = nullptr;  // holds the Journal page once it is built
   JournalPage* journal_page_ = nullptr;
+  class JournalImportWorkflow* journal_import_ = nullptr;      // "Import…" of the journal
+  class JournalMarkdownWorkflow* journal_markdown_ = nullptr;  // "Export Markdown…"
   CardDecksPage* card_decks_ = nullptr;
   PreferencesPage* preferences_ = nullptr;
   TitlesEditorPage* titles_editor_ = nullptr;

@@ -157,6 +157,15 @@ int main(int argc, char* argv[]) {
   test::ShowPage(test::Find<QWidget>(window, "TabSheetJournal"));
   ShootNextModal(QStringLiteral("journal export"));
   test::Click(window, "JournalExportPdf");
+  // The preview of a table to import, with a row that has problems.
+  test::ShowPage(test::Find<QWidget>(window, "TabSheetJournal"));
+  FileDialog::SetNextFileName(QStringLiteral(SIBYLON_FIXTURES "/import/journal-semicolons.csv"));
+  test::Click(window, "JournalImport");
+  QTest::qWait(1500);
+  Shoot(QStringLiteral("journal import"));
+  if (auto* dialog = window.findChild<QDialog*>(QStringLiteral("JournalImportDialog"))) {
+    dialog->close();
+  }
 
   test::ShowPage(test::Find<QWidget>(window, "TabSheet2"));
   test::Find<QWidget>(window, "CheckBoxReversedCards")->setProperty("checked", true);

@@ -194,6 +194,9 @@ JournalPage::JournalPage(std::string folder, std::function<std::vector<std::stri
   export_json_ = NamedButton("JournalExportJson", tr("Export JSON…"), this);
   export_json_->setToolTip(tr("The readings shown, as data for other programs"));
   dates->addWidget(export_json_);
+  export_markdown_ = NamedButton("JournalExportMarkdown", tr("Export Markdown…"), this);
+  export_markdown_->setToolTip(tr("The readings shown, as one note file each in a folder"));
+  dates->addWidget(export_markdown_);
   filters->addLayout(dates, 3, 0, 1, 4);
 
   tag_ = Choice("JournalTag", tr("Tag"), this);
@@ -275,7 +278,7 @@ JournalPage::JournalPage(std::string folder, std::function<std::vector<std::stri
   readings->setStretchFactor(1, 0);
   readings->setSizes({470, 290});
   views_->addTab(readings, tr("Readings"));
-  // Delete and Undo of the rows, where the tabs leave room.
+  // Import, Delete and Undo of the rows, where the tabs leave room.
   auto* corner = new QWidget(this);
   auto* corner_layout = new QHBoxLayout(corner);
   corner_layout->setContentsMargins(0, 0, 0, 2);
@@ -286,6 +289,10 @@ JournalPage::JournalPage(std::string folder, std::function<std::vector<std::stri
   resolve_->setToolTip(tr("Show both versions a sync tool kept and keep one or merge them"));
   resolve_->setIcon(style()->standardIcon(QStyle::SP_MessageBoxWarning));
   resolve_->hide();
+  // Import beside Undo, which takes a whole import back.
+  import_ = NamedButton("JournalImport", tr("Import…"), corner);
+  import_->setToolTip(tr("Readings from a CSV table, such as a spreadsheet's or this program's"));
+  corner_layout->addWidget(import_);
   corner_layout->addWidget(resolve_);
   corner_layout->addWidget(delete_);
   corner_layout->addWidget(undo_);
@@ -354,6 +361,9 @@ JournalPage::JournalPage(std::string folder, std::function<std::vector<std::stri
                [this] { emit ExportCsvClicked(ShownReadings()); });
   OnUserAction(export_json_, &QPushButton::clicked, this,
                [this] { emit ExportJsonClicked(ShownReadings()); });
+  OnUserAction(export_markdown_, &QPushButton::clicked, this,
+               [this] { emit ExportMarkdownClicked(ShownReadings()); });
+  OnUserAction(import_, &QPushButton::clicked, this, [this] { emit ImportClicked(); });
   OnUserAction(delete_, &QPushButton::clicked, this, &JournalPage::DeleteClick);
   OnUserAction(undo_, &QPushButton::clicked, this, [this] { edits_->Undo(); });
   OnUserAction(resolve_, &QPushButton::clicked, this, [this] {
@@ -851,7 +861,7 @@ void JournalPage::ShowFiltered(std::vector<std::size_t> shown,
   }
   if (SelectedFile() != pane_->File()) pane_->ShowFile(SelectedFile());
   UpdateRowButtons();
-  for (QPushButton* button : {export_, export_csv_, export_json_}) {
+  for (QPushButton* button : {export_, export_csv_, export_json_, export_markdown_}) {
     button->setEnabled(model_->rowCount() > 0);
   }
   shown_ = std::move(shown);

@@ -92,6 +92,10 @@ class JournalPage : public QWidget {
   void ExportClicked(const std::vector<std::string>& files);
   void ExportCsvClicked(const std::vector<std::string>& files);
   void ExportJsonClicked(const std::vector<std::string>& files);
+  // "Export Markdown…": the same files, each as a note in a folder.
+  void ExportMarkdownClicked(const std::vector<std::string>& files);
+  // "Import…": readings from a table of another program or of the export.
+  void ImportClicked();
   // "Resolve Conflict…" (button or context menu) on a row a sync tool kept in two versions.
   void ResolveConflictClicked(const std::string& file);
   // The journal's entries changed (read from the folder, or a reading written).
@@ -190,6 +194,10 @@ class JournalPage : public QWidget {
   QPushButton* export_ = nullptr;       // JournalExportPdf
   QPushButton* export_csv_ = nullptr;   // JournalExportCsv
   QPushButton* export_json_ = nullptr;  // JournalExportJson
+
+  // JournalExportMarkdown and JournalImport.
+  QPushButton* export_markdown_ = nullptr;
+  QPushButton* import_ = nullptr;
   QComboBox* tag_ = nullptr;            // JournalTag
   QComboBox* outcome_ = nullptr;        // JournalOutcomeFilter
   QCheckBox* favourites_ = nullptr;     // JournalFavourites

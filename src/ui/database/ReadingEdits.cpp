@@ -8,6 +8,7 @@
 #include <QUndoCommand>
 #include <QUndoStack>
 #include <algorithm>
+#include <cerrno>
 #include <functional>
 #include <optional>
 #include <utility>
@@ -212,6 +213,46 @@ class DeleteCommand : public EditCommand {
   std::vector<Trashed> trashed_;
 };
 
+// Readings an import stored: to the trash on Undo, back on Redo.
+class ImportCommand : public EditCommand {
+ public:
+  ImportCommand(ReadingEdits* edits, const QString& text, const std::vector<std::string>& files)
+      : EditCommand(edits, text) {
+    for (const std::string& file : files) trashed_.push_back({ToQString(Path(file)), QString()});
+  }
+
+ protected:
+  void Do(bool forward) override {
+    std::optional<ErrorMessage> failure;
+    ReadingsProgress progress(qobject_cast<QWidget*>(Edits()->parent()),
+                              forward
+                                  ? ReadingEdits::tr("Bringing the readings back from the trash...")
+                                  : ReadingEdits::tr("Moving the readings to the trash..."),
+                              trashed_.size());
+    for (TrashedFile& trashed : trashed_) {
+      progress.Step();
+      try {
+        if (forward) {
+          if (!trashed.in_trash.isEmpty()) RestoreFromTrash(trashed);
+          trashed.in_trash.clear();
+        } else if (QFileInfo::exists(trashed.original)) {
+          const auto moved = MoveToTrash(trashed.original);
+          if (!moved) throw CannotOpenFile(ToBytes(trashed.original), EACCES);
+          trashed = *moved;
+        }
+      } catch (const AppError& error) {
+        // The others are still put away or back.
+        if (!failure) failure = error.Message();
+      }
+    }
+    emit Edits()->FilesChanged();
+    if (failure) throw AppError(*failure);
+  }
+
+ private:
+  std::vector<TrashedFile> trashed_;
+};
+
 }  // namespace
 
 ReadingEdits::ReadingEdits(std::string folder, QObject* parent)
@@ -306,6 +347,12 @@ std::vector<std::string> ReadingEdits::Delete(const std::vector<std::string>& fi
   }
   if (!gone.empty()) emit FilesChanged();
   return gone;
+}
+
+void ReadingEdits::Imported(const std::vector<std::string>& files, const QString& text) {
+  if (files.empty()) return;
+  Push(new ImportCommand(this, text, files));
+  emit FilesChanged();
 }
 
 void ReadingEdits::Undo() {

@@ -47,6 +47,9 @@ class ReadingEdits : public QObject {
   // desktop's trash. Where the desktop has no trash, the user is asked before they are deleted for
   // good (that cannot be undone). Returns the files that are gone.
   std::vector<std::string> Delete(const std::vector<std::string>& files, QWidget* parent);
+  // Makes the readings just stored as `files` (an import) one step to undo: Undo moves them all to
+  // the desktop's trash, Redo brings them back.
+  void Imported(const std::vector<std::string>& files, const QString& text);
 
   // Undo and Redo of the stack, failing with the reason where the step could not be done.
   void Undo();
