@@ -1,9 +1,12 @@
-// The main window's part of the journal's export: the readings the journal lets through, rendered
+// The journal's export: the readings the journal lets through, rendered
 // as the Reading page would show them, put into one document and printed once into one PDF.
+
+#include "app/JournalExportWorkflow.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QMainWindow>
 #include <QPointer>
 #include <QProgressBar>
 #include <QProgressDialog>
@@ -14,7 +17,8 @@
 #include <memory>
 #include <utility>
 
-#include "app/MainWindow.h"
+#include "app/DeckWorkflow.h"
+#include "app/ReadingWorkflow.h"
 #include "base/AppError.h"
 #include "base/CodePage.h"
 #include "base/FileBytes.h"
@@ -41,15 +45,15 @@ constexpr int kLoadSteps = 100;
 
 }  // namespace
 
-void MainWindow::ConnectJournalHandlers() {
-  OnUserAction(journal_page_, &JournalPage::ReadingChosen, this, &MainWindow::LoadReading);
-  OnUserAction(journal_page_, &JournalPage::ExportClicked, this, &MainWindow::ExportJournalPdf);
-  OnUserAction(journal_page_, &JournalPage::ResolveConflictClicked, this,
-               &MainWindow::ResolveReadingConflict);
-  OnUserAction(journal_page_, &JournalPage::ExportCsvClicked, this, &MainWindow::ExportJournalCsv);
-  OnUserAction(journal_page_, &JournalPage::ExportJsonClicked, this,
-               &MainWindow::ExportJournalJson);
-}
+JournalExportWorkflow::JournalExportWorkflow(const AppFolder& app, const WindowPages& pages,
+                                             ReadingSession& session, DeckWorkflow* decks,
+                                             ReadingWorkflow* reading, QObject* parent)
+    : QObject(parent),
+      app_(app),
+      session_(session),
+      decks_(decks),
+      reading_(reading),
+      window_(pages.window) {}
 
 namespace {
 
@@ -86,8 +90,8 @@ std::string Heading(const StoredReading& reading) {
 
 }  // namespace
 
-std::vector<StoredReading> MainWindow::ReadForExport(const std::vector<std::string>& files,
-                                                     QStringList& left_out) {
+std::vector<StoredReading> JournalExportWorkflow::ReadForExport(
+    const std::vector<std::string>& files, QStringList& left_out) {
   std::vector<StoredReading> readings;
   readings.reserve(files.size());
   for (const std::string& file : files) {
@@ -103,19 +107,19 @@ std::vector<StoredReading> MainWindow::ReadForExport(const std::vector<std::stri
   return readings;
 }
 
-void MainWindow::ExportJournalCsv(const std::vector<std::string>& files) {
-  ExportJournalData(files, false);
+void JournalExportWorkflow::ExportCsv(const std::vector<std::string>& files) {
+  ExportData(files, false);
 }
 
-void MainWindow::ExportJournalJson(const std::vector<std::string>& files) {
-  ExportJournalData(files, true);
+void JournalExportWorkflow::ExportJson(const std::vector<std::string>& files) {
+  ExportData(files, true);
 }
 
-void MainWindow::ExportJournalData(const std::vector<std::string>& files, bool json) {
+void JournalExportWorkflow::ExportData(const std::vector<std::string>& files, bool json) {
   if (files.empty()) return;
   const QString extension = json ? QStringLiteral("json") : QStringLiteral("csv");
   const QString target = FileDialog::SaveFileName(
-      this, json ? tr("Export JSON") : tr("Export CSV"),
+      window_, json ? tr("Export JSON") : tr("Export CSV"),
       FileDialog::InDocuments(tr("Journal") + QLatin1Char('.') + extension),
       json ? tr("JSON files (*.json)") : tr("CSV files (*.csv)"), extension);
   if (target.isEmpty()) return;
@@ -145,11 +149,12 @@ void MainWindow::ExportJournalData(const std::vector<std::string>& files, bool j
     QString names = left_out.mid(0, kNamed).join(QStringLiteral(", "));
     if (left_out.size() > kNamed) names += QStringLiteral(", …");
     MessageBox::ShowError(
-        this, tr("The file is written without these files, which are no readings: %1").arg(names));
+        window_,
+        tr("The file is written without these files, which are no readings: %1").arg(names));
   }
 }
 
-std::string MainWindow::JournalDocumentPath() const {
+std::string JournalExportWorkflow::DocumentPath() const {
   return app_.Path(kXFilesFolder) + "journal-0001.html";
 }
 
@@ -192,10 +197,10 @@ constexpr int kPrepareSliceMs = 40;
 
 }  // namespace
 
-void MainWindow::ExportJournalPdf(const std::vector<std::string>& files) {
+void JournalExportWorkflow::ExportPdf(const std::vector<std::string>& files) {
   if (files.empty()) return;
   const QString target = FileDialog::SaveFileName(
-      this, tr("Export PDF"), FileDialog::InDocuments(tr("Journal") + ".pdf"),
+      window_, tr("Export PDF"), FileDialog::InDocuments(tr("Journal") + ".pdf"),
       tr("PDF documents (*.pdf)"), QStringLiteral("pdf"));
   if (target.isEmpty()) return;
 
@@ -204,12 +209,12 @@ void MainWindow::ExportJournalPdf(const std::vector<std::string>& files) {
   run->target = target;
   // Every reading with the options, titles, texts and deck of this moment, as a load shows it,
   // followed by what the user added to it (notes, outcome, photos...).
-  run->deck_folder = SelectedDeckFolder("/");
-  run->settings = GatherPageSettings();
+  run->deck_folder = decks_->SelectedDeckFolder("/");
+  run->settings = reading_->GatherPageSettings();
   run->words = JournalAdditionWords();
 
   const int count = static_cast<int>(files.size());
-  auto* progress = new QProgressDialog(this);
+  auto* progress = new QProgressDialog(window_);
   run->progress = progress;
   run->bar = new QProgressBar(progress);
   progress->setBar(run->bar);
@@ -228,7 +233,7 @@ void MainWindow::ExportJournalPdf(const std::vector<std::string>& files) {
   const auto fail = [run] { run->End(); };
   const auto print = [this, run, fail] {
     // The contents' links give the PDF a destination per reading, which its outline leads to.
-    run->document = JournalDocumentPath();
+    run->document = DocumentPath();
     WritePageFile(run->document,
                   JoinReadingPages(run->pages, ToBytes(tr("Journal")), ToBytes(tr("Contents"))));
     run->pages.clear();
@@ -248,7 +253,7 @@ void MainWindow::ExportJournalPdf(const std::vector<std::string>& files) {
     view->Navigate(run->document);
     view->PrintPdf(HtmlView::LocalePageLayout(), {}, [this, run, fail](const QByteArray& pdf) {
       if (run->Canceled()) return run->End();
-      if (!Guarded(this, [&] {
+      if (!Guarded(window_, [&] {
             if (pdf.isEmpty()) throw CannotCreateFile(ToBytes(run->target), EIO);
             SaveToFile(ToBytes(run->target),
                        WithPdfOutline(
@@ -263,7 +268,7 @@ void MainWindow::ExportJournalPdf(const std::vector<std::string>& files) {
         QString names = run->left_out.mid(0, kNamed).join(QStringLiteral(", "));
         if (run->left_out.size() > kNamed) names += QStringLiteral(", …");
         MessageBox::ShowError(
-            this,
+            window_,
             tr("The PDF is written without these files, which are no readings: %1").arg(names));
       }
     });
@@ -294,7 +299,7 @@ void MainWindow::ExportJournalPdf(const std::vector<std::string>& files) {
       }
       return;
     }
-    if (!Guarded(this, [&] {
+    if (!Guarded(window_, [&] {
           if (run->pages.empty()) {
             throw AppError(ToBytes(tr("None of the readings could be read.")));
           }

@@ -50,7 +50,7 @@ AboutPage::AboutPage(const QString& guide, QWidget* parent) : QWidget(parent) {
   components->setStyleSheet(QStringLiteral("QListWidget::item { height: 16px; }"));
   layout->addWidget(components);
 
-  QPushButton* about = NamedButton("ButtonAbout", tr("About"), this);
+  QPushButton* about = about_ = NamedButton("ButtonAbout", tr("About"), this);
   about->setFixedWidth(90);
   connect(about, &QPushButton::clicked, this, &AboutPage::AboutBoxRequested);
   layout->addWidget(about);
@@ -71,6 +71,10 @@ void AboutPage::FillVersionTexts() {
                         tr("Card Spreads Editor %1").arg(QLatin1String("8.8.20")),
                         tr("Database %1").arg(QLatin1String("8.8.18")),
                         QStringLiteral("SRML 1.0")});
+}
+
+std::map<std::string, QAbstractButton*> AboutPage::CommandButtons() const {
+  return {{"ButtonAbout", about_}};
 }
 
 }  // namespace sibylon

@@ -260,7 +260,7 @@ JournalPage::JournalPage(std::string folder, std::function<std::vector<std::stri
             [] { ActionTiming::Expect("journal-rows-shown", true); });
   }
   // The list and the pane of its selected row side by side; the pane can be narrowed away.
-  auto* readings = new QSplitter(Qt::Horizontal, this);
+  auto* readings = splitter_ = new QSplitter(Qt::Horizontal, this);
   readings->setObjectName(QStringLiteral("JournalSplitter"));
   readings->setChildrenCollapsible(true);
   readings->addWidget(list_);
@@ -996,6 +996,59 @@ std::vector<std::string> JournalPage::ShownReadings() const {
 void JournalPage::ChooseRow(int row) {
   const JournalEntry* entry = model_->EntryAt(row);
   if (entry) emit ReadingChosen(entry->file);
+}
+
+QVariantMap JournalPage::Filters() const {
+  QVariantMap filters;
+  filters[search_->objectName()] = search_->text();
+  for (const QComboBox* box : {person_, spread_, card_, orientation_}) {
+    filters[box->objectName()] = box->currentIndex() > 0 ? box->currentText() : QString();
+  }
+  filters[dates_->objectName()] = dates_->isChecked();
+  for (const QDateEdit* date : {from_, to_}) {
+    filters[date->objectName()] = date->date();
+  }
+  return filters;
+}
+
+void JournalPage::ApplyFilters(const QVariantMap& filters) {
+  for (auto it = filters.begin(); it != filters.end(); ++it) {
+    if (it.key() == search_->objectName()) {
+      search_->setText(it.value().toString());
+    } else if (it.key() == dates_->objectName()) {
+      if (dates_->isChecked() != it.value().toBool()) dates_->click();
+    }
+    for (QComboBox* box : {person_, spread_, card_, orientation_}) {
+      if (it.key() != box->objectName()) continue;
+      const int index = it.value().toString().isEmpty() ? 0 : box->findText(it.value().toString());
+      if (index >= 0) box->setCurrentIndex(index);
+    }
+    for (QDateEdit* date : {from_, to_}) {
+      if (it.key() == date->objectName() && it.value().toDate().isValid()) {
+        date->setDate(it.value().toDate());
+      }
+    }
+  }
+}
+
+bool JournalPage::FiltersFilled() const { return person_->count() > 0; }
+
+QByteArray JournalPage::ColumnsState() const { return list_->horizontalHeader()->saveState(); }
+
+void JournalPage::RestoreColumnsState(const QByteArray& state) {
+  if (list_->horizontalHeader()->restoreState(state)) {
+    list_->sortByColumn(list_->horizontalHeader()->sortIndicatorSection(),
+                        list_->horizontalHeader()->sortIndicatorOrder());
+  }
+}
+
+QByteArray JournalPage::SplitterState() const { return splitter_->saveState(); }
+
+void JournalPage::RestoreSplitterState(const QByteArray& state) { splitter_->restoreState(state); }
+
+void JournalPage::FocusSearch() {
+  search_->setFocus(Qt::ShortcutFocusReason);
+  search_->selectAll();
 }
 
 }  // namespace sibylon

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QVariantMap>
 #include <QWidget>
 #include <array>
 #include <cstdint>
@@ -21,6 +22,7 @@ class QLabel;
 class QLineEdit;
 class QProgressBar;
 class QPushButton;
+class QSplitter;
 class QTableView;
 class QTableWidget;
 class QTabWidget;
@@ -83,6 +85,21 @@ class JournalPage : public QWidget {
 
   // "Delete": the selected reading to the desktop's trash; no other row is selected after it.
   void DeleteClick();
+
+  // The search and the filters as the user left them, for the window to keep between runs: a
+  // control's object name, then its value (a choice's text, empty for "any"). ApplyFilters sets
+  // them back where the choices offer them; FiltersFilled says whether the choices are filled.
+  QVariantMap Filters() const;
+  void ApplyFilters(const QVariantMap& filters);
+  bool FiltersFilled() const;
+  // The list's columns with their sort order, and the splitter between the list and the pane
+  // (JournalSplitter), as the window keeps them between runs.
+  QByteArray ColumnsState() const;
+  void RestoreColumnsState(const QByteArray& state);
+  QByteArray SplitterState() const;
+  void RestoreSplitterState(const QByteArray& state);
+  // Edit > Find in Journal: the search field focused, its text selected.
+  void FocusSearch();
 
  signals:
   // A row was chosen with a double click or Enter: the reading stored as `file`.
@@ -184,6 +201,7 @@ class JournalPage : public QWidget {
   QDateEdit* to_ = nullptr;             // JournalTo
   QTabWidget* views_ = nullptr;         // JournalViews
   QTableView* list_ = nullptr;          // JournalList
+  QSplitter* splitter_ = nullptr;       // JournalSplitter
   QLabel* summary_ = nullptr;           // JournalSummary
   JournalCharts* charts_ = nullptr;     // JournalCharts
   QTableWidget* statistics_ = nullptr;  // JournalStatisticsTable
