@@ -4,7 +4,7 @@
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 layers=(base archive deck srml reading database settings editors deckimport library
-        ui/widgets ui/htmlview ui/deck ui/reading ui/database ui/settings ui/editors ui/library ui/about app)
+        ui/widgets ui/htmlview ui/services ui/deck ui/reading ui/database ui/settings ui/editors ui/library ui/about app)
 
 rank_of() {
   local i

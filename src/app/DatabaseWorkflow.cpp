@@ -97,8 +97,8 @@ void DatabaseWorkflow::SaveHeldReading() {
   ReadList();
   database_page_->UpdateRemoveAllLock();
   reading_->ShowHeldNotes();
-  // Whoever shows that file (the journal's pane) reads it again.
-  emit edits_->FileChanged(path.substr(folder.size()));
+  // Whoever shows that file (the journal, its pane) takes it as it was written.
+  emit edits_->FileChanged(path.substr(folder.size()), session_.Held());
 }
 
 void DatabaseWorkflow::LoadSelected() {
@@ -147,6 +147,18 @@ void DatabaseWorkflow::FilesChanged() {
   ReadList();
   database_page_->UpdateRemoveAllLock();
   reading_->ShowHeldNotes();
+}
+
+void DatabaseWorkflow::ReadingWritten(const std::string& file, const StoredReading& written) {
+  // A save hands on the held reading itself, which its page shows already.
+  if (&written == &session_.Held() || !session_.Held().IsStored() ||
+      session_.Held().Path() != Folder() + file) {
+    return;
+  }
+  // The page changes with a corrected person or question, or extra cards.
+  if (session_.FileChanged(written, reading_->GatherPageSettings())) {
+    reading_page_->ShowPage(reading_->PagePath());
+  }
 }
 
 void DatabaseWorkflow::ReadingFileChanged(const std::string& file) {

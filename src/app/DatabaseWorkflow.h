@@ -46,7 +46,10 @@ class DatabaseWorkflow : public QObject {
   void SelectLastEntry();
   // Readings deleted or brought back: the list shows the folder again, nothing selected.
   void FilesChanged();
-  // A stored reading's file was written: the held reading and its page follow where it is that one.
+  // A stored reading's file was written as `written`: the held reading and its page follow where
+  // it is that one.
+  void ReadingWritten(const std::string& file, const StoredReading& written);
+  // The same for a file changed otherwise (a conflict resolved): read where it is the held one.
   void ReadingFileChanged(const std::string& file);
 
  private:

@@ -35,6 +35,7 @@
 #include "ui/library/CardLibraryDialog.h"
 #include "ui/library/PracticeDialog.h"
 #include "ui/reading/CardDecksPage.h"
+#include "ui/services/JournalService.h"
 #include "ui/settings/PreferencesPage.h"
 #include "ui/widgets/FileDialog.h"
 #include "ui/widgets/Guard.h"
@@ -73,9 +74,10 @@ CardLibraryDialog* LibraryWorkflow::Dialog() {
   sources.deck = [this] { return card_decks_->SelectedDeck(); };
   sources.description_set = [this] { return preferences_->SelectedDescriptionSet(); };
   // One journal in the program: the library shows the readings the Journal page reads.
-  sources.journal = [this]() -> const Journal& { return pages_.BuiltJournal()->UpToDateJournal(); };
+  JournalService* journal = pages_.journal_service;
+  sources.journal = [journal]() -> const Journal& { return journal->UpToDate(); };
   library_ = new CardLibraryDialog(std::move(sources), window_);
-  connect(pages_.BuiltJournal(), &JournalPage::JournalChanged, library_,
+  connect(journal, &JournalService::Changed, library_,
           [this] { Guarded(library_, [this] { library_->JournalChanged(); }); });
   OnWorkflowAction(library_, &CardLibraryDialog::ReadingChosen, database_,
                    &DatabaseWorkflow::LoadReading, window_);

@@ -18,6 +18,7 @@
 #include "ui/database/JournalPane.h"
 #include "ui/deck/NewSpreadPage.h"
 #include "ui/reading/CardDecksPage.h"
+#include "ui/services/JournalService.h"
 #include "ui/settings/PreferencesPage.h"
 #include "ui/widgets/FolderWatcher.h"
 #include "ui/widgets/Guard.h"
@@ -105,7 +106,7 @@ void LiveFoldersWorkflow::FoldersChanged(const QStringList& folders) {
       if (pages_.journal && pages_.journal->isVisible()) {
         pages_.journal->Refresh();
       } else if (library_->Shown()) {
-        pages_.BuiltJournal()->UpToDateJournal();
+        pages_.journal_service->UpToDate();
       }
     });
   }

@@ -51,6 +51,7 @@
 #include "ui/library/CardLibraryDialog.h"
 #include "ui/reading/CardDecksPage.h"
 #include "ui/reading/ReadingPage.h"
+#include "ui/services/JournalService.h"
 #include "ui/settings/InterfaceLanguage.h"
 #include "ui/settings/PreferencesPage.h"
 #include "ui/settings/ProgramState.h"
@@ -154,6 +155,11 @@ void MainWindow::BuildPages() {
   // Every change to a stored reading, from either page, is one undoable step.
   pages_.edits = new ReadingEdits(app_.Path(kDatabaseFolder), this);
   pages_.database->SetUndoStack(pages_.edits->Stack());
+  // One journal in the program: the Journal page shows it, the card library reads it.
+  pages_.journal_service = new JournalService(app_.Path(kDatabaseFolder), this);
+  pages_.journal_service->UseIndex(app_.Path(kJournalIndexFile));
+  connect(pages_.edits, &ReadingEdits::FileChanged, pages_.journal_service,
+          &JournalService::TakeWritten);
   const auto decks = [this] {
     return pages_.card_decks ? pages_.card_decks->Decks() : std::vector<std::string>();
   };
@@ -256,8 +262,8 @@ QWidget* MainWindow::BuildJournalPage() {
     return pages_.card_decks ? pages_.card_decks->Decks() : std::vector<std::string>();
   };
   JournalPage* journal = pages_.journal = new JournalPage(
-      app_.Path(kDatabaseFolder), [this] { return session_.Titles(); }, pages_.edits, decks);
-  journal->UseIndex(app_.Path(kJournalIndexFile));
+      app_.Path(kDatabaseFolder), pages_.journal_service, [this] { return session_.Titles(); },
+      pages_.edits, decks);
   OnWorkflowAction(journal, &JournalPage::ReadingChosen, database_, &DatabaseWorkflow::LoadReading,
                    this);
   OnWorkflowAction(journal, &JournalPage::ExportClicked, journal_export_,
@@ -357,7 +363,7 @@ void MainWindow::ConnectPages() {
   OnWorkflowAction(pages_.edits, &ReadingEdits::FilesChanged, database_,
                    &DatabaseWorkflow::FilesChanged, this);
   OnWorkflowAction(pages_.edits, &ReadingEdits::FileChanged, database_,
-                   &DatabaseWorkflow::ReadingFileChanged, this);
+                   &DatabaseWorkflow::ReadingWritten, this);
   OnWorkflowAction(database, &DatabasePage::BackUpClicked, backup_, &BackupWorkflow::BackUp, this);
   OnWorkflowAction(database, &DatabasePage::RestoreClicked, backup_, &BackupWorkflow::Restore,
                    this);

@@ -22,6 +22,7 @@ class DeferredPage;
 class DescriptionsEditorPage;
 class JournalPage;
 class JournalPane;
+class JournalService;
 class NewSpreadPage;
 class PreferencesPage;
 class ReadingEdits;
@@ -71,6 +72,7 @@ struct WindowPages {
   SpreadEditorPage* spread_editor = nullptr;
   AboutPage* about = nullptr;
   ReadingEdits* edits = nullptr;
+  JournalService* journal_service = nullptr;  // the journal the Journal page and the library share
 
   // The Journal page, built now if it was not yet.
   JournalPage* BuiltJournal() const;

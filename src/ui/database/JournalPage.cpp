@@ -36,6 +36,7 @@
 #include "ui/database/JournalModel.h"
 #include "ui/database/JournalPane.h"
 #include "ui/database/ReadingEdits.h"
+#include "ui/services/JournalService.h"
 #include "ui/widgets/ActionTiming.h"
 #include "ui/widgets/ChanceText.h"
 #include "ui/widgets/Guard.h"
@@ -138,12 +139,22 @@ JournalPage::~JournalPage() {
 JournalPage::JournalPage(std::string folder, std::function<std::vector<std::string>()> titles,
                          ReadingEdits* edits, std::function<std::vector<std::string>()> decks,
                          QWidget* parent)
+    : JournalPage(std::move(folder), nullptr, std::move(titles), edits, std::move(decks), parent) {}
+
+JournalPage::JournalPage(std::string folder, JournalService* journal,
+                         std::function<std::vector<std::string>()> titles, ReadingEdits* edits,
+                         std::function<std::vector<std::string>()> decks, QWidget* parent)
     : QWidget(parent),
       folder_(folder),
-      journal_(std::move(folder)),
+      own_journal_(journal ? nullptr : std::make_unique<JournalService>(folder)),
+      journal_service_(journal ? journal : own_journal_.get()),
+      // From now on the page brings the journal up to the folder, for whoever asks.
+      journal_(journal_service_->ShownBy(this,
+                                         [this]() -> const Journal& { return UpToDateJournal(); })),
       titles_(std::move(titles)),
       edits_(edits) {
   setObjectName(QStringLiteral("TabSheetJournal"));
+  connect(this, &JournalPage::JournalChanged, journal_service_, &JournalService::Changed);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(6, 6, 6, 6);
 
@@ -368,7 +379,9 @@ JournalPage::JournalPage(std::string folder, std::function<std::vector<std::stri
     });
   });
   connect(edits_, &ReadingEdits::FileChanged, this,
-          [this](const std::string& file) { Guarded(this, [&] { FileEdited(file); }); });
+          [this](const std::string& file, const StoredReading& written) {
+            Guarded(this, [&] { FileEdited(file, written); });
+          });
   connect(edits_, &ReadingEdits::FilesChanged, this, [this] {
     if (isVisible()) Guarded(this, [this] { Refresh(); });
   });
@@ -428,14 +441,15 @@ void JournalPage::SelectFile(const std::string& file) {
   }
 }
 
-void JournalPage::FileEdited(const std::string& file) {
+void JournalPage::FileEdited(const std::string& file, const StoredReading& written) {
   if (first_read_) {  // the folder is being read: looked at again once that is done
     refresh_again_ = true;
     return;
   }
-  // Only the file written is read again: its row, its haystack, the statistics.
+  // Only the file written is taken as it was written (not read again): its row, its haystack, the
+  // statistics.
   const bool searched = StopSearch();
-  if (!journal_.RefreshFile(file)) {
+  if (!journal_.TakeWrittenFile(file, written.Bytes())) {
     if (searched) Filter(true);  // the rows of the search stopped above
     return;
   }

@@ -29,9 +29,12 @@ class QTabWidget;
 
 namespace sibylon {
 
+class StoredReading;
+
 class JournalModel;
 class JournalCharts;
 class JournalPane;
+class JournalService;
 class ReadingEdits;
 
 // The "Journal" page: every stored reading as a row, found by a search over its texts and card
@@ -46,6 +49,11 @@ class JournalPage : public QWidget {
   JournalPage(std::string folder, std::function<std::vector<std::string>()> titles,
               ReadingEdits* edits, std::function<std::vector<std::string>()> decks,
               QWidget* parent = nullptr);
+  // The same, showing the program's journal `journal`, which others read too (without one, the
+  // page keeps a journal of its own).
+  JournalPage(std::string folder, JournalService* journal,
+              std::function<std::vector<std::string>()> titles, ReadingEdits* edits,
+              std::function<std::vector<std::string>()> decks, QWidget* parent = nullptr);
   ~JournalPage() override;
 
   // Keeps what was read of each reading in the index file `path` between runs (before the page
@@ -171,14 +179,16 @@ class JournalPage : public QWidget {
   std::vector<std::string> ShownReadings() const;
   void ShowSummary(const JournalSummary& stats);
   void ShowStatistics(const std::vector<std::string>& titles);
-  void FileEdited(const std::string& file);
+  void FileEdited(const std::string& file, const StoredReading& written);
   void UpdateUndo();
   void UpdateRowButtons();
   bool SelectedInConflict() const;
   void ShowRowMenu(const QPoint& at);
 
-  std::string folder_;  // the database folder, which the journal reads
-  Journal journal_;
+  std::string folder_;                           // the database folder, which the journal reads
+  std::unique_ptr<JournalService> own_journal_;  // where no journal was given
+  JournalService* journal_service_;
+  Journal& journal_;           // the service's
   bool applied_ = false;       // the list was made at least once
   bool journal_read_ = false;  // the journal was brought up to the folder at least once
   // The first reading on its own thread, while it runs: nothing else touches `journal_` then.
