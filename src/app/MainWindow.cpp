@@ -388,6 +388,14 @@ QUndoGroup* MainWindow::UndoGroup() const { return menus_->UndoGroup(); }
 
 CardLibraryDialog* MainWindow::CardLibrary() { return library_->Dialog(); }
 
+void MainWindow::ShowAsRemembered() {
+  if (windowState() & Qt::WindowMaximized) {
+    showMaximized();
+  } else {
+    show();
+  }
+}
+
 void MainWindow::BuildDeferredPages() {
   pages_.journal_tab->Page();
   pages_.notes_tab->Page();

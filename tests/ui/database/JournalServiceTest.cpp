@@ -1,7 +1,8 @@
-// An edit hands on what it wrote: after a change to a stored reading, whoever shows it (the
-// journal, its pane, the Reading page's notes pane, the held reading) takes the reading as it was
-// written, and nobody reads the file again. The reads are counted by the kernel (inotify): each
-// read-only open of the reading's file that is closed again is one read.
+// One journal for the program: the card library reads it without the Journal page, which shows the
+// same one once it is built. An edit hands on what it wrote: after a change to a stored reading,
+// whoever shows it (the journal, its pane, the Reading page's notes pane, the held reading) takes
+// the reading as it was written, and nobody reads the file again. The reads are counted by the
+// kernel (inotify): each read-only open of the reading's file that is closed again is one read.
 
 #include <poll.h>
 #include <sys/inotify.h>
@@ -18,7 +19,9 @@
 #include "srml/StoredReading.h"
 #include "support/Controls.h"
 #include "support/TestAppFolder.h"
+#include "ui/database/JournalPage.h"
 #include "ui/database/JournalPane.h"
+#include "ui/library/CardLibraryDialog.h"
 #include "ui/widgets/MessageBox.h"
 
 using namespace sibylon;
@@ -76,20 +79,48 @@ class ReadCounter {
 
 }  // namespace
 
-class EditReadsTest : public QObject {
+class JournalServiceTest : public QObject {
   Q_OBJECT
 
+ private:
+  test::TestAppFolder app_{"basic"};
+  std::unique_ptr<MainWindow> window_;
+
  private slots:
+  void initTestCase() {
+    MessageBox::SetTestMode(true);
+    app_.Write("database/Anna.srml", ReadingBytes("Anna"));
+    app_.Write("database/Bert.srml", ReadingBytes("Bert"));
+    window_ = std::make_unique<MainWindow>(app_.App());
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+  }
+  void cleanup() { QCOMPARE(MessageBox::TakeShownErrors(), QStringList()); }
+  void cleanupTestCase() { window_.reset(); }
+
+  // The library reads the journal with the Journal page not built; the page, built later, shows
+  // the same readings, and a reading written since is in both.
+  void TheLibraryReadsTheJournalWithoutItsPage() {
+    MainWindow& window = *window_;
+    CardLibraryDialog* library = window.CardLibrary();
+    QCOMPARE(library->RefreshedJournal().Entries().size(), std::size_t{2});
+    QCOMPARE(window.findChild<JournalPage*>(), nullptr);
+
+    app_.Write("database/Cleo.srml", ReadingBytes("Cleo"));
+    QCOMPARE(library->RefreshedJournal().Entries().size(), std::size_t{3});
+    window.BuildDeferredPages();
+    auto* page = window.findChild<JournalPage*>();
+    QVERIFY(page != nullptr);
+    QCOMPARE(&page->UpToDateJournal(), &library->TheJournal());
+    Find<QTabWidget>(window, "PageControl1")->setCurrentIndex(MainWindow::kJournal);
+    QTRY_COMPARE(Find<QTableView>(window, "JournalList")->model()->rowCount(), 3);
+  }
+
   // The reading is held and shown on the Reading page with its notes pane, and chosen in the
   // journal: one edit in each pane is read by nobody afterwards, and everyone shows it.
   void AnEditIsNotReadAgainByThoseWhoShowIt() {
-    MessageBox::SetTestMode(true);
-    test::TestAppFolder app("basic");
-    app.Write("database/Anna.srml", ReadingBytes("Anna"));
-    app.Write("database/Bert.srml", ReadingBytes("Bert"));
-    MainWindow window(app.App());
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    MainWindow& window = *window_;
+    test::TestAppFolder& app = app_;
     window.BuildDeferredPages();
 
     auto* list = Find<QListWidget>(window, "FileListBox1");
@@ -99,7 +130,7 @@ class EditReadsTest : public QObject {
     auto* pages = Find<QTabWidget>(window, "PageControl1");
     pages->setCurrentIndex(MainWindow::kJournal);
     auto* rows = Find<QTableView>(window, "JournalList");
-    QTRY_COMPARE(rows->model()->rowCount(), 2);
+    QTRY_COMPARE(rows->model()->rowCount(), 3);
     for (int row = 0; row < rows->model()->rowCount(); ++row) {
       if (rows->model()->index(row, 5).data().toString() == "Anna.srml") rows->selectRow(row);
     }
@@ -130,9 +161,8 @@ class EditReadsTest : public QObject {
     QCOMPARE(window.Held().Bytes(), stored.Bytes());
     QCOMPARE(rows->model()->index(rows->currentIndex().row(), 5).data().toString(),
              QString("Anna.srml"));
-    QCOMPARE(MessageBox::TakeShownErrors(), QStringList());
   }
 };
 
-QTEST_MAIN(EditReadsTest)
-#include "EditReadsTest.moc"
+QTEST_MAIN(JournalServiceTest)
+#include "JournalServiceTest.moc"
