@@ -49,7 +49,9 @@ class ReadCounter {
  public:
   explicit ReadCounter(const QString& folder) : fd_(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
     if (fd_ >= 0) {
-      inotify_add_watch(fd_, QFile::encodeName(folder).constData(), IN_CLOSE_NOWRITE);
+      // Opens are watched too: the kernel merges an event with the one before only where they are
+      // the same, so that the closes of reads one after the other are each counted.
+      inotify_add_watch(fd_, QFile::encodeName(folder).constData(), IN_OPEN | IN_CLOSE_NOWRITE);
     }
   }
   ~ReadCounter() {
@@ -66,7 +68,10 @@ class ReadCounter {
       if (size <= 0) break;
       for (ssize_t at = 0; at < size;) {
         const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
-        if (event->len > 0 && QFile::decodeName(event->name) == name) ++reads;
+        if ((event->mask & IN_CLOSE_NOWRITE) && event->len > 0 &&
+            QFile::decodeName(event->name) == name) {
+          ++reads;
+        }
         at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
       }
     }
