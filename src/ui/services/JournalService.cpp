@@ -1,5 +1,6 @@
 #include "ui/services/JournalService.h"
 
+#include <exception>
 #include <utility>
 
 #include "srml/StoredReading.h"
@@ -27,9 +28,16 @@ Journal& JournalService::ShownBy(QObject* page, std::function<const Journal&()> 
 }
 
 void JournalService::TakeWritten(const std::string& file, const StoredReading& written) {
-  // The page that shows the journal takes the file itself (it may be reading the folder now).
-  if (page_up_to_date_) return;
-  if (InUse().TakeWrittenFile(file, written.Bytes())) emit Changed();
+  // The page that shows the journal takes the file itself (it may be reading the folder now); a
+  // journal not read yet has no entry to change (and its index is left alone).
+  if (page_up_to_date_ || !index_path_.empty()) return;
+  bool taken = false;
+  try {
+    taken = journal_.TakeWrittenFile(file, written.Bytes());
+  } catch (const std::exception&) {
+    // Nobody shows the journal: its next refresh reads the file instead.
+  }
+  if (taken) emit Changed();
 }
 
 }  // namespace sibylon
