@@ -1,8 +1,10 @@
-// The main window's backup and restore: everything the user made into one archive, on a worker
+// Backup and restore: everything the user made into one archive, on a worker
 // thread with a progress bar and Cancel; and back from one, checked whole before anything changes,
 // after a question and a safety backup of what is there now. No step waits in a loop of its own:
 // each runs on a worker thread behind a window-modal box that a timer moves, and the next step
 // starts when the last one's result arrives.
+
+#include "app/BackupWorkflow.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -12,6 +14,7 @@
 #include <QFileInfo>
 #include <QFutureWatcher>
 #include <QLabel>
+#include <QMainWindow>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTimer>
@@ -22,7 +25,9 @@
 #include <functional>
 #include <memory>
 
-#include "app/MainWindow.h"
+#include "app/DatabaseWorkflow.h"
+#include "app/LiveFoldersWorkflow.h"
+#include "app/SettingsWorkflow.h"
 #include "archive/Backup.h"
 #include "base/AppError.h"
 #include "ui/database/DatabasePage.h"
@@ -167,22 +172,34 @@ void ShowError(QWidget* parent, const std::exception_ptr& error) {
 
 }  // namespace
 
-void MainWindow::ButtonBackUpClick() {
+BackupWorkflow::BackupWorkflow(const AppFolder& app, const WindowPages& pages,
+                               LiveFoldersWorkflow* live_folders, SettingsWorkflow* settings,
+                               DatabaseWorkflow* database, QObject* parent)
+    : QObject(parent),
+      app_(app),
+      pages_(pages),
+      live_folders_(live_folders),
+      settings_(settings),
+      database_(database),
+      window_(pages.window),
+      status_text_(pages.status_text) {}
+
+void BackupWorkflow::BackUp() {
   const QString target = FileDialog::SaveFileName(
-      this, tr("Back Up"),
+      window_, tr("Back Up"),
       FileDialog::InDocuments(tr("Sibylon backup %1").arg(Stamp()) + QStringLiteral(".zip")),
       tr("Backups (*.zip)"), QStringLiteral("zip"));
   if (target.isEmpty()) return;
   const std::string root = app_.Root();
   const std::string path = ToBytes(QFileInfo(target).absoluteFilePath());
   RunInBackground(
-      this, tr("Back Up"), tr("Backing up your readings and files…"), true,
+      window_, tr("Back Up"), tr("Backing up your readings and files…"), true,
       [root, path](const BackupProgress& progress, const std::atomic<bool>* cancel) {
         return WriteBackup(root, path, progress, cancel);
       },
       [this, target](const WorkResult& result) {
         if (result.error) {
-          ShowError(this, result.error);
+          ShowError(window_, result.error);
           return;
         }
         status_text_->setText(result.done ? tr("Backed up to %1.").arg(target)
@@ -204,9 +221,9 @@ struct RestoreRun {
 
 }  // namespace
 
-void MainWindow::ButtonRestoreClick() {
+void BackupWorkflow::Restore() {
   const QString source = FileDialog::OpenFileName(
-      this, tr("Restore"), FileDialog::InDocuments(QString()), tr("Backups (*.zip)"));
+      window_, tr("Restore"), FileDialog::InDocuments(QString()), tr("Backups (*.zip)"));
   if (source.isEmpty()) return;
   auto run = std::make_shared<RestoreRun>();
   run->source = source;
@@ -217,20 +234,20 @@ void MainWindow::ButtonRestoreClick() {
   // The last step: the staged backup in place, the lists read again. The folders' watch is quiet
   // meanwhile: a list read while a folder is away for a moment would show it empty.
   const auto apply = [this, run] {
-    folder_watcher_->blockSignals(true);
+    live_folders_->Watcher()->blockSignals(true);
     RunInBackground(
-        this, tr("Restore"), tr("Putting the backup in place…"), false,
+        window_, tr("Restore"), tr("Putting the backup in place…"), false,
         [run](const BackupProgress&, const std::atomic<bool>*) {
           ApplyRestore(run->root, run->staged);
           return true;
         },
         [this, run](const WorkResult& result) {
-          folder_watcher_->blockSignals(false);
+          live_folders_->Watcher()->blockSignals(false);
           if (result.error) {
             // What was moved went back (or the next start finishes it); nothing is lost.
             DiscardRestore(run->staged);
             ReloadAfterRestore();
-            ShowError(this, result.error);
+            ShowError(window_, result.error);
             return;
           }
           ReloadAfterRestore();
@@ -242,12 +259,12 @@ void MainWindow::ButtonRestoreClick() {
   // user was told it is.
   const auto ask = [this, run, apply] {
     const auto answer = MessageBox::Ask(
-        this, tr("Replace your readings, spreads, description sets, title sets, decks and "
-                 "settings with those of the backup \"%1\" (files: %2)?\n\nWhat is there now "
-                 "has been saved to \"%3\".")
-                  .arg(QFileInfo(run->source).fileName())
-                  .arg(run->staged.manifest.files.size())
-                  .arg(run->written_to));
+        window_, tr("Replace your readings, spreads, description sets, title sets, decks and "
+                    "settings with those of the backup \"%1\" (files: %2)?\n\nWhat is there now "
+                    "has been saved to \"%3\".")
+                     .arg(QFileInfo(run->source).fileName())
+                     .arg(run->staged.manifest.files.size())
+                     .arg(run->written_to));
     if (answer != QMessageBox::Yes) {
       DiscardRestore(run->staged);
       status_text_->setText(
@@ -267,7 +284,7 @@ void MainWindow::ButtonRestoreClick() {
                                : QFileInfo(FileDialog::InDocuments(run->name)).absolutePath();
     run->written_to = FreeName(QDir(folder), run->name);
     RunInBackground(
-        this, tr("Restore"), tr("Saving what is there now…"), true,
+        window_, tr("Restore"), tr("Saving what is there now…"), true,
         [root = run->root, path = ToBytes(run->written_to)](const BackupProgress& progress,
                                                             const std::atomic<bool>* cancel) {
           return WriteBackup(root, path, progress, cancel);
@@ -279,7 +296,7 @@ void MainWindow::ButtonRestoreClick() {
           }
           if (result.error) {
             DiscardRestore(run->staged);
-            ShowError(this, result.error);
+            ShowError(window_, result.error);
             return;
           }
           if (!result.done) {
@@ -292,13 +309,13 @@ void MainWindow::ButtonRestoreClick() {
   };
   // The whole archive is unpacked and checked before anything of the AppFolder changes.
   RunInBackground(
-      this, tr("Restore"), tr("Checking the backup…"), true,
+      window_, tr("Restore"), tr("Checking the backup…"), true,
       [run](const BackupProgress&, const std::atomic<bool>* cancel) {
         return StageRestore(run->root, run->archive, run->staged, cancel);
       },
       [this, save](const WorkResult& result) {
         if (result.error) {
-          ShowError(this, result.error);
+          ShowError(window_, result.error);
           return;
         }
         if (!result.done) {
@@ -309,19 +326,19 @@ void MainWindow::ButtonRestoreClick() {
       });
 }
 
-void MainWindow::ReloadAfterRestore() {
+void BackupWorkflow::ReloadAfterRestore() {
   // A folder that was away for a moment while the restore moved it is watched again.
-  Guarded(this, [this] { WatchDataFolders(); });
+  Guarded(window_, [this] { live_folders_->WatchDataFolders(); });
   // The settings first: the lists below select what they name.
-  Guarded(this, [this] { ReadSettings(); });
-  Guarded(this, [this] { RefreshDatabaseList(); });
-  Guarded(this, [this] {
-    DataFoldersChanged({ToQString(app_.Path(kSpreadsFolder)),
-                        ToQString(app_.Path(kDescriptionsFolder)),
-                        ToQString(app_.Path(kCardsFolder))});
+  Guarded(window_, [this] { settings_->ReadSettings(); });
+  Guarded(window_, [this] { database_->RefreshList(); });
+  Guarded(window_, [this] {
+    live_folders_->FoldersChanged({ToQString(app_.Path(kSpreadsFolder)),
+                                   ToQString(app_.Path(kDescriptionsFolder)),
+                                   ToQString(app_.Path(kCardsFolder))});
   });
-  if (journal_page_ && journal_page_->isVisible())
-    Guarded(this, [this] { journal_page_->Refresh(); });
+  if (pages_.journal && pages_.journal->isVisible())
+    Guarded(window_, [this] { pages_.journal->Refresh(); });
 }
 
 }  // namespace sibylon

@@ -1,11 +1,15 @@
-// The main window's resolving of sync conflicts: a reading that a sync tool kept in two versions
+// Resolving sync conflicts: a reading that a sync tool kept in two versions
 // is shown side by side; the user keeps one (or merges both), and the version not kept goes to the
 // desktop's trash, never lost.
 
+#include "app/ConflictWorkflow.h"
+
 #include <QFile>
+#include <QMainWindow>
 #include <algorithm>
 
-#include "app/MainWindow.h"
+#include "app/DatabaseWorkflow.h"
+#include "app/LiveFoldersWorkflow.h"
 #include "base/AppError.h"
 #include "base/FileBytes.h"
 #include "base/FolderListing.h"
@@ -37,24 +41,35 @@ void TrashVersion(const std::string& path) {
 
 }  // namespace
 
-void MainWindow::ButtonResolveConflictClick() {
+ConflictWorkflow::ConflictWorkflow(const AppFolder& app, const WindowPages& pages,
+                                   const ReadingSession& session, DatabaseWorkflow* database,
+                                   LiveFoldersWorkflow* live_folders, QObject* parent)
+    : QObject(parent),
+      app_(app),
+      pages_(pages),
+      session_(session),
+      database_(database),
+      live_folders_(live_folders),
+      database_page_(pages.database) {}
+
+void ConflictWorkflow::ResolveSelectedReading() {
   const auto entry = database_page_->SelectedEntry();
   if (!entry) return;
   // The folder as it is now: the copy may have gone or another arrived since the list was read.
   ConflictCopies conflicts;
-  DatabaseFiles(DatabaseFolder(), &conflicts);
+  DatabaseFiles(database_->Folder(), &conflicts);
   const auto found = std::find_if(conflicts.begin(), conflicts.end(), [&](const auto& item) {
     return EntryName(item.first) == *entry;
   });
   if (found == conflicts.end()) {
-    RefreshDatabaseList();
+    database_->RefreshList();
     return;
   }
-  ResolveReadingConflict(found->first);
+  ResolveReading(found->first);
 }
 
-bool MainWindow::ResolveConflictIn(const std::string& folder, const std::string& name,
-                                   const std::string& copy_name, bool can_merge) {
+bool ConflictWorkflow::ResolveIn(const std::string& folder, const std::string& name,
+                                 const std::string& copy_name, bool can_merge) {
   const std::string file = folder + name;
   const std::string copy = folder + copy_name;
   // Both may come from another machine: read with a bound, the copy only where it is a regular
@@ -63,7 +78,7 @@ bool MainWindow::ResolveConflictIn(const std::string& folder, const std::string&
   const std::string copy_bytes = ReadUnlinkedFileBytesAtMost(copy, kMaxReadingFileBytes);
   const ConflictDialog::Choice choice =
       ConflictDialog::Ask(tr("Resolve Conflict"), ToQString(name), file_bytes, ToQString(copy_name),
-                          copy_bytes, can_merge, this, session_.Titles());
+                          copy_bytes, can_merge, pages_.window, session_.Titles());
   switch (choice) {
     case ConflictDialog::kKeepFile:
       TrashVersion(copy);
@@ -97,36 +112,38 @@ bool MainWindow::ResolveConflictIn(const std::string& folder, const std::string&
   return false;
 }
 
-void MainWindow::ResolveReadingConflict(const std::string& name) {
-  const std::string folder = DatabaseFolder();
+void ConflictWorkflow::ResolveReading(const std::string& name) {
+  const std::string folder = database_->Folder();
   ConflictCopies conflicts;
   DatabaseFiles(folder, &conflicts);
   const auto found = conflicts.find(name);
   const bool changed = found != conflicts.end() && !found->second.empty() &&
-                       ResolveConflictIn(folder, name, found->second.front(), true);
+                       ResolveIn(folder, name, found->second.front(), true);
   if (found != conflicts.end() && !changed) return;  // cancelled
   // Resolved, or resolved already elsewhere: every list shows the folder as it is now.
-  RefreshDatabaseList();
-  if (changed) ReadingFileChanged(name);  // the Reading page, where it shows this reading
-  if (journal_page_ && journal_page_->isVisible()) {
-    journal_page_->Refresh();
+  database_->RefreshList();
+  if (changed)
+    database_->ReadingFileChanged(name);  // the Reading page, where it shows this reading
+  JournalPage* journal = pages_.journal;
+  if (journal && journal->isVisible()) {
+    journal->Refresh();
     // The pane shows the reading as it is now.
-    if (journal_page_->SelectedFile() == name) journal_page_->Pane()->ShowFile(name);
+    if (journal->SelectedFile() == name) journal->Pane()->ShowFile(name);
   }
 }
 
-void MainWindow::ResolveListedConflict(std::string_view folder_name, const std::string& entry) {
+void ConflictWorkflow::ResolveListed(std::string_view folder_name, const std::string& entry) {
   const std::string folder = app_.Path(folder_name);
   const auto conflicts = ListConflictCopies(folder, ".srml");
   const auto found = std::find_if(conflicts.begin(), conflicts.end(), [&](const auto& item) {
     return RemoveAll(item.first, ".srml") == entry;
   });
   if (found != conflicts.end() && !found->second.empty() &&
-      !ResolveConflictIn(folder, found->first, found->second.front(), false)) {
+      !ResolveIn(folder, found->first, found->second.front(), false)) {
     return;  // cancelled
   }
   // The list as the folder is now, its choice kept, as when a sync tool changes it.
-  DataFoldersChanged({ToQString(folder)});
+  live_folders_->FoldersChanged({ToQString(folder)});
 }
 
 }  // namespace sibylon

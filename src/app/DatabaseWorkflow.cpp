@@ -1,11 +1,15 @@
-// The main window's part of the readings database: storing the held reading, loading a stored one
+// The readings database: storing the held reading, loading a stored one
 // back and showing it, deleting, and the locked "Remove All".
 
+#include "app/DatabaseWorkflow.h"
+
+#include <QMainWindow>
 #include <QPushButton>
 #include <QTabWidget>
 #include <set>
 
-#include "app/MainWindow.h"
+#include "app/DeckWorkflow.h"
+#include "app/ReadingWorkflow.h"
 #include "base/AppError.h"
 #include "base/TextReplace.h"
 #include "database/ReadingsDatabase.h"
@@ -21,68 +25,59 @@
 
 namespace sibylon {
 
-void MainWindow::ConnectDatabaseHandlers() {
-  OnUserAction(reading_page_, &ReadingPage::SaveToDatabaseClicked, this, &MainWindow::Button4Click);
-  OnUserAction(database_page_, &DatabasePage::LoadClicked, this, &MainWindow::Button8Click);
-  OnUserAction(database_page_, &DatabasePage::DeleteClicked, this, &MainWindow::Button9Click);
-  OnUserAction(database_page_, &DatabasePage::RemoveAllClicked, this, &MainWindow::Button11Click);
-  OnUserAction(database_page_, &DatabasePage::UndoClicked, this, &MainWindow::DatabaseUndoClick);
-  // Readings deleted or brought back: the list shows the folder again, nothing selected.
-  OnUserAction(edits_, &ReadingEdits::FilesChanged, this, [this] {
-    ReadDatabaseList();
-    database_page_->UpdateRemoveAllLock();
-    ShowHeldNotes();
-  });
-  OnUserAction(edits_, &ReadingEdits::FileChanged, this, &MainWindow::ReadingFileChanged);
-  OnUserAction(database_page_, &DatabasePage::ResolveConflictClicked, this,
-               &MainWindow::ButtonResolveConflictClick);
-  OnUserAction(database_page_, &DatabasePage::BackUpClicked, this, &MainWindow::ButtonBackUpClick);
-  OnUserAction(database_page_, &DatabasePage::RestoreClicked, this,
-               &MainWindow::ButtonRestoreClick);
-}
+DatabaseWorkflow::DatabaseWorkflow(const AppFolder& app, const WindowPages& pages,
+                                   ReadingSession& session, ReadingWorkflow* reading,
+                                   DeckWorkflow* decks, QObject* parent)
+    : QObject(parent),
+      app_(app),
+      session_(session),
+      reading_(reading),
+      decks_(decks),
+      window_(pages.window),
+      reading_page_(pages.reading),
+      database_page_(pages.database),
+      edits_(pages.edits) {}
 
-std::string MainWindow::DatabaseFolder() const { return app_.Path(kDatabaseFolder); }
-
-void MainWindow::ReadDatabaseList() {
-  PointDatabaseList();
+void DatabaseWorkflow::ReadList() {
+  PointList();
   StripListExtensions();
 }
 
-void MainWindow::PointDatabaseList() {
+void DatabaseWorkflow::PointList() {
   // A sync tool's conflict copy of a reading is no entry of its own: its reading is marked.
-  database_page_->SetFiles(DatabaseFiles(DatabaseFolder(), &database_conflicts_));
+  database_page_->SetFiles(DatabaseFiles(Folder(), &conflicts_));
 }
 
-void MainWindow::RefreshDatabaseList() {
-  const std::vector<std::string> files = DatabaseFiles(DatabaseFolder(), &database_conflicts_);
+void DatabaseWorkflow::RefreshList() {
+  const std::vector<std::string> files = DatabaseFiles(Folder(), &conflicts_);
   std::vector<std::string> entries;
   for (const std::string& file : files) entries.push_back(EntryName(file));
   database_page_->UpdateFiles(files, entries);
-  MarkDatabaseConflicts();
+  MarkConflicts();
 }
 
-void MainWindow::MarkDatabaseConflicts() {
+void DatabaseWorkflow::MarkConflicts() {
   std::set<std::string> entries;
-  for (const auto& [file, copies] : database_conflicts_) entries.insert(EntryName(file));
+  for (const auto& [file, copies] : conflicts_) entries.insert(EntryName(file));
   database_page_->MarkConflicts(entries);
 }
 
-void MainWindow::StripListExtensions() {
+void DatabaseWorkflow::StripListExtensions() {
   std::vector<std::string> entries = database_page_->Entries();
   for (std::string& entry : entries) entry = EntryName(entry);
   database_page_->SetEntries(entries);
   // The entries are names now: those a sync tool kept another version of are marked.
-  MarkDatabaseConflicts();
+  MarkConflicts();
 }
 
-void MainWindow::Button4Click() {
+void DatabaseWorkflow::SaveHeldReading() {
   const std::string name = Trim(reading_page_->FileName());
   // Without a reading or a name there is nothing to store, and no file to name.
   if (!session_.HoldsReading() || name.empty()) return;
   if (database_page_->HasEntry(name)) {
     const auto answer =
-        MessageBox::Ask(this, tr("Spread with same name already exists in DataBase.\n"
-                                 "Overwrite existing spread with new one?"));
+        MessageBox::Ask(window_, tr("Spread with same name already exists in DataBase.\n"
+                                    "Overwrite existing spread with new one?"));
     if (answer != QMessageBox::Yes) {
       reading_page_->FocusFileName();
       return;
@@ -91,86 +86,93 @@ void MainWindow::Button4Click() {
   // A reading loaded and stored again under its own name goes back into its own file, whatever
   // that file is called ("Anna.SRML", "copy.srml.srml"), never into another reading's.
   const StoredReading& held = session_.Held();
-  const std::string folder = DatabaseFolder();
+  const std::string folder = Folder();
   std::string path = ReadingFile(folder, name);
   if (held.IsStored() && held.Path().rfind(folder, 0) == 0 &&
       EntryName(held.Path().substr(folder.size())) == name) {
     path = held.Path();
   }
-  session_.SaveHeld(path, GatherPageSettings());
-  reading_page_->ShowPage(ReadingPagePath());
-  ReadDatabaseList();
+  session_.SaveHeld(path, reading_->GatherPageSettings());
+  reading_page_->ShowPage(reading_->PagePath());
+  ReadList();
   database_page_->UpdateRemoveAllLock();
-  ShowHeldNotes();
-  // Whoever shows that file (the journal's pane) reads it again.
-  emit edits_->FileChanged(path.substr(folder.size()));
+  reading_->ShowHeldNotes();
+  // Whoever shows that file (the journal, its pane) takes it as it was written.
+  emit edits_->FileChanged(path.substr(folder.size()), session_.Held());
 }
 
-void MainWindow::Button8Click() {
+void DatabaseWorkflow::LoadSelected() {
   if (const auto file = database_page_->SelectedFile()) LoadReading(*file);
 }
 
-void MainWindow::LoadReading(const std::string& file) {
+void DatabaseWorkflow::LoadReading(const std::string& file) {
   // A load that fails anywhere keeps the reading that is held and shown (ReadingSession). The
   // file is the one the row stands for, whatever its name.
-  session_.Load(DatabaseFolder() + file, SelectedDeckFolder("//"), GatherPageSettings());
-  ShowReading(ToQString(EntryName(file)));
+  session_.Load(Folder() + file, decks_->SelectedDeckFolder("//"), reading_->GatherPageSettings());
+  reading_->ShowReading(ToQString(EntryName(file)));
 }
 
-void MainWindow::Button9Click() {
+void DatabaseWorkflow::DeleteSelected() {
   const auto file = database_page_->SelectedFile();
   if (!file) return;
   // To the desktop's trash, with Undo; no other row is selected after it, so that a second click
   // deletes nothing.
-  edits_->Delete({*file}, this);
-  ReadDatabaseList();
+  edits_->Delete({*file}, window_);
+  ReadList();
   database_page_->ClearSelection();
   database_page_->UpdateRemoveAllLock();
 }
 
-void MainWindow::Button11Click() {
+void DatabaseWorkflow::RemoveAll() {
   const std::vector<std::string> files = database_page_->Files();
   if (!files.empty()) {
     const auto answer = MessageBox::Ask(
-        this, tr("Move every reading of the database (%1), with its photos, to the desktop's "
-                 "trash?")
-                  .arg(files.size()));
-    if (answer == QMessageBox::Yes) edits_->Delete(files, this);
+        window_, tr("Move every reading of the database (%1), with its photos, to the desktop's "
+                    "trash?")
+                     .arg(files.size()));
+    if (answer == QMessageBox::Yes) edits_->Delete(files, window_);
   }
   // The list is read again even where that fails: the lock comes back all the same.
-  Guarded(this, [this] { ReadDatabaseList(); });
+  Guarded(window_, [this] { ReadList(); });
   database_page_->LockRemoveAll();
 }
 
-void MainWindow::DatabaseUndoClick() {
+void DatabaseWorkflow::UndoLastEdit() {
   edits_->Undo();
-  ReadDatabaseList();
+  ReadList();
   database_page_->UpdateRemoveAllLock();
 }
 
-void MainWindow::ShowHeldNotes() {
-  if (!reading_notes_) return;  // a pane not built yet shows them when it is
-  const StoredReading& held = session_.Held();
-  const std::string folder = DatabaseFolder();
-  if (held.IsStored() && held.Path().rfind(folder, 0) == 0) {
-    reading_notes_->ShowFile(held.Path().substr(folder.size()));
-  } else {
-    reading_notes_->ShowUnstored(held.Additions().deck);
+void DatabaseWorkflow::FilesChanged() {
+  ReadList();
+  database_page_->UpdateRemoveAllLock();
+  reading_->ShowHeldNotes();
+}
+
+void DatabaseWorkflow::ReadingWritten(const std::string& file, const StoredReading& written) {
+  // A save hands on the held reading itself, which its page shows already.
+  if (&written == &session_.Held() || !session_.Held().IsStored() ||
+      session_.Held().Path() != Folder() + file) {
+    return;
+  }
+  // The page changes with a corrected person or question, or extra cards.
+  if (session_.FileChanged(written, reading_->GatherPageSettings())) {
+    reading_page_->ShowPage(reading_->PagePath());
   }
 }
 
-void MainWindow::ReadingFileChanged(const std::string& file) {
-  const std::string path = DatabaseFolder() + file;
+void DatabaseWorkflow::ReadingFileChanged(const std::string& file) {
+  const std::string path = Folder() + file;
   if (!session_.Held().IsStored() || session_.Held().Path() != path) return;
   // The page changes with a corrected person or question, or extra cards.
-  if (session_.FileChanged(StoredReading::Read(path), GatherPageSettings())) {
-    reading_page_->ShowPage(ReadingPagePath());
+  if (session_.FileChanged(StoredReading::Read(path), reading_->GatherPageSettings())) {
+    reading_page_->ShowPage(reading_->PagePath());
   }
 }
 
 // The last start-up step: the selection walks through every entry of the list, so the Database
 // page opens with the last one selected.
-void MainWindow::SetUpDatabaseListView() {
+void DatabaseWorkflow::SelectLastEntry() {
   database_page_->SelectRow(database_page_->EntryCount() - 1);
 }
 

@@ -1,18 +1,23 @@
-// The main window's part of the decks: importing a deck, exporting one, removing one, what a deck
-// says about itself under the deck list, and the deck that stands in for one removed by hand.
+// The decks: the deck list and the deck view, importing a deck, exporting one, removing one, what a
+// deck says about itself under the deck list, and the deck that stands in for one removed by hand.
+
+#include "app/DeckWorkflow.h"
 
 #include <sys/stat.h>
 
 #include <QApplication>
 #include <QImageReader>
+#include <QMainWindow>
 #include <QStatusBar>
 #include <map>
 #include <optional>
 #include <string>
 
-#include "app/MainWindow.h"
+#include "app/TitlesWorkflow.h"
+#include "app/WorkflowAction.h"
 #include "base/AppError.h"
 #include "base/AppFolder.h"
+#include "base/CodePage.h"
 #include "base/FileBytes.h"
 #include "base/FolderListing.h"
 #include "deck/CardCatalogue.h"
@@ -20,10 +25,15 @@
 #include "deckimport/DeckFolders.h"
 #include "deckimport/DeckInfo.h"
 #include "deckimport/DeckNames.h"
+#include "reading/DeckList.h"
+#include "reading/DeckViewPage.h"
 #include "ui/decks/CardDecksPage.h"
 #include "ui/decks/DeckImportDialog.h"
+#include "ui/settings/InterfaceLanguage.h"
+#include "ui/settings/PreferencesPage.h"
 #include "ui/widgets/FileDialog.h"
 #include "ui/widgets/Guard.h"
+#include "ui/widgets/LanguageInUse.h"
 #include "ui/widgets/MessageBox.h"
 #include "ui/widgets/TextCodec.h"
 
@@ -57,38 +67,62 @@ bool IsFolder(const std::string& path) {
 
 }  // namespace
 
-void MainWindow::ConnectDeckHandlers() {
-  OnUserAction(card_decks_, &CardDecksPage::ImportDeckClicked, this,
-               &MainWindow::ButtonImportDeckClick);
-  OnUserAction(card_decks_, &CardDecksPage::ExportDeckClicked, this,
-               &MainWindow::ButtonExportDeckClick);
-  OnUserAction(card_decks_, &CardDecksPage::RemoveDeckClicked, this,
-               &MainWindow::ButtonRemoveDeckClick);
+DeckWorkflow::DeckWorkflow(const AppFolder& app, const WindowPages& pages, ReadingSession& session,
+                           TitlesWorkflow* titles, QObject* parent)
+    : QObject(parent),
+      app_(app),
+      session_(session),
+      titles_(titles),
+      window_(pages.window),
+      card_decks_(pages.card_decks),
+      preferences_(pages.preferences) {}
+
+void DeckWorkflow::FillList() {
+  card_decks_->SetDecks(DeckListFromFolders(ListSubfolders(app_.Path(kCardsFolder))));
 }
 
-void MainWindow::ButtonImportDeckClick() { OpenDeckImportDialog(); }
+void DeckWorkflow::ShowSelectedDeck() {
+  EnsureDeckSelected();
+  const auto deck = card_decks_->SelectedDeck();
+  if (!deck) throw ListIndexOutOfBounds(-1);
+  titles_->ComposeTitles();
+  const std::string path = app_.Path(kCardsFolder) + "preview.srml";
+  WritePageFile(path, DeckViewPage(*deck, session_.Titles(), preferences_->CodePage(),
+                                   preferences_->ShowFrames(), InterfaceDeckViewHeadings()));
+  card_decks_->ShowDeckView(path);
+  ShowDeckInfo(*deck);
+}
 
-DeckImportDialog* MainWindow::OpenDeckImportDialog() {
-  auto* dialog = new DeckImportDialog(app_.Path(kCardsFolder), session_.Titles(), this,
+std::string DeckWorkflow::SelectedDeckFolder(const char* separator) const {
+  const auto deck = card_decks_->SelectedDeck();
+  if (!deck) throw ListIndexOutOfBounds(-1);
+  return app_.Root() + "cards" + separator + *deck + "/";
+}
+
+void DeckWorkflow::ImportDeck() { OpenImportDialog(); }
+
+DeckImportDialog* DeckWorkflow::OpenImportDialog() {
+  auto* dialog = new DeckImportDialog(app_.Path(kCardsFolder), session_.Titles(), window_,
                                       app_.Path(kXFilesFolder));
   dialog->setAttribute(Qt::WA_DeleteOnClose);
-  OnUserAction(dialog, &DeckImportDialog::DeckImported, this, &MainWindow::ShowImportedDeck);
+  OnWorkflowAction(dialog, &DeckImportDialog::DeckImported, this, &DeckWorkflow::ShowImportedDeck,
+                   window_);
   dialog->open();
   return dialog;
 }
 
-void MainWindow::ShowImportedDeck(const QString& name) {
-  FillDeckList();
+void DeckWorkflow::ShowImportedDeck(const QString& name) {
+  FillList();
   card_decks_->SelectDeck(ToBytes(name));
-  Action3CardDeckExecute();
+  ShowSelectedDeck();
 }
 
-void MainWindow::ButtonExportDeckClick() {
+void DeckWorkflow::ExportDeck() {
   EnsureDeckSelected();
   const auto deck = card_decks_->SelectedDeck();
   if (!deck) throw ListIndexOutOfBounds(-1);
   const QString path = FileDialog::SaveFileName(
-      this, tr("Export Deck"), FileDialog::InDocuments(ToQString(*deck) + kDeckFileExtension),
+      window_, tr("Export Deck"), FileDialog::InDocuments(ToQString(*deck) + kDeckFileExtension),
       tr("Deck files (*%1)").arg(QLatin1String(kDeckFileExtension)),
       QString::fromLatin1(kDeckFileExtension + 1));
   if (path.isEmpty()) return;
@@ -108,15 +142,15 @@ void MainWindow::ButtonExportDeckClick() {
     throw;
   }
   QApplication::restoreOverrideCursor();
-  statusBar()->showMessage(tr("The deck \"%1\" is saved in %2.").arg(ToQString(*deck), path),
-                           10000);
+  window_->statusBar()->showMessage(
+      tr("The deck \"%1\" is saved in %2.").arg(ToQString(*deck), path), 10000);
 }
 
-void MainWindow::ButtonRemoveDeckClick() {
+void DeckWorkflow::RemoveDeck() {
   const auto deck = card_decks_->SelectedDeck();
   // Readings need a deck, and the settings remember one (the page disables the button then).
   if (!deck || card_decks_->DeckCount() <= 1) return;
-  if (MessageBox::Ask(this, CardDecksPage::RemoveQuestion(*deck)) != QMessageBox::Yes) {
+  if (MessageBox::Ask(window_, CardDecksPage::RemoveQuestion(*deck)) != QMessageBox::Yes) {
     return;
   }
   const int row = card_decks_->SelectedRow();
@@ -130,19 +164,19 @@ void MainWindow::ButtonRemoveDeckClick() {
   }
   // The list shows what is there now, the neighbour of the removed deck selected and viewed: it
   // is the deck of the next reading and the one the settings remember.
-  FillDeckList();
+  FillList();
   if (error == 0) {
     card_decks_->SelectRow(row);
   } else {
     card_decks_->SelectDeck(*deck);
   }
-  Action3CardDeckExecute();
+  ShowSelectedDeck();
   if (error != 0) {
     throw AppError(ToBytes(CardDecksPage::CannotRemoveText(*deck, error)));
   }
 }
 
-void MainWindow::ShowDeckInfo(const std::string& deck) {
+void DeckWorkflow::ShowDeckInfo(const std::string& deck) {
   std::optional<DeckInfo> info = ReadDeckInfo(app_.Path(kCardsFolder) + deck + "/");
   // A deck of an older version names its source itself.
   if (info && info->source.empty()) {
@@ -151,12 +185,12 @@ void MainWindow::ShowDeckInfo(const std::string& deck) {
   card_decks_->ShowDeckInfo(deck, info);
 }
 
-bool MainWindow::EnsureDeckSelected() {
+bool DeckWorkflow::EnsureDeckSelected() {
   std::string gone;
   if (const auto selected = card_decks_->SelectedDeck()) {
     if (IsFolder(app_.Path(kCardsFolder) + *selected)) return false;
     gone = *selected;
-    FillDeckList();  // it was removed by hand while the program ran
+    FillList();  // it was removed by hand while the program ran
   } else {
     gone = remembered_deck_;
   }
@@ -169,12 +203,12 @@ bool MainWindow::EnsureDeckSelected() {
         gone.empty() ? tr("No deck was chosen; the deck \"%1\" is used.").arg(ToQString(*taken))
                      : tr("The deck \"%1\" is gone; the deck \"%2\" is used instead.")
                            .arg(ToQString(gone), ToQString(*taken));
-    statusBar()->showMessage(text, 30000);
+    window_->statusBar()->showMessage(text, 30000);
   }
   return true;
 }
 
-std::map<std::string, TitleSet> MainWindow::ShippedTitles() const {
+std::map<std::string, TitleSet> DeckWorkflow::ShippedTitles() const {
   // English is the program's first language, in titles/; every further one has its folder in
   // languages/.
   std::map<std::string, TitleSet> titles;

@@ -1,9 +1,12 @@
-// The main window's part of the journal's export: the readings the journal lets through, rendered
+// The journal's export: the readings the journal lets through, rendered
 // as the Reading page would show them, put into one document and printed once into one PDF.
+
+#include "app/JournalExportWorkflow.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QMainWindow>
 #include <QPointer>
 #include <QProgressBar>
 #include <QProgressDialog>
@@ -14,9 +17,9 @@
 #include <memory>
 #include <utility>
 
-#include "app/JournalImportWorkflow.h"
-#include "app/JournalMarkdownWorkflow.h"
+#include "app/DeckWorkflow.h"
 #include "app/MainWindow.h"
+#include "app/ReadingWorkflow.h"
 #include "base/AppError.h"
 #include "base/CodePage.h"
 #include "base/FileBytes.h"
@@ -44,26 +47,15 @@ constexpr int kLoadSteps = 100;
 
 }  // namespace
 
-void MainWindow::ConnectJournalHandlers() {
-  OnUserAction(journal_page_, &JournalPage::ReadingChosen, this, &MainWindow::LoadReading);
-  OnUserAction(journal_page_, &JournalPage::ExportClicked, this, &MainWindow::ExportJournalPdf);
-  OnUserAction(journal_page_, &JournalPage::ResolveConflictClicked, this,
-               &MainWindow::ResolveReadingConflict);
-  OnUserAction(journal_page_, &JournalPage::ExportCsvClicked, this, &MainWindow::ExportJournalCsv);
-  OnUserAction(journal_page_, &JournalPage::ExportJsonClicked, this,
-               &MainWindow::ExportJournalJson);
-  journal_import_ = new JournalImportWorkflow(this, edits_, [this] {
-    Action2Execute();  // the titles of the title list now
-    return ImportContextOf(session_.Titles(), ShippedTitles(), app_.Path(kSpreadsFolder),
-                           preferences_->DatePattern(), preferences_->FileNameTemplate(), Now());
-  });
-  OnUserAction(journal_page_, &JournalPage::ImportClicked, this,
-               [this] { journal_import_->Start(); });
-  journal_markdown_ =
-      new JournalMarkdownWorkflow(this, DatabaseFolder(), [this] { return session_.Titles(); });
-  OnUserAction(journal_page_, &JournalPage::ExportMarkdownClicked, this,
-               [this](const std::vector<std::string>& files) { journal_markdown_->Export(files); });
-}
+JournalExportWorkflow::JournalExportWorkflow(const AppFolder& app, const WindowPages& pages,
+                                             ReadingSession& session, DeckWorkflow* decks,
+                                             ReadingWorkflow* reading, QObject* parent)
+    : QObject(parent),
+      app_(app),
+      session_(session),
+      decks_(decks),
+      reading_(reading),
+      window_(pages.window) {}
 
 namespace {
 
@@ -100,8 +92,8 @@ std::string Heading(const StoredReading& reading) {
 
 }  // namespace
 
-std::vector<StoredReading> MainWindow::ReadForExport(const std::vector<std::string>& files,
-                                                     QStringList& left_out) {
+std::vector<StoredReading> JournalExportWorkflow::ReadForExport(
+    const std::vector<std::string>& files, QStringList& left_out) {
   std::vector<StoredReading> readings;
   readings.reserve(files.size());
   for (const std::string& file : files) {
@@ -117,19 +109,19 @@ std::vector<StoredReading> MainWindow::ReadForExport(const std::vector<std::stri
   return readings;
 }
 
-void MainWindow::ExportJournalCsv(const std::vector<std::string>& files) {
-  ExportJournalData(files, false);
+void JournalExportWorkflow::ExportCsv(const std::vector<std::string>& files) {
+  ExportData(files, false);
 }
 
-void MainWindow::ExportJournalJson(const std::vector<std::string>& files) {
-  ExportJournalData(files, true);
+void JournalExportWorkflow::ExportJson(const std::vector<std::string>& files) {
+  ExportData(files, true);
 }
 
-void MainWindow::ExportJournalData(const std::vector<std::string>& files, bool json) {
+void JournalExportWorkflow::ExportData(const std::vector<std::string>& files, bool json) {
   if (files.empty()) return;
   const QString extension = json ? QStringLiteral("json") : QStringLiteral("csv");
   const QString target = FileDialog::SaveFileName(
-      this, json ? tr("Export JSON") : tr("Export CSV"),
+      window_, json ? tr("Export JSON") : tr("Export CSV"),
       FileDialog::InDocuments(tr("Journal") + QLatin1Char('.') + extension),
       json ? tr("JSON files (*.json)") : tr("CSV files (*.csv)"), extension);
   if (target.isEmpty()) return;
@@ -159,11 +151,12 @@ void MainWindow::ExportJournalData(const std::vector<std::string>& files, bool j
     QString names = left_out.mid(0, kNamed).join(QStringLiteral(", "));
     if (left_out.size() > kNamed) names += QStringLiteral(", …");
     MessageBox::ShowError(
-        this, tr("The file is written without these files, which are no readings: %1").arg(names));
+        window_,
+        tr("The file is written without these files, which are no readings: %1").arg(names));
   }
 }
 
-std::string MainWindow::JournalDocumentPath() const {
+std::string JournalExportWorkflow::DocumentPath() const {
   return app_.Path(kXFilesFolder) + "journal-0001.html";
 }
 
@@ -206,10 +199,10 @@ constexpr int kPrepareSliceMs = 40;
 
 }  // namespace
 
-void MainWindow::ExportJournalPdf(const std::vector<std::string>& files) {
+void JournalExportWorkflow::ExportPdf(const std::vector<std::string>& files) {
   if (files.empty()) return;
   const QString target = FileDialog::SaveFileName(
-      this, tr("Export PDF"), FileDialog::InDocuments(tr("Journal") + ".pdf"),
+      window_, tr("Export PDF"), FileDialog::InDocuments(tr("Journal") + ".pdf"),
       tr("PDF documents (*.pdf)"), QStringLiteral("pdf"));
   if (target.isEmpty()) return;
 
@@ -218,12 +211,12 @@ void MainWindow::ExportJournalPdf(const std::vector<std::string>& files) {
   run->target = target;
   // Every reading with the options, titles, texts and deck of this moment, as a load shows it,
   // followed by what the user added to it (notes, outcome, photos...).
-  run->deck_folder = SelectedDeckFolder("/");
-  run->settings = GatherPageSettings();
+  run->deck_folder = decks_->SelectedDeckFolder("/");
+  run->settings = reading_->GatherPageSettings();
   run->words = JournalAdditionWords();
 
   const int count = static_cast<int>(files.size());
-  auto* progress = new QProgressDialog(this);
+  auto* progress = new QProgressDialog(window_);
   run->progress = progress;
   run->bar = new QProgressBar(progress);
   progress->setBar(run->bar);
@@ -242,7 +235,7 @@ void MainWindow::ExportJournalPdf(const std::vector<std::string>& files) {
   const auto fail = [run] { run->End(); };
   const auto print = [this, run, fail] {
     // The contents' links give the PDF a destination per reading, which its outline leads to.
-    run->document = JournalDocumentPath();
+    run->document = DocumentPath();
     WritePageFile(run->document,
                   JoinReadingPages(run->pages, ToBytes(tr("Journal")), ToBytes(tr("Contents"))));
     run->pages.clear();
@@ -262,7 +255,7 @@ void MainWindow::ExportJournalPdf(const std::vector<std::string>& files) {
     view->Navigate(run->document);
     view->PrintPdf(HtmlView::LocalePageLayout(), {}, [this, run, fail](const QByteArray& pdf) {
       if (run->Canceled()) return run->End();
-      if (!Guarded(this, [&] {
+      if (!Guarded(window_, [&] {
             if (pdf.isEmpty()) throw CannotCreateFile(ToBytes(run->target), EIO);
             SaveToFile(ToBytes(run->target),
                        WithPdfOutline(
@@ -277,7 +270,7 @@ void MainWindow::ExportJournalPdf(const std::vector<std::string>& files) {
         QString names = run->left_out.mid(0, kNamed).join(QStringLiteral(", "));
         if (run->left_out.size() > kNamed) names += QStringLiteral(", …");
         MessageBox::ShowError(
-            this,
+            window_,
             tr("The PDF is written without these files, which are no readings: %1").arg(names));
       }
     });
@@ -308,7 +301,7 @@ void MainWindow::ExportJournalPdf(const std::vector<std::string>& files) {
       }
       return;
     }
-    if (!Guarded(this, [&] {
+    if (!Guarded(window_, [&] {
           if (run->pages.empty()) {
             throw AppError(ToBytes(tr("None of the readings could be read.")));
           }

@@ -1,15 +1,20 @@
-// The main window's part of the card library: the library window and its way in (a button in the
+// The card library: the library window and its way in (a button in the
 // corner of the tab row and the window's commands), the daily card, practice, and the way from a
 // card to its texts in the descriptions editor.
 
+#include "app/LibraryWorkflow.h"
+
 #include <QAction>
+#include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTabWidget>
 #include <QToolButton>
 #include <ctime>
 
-#include "app/MainWindow.h"
+#include "app/DatabaseWorkflow.h"
+#include "app/OfferedContent.h"
+#include "app/WorkflowAction.h"
 #include "base/FileBytes.h"
 #include "base/FolderListing.h"
 #include "base/StrToInt.h"
@@ -30,6 +35,8 @@
 #include "ui/editors/DescriptionsEditorPage.h"
 #include "ui/library/CardLibraryDialog.h"
 #include "ui/library/PracticeDialog.h"
+#include "ui/decks/CardDecksPage.h"
+#include "ui/services/JournalService.h"
 #include "ui/settings/PreferencesPage.h"
 #include "ui/widgets/FileDialog.h"
 #include "ui/widgets/Guard.h"
@@ -39,7 +46,24 @@
 
 namespace sibylon {
 
-CardLibraryDialog* MainWindow::CardLibrary() {
+LibraryWorkflow::LibraryWorkflow(const AppFolder& app, const WindowPages& pages,
+                                 ReadingSession& session, DatabaseWorkflow* database,
+                                 OfferedContent* content, QObject* parent)
+    : QObject(parent),
+      app_(app),
+      pages_(pages),
+      session_(session),
+      database_(database),
+      content_(content),
+      window_(pages.window),
+      new_spread_(pages.new_spread),
+      database_page_(pages.database),
+      card_decks_(pages.card_decks),
+      preferences_(pages.preferences) {}
+
+bool LibraryWorkflow::Shown() const { return library_ && library_->isVisible(); }
+
+CardLibraryDialog* LibraryWorkflow::Dialog() {
   // Built when first asked for (most starts never open it): its window, its lists and the
   // readings it reads stay out of the start.
   if (library_) return library_;
@@ -52,40 +76,43 @@ CardLibraryDialog* MainWindow::CardLibrary() {
   sources.deck = [this] { return card_decks_->SelectedDeck(); };
   sources.description_set = [this] { return preferences_->SelectedDescriptionSet(); };
   // One journal in the program: the library shows the readings the Journal page reads.
-  sources.journal = [this]() -> const Journal& { return BuiltJournalPage()->UpToDateJournal(); };
-  library_ = new CardLibraryDialog(std::move(sources), this);
-  connect(BuiltJournalPage(), &JournalPage::JournalChanged, library_,
+  JournalService* journal = pages_.journal_service;
+  sources.journal = [journal]() -> const Journal& { return journal->UpToDate(); };
+  library_ = new CardLibraryDialog(std::move(sources), window_);
+  connect(journal, &JournalService::Changed, library_,
           [this] { Guarded(library_, [this] { library_->JournalChanged(); }); });
-  OnUserAction(library_, &CardLibraryDialog::ReadingChosen, this, &MainWindow::LoadReading);
-  OnUserAction(library_, &CardLibraryDialog::EditDescription, this,
-               &MainWindow::EditCardDescription);
-  OnUserAction(library_, &CardLibraryDialog::DailyCardClicked, this,
-               &MainWindow::ButtonDailyCardClick);
-  OnUserAction(library_, &CardLibraryDialog::PracticeClicked, this,
-               &MainWindow::ButtonPracticeClick);
-  OnUserAction(library_, &CardLibraryDialog::ImportMeaningsClicked, this,
-               &MainWindow::ButtonImportMeaningsClick);
-  OnUserAction(library_, &CardLibraryDialog::ExportMeaningsClicked, this,
-               &MainWindow::ButtonExportMeaningsClick);
+  OnWorkflowAction(library_, &CardLibraryDialog::ReadingChosen, database_,
+                   &DatabaseWorkflow::LoadReading, window_);
+  OnWorkflowAction(library_, &CardLibraryDialog::EditDescription, this,
+                   &LibraryWorkflow::EditCardDescription, window_);
+  OnWorkflowAction(library_, &CardLibraryDialog::DailyCardClicked, this,
+                   &LibraryWorkflow::DrawDailyCard, window_);
+  OnWorkflowAction(library_, &CardLibraryDialog::PracticeClicked, this, &LibraryWorkflow::Practise,
+                   window_);
+  OnWorkflowAction(library_, &CardLibraryDialog::ImportMeaningsClicked, this,
+                   &LibraryWorkflow::ImportMeanings, window_);
+  OnWorkflowAction(library_, &CardLibraryDialog::ExportMeaningsClicked, this,
+                   &LibraryWorkflow::ExportMeanings, window_);
   return library_;
 }
 
-void MainWindow::BuildCardLibrary() {
+void LibraryWorkflow::BuildWayIn(QMenu* help) {
   // The tab row is full at the window's width in the longer languages: the library's way in is a
   // button in its corner, a picture with the caption as its tool tip and accessible name.
-  library_action_ = new QAction(ImageListIcon(27), tr("Card &Library"), this);
+  library_action_ = new QAction(ImageListIcon(27), tr("Card &Library"), window_);
   library_action_->setObjectName(QStringLiteral("ActionCardLibrary"));
   library_action_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
   library_action_->setShortcutContext(Qt::WindowShortcut);
-  daily_card_action_ = new QAction(tr("&Daily Card"), this);
+  daily_card_action_ = new QAction(tr("&Daily Card"), window_);
   daily_card_action_->setObjectName(QStringLiteral("ActionDailyCard"));
   daily_card_action_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_D));
-  addAction(library_action_);
-  addAction(daily_card_action_);
-  OnUserAction(library_action_, &QAction::triggered, this, &MainWindow::OpenCardLibrary);
-  OnUserAction(daily_card_action_, &QAction::triggered, this, &MainWindow::ButtonDailyCardClick);
+  window_->addAction(library_action_);
+  window_->addAction(daily_card_action_);
+  OnWorkflowAction(library_action_, &QAction::triggered, this, &LibraryWorkflow::Open, window_);
+  OnWorkflowAction(daily_card_action_, &QAction::triggered, this, &LibraryWorkflow::DrawDailyCard,
+                   window_);
   // The "Cards" menu, before Help: the library and what it offers.
-  if (QMenuBar* bar = menuBar()) {
+  if (QMenuBar* bar = window_->menuBar()) {
     auto* cards = new QMenu(tr("&Cards"), bar);
     cards->setObjectName(QStringLiteral("MenuCards"));
     cards->addAction(library_action_);
@@ -93,19 +120,16 @@ void MainWindow::BuildCardLibrary() {
     const auto command = [this, cards](const char* name, const QString& text, auto handler) {
       QAction* action = cards->addAction(text);
       action->setObjectName(QString::fromLatin1(name));
-      OnUserAction(action, &QAction::triggered, this, handler);
+      OnWorkflowAction(action, &QAction::triggered, this, handler, window_);
     };
-    command("ActionPractice", tr("&Practice…"), &MainWindow::ButtonPracticeClick);
+    command("ActionPractice", tr("&Practice…"), &LibraryWorkflow::Practise);
     cards->addSeparator();
-    command("ActionImportMeanings", tr("&Import Meanings…"),
-            &MainWindow::ButtonImportMeaningsClick);
-    command("ActionExportMeanings", tr("&Export Meanings…"),
-            &MainWindow::ButtonExportMeaningsClick);
-    QMenu* help = bar->findChild<QMenu*>(QStringLiteral("MenuHelp"));
+    command("ActionImportMeanings", tr("&Import Meanings…"), &LibraryWorkflow::ImportMeanings);
+    command("ActionExportMeanings", tr("&Export Meanings…"), &LibraryWorkflow::ExportMeanings);
     bar->insertMenu(help ? help->menuAction() : nullptr, cards);
   }
 
-  auto* button = new QToolButton(page_control_);
+  auto* button = new QToolButton(pages_.page_control);
   button->setObjectName(QStringLiteral("ButtonCardLibrary"));
   button->setDefaultAction(library_action_);
   button->setToolButtonStyle(Qt::ToolButtonIconOnly);
@@ -113,11 +137,11 @@ void MainWindow::BuildCardLibrary() {
   button->setAccessibleName(tr("Card Library"));
   button->setToolTip(
       tr("Card Library (%1)").arg(library_action_->shortcut().toString(QKeySequence::NativeText)));
-  page_control_->setCornerWidget(button, Qt::TopRightCorner);
+  pages_.page_control->setCornerWidget(button, Qt::TopRightCorner);
 }
 
-void MainWindow::OpenCardLibrary() {
-  CardLibrary();
+void LibraryWorkflow::Open() {
+  Dialog();
   if (library_->isVisible()) {
     library_->Refresh();
   } else {
@@ -127,8 +151,8 @@ void MainWindow::OpenCardLibrary() {
   library_->activateWindow();
 }
 
-void MainWindow::ButtonDailyCardClick() {
-  OpenCardLibrary();
+void LibraryWorkflow::DrawDailyCard() {
+  Open();
   const std::set<std::string> names = DailySpreadNames(app_.Root());
   const Journal& journal = library_->RefreshedJournal();
   const std::int64_t today = Today();
@@ -168,9 +192,9 @@ void MainWindow::ButtonDailyCardClick() {
       person.empty() ? Trim(RemoveRestrictedSymbols(inputs.spread_name + ", " + date_text))
                      : sibylon::PreviewFileName(preferences_->FileNameTemplate(),
                                                 inputs.spread_name, date_text, person);
-  const std::string name = FreeEntryName(DatabaseFolder(), wanted);
-  WriteLinesFile(ReadingFile(DatabaseFolder(), name), reading);
-  ReadDatabaseList();
+  const std::string name = FreeEntryName(database_->Folder(), wanted);
+  WriteLinesFile(ReadingFile(database_->Folder(), name), reading);
+  database_->ReadList();
   database_page_->UpdateRemoveAllLock();
   library_->Refresh();
   const FallenCard fallen{StrToInt(shuffle.fortune.front()), shuffle.mirrors.front()};
@@ -179,8 +203,8 @@ void MainWindow::ButtonDailyCardClick() {
                           .arg(card_text(fallen), ToQString(name)));
 }
 
-void MainWindow::ButtonPracticeClick() {
-  OpenCardLibrary();
+void LibraryWorkflow::Practise() {
+  Open();
   PracticeContent content;
   content.title = [this](int card) {
     const std::vector<std::string>& titles = library_->Titles();
@@ -201,10 +225,10 @@ void MainWindow::ButtonPracticeClick() {
   dialog->open();
 }
 
-void MainWindow::ButtonImportMeaningsClick() {
-  const QString path = FileDialog::OpenFileName(CardLibrary(), tr("Import Meanings"),
-                                                FileDialog::InDocuments(QString()),
-                                                tr("Meanings files (*.toml);;All files (*)"));
+void LibraryWorkflow::ImportMeanings() {
+  const QString path =
+      FileDialog::OpenFileName(Dialog(), tr("Import Meanings"), FileDialog::InDocuments(QString()),
+                               tr("Meanings files (*.toml);;All files (*)"));
   if (path.isEmpty()) return;
   const ImportedMeanings meanings = ReadEsotericaMeanings(ToBytes(path));
   const std::string folder = app_.Path(kDescriptionsFolder);
@@ -213,7 +237,7 @@ void MainWindow::ButtonImportMeaningsClick() {
   const std::string name = FreeEntryName(folder, wanted);
   WriteLinesFile(folder + name + ".srml", MeaningsDescriptionSet(meanings));
   // The new set is the one readings and the library use from now on, as the user can see at once.
-  FillDescriptionSetList();
+  content_->FillDescriptionSetList();
   preferences_->SelectDescriptionSet(name);
   library_->Refresh();
   library_->SetStatus(
@@ -226,11 +250,11 @@ void MainWindow::ButtonImportMeaningsClick() {
                ToQString(name)));
 }
 
-void MainWindow::ButtonExportMeaningsClick() {
+void LibraryWorkflow::ExportMeanings() {
   const auto set = preferences_->SelectedDescriptionSet();
   if (!set) throw ListIndexOutOfBounds(-1);
   const QString path = FileDialog::SaveFileName(
-      CardLibrary(), tr("Export Meanings"), FileDialog::InDocuments(ToQString(*set + ".toml")),
+      Dialog(), tr("Export Meanings"), FileDialog::InDocuments(ToQString(*set + ".toml")),
       tr("Meanings files (*.toml)"), QStringLiteral("toml"));
   if (path.isEmpty()) return;
   const Lines lines = ReadLinesFile(app_.Path(kDescriptionsFolder) + *set + ".srml");
@@ -239,11 +263,11 @@ void MainWindow::ButtonExportMeaningsClick() {
       tr("The description set \"%1\" is written to \"%2\".").arg(ToQString(*set), path));
 }
 
-void MainWindow::EditCardDescription(int card) {
-  page_control_->setCurrentIndex(kEditors);
-  editor_pages_->setCurrentWidget(descriptions_editor_);
-  BringToFront();
-  descriptions_editor_->ShowCard(card);
+void LibraryWorkflow::EditCardDescription(int card) {
+  pages_.page_control->setCurrentIndex(kEditorsPage);
+  pages_.editor_pages->setCurrentWidget(pages_.descriptions_editor);
+  pages_.BringToFront();
+  pages_.descriptions_editor->ShowCard(card);
 }
 
 }  // namespace sibylon

@@ -1,10 +1,16 @@
-// The main window's live folders: files that a sync tool, a file manager or another machine puts
+// Live folders: files that a sync tool, a file manager or another machine puts
 // into the data folders show in the open window without a click, once per burst of changes.
+
+#include "app/LiveFoldersWorkflow.h"
 
 #include <QDir>
 #include <algorithm>
 
-#include "app/MainWindow.h"
+#include "app/DatabaseWorkflow.h"
+#include "app/DealWorkflow.h"
+#include "app/DeckWorkflow.h"
+#include "app/LibraryWorkflow.h"
+#include "app/OfferedContent.h"
 #include "base/FolderListing.h"
 #include "base/TextReplace.h"
 #include "database/ReadingPhotos.h"
@@ -13,6 +19,7 @@
 #include "ui/deck/NewSpreadPage.h"
 #include "ui/decks/CardDecksPage.h"
 #include "ui/library/CardLibraryDialog.h"
+#include "ui/services/JournalService.h"
 #include "ui/settings/PreferencesPage.h"
 #include "ui/widgets/FolderWatcher.h"
 #include "ui/widgets/Guard.h"
@@ -20,28 +27,39 @@
 
 namespace sibylon {
 
-void MainWindow::ConnectLiveFolders() {
-  folder_watcher_ = new FolderWatcher(this);
+LiveFoldersWorkflow::LiveFoldersWorkflow(const AppFolder& app, const WindowPages& pages,
+                                         DatabaseWorkflow* database, DealWorkflow* deal,
+                                         OfferedContent* content, DeckWorkflow* decks,
+                                         LibraryWorkflow* library, QObject* parent)
+    : QObject(parent),
+      app_(app),
+      pages_(pages),
+      database_(database),
+      deal_(deal),
+      content_(content),
+      decks_(decks),
+      library_(library),
+      new_spread_(pages.new_spread),
+      preferences_(pages.preferences),
+      card_decks_(pages.card_decks) {}
+
+void LiveFoldersWorkflow::Start() {
+  watcher_ = new FolderWatcher(pages_.window);
   WatchDataFolders();
-  connect(folder_watcher_, &FolderWatcher::FoldersChanged, this, &MainWindow::DataFoldersChanged);
-  OnUserAction(new_spread_, &NewSpreadPage::ResolveConflictClicked, this,
-               [this](const std::string& name) { ResolveListedConflict(kSpreadsFolder, name); });
-  OnUserAction(
-      preferences_, &PreferencesPage::ResolveConflictClicked, this,
-      [this](const std::string& name) { ResolveListedConflict(kDescriptionsFolder, name); });
+  connect(watcher_, &FolderWatcher::FoldersChanged, this, &LiveFoldersWorkflow::FoldersChanged);
 }
 
-void MainWindow::WatchDataFolders() {
+void LiveFoldersWorkflow::WatchDataFolders() {
   QStringList folders;
   for (const std::string_view folder :
        {kDatabaseFolder, kSpreadsFolder, kDescriptionsFolder, kCardsFolder}) {
     folders << ToQString(app_.Path(folder));
   }
-  folder_watcher_->Watch(folders);
+  watcher_->Watch(folders);
   WatchPhotoFolders();
 }
 
-bool MainWindow::WatchPhotoFolders() {
+bool LiveFoldersWorkflow::WatchPhotoFolders() {
   // The photos folder and each reading's folder in it; new ones as they come.
   const std::string photos = app_.Path(kDatabaseFolder) + std::string(kPhotosFolder);
   QStringList folders{ToQString(photos)};
@@ -50,18 +68,10 @@ bool MainWindow::WatchPhotoFolders() {
       folders << ToQString(photos + folder + "/");
     }
   }
-  return folder_watcher_->Watch(folders) > 0;
+  return watcher_->Watch(folders) > 0;
 }
 
-std::set<std::string> ConflictedEntries(const std::string& folder) {
-  std::set<std::string> entries;
-  for (const auto& [file, copies] : ListConflictCopies(folder, ".srml")) {
-    entries.insert(RemoveAll(file, ".srml"));
-  }
-  return entries;
-}
-
-void MainWindow::DataFoldersChanged(const QStringList& folders) {
+void LiveFoldersWorkflow::FoldersChanged(const QStringList& folders) {
   // Nobody clicked: a folder that cannot be read now (removed, being replaced) says nothing, and
   // its list stays as it was until the folder changes again.
   const auto changed = [&](std::string_view folder) {
@@ -82,22 +92,22 @@ void MainWindow::DataFoldersChanged(const QStringList& folders) {
     quietly([this, photos_changed] {
       // A folder watched only now may have got its files before the watch began.
       const bool new_folders = WatchPhotoFolders();
-      const std::string shown = journal_page_ ? journal_page_->Pane()->File() : std::string();
-      if ((photos_changed || new_folders) && journal_page_ && journal_page_->isVisible() &&
-          !shown.empty()) {
-        journal_page_->Pane()->ShowFile(shown);
+      JournalPage* journal = pages_.journal;
+      const std::string shown = journal ? journal->Pane()->File() : std::string();
+      if ((photos_changed || new_folders) && journal && journal->isVisible() && !shown.empty()) {
+        journal->Pane()->ShowFile(shown);
       }
     });
   }
   if (changed(kDatabaseFolder)) {
     quietly([this] {
-      RefreshDatabaseList();
+      database_->RefreshList();
       // The Journal reads only the files that changed; hidden, it follows the folder when shown,
       // or at once where the card library shows the same journal (told by JournalChanged).
-      if (journal_page_ && journal_page_->isVisible()) {
-        journal_page_->Refresh();
-      } else if (library_ && library_->isVisible()) {
-        BuiltJournalPage()->UpToDateJournal();
+      if (pages_.journal && pages_.journal->isVisible()) {
+        pages_.journal->Refresh();
+      } else if (library_->Shown()) {
+        pages_.journal_service->UpToDate();
       }
     });
   }
@@ -105,13 +115,13 @@ void MainWindow::DataFoldersChanged(const QStringList& folders) {
     quietly([this] {
       const std::optional<std::string> chosen = new_spread_->SelectedSpread();
       const int chosen_row = new_spread_->SelectedRow();
-      RefreshSpreadList();
+      content_->RefreshSpreadList();
       if (!(chosen && new_spread_->SelectSpread(*chosen)) && chosen_row >= 0) {
         new_spread_->SelectRow(std::min(chosen_row, new_spread_->SpreadCount() - 1));
       }
       // The chosen spread may itself have changed: its preview and the deal buttons again.
       if (new_spread_->SelectedSpread()) {
-        ListBox3Click();
+        deal_->SpreadChosen();
       } else {
         new_spread_->UpdateDealButtons();
       }
@@ -119,15 +129,15 @@ void MainWindow::DataFoldersChanged(const QStringList& folders) {
   if (changed(kDescriptionsFolder))
     quietly([this] {
       const std::optional<std::string> chosen = preferences_->SelectedDescriptionSet();
-      FillDescriptionSetList();
+      content_->FillDescriptionSetList();
       if (chosen) preferences_->SelectDescriptionSet(*chosen);
     });
   if (changed(kCardsFolder))
     quietly([this] {
       const std::optional<std::string> chosen = card_decks_->SelectedDeck();
-      FillDeckList();
+      decks_->FillList();
       if (chosen) card_decks_->SelectDeck(*chosen);
-      EnsureDeckSelected();
+      decks_->EnsureDeckSelected();
     });
 }
 

@@ -14,7 +14,24 @@
 #include <QUndoGroup>
 #include <QVBoxLayout>
 
+#include "app/BackupWorkflow.h"
+#include "app/ConflictWorkflow.h"
+#include "app/DatabaseWorkflow.h"
+#include "app/DealWorkflow.h"
+#include "app/DeckWorkflow.h"
+#include "app/JournalExportWorkflow.h"
+#include "app/JournalImportWorkflow.h"
+#include "app/JournalMarkdownWorkflow.h"
+#include "app/LibraryWorkflow.h"
+#include "app/LiveFoldersWorkflow.h"
+#include "app/MenuBar.h"
+#include "app/OfferedContent.h"
+#include "app/ReadingWorkflow.h"
+#include "app/SettingsWorkflow.h"
 #include "app/SplashWindow.h"
+#include "app/TitlesWorkflow.h"
+#include "app/WindowState.h"
+#include "app/WorkflowAction.h"
 #include "archive/Backup.h"
 #include "base/AppError.h"
 #include "base/FolderListing.h"
@@ -22,6 +39,7 @@
 #include "base/TempFileName.h"
 #include "database/JournalIndex.h"
 #include "database/ReadingPhotos.h"
+#include "srml/CardDescriptionSet.h"
 #include "ui/about/AboutPage.h"
 #include "ui/database/DatabasePage.h"
 #include "ui/database/JournalPage.h"
@@ -33,7 +51,10 @@
 #include "ui/editors/SpreadEditorPage.h"
 #include "ui/editors/TitlesEditorPage.h"
 #include "ui/htmlview/HtmlView.h"
+#include "ui/decks/CardDecksPage.h"
+#include "ui/library/CardLibraryDialog.h"
 #include "ui/reading/ReadingPage.h"
+#include "ui/services/JournalService.h"
 #include "ui/settings/InterfaceLanguage.h"
 #include "ui/settings/PreferencesPage.h"
 #include "ui/settings/ProgramState.h"
@@ -74,32 +95,29 @@ MainWindow::MainWindow(AppFolder app, QWidget* parent)
   setFont(WindowFont());
   session_.SetTitles(ComposeCardTitleList(InitialTitleSet()));
   BuildPages();
-  BuildMenuBar();
+  BuildWorkflows();
+  menus_->Build();
+  pages_.update_commands = [this] { menus_->Update(); };
   // Every change to a stored reading is undone from Edit > Undo (Ctrl+Z) on any page.
-  undo_group_->addStack(edits_->Stack());
-  undo_group_->setActiveStack(edits_->Stack());
-  for (const char* name : {"ActionUndo", "ActionRedo"}) {
+  menus_->UndoGroup()->addStack(pages_.edits->Stack());
+  menus_->UndoGroup()->setActiveStack(pages_.edits->Stack());
+  for (QAction* action : menus_->UndoActions()) {
     // Runs after the group's own step; a step that failed is said in an error box.
-    OnUserAction(findChild<QAction*>(QLatin1String(name)), &QAction::triggered, this,
-                 [this] { edits_->ThrowFailure(); });
+    OnUserAction(action, &QAction::triggered, this, [this] { pages_.edits->ThrowFailure(); });
   }
   // The captions are in the language in use from the start; its layout goes with them before
   // any step runs, so a window whose start-up stops is whole too.
   ApplyInterfaceLayout(this);
   UpdateAccessibleNames(this);  // names taken from tab captions need the pages in their tabs
-  ConnectHandlers();
-  ConnectInterfaceLanguage();
-  ConnectReadingHandlers();
-  ConnectDatabaseHandlers();
-  ConnectDeckHandlers();
-  BuildCardLibrary();
-  ConnectTheme();
+  ConnectPages();
+  library_->BuildWayIn(menus_->HelpMenu());
+  settings_->StartTheme();
   // The window opens at its designed size, or the size it had at the last close; it grows from
   // there but never gets smaller.
   setMinimumSize(DesignSize());
   resize(DesignSize());
-  RestoreWindowState();
-  CenterOnDesktop();
+  window_state_->Restore();
+  pages_.CenterOnDesktop();
   setAcceptDrops(true);
 
   startup_failure_ = RunSteps(StartupSteps());
@@ -109,145 +127,301 @@ MainWindow::MainWindow(AppFolder app, QWidget* parent)
     // of another kind), and showing the window then replaced it with a new one.
     MessageBox::ShowError(nullptr, MessageText(startup_failure_->message));
   } else {
-    RestoreLastPage();
+    window_state_->RestoreLastPage();
   }
-  UpdateCommands();
-  ConnectLiveFolders();
+  menus_->Update();
+  // Live folders: what others change in the data folders shows without a click.
+  live_folders_->Start();
 }
 
 MainWindow::~MainWindow() = default;
 
 void MainWindow::BuildPages() {
+  pages_.window = this;
   auto* frame = new QWidget(this);
   auto* frame_layout = new QVBoxLayout(frame);
   frame_layout->setContentsMargins(0, 0, 0, 0);
-  page_control_ = NamedTabs("PageControl1", frame);
-  frame_layout->addWidget(page_control_);
-  full_screen_frame_ = new QWidget(frame);
-  (new QVBoxLayout(full_screen_frame_))->setContentsMargins(0, 0, 0, 0);
-  full_screen_frame_->hide();
-  frame_layout->addWidget(full_screen_frame_);
+  QTabWidget* page_control = pages_.page_control = NamedTabs("PageControl1", frame);
+  frame_layout->addWidget(page_control);
+  QWidget* full_screen_frame = pages_.full_screen_frame = new QWidget(frame);
+  (new QVBoxLayout(full_screen_frame))->setContentsMargins(0, 0, 0, 0);
+  full_screen_frame->hide();
+  frame_layout->addWidget(full_screen_frame);
   setCentralWidget(frame);
 
-  new_spread_ = new NewSpreadPage;
-  page_control_->addTab(new_spread_, ImageListIcon(41), tr("New Spread"));
-  reading_page_ = new ReadingPage(app_.Path(kCardsFolder));
-  page_control_->addTab(reading_page_, ImageListIcon(8), tr("Reading"));
-  database_page_ = new DatabasePage;
-  page_control_->addTab(database_page_, ImageListIcon(26), tr("Database"));
+  pages_.new_spread = new NewSpreadPage;
+  page_control->addTab(pages_.new_spread, ImageListIcon(41), tr("New Spread"));
+  ReadingPage* reading_page = pages_.reading = new ReadingPage(app_.Path(kCardsFolder));
+  page_control->addTab(reading_page, ImageListIcon(8), tr("Reading"));
+  pages_.database = new DatabasePage;
+  page_control->addTab(pages_.database, ImageListIcon(26), tr("Database"));
   // Every change to a stored reading, from either page, is one undoable step.
-  edits_ = new ReadingEdits(app_.Path(kDatabaseFolder), this);
-  database_page_->SetUndoStack(edits_->Stack());
+  pages_.edits = new ReadingEdits(app_.Path(kDatabaseFolder), this);
+  pages_.database->SetUndoStack(pages_.edits->Stack());
+  // One journal in the program: the Journal page shows it, the card library reads it.
+  pages_.journal_service = new JournalService(app_.Path(kDatabaseFolder), this);
+  pages_.journal_service->UseIndex(app_.Path(kJournalIndexFile));
+  connect(pages_.edits, &ReadingEdits::FileChanged, pages_.journal_service,
+          &JournalService::TakeWritten);
   const auto decks = [this] {
-    return card_decks_ ? card_decks_->Decks() : std::vector<std::string>();
+    return pages_.card_decks ? pages_.card_decks->Decks() : std::vector<std::string>();
   };
   // The journal (its list, charts and index) is built when its page is first shown or asked for.
-  journal_tab_ = new DeferredPage(QStringLiteral("TabSheetJournal"), [this, decks] {
-    journal_page_ = new JournalPage(
-        app_.Path(kDatabaseFolder), [this] { return session_.Titles(); }, edits_, decks);
-    journal_page_->UseIndex(app_.Path(kJournalIndexFile));
-    ConnectJournalHandlers();
-    return journal_page_;
-  });
-  connect(journal_tab_, &DeferredPage::PageBuilt, this, &MainWindow::DeferredPageBuilt);
-  page_control_->addTab(journal_tab_, ImageListIcon(27), tr("Journal"));
+  pages_.journal_tab =
+      new DeferredPage(QStringLiteral("TabSheetJournal"), [this] { return BuildJournalPage(); });
+  connect(pages_.journal_tab, &DeferredPage::PageBuilt, this, &MainWindow::DeferredPageBuilt);
+  page_control->addTab(pages_.journal_tab, ImageListIcon(27), tr("Journal"));
   JournalPane::Offers offers;
   offers.titles = [this] { return session_.Titles(); };
   offers.decks = decks;
   // A journal not built yet has read no reading: it offers no words.
   offers.moods = [this] {
-    return journal_page_ ? journal_page_->Moods() : std::vector<std::string>();
+    return pages_.journal ? pages_.journal->Moods() : std::vector<std::string>();
   };
   offers.tags = [this] {
-    return journal_page_ ? journal_page_->Tags() : std::vector<std::string>();
+    return pages_.journal ? pages_.journal->Tags() : std::vector<std::string>();
   };
   // The Reading page's notes pane is built when it is first shown, with the held reading's notes.
-  auto* notes = new DeferredPage(QStringLiteral("JournalPane"), [this, offers = std::move(offers)] {
-    reading_notes_ = new JournalPane(edits_, offers);
-    ShowHeldNotes();
-    return reading_notes_;
-  });
-  connect(notes, &DeferredPage::PageBuilt, this, &MainWindow::DeferredPageBuilt);
-  reading_page_->SetNotesPane(notes);
+  pages_.notes_tab =
+      new DeferredPage(QStringLiteral("JournalPane"), [this, offers = std::move(offers)] {
+        pages_.reading_notes = new JournalPane(pages_.edits, offers);
+        reading_->ShowHeldNotes();
+        return pages_.reading_notes;
+      });
+  connect(pages_.notes_tab, &DeferredPage::PageBuilt, this, &MainWindow::DeferredPageBuilt);
+  reading_page->SetNotesPane(pages_.notes_tab);
 
+  // The maintenance page, the window's own.
   QWidget* sys = NamedPage("TabSheet6");
-  NamedButton("Button7", QStringLiteral("XA ->Shuffle"), sys)->move(8, 8);
-  NamedButton("ButtonConvert", QStringLiteral("CONVERT"), sys)->move(8, 40);
-  page_control_->addTab(sys, ImageListIcon(2), QStringLiteral("SYS"));
+  QPushButton* uncounted_shuffle = NamedButton("Button7", QStringLiteral("XA ->Shuffle"), sys);
+  uncounted_shuffle->move(8, 8);
+  OnUserAction(uncounted_shuffle, &QPushButton::clicked, this,
+               [this] { deal_->ShuffleUncounted(); });
+  QPushButton* convert = NamedButton("ButtonConvert", QStringLiteral("CONVERT"), sys);
+  convert->move(8, 40);
+  OnUserAction(convert, &QPushButton::clicked, this, [this] { ConvertOldDescriptions(app_); });
+  page_control->addTab(sys, ImageListIcon(2), QStringLiteral("SYS"));
 
-  card_decks_ = new CardDecksPage;
-  page_control_->addTab(card_decks_, ImageListIcon(18), tr("Card Decks"));
-  preferences_ = new PreferencesPage;
-  page_control_->addTab(preferences_, ImageListIcon(25), tr("Preferences"));
+  pages_.card_decks = new CardDecksPage;
+  page_control->addTab(pages_.card_decks, ImageListIcon(18), tr("Card Decks"));
+  pages_.preferences = new PreferencesPage;
+  page_control->addTab(pages_.preferences, ImageListIcon(25), tr("Preferences"));
 
   QWidget* editors = NamedPage("TabSheet10");
-  QTabWidget* editor_pages = editor_pages_ = NamedTabs("PageControl2", editors);
+  QTabWidget* editor_pages = pages_.editor_pages = NamedTabs("PageControl2", editors);
   auto* editors_layout = new QVBoxLayout(editors);
   editors_layout->setContentsMargins(0, 0, 0, 0);
   editors_layout->addWidget(editor_pages);
-  titles_editor_ = new TitlesEditorPage;
-  connect(titles_editor_, &TitlesEditorPage::PageBuilt, this, &MainWindow::DeferredPageBuilt);
-  editor_pages->addTab(titles_editor_, ImageListIcon(12), tr("Card Titles Editor"));
-  auto* descriptions_editor =
-      new DescriptionsEditorPage(app_, [this] { return SelectedDeckFolder("/"); });
-  descriptions_editor_ = descriptions_editor;
-  editor_pages->addTab(descriptions_editor, ImageListIcon(12), tr("Card Descriptions Editor"));
-  spread_editor_ = new SpreadEditorPage(app_);
-  editor_pages->addTab(spread_editor_, ImageListIcon(12), tr("Card Spreads Editor"));
+  pages_.titles_editor = new TitlesEditorPage;
+  connect(pages_.titles_editor, &TitlesEditorPage::PageBuilt, this, &MainWindow::DeferredPageBuilt);
+  editor_pages->addTab(pages_.titles_editor, ImageListIcon(12), tr("Card Titles Editor"));
+  pages_.descriptions_editor =
+      new DescriptionsEditorPage(app_, [this] { return decks_->SelectedDeckFolder("/"); });
+  editor_pages->addTab(pages_.descriptions_editor, ImageListIcon(12),
+                       tr("Card Descriptions Editor"));
+  pages_.spread_editor = new SpreadEditorPage(app_);
+  editor_pages->addTab(pages_.spread_editor, ImageListIcon(12), tr("Card Spreads Editor"));
   editor_pages->setCurrentIndex(2);
-  page_control_->addTab(editors, ImageListIcon(45), tr("Editors"));
+  page_control->addTab(editors, ImageListIcon(45), tr("Editors"));
 
-  about_page_ = new AboutPage(ToQString(app_.Path("guide/user-guide.html")));
-  page_control_->addTab(about_page_, ImageListIcon(0), tr("About Program"));
+  pages_.about = new AboutPage(ToQString(app_.Path("guide/user-guide.html")));
+  page_control->addTab(pages_.about, ImageListIcon(0), tr("About Program"));
   // Eight tabs (with the journal) fit the fixed width only with less space beside the captions.
   auto* compact = new CompactTabs;
-  compact->setParent(page_control_);
-  page_control_->tabBar()->setStyle(compact);
-  OnUserAction(about_page_, &AboutPage::AboutBoxRequested, this,
+  compact->setParent(page_control);
+  page_control->tabBar()->setStyle(compact);
+  OnUserAction(pages_.about, &AboutPage::AboutBoxRequested, this,
                [this] { SplashWindow::ShowAboutBox(this); });
 
   // The maintenance page is never the user's, and a reading page only once a reading exists, even
   // when start-up stops before its steps hide them.
-  ShowTab(kSys, false);
-  ShowTab(kReading, false);
+  pages_.ShowTab(kSysPage, false);
+  pages_.ShowTab(kReadingPage, false);
 
   QStatusBar* status = new QStatusBar(this);
   status->setObjectName(QStringLiteral("StatusBar1"));
   status->setSizeGripEnabled(false);
   status->setFixedHeight(19);
-  status_text_ = new QLabel(status);
-  status_text_->setObjectName(QStringLiteral("StatusPanel"));
-  status_text_->setAlignment(Qt::AlignCenter);
-  status->addWidget(status_text_, 1);
+  pages_.status_text = new QLabel(status);
+  pages_.status_text->setObjectName(QStringLiteral("StatusPanel"));
+  pages_.status_text->setAlignment(Qt::AlignCenter);
+  status->addWidget(pages_.status_text, 1);
   // The reading's zoom, beside the notice.
-  status_zoom_ = new QLabel(status);
-  status_zoom_->setObjectName(QStringLiteral("StatusZoom"));
-  status_zoom_->setAccessibleName(tr("Zoom"));
-  status_zoom_->setToolTip(tr("Zoom of the reading (Ctrl+wheel, Ctrl++, Ctrl+-, Ctrl+0)"));
-  status->addPermanentWidget(status_zoom_);
-  auto show_zoom = [this](double zoom) {
-    status_zoom_->setText(tr("%1%", "zoom").arg(qRound(zoom * 100)));
+  QLabel* status_zoom = new QLabel(status);
+  status_zoom->setObjectName(QStringLiteral("StatusZoom"));
+  status_zoom->setAccessibleName(tr("Zoom"));
+  status_zoom->setToolTip(tr("Zoom of the reading (Ctrl+wheel, Ctrl++, Ctrl+-, Ctrl+0)"));
+  status->addPermanentWidget(status_zoom);
+  auto show_zoom = [status_zoom](double zoom) {
+    status_zoom->setText(tr("%1%", "zoom").arg(qRound(zoom * 100)));
   };
-  show_zoom(reading_page_->View()->Zoom());
-  connect(reading_page_, &ReadingPage::ZoomChanged, this, show_zoom);
+  show_zoom(reading_page->View()->Zoom());
+  connect(reading_page, &ReadingPage::ZoomChanged, this, show_zoom);
   setStatusBar(status);
 }
 
-JournalPage* MainWindow::BuiltJournalPage() {
-  journal_tab_->Page();
-  return journal_page_;
+QWidget* MainWindow::BuildJournalPage() {
+  const auto decks = [this] {
+    return pages_.card_decks ? pages_.card_decks->Decks() : std::vector<std::string>();
+  };
+  JournalPage* journal = pages_.journal = new JournalPage(
+      app_.Path(kDatabaseFolder), pages_.journal_service, [this] { return session_.Titles(); },
+      pages_.edits, decks);
+  OnWorkflowAction(journal, &JournalPage::ReadingChosen, database_, &DatabaseWorkflow::LoadReading,
+                   this);
+  OnWorkflowAction(journal, &JournalPage::ExportClicked, journal_export_,
+                   &JournalExportWorkflow::ExportPdf, this);
+  OnWorkflowAction(journal, &JournalPage::ResolveConflictClicked, conflicts_,
+                   &ConflictWorkflow::ResolveReading, this);
+  OnWorkflowAction(journal, &JournalPage::ExportCsvClicked, journal_export_,
+                   &JournalExportWorkflow::ExportCsv, this);
+  OnWorkflowAction(journal, &JournalPage::ExportJsonClicked, journal_export_,
+                   &JournalExportWorkflow::ExportJson, this);
+  OnWorkflowAction(journal, &JournalPage::ImportClicked, journal_import_,
+                   &JournalImportWorkflow::Start, this);
+  OnWorkflowAction(journal, &JournalPage::ExportMarkdownClicked, journal_markdown_,
+                   &JournalMarkdownWorkflow::Export, this);
+  return journal;
+}
+
+void MainWindow::BuildWorkflows() {
+  // Each after those it works with.
+  titles_ = new TitlesWorkflow(app_, pages_, session_, this);
+  content_ = new OfferedContent(app_, pages_, this);
+  reading_ = new ReadingWorkflow(app_, pages_, session_, this);
+  decks_ = new DeckWorkflow(app_, pages_, session_, titles_, this);
+  deal_ = new DealWorkflow(app_, pages_, session_, titles_, decks_, reading_, content_, this);
+  database_ = new DatabaseWorkflow(app_, pages_, session_, reading_, decks_, this);
+  settings_ = new SettingsWorkflow(app_, pages_, titles_, decks_, content_, deal_, this);
+  library_ = new LibraryWorkflow(app_, pages_, session_, database_, content_, this);
+  live_folders_ =
+      new LiveFoldersWorkflow(app_, pages_, database_, deal_, content_, decks_, library_, this);
+  conflicts_ = new ConflictWorkflow(app_, pages_, session_, database_, live_folders_, this);
+  backup_ = new BackupWorkflow(app_, pages_, live_folders_, settings_, database_, this);
+  journal_export_ = new JournalExportWorkflow(app_, pages_, session_, decks_, reading_, this);
+  journal_import_ = new JournalImportWorkflow(this, pages_.edits, [this] {
+    titles_->ComposeTitles();  // the titles of the title list now
+    return ImportContextOf(session_.Titles(), decks_->ShippedTitles(), app_.Path(kSpreadsFolder),
+                           pages_.preferences->DatePattern(), pages_.preferences->FileNameTemplate(),
+                           reading_->Now());
+  });
+  journal_markdown_ = new JournalMarkdownWorkflow(this, app_.Path(kDatabaseFolder),
+                                                  [this] { return session_.Titles(); });
+  window_state_ = new WindowState(app_, pages_, reading_, this);
+  menus_ = new WindowMenus(app_, pages_, reading_, settings_, this);
+}
+
+void MainWindow::ConnectPages() {
+  NewSpreadPage* new_spread = pages_.new_spread;
+  OnWorkflowAction(new_spread, &NewSpreadPage::ShuffleClicked, deal_, &DealWorkflow::Shuffle, this);
+  OnWorkflowAction(new_spread, &NewSpreadPage::DealClicked, deal_, &DealWorkflow::Deal, this);
+  OnWorkflowAction(new_spread, &NewSpreadPage::ShuffleAndDealClicked, deal_,
+                   &DealWorkflow::ShuffleAndDeal, this);
+  OnWorkflowAction(new_spread, &NewSpreadPage::SpreadClicked, deal_, &DealWorkflow::SpreadChosen,
+                   this);
+  OnWorkflowAction(new_spread, &NewSpreadPage::EnterCardsClicked, deal_, &DealWorkflow::EnterCards,
+                   this);
+  OnWorkflowAction(pages_.spread_editor, &SpreadEditorPage::SpreadsChanged, deal_,
+                   &DealWorkflow::SpreadsEdited, this);
+  OnWorkflowAction(pages_.titles_editor, &TitlesEditorPage::SaveCustomClicked, titles_,
+                   &TitlesWorkflow::SaveCustomSet, this);
+  OnWorkflowAction(pages_.titles_editor, &TitlesEditorPage::SetChosen, titles_,
+                   &TitlesWorkflow::ChooseSet, this);
+
+  // The interface language and the content of every language, as the state file keeps them.
+  PreferencesPage* preferences = pages_.preferences;
+  settings_->ShowStateChoices();
+  OnWorkflowAction(preferences, &PreferencesPage::InterfaceLanguageChosen, settings_,
+                   &SettingsWorkflow::ChooseInterfaceLanguage, this);
+  OnWorkflowAction(preferences, &PreferencesPage::EveryLanguagesContentChosen, settings_,
+                   &SettingsWorkflow::ShowEveryLanguagesContent, this);
+  pages_.spread_editor->LeaveOut(
+      [content = content_] { return content->OtherLanguagesHidden(kSpreadsFolder); });
+  OnWorkflowAction(preferences, &PreferencesPage::ThemeChosen, settings_,
+                   &SettingsWorkflow::ChooseTheme, this);
+  OnWorkflowAction(preferences, &PreferencesPage::ResetWindowClicked, settings_,
+                   &SettingsWorkflow::ResetWindowPlacement, this);
+
+  ReadingPage* reading = pages_.reading;
+  OnWorkflowAction(reading, &ReadingPage::FullScreenClicked, reading_,
+                   &ReadingWorkflow::EnterFullScreen, this);
+  OnWorkflowAction(reading, &ReadingPage::RestoreWindowClicked, reading_,
+                   &ReadingWorkflow::LeaveFullScreen, this);
+  OnWorkflowAction(reading, &ReadingPage::ReturnNewSpreadClicked, reading_,
+                   &ReadingWorkflow::ReturnToNewSpread, this);
+  OnWorkflowAction(preferences, &PreferencesPage::FileNameSettingsChanged, reading_,
+                   &ReadingWorkflow::PreviewFileName, this);
+  OnWorkflowAction(preferences, &PreferencesPage::RestoreDefaultNameClicked, reading_,
+                   &ReadingWorkflow::RestoreDefaultFileName, this);
+
+  CardDecksPage* card_decks = pages_.card_decks;
+  OnWorkflowAction(card_decks, &CardDecksPage::DeckClicked, decks_, &DeckWorkflow::ShowSelectedDeck,
+                   this);
+  OnWorkflowAction(card_decks, &CardDecksPage::ImportDeckClicked, decks_, &DeckWorkflow::ImportDeck,
+                   this);
+  OnWorkflowAction(card_decks, &CardDecksPage::ExportDeckClicked, decks_, &DeckWorkflow::ExportDeck,
+                   this);
+  OnWorkflowAction(card_decks, &CardDecksPage::RemoveDeckClicked, decks_, &DeckWorkflow::RemoveDeck,
+                   this);
+
+  DatabasePage* database = pages_.database;
+  OnWorkflowAction(reading, &ReadingPage::SaveToDatabaseClicked, database_,
+                   &DatabaseWorkflow::SaveHeldReading, this);
+  OnWorkflowAction(database, &DatabasePage::LoadClicked, database_, &DatabaseWorkflow::LoadSelected,
+                   this);
+  OnWorkflowAction(database, &DatabasePage::DeleteClicked, database_,
+                   &DatabaseWorkflow::DeleteSelected, this);
+  OnWorkflowAction(database, &DatabasePage::RemoveAllClicked, database_,
+                   &DatabaseWorkflow::RemoveAll, this);
+  OnWorkflowAction(database, &DatabasePage::UndoClicked, database_, &DatabaseWorkflow::UndoLastEdit,
+                   this);
+  OnWorkflowAction(pages_.edits, &ReadingEdits::FilesChanged, database_,
+                   &DatabaseWorkflow::FilesChanged, this);
+  OnWorkflowAction(pages_.edits, &ReadingEdits::FileChanged, database_,
+                   &DatabaseWorkflow::ReadingWritten, this);
+  OnWorkflowAction(database, &DatabasePage::BackUpClicked, backup_, &BackupWorkflow::BackUp, this);
+  OnWorkflowAction(database, &DatabasePage::RestoreClicked, backup_, &BackupWorkflow::Restore,
+                   this);
+
+  // Sync conflicts, in the Database list and in the lists of spreads and description sets.
+  OnWorkflowAction(database, &DatabasePage::ResolveConflictClicked, conflicts_,
+                   &ConflictWorkflow::ResolveSelectedReading, this);
+  OnWorkflowAction(
+      new_spread, &NewSpreadPage::ResolveConflictClicked, conflicts_,
+      [this](const std::string& name) { conflicts_->ResolveListed(kSpreadsFolder, name); }, this);
+  OnWorkflowAction(
+      preferences, &PreferencesPage::ResolveConflictClicked, conflicts_,
+      [this](const std::string& name) { conflicts_->ResolveListed(kDescriptionsFolder, name); },
+      this);
+}
+
+void MainWindow::SetClock(std::function<std::time_t()> clock) {
+  reading_->SetClock(std::move(clock));
+}
+
+QUndoGroup* MainWindow::UndoGroup() const { return menus_->UndoGroup(); }
+
+CardLibraryDialog* MainWindow::CardLibrary() { return library_->Dialog(); }
+
+void MainWindow::ShowAsRemembered() {
+  if (windowState() & Qt::WindowMaximized) {
+    showMaximized();
+  } else {
+    show();
+  }
 }
 
 void MainWindow::BuildDeferredPages() {
-  for (DeferredPage* page : findChildren<DeferredPage*>()) page->Page();
-  titles_editor_->Build();
+  pages_.journal_tab->Page();
+  pages_.notes_tab->Page();
+  pages_.titles_editor->Build();
 }
 
 void MainWindow::DeferredPageBuilt(QWidget* page) {
   // What the window's start did to every control it had: the language's layout, the names.
   ApplyInterfaceLayout(page);
   UpdateAccessibleNames(page);
-  RestorePageState(page);
+  window_state_->RestorePage(page);
 }
 
 void MainWindow::RemoveSaveLeftovers() {
@@ -276,96 +450,49 @@ void MainWindow::RemoveSaveLeftovers() {
 
 std::vector<Step> MainWindow::StartupSteps() {
   return {
-      {"ShowFirstPage", [this] { page_control_->setCurrentIndex(kNewSpread); }},
+      {"ShowFirstPage", [this] { pages_.page_control->setCurrentIndex(kNewSpreadPage); }},
       {"SetCaption", [this] { setWindowTitle(QString::fromLatin1(kWindowCaption)); }},
-      {"SetStatusNotice", [this] { status_text_->setText(ProductText(kStatusNotice)); }},
-      {"FillVersionTexts", [this] { about_page_->FillVersionTexts(); }},
+      {"SetStatusNotice", [this] { pages_.status_text->setText(ProductText(kStatusNotice)); }},
+      {"FillVersionTexts", [this] { pages_.about->FillVersionTexts(); }},
       {"EnableInlineImages", [] { HtmlView::EnableInlineImages(); }},
-      {"HideSysTab", [this] { ShowTab(kSys, false); }},
-      {"FillTitleAlternatives", [this] { titles_editor_->FillTitleAlternatives(); }},
-      {"RefreshSpreadList", [this] { RefreshSpreadList(); }},
-      {"UpdateDealButtons", [this] { new_spread_->UpdateDealButtons(); }},
-      {"WritePositionGridHeadings", [this] { spread_editor_->WritePositionGridHeadings(); }},
+      {"HideSysTab", [this] { pages_.ShowTab(kSysPage, false); }},
+      {"FillTitleAlternatives", [this] { pages_.titles_editor->FillTitleAlternatives(); }},
+      {"RefreshSpreadList", [this] { content_->RefreshSpreadList(); }},
+      {"UpdateDealButtons", [this] { pages_.new_spread->UpdateDealButtons(); }},
+      {"WritePositionGridHeadings", [this] { pages_.spread_editor->WritePositionGridHeadings(); }},
       // The window is built on its AppFolder (App()); its data folders lose what unfinished
       // saves of earlier runs left behind.
       {"DetermineAppFolder", [this] { RemoveSaveLeftovers(); }},
-      {"PointSpreadEditorList", [this] { spread_editor_->ReadSpreadFiles(); }},
-      {"FillDescriptionSetList", [this] { FillDescriptionSetList(); }},
-      {"DrawCardTable", [this] { spread_editor_->DrawCardTable(); }},
-      {"PointDatabaseList", [this] { PointDatabaseList(); }},
-      {"FillDeckList", [this] { FillDeckList(); }},
-      {"ReadSettings", [this] { ReadSettings(); }},
-      {"ActionLSDExecute", [this] { ActionLSDExecute(); }},
-      {"AdjustDeckChoice", [this] { AdjustDeckChoice(); }},
-      {"HideReadingTab", [this] { ShowTab(kReading, false); }},
-      {"Action1Execute", [this] { Action1Execute(); }},
-      {"Action3CardDeckExecute", [this] { Action3CardDeckExecute(); }},
-      {"Action2Execute", [this] { Action2Execute(); }},
-      {"UpdateRemoveAllLock", [this] { database_page_->UpdateRemoveAllLock(); }},
-      {"StripListExtensions", [this] { StripListExtensions(); }},
-      {"CleanSpreadTitle", [this] { spread_editor_->CleanSpreadTitle(); }},
-      {"SetUpDatabaseListView", [this] { SetUpDatabaseListView(); }},
+      {"PointSpreadEditorList", [this] { pages_.spread_editor->ReadSpreadFiles(); }},
+      {"FillDescriptionSetList", [this] { content_->FillDescriptionSetList(); }},
+      {"DrawCardTable", [this] { pages_.spread_editor->DrawCardTable(); }},
+      {"PointDatabaseList", [this] { database_->PointList(); }},
+      {"FillDeckList", [this] { decks_->FillList(); }},
+      {"ReadSettings", [this] { settings_->ReadSettings(); }},
+      {"ActionLSDExecute", [this] { deal_->ShowSpreadPreview(); }},
+      {"AdjustDeckChoice", [this] { deal_->AdjustDeckChoice(); }},
+      {"HideReadingTab", [this] { pages_.ShowTab(kReadingPage, false); }},
+      {"Action1Execute", [this] { titles_->LoadChosenSet(); }},
+      {"Action3CardDeckExecute", [this] { decks_->ShowSelectedDeck(); }},
+      {"Action2Execute", [this] { titles_->ComposeTitles(); }},
+      {"UpdateRemoveAllLock", [this] { pages_.database->UpdateRemoveAllLock(); }},
+      {"StripListExtensions", [this] { database_->StripListExtensions(); }},
+      {"CleanSpreadTitle", [this] { pages_.spread_editor->CleanSpreadTitle(); }},
+      {"SetUpDatabaseListView", [this] { database_->SelectLastEntry(); }},
   };
 }
 
 std::vector<Step> MainWindow::ShutdownSteps() {
   return {
-      {"WriteSettings", [this] { WriteSettings(); }},
+      {"WriteSettings", [this] { settings_->WriteSettings(); }},
   };
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
   // Closing is always allowed; a failing shutdown step is dropped silently.
   RunSteps(ShutdownSteps());
-  SaveWindowState();
+  window_state_->Save();
   event->accept();
-}
-
-void MainWindow::ConnectInterfaceLanguage() {
-  preferences_->SetInterfaceLanguageChoice(ProgramState(app_).InterfaceLanguageChoice());
-  OnUserAction(
-      preferences_, &PreferencesPage::InterfaceLanguageChosen, this,
-      [this](const QString& choice) { ProgramState(app_).SetInterfaceLanguageChoice(choice); });
-  preferences_->SetEveryLanguagesContent(ProgramState(app_).EveryLanguagesContent());
-  OnUserAction(preferences_, &PreferencesPage::EveryLanguagesContentChosen, this,
-               &MainWindow::ShowEveryLanguagesContent);
-  spread_editor_->LeaveOut([this] { return OtherLanguagesHidden(kSpreadsFolder); });
-}
-
-void MainWindow::ShowTab(Page page, bool shown) {
-  // The tab bar's keys and wheel step over disabled tabs only, so a hidden tab is disabled too.
-  page_control_->setTabVisible(page, shown);
-  page_control_->setTabEnabled(page, shown);
-  UpdateCommands();
-}
-
-void MainWindow::ConnectTheme() {
-  desktop_scheme_ = new DesktopColorScheme(this);
-  preferences_->SetThemeChoice(ProgramState(app_).ThemeChoice());
-  ApplyTheme(ThemeIsDark(preferences_->ThemeChoice(), desktop_scheme_->PrefersDark()));
-  OnUserAction(preferences_, &PreferencesPage::ThemeChosen, this, &MainWindow::ChooseTheme);
-  connect(desktop_scheme_, &DesktopColorScheme::Changed, this,
-          [this](bool dark) { ApplyTheme(ThemeIsDark(preferences_->ThemeChoice(), dark)); });
-}
-
-void MainWindow::ChooseTheme(const QString& choice) {
-  preferences_->SetThemeChoice(choice);
-  ApplyTheme(ThemeIsDark(preferences_->ThemeChoice(), desktop_scheme_->PrefersDark()));
-  ProgramState(app_).SetThemeChoice(preferences_->ThemeChoice());
-}
-
-void MainWindow::CenterOnDesktop() {
-  if (QScreen* screen = QGuiApplication::primaryScreen()) {
-    const QRect desktop = screen->availableGeometry();
-    move(desktop.center() - QPoint(width() / 2, height() / 2));
-  }
-}
-
-void MainWindow::BringToFront() {
-  if (isMinimized()) setWindowState(windowState() & ~Qt::WindowMinimized);
-  show();
-  raise();
-  activateWindow();
 }
 
 }  // namespace sibylon

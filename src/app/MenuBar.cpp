@@ -1,20 +1,31 @@
 // The main window's menu bar: the commands of the pages' buttons, with the desktop's shortcuts.
 
+#include "app/MenuBar.h"
+
 #include <QAbstractButton>
 #include <QAction>
 #include <QActionGroup>
 #include <QKeySequence>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QUndoGroup>
 #include <QUrl>
+#include <map>
+#include <string>
 
-#include "app/MainWindow.h"
+#include "app/ReadingWorkflow.h"
+#include "app/SettingsWorkflow.h"
+#include "app/WorkflowAction.h"
+#include "ui/about/AboutPage.h"
+#include "ui/database/DatabasePage.h"
 #include "ui/database/JournalPage.h"
+#include "ui/deck/NewSpreadPage.h"
 #include "ui/htmlview/HtmlView.h"
+#include "ui/decks/CardDecksPage.h"
 #include "ui/reading/ReadingPage.h"
 #include "ui/settings/PreferencesPage.h"
 #include "ui/widgets/ButtonCommands.h"
@@ -43,23 +54,41 @@ QList<QKeySequence> Keys(QKeySequence::StandardKey command, const QKeySequence& 
 
 }  // namespace
 
-void MainWindow::BuildMenuBar() {
-  QMenuBar* bar = menuBar();
+WindowMenus::WindowMenus(const AppFolder& app, const WindowPages& pages, ReadingWorkflow* reading,
+                         SettingsWorkflow* settings, QObject* parent)
+    : QObject(parent),
+      app_(app),
+      pages_(pages),
+      reading_(reading),
+      settings_(settings),
+      window_(pages.window) {}
+
+void WindowMenus::Build() {
+  QMenuBar* bar = window_->menuBar();
+  QTabWidget* page_control = pages_.page_control;
   bar->setObjectName(QStringLiteral("MainMenu"));
   button_commands_ = new ButtonCommands(
-      [this](const QAbstractButton* button) {
+      [page_control](const QAbstractButton* button) {
         // A button on a page of the page control only while that page's tab is shown.
         for (const QWidget* up = button; up != nullptr; up = up->parentWidget()) {
-          const int page = page_control_->indexOf(const_cast<QWidget*>(up));
-          if (page >= 0) return page_control_->isTabVisible(page);
+          const int page = page_control->indexOf(const_cast<QWidget*>(up));
+          if (page >= 0) return page_control->isTabVisible(page);
         }
         return true;
       },
       this);
-  auto button = [this](const char* name) {
-    auto* found = findChild<QAbstractButton*>(QString::fromLatin1(name));
-    Q_ASSERT(found);
-    return found;
+  // The pages' buttons that commands stand for, as the pages offer them.
+  std::map<std::string, QAbstractButton*> buttons;
+  for (const auto& offered :
+       {pages_.new_spread->CommandButtons(), pages_.reading->CommandButtons(),
+        pages_.database->CommandButtons(), pages_.card_decks->CommandButtons(),
+        pages_.about->CommandButtons()}) {
+    buttons.insert(offered.begin(), offered.end());
+  }
+  auto button = [buttons](const char* name) {
+    const auto found = buttons.find(name);
+    Q_ASSERT(found != buttons.end());
+    return found->second;
   };
   auto for_button = [this, &button](QMenu* menu, const char* name, const QString& text,
                                     const char* button_name, const QList<QKeySequence>& keys = {}) {
@@ -76,13 +105,16 @@ void MainWindow::BuildMenuBar() {
   for_button(file, "ActionExportPage", tr("&Export Page…"), "ButtonExportPage");
   file->addSeparator();
   // The deck commands act on the deck chosen on the Card Decks page: they show it first.
-  auto for_deck_button = [this](QMenu* menu, const char* name, const QString& text,
-                                const char* button_name) {
+  auto for_deck_button = [this, page_control, &button](QMenu* menu, const char* name,
+                                                       const QString& text,
+                                                       const char* button_name) {
     QAction* action = Command(menu, name, text);
-    connect(action, &QAction::triggered, this, [this] {
-      if (page_control_->isTabVisible(kCardDecks)) page_control_->setCurrentIndex(kCardDecks);
+    connect(action, &QAction::triggered, this, [page_control] {
+      if (page_control->isTabVisible(kCardDecksPage)) {
+        page_control->setCurrentIndex(kCardDecksPage);
+      }
     });
-    button_commands_->Add(action, findChild<QAbstractButton*>(QString::fromLatin1(button_name)));
+    button_commands_->Add(action, button(button_name));
     return action;
   };
   for_deck_button(file, "ActionImportDeck", tr("&Import Deck…"), "ButtonImportDeck");
@@ -98,32 +130,33 @@ void MainWindow::BuildMenuBar() {
   QAction* quit = Command(file, "ActionQuit", tr("&Quit"),
                           Keys(QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q)));
   quit->setMenuRole(QAction::QuitRole);
-  connect(quit, &QAction::triggered, this, &QWidget::close);
+  connect(quit, &QAction::triggered, window_, &QWidget::close);
 
   QMenu* edit = bar->addMenu(tr("&Edit"));
   edit->setObjectName(QStringLiteral("MenuEdit"));
-  undo_group_ = new QUndoGroup(this);
-  QAction* undo = undo_group_->createUndoAction(this, tr("&Undo"));
+  undo_group_ = new QUndoGroup(window_);
+  QAction* undo = undo_ = undo_group_->createUndoAction(window_, tr("&Undo"));
   undo->setObjectName(QStringLiteral("ActionUndo"));
   undo->setShortcuts(Keys(QKeySequence::Undo, QKeySequence(Qt::CTRL | Qt::Key_Z)));
   edit->addAction(undo);
-  QAction* redo = undo_group_->createRedoAction(this, tr("&Redo"));
+  QAction* redo = redo_ = undo_group_->createRedoAction(window_, tr("&Redo"));
   redo->setObjectName(QStringLiteral("ActionRedo"));
   redo->setShortcuts(Keys(QKeySequence::Redo, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)));
   edit->addAction(redo);
   edit->addSeparator();
   QAction* find = Command(edit, "ActionFindInJournal", tr("&Find in Journal"),
                           Keys(QKeySequence::Find, QKeySequence(Qt::CTRL | Qt::Key_F)));
-  OnUserAction(find, &QAction::triggered, this, &MainWindow::FindInJournal);
+  OnWorkflowAction(find, &QAction::triggered, this, &WindowMenus::FindInJournal, window_);
 
   QMenu* view = bar->addMenu(tr("&View"));
   view->setObjectName(QStringLiteral("MenuView"));
   full_screen_action_ = Command(view, "ActionFullScreen", tr("&Full Screen"),
                                 Keys(QKeySequence::FullScreen, QKeySequence(Qt::Key_F11)));
   full_screen_action_->setCheckable(true);
-  OnUserAction(full_screen_action_, &QAction::triggered, this, &MainWindow::ToggleFullScreen);
+  OnWorkflowAction(full_screen_action_, &QAction::triggered, this, &WindowMenus::ToggleFullScreen,
+                   window_);
   view->addSeparator();
-  HtmlView* reading_view = reading_page_->View();
+  HtmlView* reading_view = pages_.reading->View();
   QList<QKeySequence> zoom_in_keys =
       Keys(QKeySequence::ZoomIn, QKeySequence(Qt::CTRL | Qt::Key_Plus));
   zoom_in_keys << QKeySequence(Qt::CTRL | Qt::Key_Equal);  // the key of "+" without Shift
@@ -155,11 +188,12 @@ void MainWindow::BuildMenuBar() {
   }
   connect(theme, &QMenu::aboutToShow, this, [this, themes] {
     for (QAction* item : themes->actions()) {
-      item->setChecked(item->data().toString() == preferences_->ThemeChoice());
+      item->setChecked(item->data().toString() == pages_.preferences->ThemeChoice());
     }
   });
-  OnUserAction(themes, &QActionGroup::triggered, this,
-               [this](QAction* item) { ChooseTheme(item->data().toString()); });
+  OnWorkflowAction(
+      themes, &QActionGroup::triggered, settings_,
+      [this](QAction* item) { settings_->ChooseTheme(item->data().toString()); }, window_);
 
   QMenu* reading = bar->addMenu(tr("&Reading"));
   reading->setObjectName(QStringLiteral("MenuReading"));
@@ -168,56 +202,54 @@ void MainWindow::BuildMenuBar() {
   for_button(reading, "ActionShuffleAndDeal", tr("Shuffle &and Deal"), "Button2");
   for_button(reading, "ActionEnterCards", tr("&Enter Cards…"), "ButtonEnterCards");
 
-  QMenu* help = bar->addMenu(tr("&Help"));
+  QMenu* help = help_ = bar->addMenu(tr("&Help"));
   help->setObjectName(QStringLiteral("MenuHelp"));
   QAction* guide = Command(help, "ActionUserGuide", tr("User &Guide"),
                            Keys(QKeySequence::HelpContents, QKeySequence(Qt::Key_F1)));
-  OnUserAction(guide, &QAction::triggered, this, &MainWindow::OpenUserGuide);
+  OnWorkflowAction(guide, &QAction::triggered, this, &WindowMenus::OpenUserGuide, window_);
   QAction* about = for_button(help, "ActionAbout", tr("&About"), "ButtonAbout");
   about->setMenuRole(QAction::AboutRole);
 
   // Shortcuts work in the full-screen layout too, where the menu bar is hidden.
-  addActions(bar->actions());
-  for (QMenu* menu : bar->findChildren<QMenu*>()) addActions(menu->actions());
-  for (QMenu* menu : bar->findChildren<QMenu*>()) {
-    connect(menu, &QMenu::aboutToShow, this, &MainWindow::UpdateCommands);
+  window_->addActions(bar->actions());
+  for (QMenu* menu : {file, edit, view, theme, reading, help}) window_->addActions(menu->actions());
+  for (QMenu* menu : {file, edit, view, theme, reading, help}) {
+    connect(menu, &QMenu::aboutToShow, this, &WindowMenus::Update);
   }
-  connect(page_control_, &QTabWidget::currentChanged, this, &MainWindow::UpdateCommands);
+  connect(page_control, &QTabWidget::currentChanged, this, &WindowMenus::Update);
 }
 
-void MainWindow::UpdateCommands() {
+void WindowMenus::Update() {
   if (button_commands_ == nullptr) return;
   button_commands_->Update();
-  const bool reading_shown =
-      !full_screen_frame_->isHidden() ||
-      (page_control_->currentIndex() == kReading && page_control_->isTabVisible(kReading));
+  QTabWidget* page_control = pages_.page_control;
+  const bool reading_shown = pages_.FullScreen() || (page_control->currentIndex() == kReadingPage &&
+                                                     page_control->isTabVisible(kReadingPage));
   for (QAction* command : zoom_commands_) command->setEnabled(reading_shown);
-  full_screen_action_->setEnabled(page_control_->isTabVisible(kReading));
-  full_screen_action_->setChecked(!full_screen_frame_->isHidden());
+  full_screen_action_->setEnabled(page_control->isTabVisible(kReadingPage));
+  full_screen_action_->setChecked(pages_.FullScreen());
 }
 
-void MainWindow::FindInJournal() {
-  if (!full_screen_frame_->isHidden()) ButtonNSVClick();
-  page_control_->setCurrentIndex(kJournal);
-  if (auto* search = BuiltJournalPage()->findChild<QLineEdit*>(QStringLiteral("JournalSearch"))) {
-    search->setFocus(Qt::ShortcutFocusReason);
-    search->selectAll();
-  }
+void WindowMenus::FindInJournal() {
+  if (pages_.FullScreen()) reading_->LeaveFullScreen();
+  pages_.page_control->setCurrentIndex(kJournalPage);
+  pages_.BuiltJournal()->FocusSearch();
 }
 
-void MainWindow::ToggleFullScreen() {
-  if (full_screen_frame_->isHidden()) {
-    if (!page_control_->isTabVisible(kReading)) return;
-    page_control_->setCurrentIndex(kReading);
-    findChild<QAbstractButton*>(QStringLiteral("ButtonFSV"))->click();
+void WindowMenus::ToggleFullScreen() {
+  // As the Reading page's "Full Screen" and "Restore Window" buttons do.
+  if (!pages_.FullScreen()) {
+    if (!pages_.page_control->isTabVisible(kReadingPage)) return;
+    pages_.page_control->setCurrentIndex(kReadingPage);
+    Guarded(window_, [this] { reading_->EnterFullScreen(); });
   } else {
-    findChild<QAbstractButton*>(QStringLiteral("ButtonNSV"))->click();
+    Guarded(window_, [this] { reading_->LeaveFullScreen(); });
   }
-  UpdateCommands();
+  Update();
 }
 
-void MainWindow::OpenUserGuide() {
-  OpenOnDesktop(this, QUrl::fromLocalFile(ToQString(app_.Path("guide/user-guide.html"))));
+void WindowMenus::OpenUserGuide() {
+  OpenOnDesktop(window_, QUrl::fromLocalFile(ToQString(app_.Path("guide/user-guide.html"))));
 }
 
 }  // namespace sibylon

@@ -1,19 +1,20 @@
-// The main window's part of the content in the interface language: the spread and description set
+// The content in the interface language: the spread and description set
 // lists offer the language's shipped documents and the user's own, the other languages' stay on
 // disk; the settings' spread index counts every spread in the folder.
+
+#include "app/OfferedContent.h"
 
 #include <algorithm>
 #include <set>
 
-#include "app/MainWindow.h"
 #include "base/AppError.h"
+#include "base/FolderListing.h"
+#include "base/TextReplace.h"
 #include "settings/ShippedContent.h"
 #include "srml/CardDescriptionSet.h"
 #include "srml/SpreadDefinition.h"
 #include "ui/deck/NewSpreadPage.h"
-#include "ui/editors/SpreadEditorPage.h"
 #include "ui/settings/PreferencesPage.h"
-#include "ui/settings/ProgramState.h"
 #include "ui/widgets/LanguageInUse.h"
 #include "ui/widgets/TextCodec.h"
 
@@ -41,12 +42,41 @@ std::vector<std::string> Without(std::vector<std::string> names,
 
 }  // namespace
 
-std::set<std::string> MainWindow::OtherLanguagesHidden(std::string_view folder) const {
+OfferedContent::OfferedContent(const AppFolder& app, const WindowPages& pages, QObject* parent)
+    : QObject(parent), app_(app), new_spread_(pages.new_spread), preferences_(pages.preferences) {}
+
+std::set<std::string> ConflictedEntries(const std::string& folder) {
+  std::set<std::string> entries;
+  for (const auto& [file, copies] : ListConflictCopies(folder, ".srml")) {
+    entries.insert(RemoveAll(file, ".srml"));
+  }
+  return entries;
+}
+
+void OfferedContent::RefreshSpreadList() {
+  const std::string folder = app_.Path(kSpreadsFolder);
+  std::vector<std::string> names = SpreadNames(folder);
+  const std::set<std::string> hidden = OtherLanguagesHidden(kSpreadsFolder);
+  std::erase_if(names, [&](const std::string& name) { return hidden.count(name) != 0; });
+  new_spread_->SetSpreads(names);
+  new_spread_->MarkConflicts(ConflictedEntries(folder));
+}
+
+void OfferedContent::FillDescriptionSetList() {
+  const std::string folder = app_.Path(kDescriptionsFolder);
+  std::vector<std::string> names = DescriptionSetNames(folder);
+  const std::set<std::string> hidden = OtherLanguagesHidden(kDescriptionsFolder);
+  std::erase_if(names, [&](const std::string& name) { return hidden.count(name) != 0; });
+  preferences_->SetDescriptionSets(names);
+  preferences_->MarkDescriptionSetConflicts(ConflictedEntries(folder));
+}
+
+std::set<std::string> OfferedContent::OtherLanguagesHidden(std::string_view folder) const {
   if (preferences_->EveryLanguagesContent()) return {};
   return OtherLanguagesDocuments(app_, folder, ToBytes(InterfaceLanguage()));
 }
 
-void MainWindow::SelectSpreadOfSettings(int index) {
+void OfferedContent::SelectSpreadOfSettings(int index) {
   const std::vector<std::string> every = SpreadNames(app_.Path(kSpreadsFolder));
   if (index < 0 || static_cast<std::size_t>(index) >= every.size()) {
     new_spread_->SelectRow(-1);
@@ -62,7 +92,7 @@ void MainWindow::SelectSpreadOfSettings(int index) {
   new_spread_->SelectRow(-1);
 }
 
-int MainWindow::SpreadIndexOfSettings() const {
+int OfferedContent::SpreadIndexOfSettings() const {
   const std::optional<std::string> chosen = new_spread_->SelectedSpread();
   if (!chosen) return -1;
   std::vector<std::string> every;
@@ -76,7 +106,7 @@ int MainWindow::SpreadIndexOfSettings() const {
   return at == every.end() ? -1 : static_cast<int>(at - every.begin());
 }
 
-void MainWindow::SelectDescriptionSetOrCounterpart(const std::string& name) {
+void OfferedContent::SelectDescriptionSetOrCounterpart(const std::string& name) {
   const std::set<std::string> hidden = OtherLanguagesHidden(kDescriptionsFolder);
   if (hidden.count(name)) {
     const std::string copy =
@@ -88,28 +118,6 @@ void MainWindow::SelectDescriptionSetOrCounterpart(const std::string& name) {
     }
   }
   preferences_->SelectDescriptionSet(name);
-}
-
-void MainWindow::ShowEveryLanguagesContent(bool on) {
-  try {
-    ProgramState(app_).SetEveryLanguagesContent(on);
-  } catch (const AppError&) {
-    preferences_->SetEveryLanguagesContent(!on);  // not kept: the lists stay as they are
-    throw;
-  }
-  preferences_->SetEveryLanguagesContent(on);
-  const int spread = SpreadIndexOfSettings();
-  const std::optional<std::string> set = preferences_->SelectedDescriptionSet();
-  RefreshSpreadList();
-  SelectSpreadOfSettings(spread);
-  if (new_spread_->SelectedSpread()) {
-    ListBox3Click();  // as a click on the spread would: its preview, the deal buttons, the deck
-  } else {
-    new_spread_->UpdateDealButtons();
-  }
-  FillDescriptionSetList();
-  if (set) SelectDescriptionSetOrCounterpart(*set);
-  spread_editor_->ReadSpreadFiles();
 }
 
 }  // namespace sibylon

@@ -10,7 +10,9 @@
 #include <QTabWidget>
 #include <cerrno>
 
+#include "app/DeckWorkflow.h"
 #include "app/MainWindow.h"
+#include "app/ReadingWorkflow.h"
 #include "base/AppError.h"
 #include "ui/decks/CardDecksPage.h"
 #include "ui/decks/DeckImportDialog.h"
@@ -52,9 +54,9 @@ void MainWindow::OpenFile(const QString& path) {
   BringToFront();
   if (!file.exists()) throw CannotOpenFile(ToBytes(file.absoluteFilePath()), ENOENT);
   if (IsDeck(file)) {
-    if (!full_screen_frame_->isHidden()) ButtonNSVClick();
-    page_control_->setCurrentIndex(kCardDecks);
-    OpenDeckImportDialog()->OpenSource(file.absoluteFilePath());
+    if (pages_.FullScreen()) reading_->LeaveFullScreen();
+    pages_.page_control->setCurrentIndex(kCardDecksPage);
+    decks_->OpenImportDialog()->OpenSource(file.absoluteFilePath());
     return;
   }
   if (!IsStoredReading(file.absoluteFilePath())) {
@@ -63,10 +65,11 @@ void MainWindow::OpenFile(const QString& path) {
   }
   // Shown as a load shows a reading of the database, from where it lies: the database gets it
   // when the user saves it there.
-  session_.Load(ToBytes(file.absoluteFilePath()), SelectedDeckFolder("//"), GatherPageSettings());
+  session_.Load(ToBytes(file.absoluteFilePath()), decks_->SelectedDeckFolder("//"),
+                reading_->GatherPageSettings());
   QString name = file.fileName();
   name.remove(QStringLiteral(".srml"));
-  ShowReading(name);
+  reading_->ShowReading(name);
 }
 
 void MainWindow::dragEnterEvent(QDragEnterEvent* event) {

@@ -1,8 +1,11 @@
-// The main window's part of showing a reading: its file name, the page rendered from the held
-// reading, the Reading page with its full-screen layout, printing, and the description sets.
+// Showing a reading: its file name, the page rendered from the held reading, the Reading page with
+// its notes and its full-screen layout.
+
+#include "app/ReadingWorkflow.h"
 
 #include <QGuiApplication>
 #include <QLayout>
+#include <QMainWindow>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
@@ -11,7 +14,6 @@
 #include <QWindow>
 #include <ctime>
 
-#include "app/MainWindow.h"
 #include "base/AppError.h"
 #include "base/CodePage.h"
 #include "database/ReadingFileName.h"
@@ -19,6 +21,7 @@
 #include "reading/RenderReading.h"
 #include "srml/CardDescriptionSet.h"
 #include "srml/DateTimeFormat.h"
+#include "ui/database/JournalPane.h"
 #include "ui/deck/NewSpreadPage.h"
 #include "ui/decks/CardDecksPage.h"
 #include "ui/htmlview/HtmlView.h"
@@ -30,56 +33,61 @@
 
 namespace sibylon {
 
-void MainWindow::ConnectReadingHandlers() {
-  OnUserAction(reading_page_, &ReadingPage::FullScreenClicked, this, &MainWindow::ButtonFSVClick);
-  OnUserAction(reading_page_, &ReadingPage::RestoreWindowClicked, this,
-               &MainWindow::ButtonNSVClick);
-  OnUserAction(reading_page_, &ReadingPage::ReturnNewSpreadClicked, this,
-               &MainWindow::ButtonReturnNSClick);
-  OnUserAction(preferences_, &PreferencesPage::FileNameSettingsChanged, this,
-               &MainWindow::PreviewFileName);
-  OnUserAction(preferences_, &PreferencesPage::RestoreDefaultNameClicked, this,
-               &MainWindow::ActionDFNExecute);
-  OnUserAction(card_decks_, &CardDecksPage::DeckClicked, this, &MainWindow::Action3CardDeckExecute);
-  OnUserAction(preferences_, &PreferencesPage::ResetWindowClicked, this, &MainWindow::Button1Click);
-  OnUserAction(findChild<QPushButton*>(QStringLiteral("ButtonConvert")), &QPushButton::clicked,
-               this, [this] { ConvertOldDescriptions(app_); });
-}
-
-std::string MainWindow::ReadingPagePath() const { return session_.PagePath(); }
-
-PageSettings MainWindow::GatherPageSettings() {
+PageSettings ReadingWorkflow::GatherPageSettings() {
   PageSettings page;
   page.options = preferences_->GatherPageOptions();
   page.words = InterfacePageWords();
   // The chosen description set is read once per page, and only if the page shows texts.
   page.descriptions = [this, set = std::optional<Lines>()](const std::string& section) mutable {
-    if (!set) set = SourceLines(Sources(), "CDS");
+    if (!set) set = SourceLines(CurrentSources(app_, pages_, session_), "CDS");
     return SectionReader(*set, section);
   };
   page.extra_cards_word = ToBytes(tr("Extra cards"));
   return page;
 }
 
-void MainWindow::ShowReading(const QString& file_name) {
+void ReadingWorkflow::ShowReading(const QString& file_name) {
   reading_page_->SetFileName(file_name);
   ShowHeldNotes();
-  ShowTab(kReading, true);
-  reading_page_->ShowNewPage(ReadingPagePath());
-  page_control_->setCurrentIndex(kReading);
-  if (preferences_->AlwaysFullScreen()) ButtonFSVClick();
+  pages_.ShowTab(kReadingPage, true);
+  reading_page_->ShowNewPage(PagePath());
+  pages_.page_control->setCurrentIndex(kReadingPage);
+  if (preferences_->AlwaysFullScreen()) EnterFullScreen();
 }
 
-std::tm MainWindow::Now() const {
+ReadingWorkflow::ReadingWorkflow(const AppFolder& app, const WindowPages& pages,
+                                 ReadingSession& session, QObject* parent)
+    : QObject(parent),
+      app_(app),
+      pages_(pages),
+      session_(session),
+      window_(pages.window),
+      reading_page_(pages.reading),
+      preferences_(pages.preferences),
+      new_spread_(pages.new_spread) {}
+
+std::tm ReadingWorkflow::Now() const {
   const std::time_t clock = clock_();
   std::tm now{};
   localtime_r(&clock, &now);
   return now;
 }
 
-void MainWindow::PreviewFileName() { PreviewFileNameAt(Now()); }
+void ReadingWorkflow::ShowHeldNotes() {
+  JournalPane* notes = pages_.reading_notes;
+  if (!notes) return;  // a pane not built yet shows them when it is
+  const StoredReading& held = session_.Held();
+  const std::string folder = app_.Path(kDatabaseFolder);
+  if (held.IsStored() && held.Path().rfind(folder, 0) == 0) {
+    notes->ShowFile(held.Path().substr(folder.size()));
+  } else {
+    notes->ShowUnstored(held.Additions().deck);
+  }
+}
 
-void MainWindow::PreviewFileNameAt(const std::tm& at) {
+void ReadingWorkflow::PreviewFileName() { PreviewFileNameAt(Now()); }
+
+void ReadingWorkflow::PreviewFileNameAt(const std::tm& at) {
   if (const auto spread = new_spread_->SelectedSpread()) {
     const std::string date = FormatDateTime(preferences_->DatePattern(), at);
     preferences_->SetFileNamePreview(sibylon::PreviewFileName(
@@ -88,56 +96,56 @@ void MainWindow::PreviewFileNameAt(const std::tm& at) {
   reading_page_->Edit2Change();
 }
 
-void MainWindow::ActionDFNExecute() {
+void ReadingWorkflow::RestoreDefaultFileName() {
   preferences_->RestoreDefaultFileName();
   PreviewFileName();
 }
 
-void MainWindow::ButtonFSVClick() {
-  if (!full_screen_frame_->isHidden()) return;  // already full screen
+void ReadingWorkflow::EnterFullScreen() {
+  if (!pages_.full_screen_frame->isHidden()) return;  // already full screen
   // Taken first: changing the window's flags below hides it and forgets where it stood.
-  windowed_position_ = pos();
-  windowed_size_ = size();
-  windowed_maximized_ = isMaximized();
-  full_screen_frame_->layout()->addWidget(reading_page_->Panel());
+  windowed_position_ = window_->pos();
+  windowed_size_ = window_->size();
+  windowed_maximized_ = window_->isMaximized();
+  pages_.full_screen_frame->layout()->addWidget(reading_page_->Panel());
   reading_page_->Panel()->show();
-  page_control_->hide();
-  setMinimumSize(0, 0);
-  setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-  setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
-  statusBar()->hide();
-  menuBar()->hide();
-  full_screen_frame_->show();
+  pages_.page_control->hide();
+  window_->setMinimumSize(0, 0);
+  window_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+  window_->setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+  window_->statusBar()->hide();
+  window_->menuBar()->hide();
+  pages_.full_screen_frame->show();
   // Without a window manager to honour the full-screen state, the geometry still covers the screen.
-  if (QScreen* screen = this->screen()) setGeometry(screen->geometry());
-  showFullScreen();
+  if (QScreen* screen = window_->screen()) window_->setGeometry(screen->geometry());
+  window_->showFullScreen();
   reading_page_->ShowFullScreenButtons(true);
-  reading_page_->ShowPage(ReadingPagePath());
-  UpdateCommands();
+  reading_page_->ShowPage(PagePath());
+  pages_.update_commands();
 }
 
-void MainWindow::ButtonNSVClick() {
-  if (full_screen_frame_->isHidden()) return;  // not full screen
-  full_screen_frame_->hide();
-  page_control_->show();
+void ReadingWorkflow::LeaveFullScreen() {
+  if (pages_.full_screen_frame->isHidden()) return;  // not full screen
+  pages_.full_screen_frame->hide();
+  pages_.page_control->show();
   reading_page_->TakeBackPanel();
   // The full-screen state is left while the window is still shown, so that the window manager
   // drops it; then the frame comes back, at the place the window had.
-  setWindowState(windowState() & ~Qt::WindowFullScreen);
-  setWindowFlags(kFramedWindow);
-  menuBar()->show();
-  setMinimumSize(DesignSize());
-  resize(windowed_size_);
-  move(windowed_position_);
-  show();
+  window_->setWindowState(window_->windowState() & ~Qt::WindowFullScreen);
+  window_->setWindowFlags(kFramedWindow);
+  window_->menuBar()->show();
+  window_->setMinimumSize(pages_.DesignSize());
+  window_->resize(windowed_size_);
+  window_->move(windowed_position_);
+  window_->show();
   // Changing the flags unmapped the window. Maximised before it is mapped again, the window manager
   // may still be withdrawing the old mapping and drop the state with it, so the state is asked for
   // once the window is on screen again.
   if (windowed_maximized_) MaximiseWhenExposed();
-  statusBar()->show();
+  window_->statusBar()->show();
   reading_page_->ShowFullScreenButtons(false);
-  reading_page_->ShowPage(ReadingPagePath());
-  UpdateCommands();
+  reading_page_->ShowPage(PagePath());
+  pages_.update_commands();
 }
 
 namespace {
@@ -145,8 +153,8 @@ namespace {
 // Maximises a main window the first time its native window is exposed, then goes.
 class MaximiseOnExpose : public QObject {
  public:
-  MaximiseOnExpose(QWidget* window, bool* pending)
-      : QObject(window), window_(window), pending_(pending) {
+  MaximiseOnExpose(QWidget* window, bool* pending, QObject* owner)
+      : QObject(owner), window_(window), pending_(pending) {
     *pending_ = true;
     window->windowHandle()->installEventFilter(this);
   }
@@ -171,39 +179,19 @@ class MaximiseOnExpose : public QObject {
 
 }  // namespace
 
-void MainWindow::MaximiseWhenExposed() {
+void ReadingWorkflow::MaximiseWhenExposed() {
   if (maximise_pending_) return;
-  if (windowHandle() == nullptr || windowHandle()->isExposed()) {
-    setWindowState(windowState() | Qt::WindowMaximized);
+  if (window_->windowHandle() == nullptr || window_->windowHandle()->isExposed()) {
+    window_->setWindowState(window_->windowState() | Qt::WindowMaximized);
     return;
   }
-  new MaximiseOnExpose(this, &maximise_pending_);
+  // Owned by this workflow, whose flag it clears when it goes.
+  new MaximiseOnExpose(window_, &maximise_pending_, this);
 }
 
-void MainWindow::ButtonReturnNSClick() {
-  ButtonNSVClick();
-  page_control_->setCurrentIndex(kNewSpread);
-}
-
-void MainWindow::Action3CardDeckExecute() {
-  EnsureDeckSelected();
-  const auto deck = card_decks_->SelectedDeck();
-  if (!deck) throw ListIndexOutOfBounds(-1);
-  Action2Execute();
-  const std::string path = app_.Path(kCardsFolder) + "preview.srml";
-  WritePageFile(path, DeckViewPage(*deck, session_.Titles(), preferences_->CodePage(),
-                                   preferences_->ShowFrames(), InterfaceDeckViewHeadings()));
-  card_decks_->ShowDeckView(path);
-  ShowDeckInfo(*deck);
-}
-
-void MainWindow::FillDescriptionSetList() {
-  const std::string folder = app_.Path(kDescriptionsFolder);
-  std::vector<std::string> names = DescriptionSetNames(folder);
-  const std::set<std::string> hidden = OtherLanguagesHidden(kDescriptionsFolder);
-  std::erase_if(names, [&](const std::string& name) { return hidden.count(name) != 0; });
-  preferences_->SetDescriptionSets(names);
-  preferences_->MarkDescriptionSetConflicts(ConflictedEntries(folder));
+void ReadingWorkflow::ReturnToNewSpread() {
+  LeaveFullScreen();
+  pages_.page_control->setCurrentIndex(kNewSpreadPage);
 }
 
 }  // namespace sibylon

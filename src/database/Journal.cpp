@@ -483,7 +483,16 @@ bool Journal::RefreshFile(const std::string& file) {
   if (at == entries_.size()) return false;
   struct stat info {};
   if (::stat((folder_ + file).c_str(), &info) != 0) return false;
-  std::optional<JournalEntry> entry = ReadJournalEntry(folder_, file);
+  return TakeEntry(at, ReadJournalEntry(folder_, file));
+}
+
+bool Journal::TakeWrittenFile(const std::string& file, std::string_view bytes) {
+  const std::size_t at = Find(file);
+  if (at == entries_.size()) return false;
+  return TakeEntry(at, WrittenJournalEntry(folder_, file, bytes));
+}
+
+bool Journal::TakeEntry(std::size_t at, std::optional<JournalEntry> entry) {
   if (!entry) return false;  // gone meanwhile: the whole folder is read again
   // The sync tools' other versions of the reading belong to the folder's listing, not the file.
   entry->conflict_copies = entries_[at]->conflict_copies;

@@ -68,6 +68,9 @@ class Journal {
   // haystack are made anew, nothing else is looked at. A file the journal does not know, or one
   // that is gone, is left to the next Refresh. Returns whether its entry was read again.
   bool RefreshFile(const std::string& file);
+  // The same for the file `file` that the program has just written as `bytes`: the entry is made
+  // from them, without reading the file again.
+  bool TakeWrittenFile(const std::string& file, std::string_view bytes);
 
   // The entries in the list's order (a view that follows them as they change).
   JournalEntries Entries() const { return JournalEntries(entries_); }
@@ -134,6 +137,8 @@ class Journal {
   // + 1; 0 is a free slot), made again whenever the entries move. Find gives the place, or the
   // number of entries for a file the journal does not hold.
   std::vector<std::uint32_t> slots_;
+  // Puts `entry` (read or written anew) in the place `at`; false where there is none.
+  bool TakeEntry(std::size_t at, std::optional<JournalEntry> entry);
   void Reindex();
   std::size_t Find(std::string_view file) const;
   bool haystacks_stale_ = true;

@@ -17,6 +17,7 @@
 #include "base/AppError.h"
 #include "base/FileBytes.h"
 #include "base/StrToInt.h"
+#include "base/TextLines.h"
 #include "database/ReadingsDatabase.h"
 #include "deck/CardCatalogue.h"
 #include "reading/MarkupText.h"
@@ -435,6 +436,20 @@ std::optional<JournalEntry> ReadJournalEntry(const std::string& folder, const st
       static_cast<std::int64_t>(info.st_mtim.tv_sec),
       static_cast<std::int64_t>(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec,
       static_cast<std::int64_t>(info.st_ctim.tv_sec) * 1000000000 + info.st_ctim.tv_nsec);
+}
+
+std::optional<JournalEntry> WrittenJournalEntry(const std::string& folder, const std::string& file,
+                                                std::string_view bytes) {
+  struct stat info {};
+  if (::stat((folder + file).c_str(), &info) != 0) return std::nullopt;
+  JournalEntry entry = JournalEntryOf(file, SplitLineViews(bytes),
+                                      LocalMinute(static_cast<std::time_t>(info.st_mtim.tv_sec)));
+  entry.file_time_ns =
+      static_cast<std::int64_t>(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec;
+  entry.file_change_ns =
+      static_cast<std::int64_t>(info.st_ctim.tv_sec) * 1000000000 + info.st_ctim.tv_nsec;
+  entry.file_size = static_cast<std::int64_t>(info.st_size);
+  return entry;
 }
 
 std::optional<JournalEntry> ReadJournalEntry(const std::string& folder, const DatabaseFile& file) {

@@ -455,6 +455,11 @@ JournalEntry JournalEntryOf(const std::string& file, const Lines& lines, std::in
 // Reads the file `file` of `folder` into its entry; a file that cannot be read is an unreadable
 // entry with the reason, and a file that is gone (removed since the folder was listed) none.
 std::optional<JournalEntry> ReadJournalEntry(const std::string& folder, const std::string& file);
+// The entry of `file` of `folder` that the program has just written as `bytes`: made from those
+// bytes, with the file's state from the folder (nothing is read again). None where the file is
+// gone.
+std::optional<JournalEntry> WrittenJournalEntry(const std::string& folder, const std::string& file,
+                                                std::string_view bytes);
 // The same for a file whose state the folder's listing has just asked: it is not asked again.
 struct DatabaseFile;
 std::optional<JournalEntry> ReadJournalEntry(const std::string& folder, const DatabaseFile& file);

@@ -53,7 +53,7 @@ AboutPage::AboutPage(const QString& guide, QWidget* parent) : QWidget(parent) {
   components->setUniformItemSizes(true);
   layout->addWidget(components);
 
-  QPushButton* about = NamedButton("ButtonAbout", tr("About"), this);
+  QPushButton* about = about_ = NamedButton("ButtonAbout", tr("About"), this);
   about->setFixedWidth(90);
   connect(about, &QPushButton::clicked, this, &AboutPage::AboutBoxRequested);
   layout->addWidget(about);
@@ -79,6 +79,10 @@ void AboutPage::FillVersionTexts() {
     QListWidgetItem* item = components->item(row);
     item->setSizeHint(QSize(metrics.horizontalAdvance(item->text()) + 8, 16));
   }
+}
+
+std::map<std::string, QAbstractButton*> AboutPage::CommandButtons() const {
+  return {{"ButtonAbout", about_}};
 }
 
 }  // namespace sibylon

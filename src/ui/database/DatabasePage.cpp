@@ -247,4 +247,8 @@ void DatabasePage::showEvent(QShowEvent* event) {
   UpdateRemoveAllLock();
 }
 
+std::map<std::string, QAbstractButton*> DatabasePage::CommandButtons() const {
+  return {{"ButtonBackUp", back_up_}, {"ButtonRestore", restore_}};
+}
+
 }  // namespace sibylon

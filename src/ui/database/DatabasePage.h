@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QWidget>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -8,6 +9,7 @@
 
 #include "ui/widgets/ConflictMarks.h"
 
+class QAbstractButton;
 class QCheckBox;
 class QListWidget;
 class QPushButton;
@@ -21,6 +23,10 @@ class DatabasePage : public QWidget {
   Q_OBJECT
 
  public:
+  // The buttons that menu commands stand for, by object name: a command clicks its button and is
+  // enabled while the button could be clicked.
+  std::map<std::string, QAbstractButton*> CommandButtons() const;
+
   // The item data that says an entry is marked as a sync conflict.
   static constexpr int kConflictRole = kConflictMarkRole;
 

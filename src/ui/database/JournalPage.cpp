@@ -36,6 +36,7 @@
 #include "ui/database/JournalModel.h"
 #include "ui/database/JournalPane.h"
 #include "ui/database/ReadingEdits.h"
+#include "ui/services/JournalService.h"
 #include "ui/widgets/ActionTiming.h"
 #include "ui/widgets/ChanceText.h"
 #include "ui/widgets/Guard.h"
@@ -138,12 +139,22 @@ JournalPage::~JournalPage() {
 JournalPage::JournalPage(std::string folder, std::function<std::vector<std::string>()> titles,
                          ReadingEdits* edits, std::function<std::vector<std::string>()> decks,
                          QWidget* parent)
+    : JournalPage(std::move(folder), nullptr, std::move(titles), edits, std::move(decks), parent) {}
+
+JournalPage::JournalPage(std::string folder, JournalService* journal,
+                         std::function<std::vector<std::string>()> titles, ReadingEdits* edits,
+                         std::function<std::vector<std::string>()> decks, QWidget* parent)
     : QWidget(parent),
       folder_(folder),
-      journal_(std::move(folder)),
+      own_journal_(journal ? nullptr : std::make_unique<JournalService>(folder)),
+      journal_service_(journal ? journal : own_journal_.get()),
+      // From now on the page brings the journal up to the folder, for whoever asks.
+      journal_(journal_service_->ShownBy(this,
+                                         [this]() -> const Journal& { return UpToDateJournal(); })),
       titles_(std::move(titles)),
       edits_(edits) {
   setObjectName(QStringLiteral("TabSheetJournal"));
+  connect(this, &JournalPage::JournalChanged, journal_service_, &JournalService::Changed);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(6, 6, 6, 6);
 
@@ -263,7 +274,7 @@ JournalPage::JournalPage(std::string folder, std::function<std::vector<std::stri
             [] { ActionTiming::Expect("journal-rows-shown", true); });
   }
   // The list and the pane of its selected row side by side; the pane can be narrowed away.
-  auto* readings = new QSplitter(Qt::Horizontal, this);
+  auto* readings = splitter_ = new QSplitter(Qt::Horizontal, this);
   readings->setObjectName(QStringLiteral("JournalSplitter"));
   readings->setChildrenCollapsible(true);
   readings->addWidget(list_);
@@ -378,7 +389,9 @@ JournalPage::JournalPage(std::string folder, std::function<std::vector<std::stri
     });
   });
   connect(edits_, &ReadingEdits::FileChanged, this,
-          [this](const std::string& file) { Guarded(this, [&] { FileEdited(file); }); });
+          [this](const std::string& file, const StoredReading& written) {
+            Guarded(this, [&] { FileEdited(file, written); });
+          });
   connect(edits_, &ReadingEdits::FilesChanged, this, [this] {
     if (isVisible()) Guarded(this, [this] { Refresh(); });
   });
@@ -438,14 +451,15 @@ void JournalPage::SelectFile(const std::string& file) {
   }
 }
 
-void JournalPage::FileEdited(const std::string& file) {
+void JournalPage::FileEdited(const std::string& file, const StoredReading& written) {
   if (first_read_) {  // the folder is being read: looked at again once that is done
     refresh_again_ = true;
     return;
   }
-  // Only the file written is read again: its row, its haystack, the statistics.
+  // Only the file written is taken as it was written (not read again): its row, its haystack, the
+  // statistics.
   const bool searched = StopSearch();
-  if (!journal_.RefreshFile(file)) {
+  if (!journal_.TakeWrittenFile(file, written.Bytes())) {
     if (searched) Filter(true);  // the rows of the search stopped above
     return;
   }
@@ -1006,6 +1020,59 @@ std::vector<std::string> JournalPage::ShownReadings() const {
 void JournalPage::ChooseRow(int row) {
   const JournalEntry* entry = model_->EntryAt(row);
   if (entry) emit ReadingChosen(entry->file);
+}
+
+QVariantMap JournalPage::Filters() const {
+  QVariantMap filters;
+  filters[search_->objectName()] = search_->text();
+  for (const QComboBox* box : {person_, spread_, card_, orientation_}) {
+    filters[box->objectName()] = box->currentIndex() > 0 ? box->currentText() : QString();
+  }
+  filters[dates_->objectName()] = dates_->isChecked();
+  for (const QDateEdit* date : {from_, to_}) {
+    filters[date->objectName()] = date->date();
+  }
+  return filters;
+}
+
+void JournalPage::ApplyFilters(const QVariantMap& filters) {
+  for (auto it = filters.begin(); it != filters.end(); ++it) {
+    if (it.key() == search_->objectName()) {
+      search_->setText(it.value().toString());
+    } else if (it.key() == dates_->objectName()) {
+      if (dates_->isChecked() != it.value().toBool()) dates_->click();
+    }
+    for (QComboBox* box : {person_, spread_, card_, orientation_}) {
+      if (it.key() != box->objectName()) continue;
+      const int index = it.value().toString().isEmpty() ? 0 : box->findText(it.value().toString());
+      if (index >= 0) box->setCurrentIndex(index);
+    }
+    for (QDateEdit* date : {from_, to_}) {
+      if (it.key() == date->objectName() && it.value().toDate().isValid()) {
+        date->setDate(it.value().toDate());
+      }
+    }
+  }
+}
+
+bool JournalPage::FiltersFilled() const { return person_->count() > 0; }
+
+QByteArray JournalPage::ColumnsState() const { return list_->horizontalHeader()->saveState(); }
+
+void JournalPage::RestoreColumnsState(const QByteArray& state) {
+  if (list_->horizontalHeader()->restoreState(state)) {
+    list_->sortByColumn(list_->horizontalHeader()->sortIndicatorSection(),
+                        list_->horizontalHeader()->sortIndicatorOrder());
+  }
+}
+
+QByteArray JournalPage::SplitterState() const { return splitter_->saveState(); }
+
+void JournalPage::RestoreSplitterState(const QByteArray& state) { splitter_->restoreState(state); }
+
+void JournalPage::FocusSearch() {
+  search_->setFocus(Qt::ShortcutFocusReason);
+  search_->selectAll();
 }
 
 }  // namespace sibylon

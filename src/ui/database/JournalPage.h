@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QVariantMap>
 #include <QWidget>
 #include <array>
 #include <cstdint>
@@ -21,15 +22,19 @@ class QLabel;
 class QLineEdit;
 class QProgressBar;
 class QPushButton;
+class QSplitter;
 class QTableView;
 class QTableWidget;
 class QTabWidget;
 
 namespace sibylon {
 
+class StoredReading;
+
 class JournalModel;
 class JournalCharts;
 class JournalPane;
+class JournalService;
 class ReadingEdits;
 
 // The "Journal" page: every stored reading as a row, found by a search over its texts and card
@@ -44,6 +49,11 @@ class JournalPage : public QWidget {
   JournalPage(std::string folder, std::function<std::vector<std::string>()> titles,
               ReadingEdits* edits, std::function<std::vector<std::string>()> decks,
               QWidget* parent = nullptr);
+  // The same, showing the program's journal `journal`, which others read too (without one, the
+  // page keeps a journal of its own).
+  JournalPage(std::string folder, JournalService* journal,
+              std::function<std::vector<std::string>()> titles, ReadingEdits* edits,
+              std::function<std::vector<std::string>()> decks, QWidget* parent = nullptr);
   ~JournalPage() override;
 
   // Keeps what was read of each reading in the index file `path` between runs (before the page
@@ -83,6 +93,21 @@ class JournalPage : public QWidget {
 
   // "Delete": the selected reading to the desktop's trash; no other row is selected after it.
   void DeleteClick();
+
+  // The search and the filters as the user left them, for the window to keep between runs: a
+  // control's object name, then its value (a choice's text, empty for "any"). ApplyFilters sets
+  // them back where the choices offer them; FiltersFilled says whether the choices are filled.
+  QVariantMap Filters() const;
+  void ApplyFilters(const QVariantMap& filters);
+  bool FiltersFilled() const;
+  // The list's columns with their sort order, and the splitter between the list and the pane
+  // (JournalSplitter), as the window keeps them between runs.
+  QByteArray ColumnsState() const;
+  void RestoreColumnsState(const QByteArray& state);
+  QByteArray SplitterState() const;
+  void RestoreSplitterState(const QByteArray& state);
+  // Edit > Find in Journal: the search field focused, its text selected.
+  void FocusSearch();
 
  signals:
   // A row was chosen with a double click or Enter: the reading stored as `file`.
@@ -158,14 +183,16 @@ class JournalPage : public QWidget {
   std::vector<std::string> ShownReadings() const;
   void ShowSummary(const JournalSummary& stats);
   void ShowStatistics(const std::vector<std::string>& titles);
-  void FileEdited(const std::string& file);
+  void FileEdited(const std::string& file, const StoredReading& written);
   void UpdateUndo();
   void UpdateRowButtons();
   bool SelectedInConflict() const;
   void ShowRowMenu(const QPoint& at);
 
-  std::string folder_;  // the database folder, which the journal reads
-  Journal journal_;
+  std::string folder_;                           // the database folder, which the journal reads
+  std::unique_ptr<JournalService> own_journal_;  // where no journal was given
+  JournalService* journal_service_;
+  Journal& journal_;           // the service's
   bool applied_ = false;       // the list was made at least once
   bool journal_read_ = false;  // the journal was brought up to the folder at least once
   // The first reading on its own thread, while it runs: nothing else touches `journal_` then.
@@ -188,6 +215,7 @@ class JournalPage : public QWidget {
   QDateEdit* to_ = nullptr;             // JournalTo
   QTabWidget* views_ = nullptr;         // JournalViews
   QTableView* list_ = nullptr;          // JournalList
+  QSplitter* splitter_ = nullptr;       // JournalSplitter
   QLabel* summary_ = nullptr;           // JournalSummary
   JournalCharts* charts_ = nullptr;     // JournalCharts
   QTableWidget* statistics_ = nullptr;  // JournalStatisticsTable

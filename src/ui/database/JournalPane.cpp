@@ -293,7 +293,9 @@ JournalPane::JournalPane(ReadingEdits* edits, Offers offers, QWidget* parent)
     box->installEventFilter(this);
   }
   connect(edits_, &ReadingEdits::FileChanged, this,
-          [this](const std::string& file) { Guarded(this, [&] { ChangedOnDisk(file); }); });
+          [this](const std::string& file, const StoredReading& written) {
+            Guarded(this, [&] { TakeWritten(file, written); });
+          });
   connect(edits_, &ReadingEdits::FilesChanged, this,
           [this] { Guarded(this, [&] { ChangedOnDisk(file_); }); });
 
@@ -347,6 +349,16 @@ void JournalPane::ChangedOnDisk(const std::string& file) {
   // The new note being typed stays; everything else shows the file as it is now.
   const QString typing = new_note_->toPlainText();
   ShowFile(file_);
+  if (new_note_->toPlainText() != typing) new_note_->setPlainText(typing);
+}
+
+void JournalPane::TakeWritten(const std::string& file, const StoredReading& written) {
+  if (file_.empty() || file != file_) return;
+  if (!reading_.Empty() && written.Bytes() == reading_.Bytes()) return;  // this pane's own edit
+  // The new note being typed stays; everything else shows the file as it was written.
+  const QString typing = new_note_->toPlainText();
+  reading_ = written;
+  Fill();
   if (new_note_->toPlainText() != typing) new_note_->setPlainText(typing);
 }
 

@@ -65,6 +65,8 @@ class JournalPane : public QWidget {
   void Report(const EditResult& result);
   void Edit(const SectionChange& change, const QString& text, const QString& caption = QString());
   void ChangedOnDisk(const std::string& file);
+  // The file `file` was written as `written` (by this pane or another): shown as written.
+  void TakeWritten(const std::string& file, const StoredReading& written);
 
   void AddNoteClick();
   void EditNoteClick();

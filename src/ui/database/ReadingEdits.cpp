@@ -125,7 +125,7 @@ class SectionCommand : public EditCommand {
   void Do(bool forward) override {
     StoredReading reading = StoredReading::Read(Path(file_));
     reading.Apply(forward ? change_ : Reversed(change_), ToBytes(caption_));
-    emit Edits()->FileChanged(file_);
+    emit Edits()->FileChanged(file_, reading);
   }
 
  private:
@@ -158,7 +158,7 @@ class PhotoCommand : public EditCommand {
       reading.Apply(adding_ ? Reversed(change_) : change_);
       trashed_ = MoveToTrash(photo_);
     }
-    emit Edits()->FileChanged(file_);
+    emit Edits()->FileChanged(file_, reading);
   }
 
  private:
@@ -267,7 +267,7 @@ EditResult ReadingEdits::Change(StoredReading& reading, const SectionChange& cha
   const EditResult result = reading.Apply(change, ToBytes(caption));
   const std::string file = FileOf(reading, folder_);
   Push(new SectionCommand(this, text, file, change, caption));
-  emit FileChanged(file);
+  emit FileChanged(file, reading);
   return result;
 }
 
@@ -287,7 +287,7 @@ EditResult ReadingEdits::AddCopiedPhoto(StoredReading& reading, const std::strin
     throw;
   }
   Push(new PhotoCommand(this, tr("Add Photo"), file, change, true, ToQString(photo), {}));
-  emit FileChanged(file);
+  emit FileChanged(file, reading);
   return result;
 }
 
@@ -297,7 +297,7 @@ EditResult ReadingEdits::RemovePhoto(StoredReading& reading, const std::string& 
   const SectionChange change = reading.RemovePhoto(name);
   const EditResult result = reading.Apply(change);
   Push(new PhotoCommand(this, tr("Remove Photo"), file, change, false, photo, MoveToTrash(photo)));
-  emit FileChanged(file);
+  emit FileChanged(file, reading);
   return result;
 }
 

@@ -59,8 +59,9 @@ class ReadingEdits : public QObject {
   void ThrowFailure();
 
  signals:
-  // The file `file` of the folder was written (an edit, its undo or redo).
-  void FileChanged(const std::string& file);
+  // The file `file` of the folder was written (an edit, its undo or redo, or a save) as `written`:
+  // whoever shows it takes that, without reading the file again.
+  void FileChanged(const std::string& file, const StoredReading& written);
   // Readings went to the trash or came back: the lists of the folder are out of date.
   void FilesChanged();
 

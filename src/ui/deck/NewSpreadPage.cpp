@@ -194,4 +194,11 @@ void NewSpreadPage::ShowDealt() {
 
 void NewSpreadPage::ShowPreview(const std::string& path) { preview_->Navigate(path); }
 
+std::map<std::string, QAbstractButton*> NewSpreadPage::CommandButtons() const {
+  return {{"ButtonShuffle", shuffle_},
+          {"ButtonDeal", deal_},
+          {"Button2", shuffle_and_deal_},
+          {"ButtonEnterCards", enter_cards_}};
+}
+
 }  // namespace sibylon

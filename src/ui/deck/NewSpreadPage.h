@@ -1,11 +1,13 @@
 #pragma once
 
 #include <QWidget>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
+class QAbstractButton;
 class QCheckBox;
 class QLineEdit;
 class QListWidget;
@@ -26,6 +28,10 @@ class NewSpreadPage : public QWidget {
   Q_OBJECT
 
  public:
+  // The buttons that menu commands stand for, by object name: a command clicks its button and is
+  // enabled while the button could be clicked.
+  std::map<std::string, QAbstractButton*> CommandButtons() const;
+
   explicit NewSpreadPage(QWidget* parent = nullptr);
 
   // The selected spread's name; nothing when the list has no selection.

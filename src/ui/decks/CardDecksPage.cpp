@@ -157,4 +157,8 @@ std::optional<std::string> CardDecksPage::SelectedDeck() const {
   return ToBytes(selected.first()->text());
 }
 
+std::map<std::string, QAbstractButton*> CardDecksPage::CommandButtons() const {
+  return {{"ButtonImportDeck", import_}, {"ButtonExportDeck", export_}};
+}
+
 }  // namespace sibylon

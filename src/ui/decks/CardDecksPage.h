@@ -1,12 +1,14 @@
 #pragma once
 
 #include <QWidget>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "deckimport/DeckInfo.h"
 
+class QAbstractButton;
 class QLabel;
 class QListWidget;
 class QPushButton;
@@ -21,6 +23,10 @@ class CardDecksPage : public QWidget {
   Q_OBJECT
 
  public:
+  // The buttons that menu commands stand for, by object name: a command clicks its button and is
+  // enabled while the button could be clicked.
+  std::map<std::string, QAbstractButton*> CommandButtons() const;
+
   explicit CardDecksPage(QWidget* parent = nullptr);
 
   // The decks of the list; "Remove Deck" is enabled while there are two or more.

@@ -249,4 +249,17 @@ bool ReadingPage::eventFilter(QObject* watched, QEvent* event) {
   return QWidget::eventFilter(watched, event);
 }
 
+std::map<std::string, QAbstractButton*> ReadingPage::CommandButtons() const {
+  return {{"Button4", save_to_database_},     {"Button5", print_},
+          {"ButtonSavePdf", save_pdf_},       {"ButtonExportPage", export_page_},
+          {"ButtonFitReading", fit_reading_}, {"ButtonFSV", full_screen_},
+          {"ButtonNSV", restore_window_}};
+}
+
+QByteArray ReadingPage::SplitterState() const { return view_and_notes_->saveState(); }
+
+void ReadingPage::RestoreSplitterState(const QByteArray& state) {
+  view_and_notes_->restoreState(state);
+}
+
 }  // namespace sibylon

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QWidget>
+#include <map>
 #include <string>
 
+class QAbstractButton;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -24,6 +26,13 @@ class ReadingPage : public QWidget {
   explicit ReadingPage(std::string pictures_folder, QWidget* parent = nullptr);
 
   QWidget* Panel() const { return panel_; }  // Panel2
+  // The buttons that menu commands stand for, by object name: a command clicks its button and is
+  // enabled while the button could be clicked.
+  std::map<std::string, QAbstractButton*> CommandButtons() const;
+  // The state of the splitter between the reading and its notes (ReadingSplitter), kept between
+  // runs by the window.
+  QByteArray SplitterState() const;
+  void RestoreSplitterState(const QByteArray& state);
   void TakeBackPanel();
   // The bar's buttons of the full-screen layout ("Restore Window", "New Spread") or of the
   // windowed one ("Full Screen").

@@ -188,7 +188,7 @@ class DatabaseTest : public QObject {
     // must be safe all the same.
     QVERIFY(!Find<QPushButton>(window, "Button4")->isEnabled());
     Find<QLineEdit>(window, "Edit2")->setText("Nothing");
-    QVERIFY(QMetaObject::invokeMethod(&window, "Button4Click"));
+    window.Database()->SaveHeldReading();
     QCOMPARE(QDir(app.Path("database")).entryList(QDir::Files | QDir::Hidden), QStringList());
 
     Click(window, "Button2");

@@ -84,7 +84,7 @@ class ReadingViewTest : public QObject {
 
     pages->setCurrentIndex(MainWindow::kNewSpread);
     Find<QComboBox>(window, "EditWands")->setEditText("Flames");
-    window.Action3CardDeckExecute();
+    window.Decks()->ShowSelectedDeck();
     QVERIFY(app.Read("cards/preview.srml").contains("Flames"));
     QTest::qWait(200);
     QCOMPARE(loads.count(), 1);
