@@ -354,10 +354,12 @@ bool JournalIndex::Open() {
   // SQLite's own journal keeps the file whole when the program or the machine stops mid-write.
   // Pages large enough that an entry seldom spills over its page. The file is read, not mapped,
   // through a small page cache: the index is read through once per start, and what a map of it
-  // left resident would count against the program as long as it runs.
+  // left resident would count against the program as long as it runs. The write-ahead journal,
+  // once copied back, is cut to 4 MB at most (it grows to the size of the largest transaction, the
+  // index's first making, and would keep that size while the program runs).
   if (!Run(db_,
            "PRAGMA page_size=16384; PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;"
-           " PRAGMA mmap_size=0; PRAGMA cache_size=-2048;") ||
+           " PRAGMA mmap_size=0; PRAGMA cache_size=-2048; PRAGMA journal_size_limit=4194304;") ||
       !Run(db_,
            "CREATE TABLE IF NOT EXISTS maker(what TEXT NOT NULL);"
            "CREATE TABLE IF NOT EXISTS entries(file BLOB NOT NULL UNIQUE, size INTEGER NOT NULL,"
@@ -534,7 +536,11 @@ std::vector<JournalEntry> JournalIndex::Lookup(std::vector<DatabaseFile>& files,
       if (!matched[i]) gone.push_back(std::move(aside[i].name));
     }
   }
-  if (!gone.empty()) Store({}, gone);
+  if (gone.empty()) {
+    CompactIfMostlyFree();
+  } else {
+    Store({}, gone);
+  }
   // Each entry found takes its name from the listing: no copy of every name is made, and none
   // freed.
   for (std::size_t at = 0; at < files.size(); ++at) {
@@ -573,11 +579,29 @@ void JournalIndex::Store(const std::vector<const JournalEntry*>& entries,
     }
     for (std::size_t i = 0; ok && i < gone.size(); ++i) remove(gone[i]);
   }
-  if (ok && Run(db_, "COMMIT")) return;
+  if (ok && Run(db_, "COMMIT")) {
+    if (!gone.empty()) CompactIfMostlyFree();
+    return;
+  }
   Run(db_, "ROLLBACK");
   // What cannot be written is made anew at the next start.
   Discard();
   Open();
+}
+
+void JournalIndex::CompactIfMostlyFree() {
+  if (db_ == nullptr) return;
+  const auto number = [this](const char* sql) -> std::int64_t {
+    Statement ask(db_, sql);
+    if (ask.statement == nullptr || sqlite3_step(ask.statement) != SQLITE_ROW) return -1;
+    return sqlite3_column_int64(ask.statement, 0);
+  };
+  const std::int64_t pages = number("PRAGMA page_count");
+  const std::int64_t free = number("PRAGMA freelist_count");
+  if (pages <= 0 || free < kFreePagesAtLeast || free * 2 <= pages) return;
+  // The file shrinks when the write-ahead journal is copied back into it; the journal's own file
+  // is emptied then too.
+  if (Run(db_, "VACUUM")) Run(db_, "PRAGMA wal_checkpoint(TRUNCATE)");
 }
 
 }  // namespace sibylon

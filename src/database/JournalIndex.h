@@ -47,8 +47,18 @@ class JournalIndex {
   std::vector<JournalEntry> Lookup(std::vector<DatabaseFile>& files, std::vector<Stored>& stored);
 
   // Stores `entries` (an unreadable one as a row without an entry: it is read again anyway) and
-  // removes the files `gone`, in one transaction.
+  // removes the files `gone`, in one transaction. Where removing left most of the file unused, the
+  // index is written anew (CompactIfMostlyFree).
   void Store(const std::vector<const JournalEntry*>& entries, const std::vector<std::string>& gone);
+
+  // The pages a removed row frees stay in the file for rows to come: a file never shrinks by
+  // itself, and a large journal emptied would leave its index at its old size. Where the free
+  // pages are more than half of the file (and at least kFreePagesAtLeast), the index is written
+  // anew with its rows only (SQLite's VACUUM, one transaction: a stop midway leaves the index as it
+  // was) and its write-ahead journal emptied. Looked at by Lookup (an index left large before) and
+  // by Store after a removal; a failure leaves the index as it is.
+  void CompactIfMostlyFree();
+  static constexpr std::int64_t kFreePagesAtLeast = 16;  // of 16 kB
 
   // Whether the index could be opened (or made) and used so far.
   bool Usable() const { return db_ != nullptr; }
