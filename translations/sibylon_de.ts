@@ -2425,10 +2425,6 @@ Soll sie durch die neue ersetzt werden?</translation>
         <translation>Ü&amp;ber</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a stored reading of this program.</source>
-        <translation>„%1“ ist keine gespeicherte Legung dieses Programms.</translation>
-    </message>
-    <message>
         <source>The spread &quot;%1&quot; has %2 positions now, and %3 cards were entered; nothing was dealt. Cancel, and enter the cards again</source>
         <translation>Das Legesystem „%1“ hat jetzt %2 Positionen, eingegeben wurden %3 Karten; es wurde nichts gelegt. Brechen Sie ab und geben Sie die Karten neu ein</translation>
     </message>
@@ -2647,6 +2643,14 @@ Der jetzige Stand ist bereits in „%3“ gesichert.</translation>
     <message>
         <source>The other version (%1) is no reading, so it cannot be kept.</source>
         <translation>Die andere Version (%1) ist keine Legung und kann daher nicht behalten werden.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a spread. Add it to your spreads as &quot;%2&quot; and open it in the spread editor?</source>
+        <translation>„%1“ ist ein Legesystem. Als „%2“ zu Ihren Legesystemen hinzufügen und im Editor der Legesysteme öffnen?</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is neither a stored reading nor a spread of this program.</source>
+        <translation>„%1“ ist weder eine gespeicherte Legung noch ein Legesystem dieses Programms.</translation>
     </message>
 </context>
 <context>

@@ -2425,10 +2425,6 @@ Overwrite existing spread with new one?</source>
         <translation>&amp;Acerca de</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a stored reading of this program.</source>
-        <translation>«%1» no es una tirada guardada por este programa.</translation>
-    </message>
-    <message>
         <source>The spread &quot;%1&quot; has %2 positions now, and %3 cards were entered; nothing was dealt. Cancel, and enter the cards again</source>
         <translation>La tirada «%1» tiene ahora %2 posiciones y se introdujeron %3 cartas; no se ha echado nada. Cancele y vuelva a introducir las cartas</translation>
     </message>
@@ -2647,6 +2643,14 @@ Lo que hay ahora ya está guardado en «%3».</translation>
     <message>
         <source>The other version (%1) is no reading, so it cannot be kept.</source>
         <translation>La otra versión (%1) no es una tirada, así que no se puede conservar.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a spread. Add it to your spreads as &quot;%2&quot; and open it in the spread editor?</source>
+        <translation>«%1» es una tirada. ¿Añadirla a sus tiradas como «%2» y abrirla en el editor de tiradas?</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is neither a stored reading nor a spread of this program.</source>
+        <translation>«%1» no es una tirada guardada ni una tirada del editor de tiradas de este programa.</translation>
     </message>
 </context>
 <context>

@@ -2425,10 +2425,6 @@ Le remplacer par le nouveau ?</translation>
         <translation>À &amp;propos</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a stored reading of this program.</source>
-        <translation>« %1 » n’est pas un tirage enregistré par ce programme.</translation>
-    </message>
-    <message>
         <source>The spread &quot;%1&quot; has %2 positions now, and %3 cards were entered; nothing was dealt. Cancel, and enter the cards again</source>
         <translation>Le tirage « %1 » a maintenant %2 positions, et %3 cartes ont été saisies ; rien n&apos;a été tiré. Annulez, puis saisissez à nouveau les cartes</translation>
     </message>
@@ -2647,6 +2643,14 @@ Ce qui existe maintenant est déjà enregistré dans « %3 ».</translation>
     <message>
         <source>The other version (%1) is no reading, so it cannot be kept.</source>
         <translation>L&apos;autre version (%1) n&apos;est pas un tirage ; elle ne peut donc pas être conservée.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a spread. Add it to your spreads as &quot;%2&quot; and open it in the spread editor?</source>
+        <translation>« %1 » est un tirage. L’ajouter à vos tirages sous le nom « %2 » et l’ouvrir dans l’éditeur de tirages ?</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is neither a stored reading nor a spread of this program.</source>
+        <translation>« %1 » n’est ni un tirage enregistré ni un tirage de l’éditeur de tirages de ce programme.</translation>
     </message>
 </context>
 <context>

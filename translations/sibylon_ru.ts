@@ -2425,10 +2425,6 @@ Overwrite existing spread with new one?</source>
         <translation>&amp;О программе</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a stored reading of this program.</source>
-        <translation>«%1» — не сохранённый расклад этой программы.</translation>
-    </message>
-    <message>
         <source>The spread &quot;%1&quot; has %2 positions now, and %3 cards were entered; nothing was dealt. Cancel, and enter the cards again</source>
         <translation>В раскладе «%1» теперь %2 позиций, а введено карт: %3; ничего не разложено. Нажмите «Отмена» и введите карты заново</translation>
     </message>
@@ -2647,6 +2643,14 @@ What is there now has been saved to &quot;%3&quot;.</source>
     <message>
         <source>The other version (%1) is no reading, so it cannot be kept.</source>
         <translation>Другая версия (%1) не является раскладом, поэтому её нельзя сохранить.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a spread. Add it to your spreads as &quot;%2&quot; and open it in the spread editor?</source>
+        <translation>«%1» — схема расклада. Добавить её в ваши расклады как «%2» и открыть в редакторе раскладов?</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is neither a stored reading nor a spread of this program.</source>
+        <translation>«%1» — не сохранённый расклад и не схема расклада этой программы.</translation>
     </message>
 </context>
 <context>
