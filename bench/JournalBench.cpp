@@ -30,6 +30,7 @@
 #include "database/JournalIndex.h"
 #include "database/JournalSearch.h"
 #include "database/JournalStatistics.h"
+#include "database/ReadingsDatabase.h"
 #include "deck/CardCatalogue.h"
 #include "srml/StoredReading.h"
 
@@ -327,6 +328,10 @@ void BM_IndexRowsRemoved(benchmark::State& state) {
     RemoveIndex(copy);
     std::filesystem::copy_file(index, copy);
     auto kept = std::make_unique<JournalIndex>(copy);
+    // As at a start: every row read once.
+    std::vector<DatabaseFile> files = DatabaseFileStates(database.folder);
+    std::vector<JournalIndex::Stored> stored;
+    benchmark::DoNotOptimize(kept->Lookup(files, stored));
     before = static_cast<double>(std::filesystem::file_size(copy));
     state.ResumeTiming();
     kept->Store({}, gone);

@@ -1,6 +1,7 @@
 #include "srml/DocumentKind.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "base/FileBytes.h"
 

@@ -490,6 +490,21 @@ TEST_F(JournalIndexTest, TheIndexShrinksAfterMostReadingsGo) {
   EXPECT_LE(small_free * 2, small_pages);
   EXPECT_EQ(Started(), no_readings);
 
+  // Readings removed here and there (two in three) empty the pages they stood on more than they
+  // free pages: what the rows take is counted, and the file shrinks as well.
+  for (int i = 0; i < kMany - 12; ++i) {
+    folder_.Write(name(i), Reading("Reader " + std::to_string(i % 97), i % 78, "normal"));
+  }
+  ASSERT_EQ(Started(), no_readings + kMany - 12);
+  const std::uintmax_t refilled = IndexBytes(Index());
+  for (int i = 0; i < kMany; ++i) {
+    if (i % 3 != 0) std::filesystem::remove(folder_.Path(name(i)));
+  }
+  EXPECT_EQ(Started(&described), no_readings);
+  EXPECT_EQ(described, WithoutIndex());
+  EXPECT_LT(IndexBytes(Index()) * 2, refilled) << IndexBytes(Index()) << " of " << refilled;
+  EXPECT_EQ(Started(), no_readings);
+
   // An index left with most of it unused (its rows removed by a run before this rule, here by
   // hand) shrinks at the next start, which still reads no reading.
   for (int i = 0; i < kMany; ++i) {
