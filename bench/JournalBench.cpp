@@ -27,8 +27,10 @@
 #include "RealisticReadings.h"
 #include "base/TextLines.h"
 #include "database/Journal.h"
+#include "database/JournalIndex.h"
 #include "database/JournalSearch.h"
 #include "database/JournalStatistics.h"
+#include "database/ReadingsDatabase.h"
 #include "deck/CardCatalogue.h"
 #include "srml/StoredReading.h"
 
@@ -300,6 +302,53 @@ void BM_FirstShowingFromIndex(benchmark::State& state) {
 BENCHMARK(BM_FirstShowingFromIndex)
     ->Arg(10000)
     ->Arg(100000)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(3);
+
+// Readings removed from the index of a large journal, in one refresh (the rows' removal and, where
+// it leaves more than half of the file unused, the index written anew): the argument is the share
+// of the readings removed, in tenths. The index is copied anew for every run.
+void BM_IndexRowsRemoved(benchmark::State& state) {
+  const Database& database = DatabaseOf(100000);
+  const std::string index = IndexOf(database.folder);
+  if (!std::filesystem::exists(index)) {
+    Journal made(database.folder);
+    made.UseIndex(index);
+    made.Refresh();
+  }
+  const std::string copy = index + ".copy";
+  const std::size_t removed = database.files.size() * static_cast<std::size_t>(state.range(0)) / 10;
+  const std::vector<std::string> gone(
+      database.files.begin(), database.files.begin() + static_cast<std::ptrdiff_t>(removed));
+  double before = 0, after = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    RemoveIndex(copy);
+    std::filesystem::copy_file(index, copy);
+    auto kept = std::make_unique<JournalIndex>(copy);
+    // As at a start: every row read once.
+    std::vector<DatabaseFile> files = DatabaseFileStates(database.folder);
+    std::vector<JournalIndex::Stored> stored;
+    benchmark::DoNotOptimize(kept->Lookup(files, stored));
+    before = static_cast<double>(std::filesystem::file_size(copy));
+    state.ResumeTiming();
+    kept->Store({}, gone);
+    state.PauseTiming();
+    kept.reset();  // closed: the write-ahead journal copied back and removed
+    after = static_cast<double>(std::filesystem::file_size(copy));
+    state.ResumeTiming();
+  }
+  RemoveIndex(copy);
+  state.counters["removed"] = static_cast<double>(removed);
+  state.counters["index_MB_before"] = before / 1e6;
+  state.counters["index_MB_after"] = after / 1e6;
+}
+BENCHMARK(BM_IndexRowsRemoved)
+    ->Arg(4)
+    ->Arg(6)
+    ->Arg(9)
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()

@@ -2900,6 +2900,14 @@ Der jetzige Stand ist bereits in „%3“ gesichert.</translation>
         <source>The other version (%1) is no reading, so it cannot be kept.</source>
         <translation>Die andere Version (%1) ist keine Legung und kann daher nicht behalten werden.</translation>
     </message>
+<message>
+        <source>"%1" is a spread. Add it to your spreads as "%2" and open it in the spread editor?</source>
+        <translation>„%1“ ist ein Legesystem. Als „%2“ zu Ihren Legesystemen hinzufügen und im Editor der Legesysteme öffnen?</translation>
+    </message>
+    <message>
+        <source>"%1" is neither a stored reading nor a spread of this program.</source>
+        <translation>„%1“ ist weder eine gespeicherte Legung noch ein Legesystem dieses Programms.</translation>
+    </message>
 </context>
 <context>
     <name>sibylon::NewSpreadPage</name>

@@ -2900,6 +2900,14 @@ Lo que hay ahora ya está guardado en «%3».</translation>
         <source>The other version (%1) is no reading, so it cannot be kept.</source>
         <translation>La otra versión (%1) no es una tirada, así que no se puede conservar.</translation>
     </message>
+<message>
+        <source>"%1" is a spread. Add it to your spreads as "%2" and open it in the spread editor?</source>
+        <translation>«%1» es una tirada. ¿Añadirla a sus tiradas como «%2» y abrirla en el editor de tiradas?</translation>
+    </message>
+    <message>
+        <source>"%1" is neither a stored reading nor a spread of this program.</source>
+        <translation>«%1» no es una tirada guardada ni una tirada del editor de tiradas de este programa.</translation>
+    </message>
 </context>
 <context>
     <name>sibylon::NewSpreadPage</name>

@@ -2900,6 +2900,14 @@ Ce qui existe maintenant est déjà enregistré dans « %3 ».</translation>
         <source>The other version (%1) is no reading, so it cannot be kept.</source>
         <translation>L'autre version (%1) n'est pas un tirage ; elle ne peut donc pas être conservée.</translation>
     </message>
+<message>
+        <source>"%1" is a spread. Add it to your spreads as "%2" and open it in the spread editor?</source>
+        <translation>« %1 » est un tirage. L’ajouter à vos tirages sous le nom « %2 » et l’ouvrir dans l’éditeur de tirages ?</translation>
+    </message>
+    <message>
+        <source>"%1" is neither a stored reading nor a spread of this program.</source>
+        <translation>« %1 » n’est ni un tirage enregistré ni un tirage de l’éditeur de tirages de ce programme.</translation>
+    </message>
 </context>
 <context>
     <name>sibylon::NewSpreadPage</name>

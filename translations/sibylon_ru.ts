@@ -2900,6 +2900,14 @@ What is there now has been saved to "%3".</source>
         <source>The other version (%1) is no reading, so it cannot be kept.</source>
         <translation>Другая версия (%1) не является раскладом, поэтому её нельзя сохранить.</translation>
     </message>
+<message>
+        <source>"%1" is a spread. Add it to your spreads as "%2" and open it in the spread editor?</source>
+        <translation>«%1» — схема расклада. Добавить её в ваши расклады как «%2» и открыть в редакторе раскладов?</translation>
+    </message>
+    <message>
+        <source>"%1" is neither a stored reading nor a spread of this program.</source>
+        <translation>«%1» — не сохранённый расклад и не схема расклада этой программы.</translation>
+    </message>
 </context>
 <context>
     <name>sibylon::NewSpreadPage</name>

@@ -1,10 +1,11 @@
 // Files handed to the program from the desktop: on the command line, from another start through
-// the single-instance hand-over, or dropped on the window.
+// the single-instance hand-over, or dropped on the window. What a file is goes by its content
+// (DocumentKind), as the desktop's file types do: a stored reading is shown, a spread opened in the
+// spread editor (added to the spreads first where it is from elsewhere: OpenedSpread).
 
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QFile>
 #include <QFileInfo>
 #include <QMimeData>
 #include <QTabWidget>
@@ -14,24 +15,18 @@
 #include "app/MainWindow.h"
 #include "app/ReadingWorkflow.h"
 #include "base/AppError.h"
+#include "base/AppFolder.h"
+#include "editors/OpenedSpread.h"
+#include "srml/DocumentKind.h"
 #include "ui/decks/CardDecksPage.h"
 #include "ui/decks/DeckImportDialog.h"
+#include "ui/editors/SpreadEditorPage.h"
 #include "ui/widgets/Guard.h"
+#include "ui/widgets/MessageBox.h"
 #include "ui/widgets/TextCodec.h"
 
 namespace sibylon {
 namespace {
-
-// The first line of every stored reading.
-constexpr char kReadingHeader[] = "[SRML VERSION=\"1.0\" CONTENT-TYPE=\"SAVEDSPREAD\"]";
-
-bool IsStoredReading(const QString& path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return false;
-  QByteArray first = file.readLine(256);
-  while (first.endsWith('\n') || first.endsWith('\r')) first.chop(1);
-  return first == kReadingHeader;
-}
 
 bool IsDeck(const QFileInfo& file) {
   return file.isDir() ||
@@ -59,8 +54,27 @@ void MainWindow::OpenFile(const QString& path) {
     decks_->OpenImportDialog()->OpenSource(file.absoluteFilePath());
     return;
   }
-  if (!IsStoredReading(file.absoluteFilePath())) {
-    throw AppError(ToBytes(tr("\"%1\" is not a stored reading of this program.")
+  const DocumentKind kind = KindOfDocumentFile(ToBytes(file.absoluteFilePath()));
+  if (kind == DocumentKind::kSpread) {
+    // The editor shows the spreads folder's files: one from elsewhere is offered to be added.
+    const OpenedSpread spread =
+        PlaceOpenedSpread(app_.Path(kSpreadsFolder), ToBytes(file.absoluteFilePath()));
+    if (spread.add &&
+        MessageBox::Ask(this, tr("\"%1\" is a spread. Add it to your spreads as "
+                                 "\"%2\" and open it in the spread editor?")
+                                  .arg(QDir::toNativeSeparators(file.absoluteFilePath()),
+                                       ToQString(spread.name))) != QMessageBox::Yes) {
+      return;
+    }
+    const std::string name = AddOpenedSpread(app_.Path(kSpreadsFolder), spread);
+    if (pages_.FullScreen()) reading_->LeaveFullScreen();
+    pages_.page_control->setCurrentIndex(kEditorsPage);
+    pages_.editor_pages->setCurrentWidget(pages_.spread_editor);
+    pages_.spread_editor->ShowSpread(name, spread.add);
+    return;
+  }
+  if (kind != DocumentKind::kReading) {
+    throw AppError(ToBytes(tr("\"%1\" is neither a stored reading nor a spread of this program.")
                                .arg(QDir::toNativeSeparators(file.absoluteFilePath()))));
   }
   // Shown as a load shows a reading of the database, from where it lies: the database gets it

@@ -239,6 +239,12 @@ bool Run(sqlite3* db, const char* sql) {
   return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 
+// What a row takes in the file, about: its name twice (the row and the index of names), its data
+// and what SQLite keeps beside them.
+std::int64_t RowBytes(std::size_t name, std::size_t data) {
+  return static_cast<std::int64_t>(2 * name + data + 32);
+}
+
 // What the index was written by: its layout and the program's version.
 std::string Maker() { return std::to_string(JournalIndex::kLayout) + " " + SIBYLON_VERSION; }
 
@@ -354,10 +360,12 @@ bool JournalIndex::Open() {
   // SQLite's own journal keeps the file whole when the program or the machine stops mid-write.
   // Pages large enough that an entry seldom spills over its page. The file is read, not mapped,
   // through a small page cache: the index is read through once per start, and what a map of it
-  // left resident would count against the program as long as it runs.
+  // left resident would count against the program as long as it runs. The write-ahead journal,
+  // once copied back, is cut to 4 MB at most (it grows to the size of the largest transaction, the
+  // index's first making, and would keep that size while the program runs).
   if (!Run(db_,
            "PRAGMA page_size=16384; PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;"
-           " PRAGMA mmap_size=0; PRAGMA cache_size=-2048;") ||
+           " PRAGMA mmap_size=0; PRAGMA cache_size=-2048; PRAGMA journal_size_limit=4194304;") ||
       !Run(db_,
            "CREATE TABLE IF NOT EXISTS maker(what TEXT NOT NULL);"
            "CREATE TABLE IF NOT EXISTS entries(file BLOB NOT NULL UNIQUE, size INTEGER NOT NULL,"
@@ -469,6 +477,7 @@ std::vector<JournalEntry> JournalIndex::Lookup(std::vector<DatabaseFile>& files,
     return found->second;
   };
   int step = 0;
+  std::int64_t live = 0;
   {
     Statement all(db_, "SELECT file, size, time_ns, data FROM entries");
     if (all.statement == nullptr) step = SQLITE_ERROR;
@@ -484,6 +493,7 @@ std::vector<JournalEntry> JournalIndex::Lookup(std::vector<DatabaseFile>& files,
       const std::int64_t time_ns = sqlite3_column_int64(all.statement, 2);
       const std::string_view data(static_cast<const char*>(sqlite3_column_blob(all.statement, 3)),
                                   static_cast<std::size_t>(sqlite3_column_bytes(all.statement, 3)));
+      live += RowBytes(name.size(), data.size());
       std::size_t at = next;
       while (at < files.size() && at < next + 8 && files[at].name != name) ++at;
       if (at < files.size() && at < next + 8) {
@@ -509,6 +519,7 @@ std::vector<JournalEntry> JournalIndex::Lookup(std::vector<DatabaseFile>& files,
       }
     }
   }
+  live_bytes_ = step == SQLITE_DONE ? live : -1;
   if (step != SQLITE_DONE) {
     // Damaged or unreadable: every file is read, and a new index made from them.
     Discard();
@@ -534,7 +545,11 @@ std::vector<JournalEntry> JournalIndex::Lookup(std::vector<DatabaseFile>& files,
       if (!matched[i]) gone.push_back(std::move(aside[i].name));
     }
   }
-  if (!gone.empty()) Store({}, gone);
+  if (gone.empty()) {
+    CompactIfMostlyFree();
+  } else {
+    Store({}, gone);
+  }
   // Each entry found takes its name from the listing: no copy of every name is made, and none
   // freed.
   for (std::size_t at = 0; at < files.size(); ++at) {
@@ -549,12 +564,20 @@ void JournalIndex::Store(const std::vector<const JournalEntry*>& entries,
   bool ok = Run(db_, "BEGIN");
   {
     Statement put(db_, "INSERT OR REPLACE INTO entries VALUES(?1, ?2, ?3, ?4)");
-    Statement drop(db_, "DELETE FROM entries WHERE file = ?1");
+    Statement drop(db_, "DELETE FROM entries WHERE file = ?1 RETURNING length(file), length(data)");
     ok = ok && put.statement != nullptr && drop.statement != nullptr;
     const auto remove = [&](const std::string& file) {
       sqlite3_bind_blob(drop.statement, 1, file.data(), static_cast<int>(file.size()),
                         SQLITE_STATIC);
-      ok = sqlite3_step(drop.statement) == SQLITE_DONE;
+      int step = 0;
+      while ((step = sqlite3_step(drop.statement)) == SQLITE_ROW) {
+        if (live_bytes_ >= 0) {
+          live_bytes_ -=
+              RowBytes(static_cast<std::size_t>(sqlite3_column_int64(drop.statement, 0)),
+                       static_cast<std::size_t>(sqlite3_column_int64(drop.statement, 1)));
+        }
+      }
+      ok = step == SQLITE_DONE;
       sqlite3_reset(drop.statement);
     };
     for (std::size_t i = 0; ok && i < entries.size(); ++i) {
@@ -570,14 +593,49 @@ void JournalIndex::Store(const std::vector<const JournalEntry*>& entries,
                         SQLITE_STATIC);
       ok = sqlite3_step(put.statement) == SQLITE_DONE;
       sqlite3_reset(put.statement);
+      // (A row written again over its older self counts twice: what is held is never taken for
+      // less than it is.)
+      if (live_bytes_ >= 0) live_bytes_ += RowBytes(entry.file.size(), data.size());
     }
     for (std::size_t i = 0; ok && i < gone.size(); ++i) remove(gone[i]);
   }
-  if (ok && Run(db_, "COMMIT")) return;
+  if (ok && Run(db_, "COMMIT")) {
+    if (!gone.empty()) CompactIfMostlyFree();
+    return;
+  }
   Run(db_, "ROLLBACK");
+  live_bytes_ = -1;
   // What cannot be written is made anew at the next start.
   Discard();
   Open();
+}
+
+void JournalIndex::CompactIfMostlyFree() {
+  if (db_ == nullptr) return;
+  const auto number = [this](const char* sql) -> std::int64_t {
+    Statement ask(db_, sql);
+    if (ask.statement == nullptr || sqlite3_step(ask.statement) != SQLITE_ROW) return -1;
+    return sqlite3_column_int64(ask.statement, 0);
+  };
+  const std::int64_t pages = number("PRAGMA page_count");
+  const std::int64_t free = number("PRAGMA freelist_count");
+  const std::int64_t page_bytes = number("PRAGMA page_size");
+  if (pages <= 0 || free < 0 || page_bytes <= 0) return;
+  // Free pages; or pages in use mostly emptied, as rows removed here and there leave them (the
+  // rows' bytes are known from the start's read of them, and kept up to date by every write). A
+  // file written anew is not written anew again in this run before it has grown.
+  const std::int64_t file_bytes = pages * page_bytes;
+  const bool free_pages = free >= kFreePagesAtLeast && free * 2 > pages;
+  const bool emptied_pages = live_bytes_ >= 0 && live_bytes_ * 2 < file_bytes &&
+                             file_bytes - live_bytes_ >= kFreePagesAtLeast * page_bytes &&
+                             pages > compacted_pages_;
+  if (!free_pages && !emptied_pages) return;
+  // The file shrinks when the write-ahead journal is copied back into it; the journal's own file
+  // is emptied then too.
+  if (Run(db_, "VACUUM")) {
+    Run(db_, "PRAGMA wal_checkpoint(TRUNCATE)");
+    compacted_pages_ = number("PRAGMA page_count");
+  }
 }
 
 }  // namespace sibylon

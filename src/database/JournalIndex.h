@@ -47,8 +47,20 @@ class JournalIndex {
   std::vector<JournalEntry> Lookup(std::vector<DatabaseFile>& files, std::vector<Stored>& stored);
 
   // Stores `entries` (an unreadable one as a row without an entry: it is read again anyway) and
-  // removes the files `gone`, in one transaction.
+  // removes the files `gone`, in one transaction. Where removing left most of the file unused, the
+  // index is written anew (CompactIfMostlyFree).
   void Store(const std::vector<const JournalEntry*>& entries, const std::vector<std::string>& gone);
+
+  // The pages a removed row frees stay in the file for rows to come: a file never shrinks by
+  // itself, and a large journal emptied would leave its index at its old size. Where more than
+  // half of the file is dead (free pages, or pages that rows removed here and there left mostly
+  // empty: what the rows take is counted from the start's read of them on) and that is
+  // kFreePagesAtLeast pages at least, the index is written anew with its rows only (SQLite's
+  // VACUUM, one transaction: a stop midway leaves the index as it was) and its write-ahead
+  // journal emptied. Looked at by Lookup (an index left large before) and by Store after a
+  // removal; a failure leaves the index as it is.
+  void CompactIfMostlyFree();
+  static constexpr std::int64_t kFreePagesAtLeast = 16;  // of 16 kB
 
   // Whether the index could be opened (or made) and used so far.
   bool Usable() const { return db_ != nullptr; }
@@ -59,6 +71,9 @@ class JournalIndex {
   void Discard();  // removes the file (damaged or of another version); a new one is made
   std::string path_;
   sqlite3* db_ = nullptr;
+  // About what the rows take (RowBytes), from the start's read of them; -1 where not known.
+  std::int64_t live_bytes_ = -1;
+  std::int64_t compacted_pages_ = 0;  // the file's pages when it was written anew last
 };
 
 // One entry as bytes, and back (nothing where the bytes are no entry of this layout).

@@ -16,6 +16,7 @@ namespace {
 
 constexpr std::string_view kNoteWord = kNoteSectionPrefix;
 constexpr std::string_view kExtraWord = kExtraCardSectionPrefix;
+constexpr std::string_view kShortNoteEnd = "[/NOTE]";
 
 // An id keeps the tag well formed: letters, digits and "-" only.
 bool ValidId(std::string_view id) {
@@ -33,6 +34,14 @@ std::optional<std::string_view> IdOf(std::string_view name, std::string_view wor
   const std::string_view id = name.substr(word.size(), name.size() - word.size() - 1);
   if (!ValidId(id)) return std::nullopt;
   return id;
+}
+
+// Whether `line` is the end tag of the added section `name`: "[/" + name + "]", or for a note
+// "[/NOTE]" (the note that is open: a note is never inside another).
+bool ClosesAddedSection(std::string_view line, std::string_view name) {
+  if (line == kShortNoteEnd) return name.starts_with(kNoteWord);
+  return line.size() == name.size() + 3 && line.starts_with("[/") && line.back() == ']' &&
+         line.substr(2, name.size()) == name;
 }
 
 std::string Unescaped(std::string_view line) { return std::string(UnescapeAddedLine(line)); }
@@ -201,10 +210,7 @@ ReadingAdditions ReadAdditions(std::span<const std::string_view> lines) {
     // No content line of an added section begins with "[": the first such line must close it.
     std::size_t end = i + 1;
     while (end < lines.size() && (lines[end].empty() || lines[end][0] != '[')) ++end;
-    if (end >= lines.size() || lines[end].size() != name.size() + 3 ||
-        lines[end].substr(0, 2) != "[/" || lines[end].substr(2, name.size()) != name) {
-      continue;
-    }
+    if (end >= lines.size() || !ClosesAddedSection(lines[end], name)) continue;
     content.assign(lines.begin() + static_cast<std::ptrdiff_t>(i) + 1,
                    lines.begin() + static_cast<std::ptrdiff_t>(end));
     i = end;
@@ -268,6 +274,19 @@ ReadingAdditions ReadAdditions(std::span<const std::string_view> lines) {
 ReadingAdditions ReadAdditions(const Lines& lines) {
   std::vector<std::string_view> views(lines.begin(), lines.end());
   return ReadAdditions(views);
+}
+
+SectionPlace AddedSectionPlace(const Lines& document, std::string_view name) {
+  SectionPlace place = FindSection(document, name);
+  if (place.start < 0 || place.end > place.start || !name.starts_with(kNoteWord)) return place;
+  // Closed as the reader takes it: by the first line after it that begins with "[".
+  for (auto at = static_cast<std::size_t>(place.start) + 1; at < document.size(); ++at) {
+    const std::string& line = document[at];
+    if (line.empty() || line[0] != '[') continue;
+    if (line == kShortNoteEnd) place.end = static_cast<std::ptrdiff_t>(at);
+    break;
+  }
+  return place;
 }
 
 bool IsPhotoName(std::string_view name) {

@@ -9,6 +9,7 @@
 
 #include "base/TextLines.h"
 #include "srml/ReadingSections.h"
+#include "srml/SectionReader.h"
 
 namespace sibylon {
 
@@ -21,7 +22,8 @@ namespace sibylon {
 //   [DECK]                     the deck the reading was dealt or laid with
 //   [DEALT FROM]               "major cards" or "minor cards": the cards the deal drew from
 //                              (no section: the whole deck)
-//   [NOTE ID="<id>"]           a note: its time ("yyyy-mm-dd hh:nn:ss"), then its text lines
+//   [NOTE ID="<id>"]           a note: its time ("yyyy-mm-dd hh:nn:ss"), then its text lines;
+//                              closed by "[/NOTE ID="<id>"]" (as written) or by "[/NOTE]"
 //   [OUTCOME]                  "came true", "partly" or "did not" (no section: still open)
 //   [RATING]                   how it landed, "1" to "5"
 //   [MOOD]                     one line
@@ -117,6 +119,10 @@ Lines ListContent(const std::vector<std::string>& items);
 // over; of a section that stands twice, the later one counts.
 ReadingAdditions ReadAdditions(std::span<const std::string_view> lines);
 ReadingAdditions ReadAdditions(const Lines& lines);
+
+// Where the added section `name` lies in a document, for the writer: as FindSection finds it, but
+// a note closed by "[/NOTE]" (which the reader takes too) ends there.
+SectionPlace AddedSectionPlace(const Lines& document, std::string_view name);
 
 // Whether a line of [PHOTOS] can name a photo: one file name of the reading's photo folder, never
 // a path (no "/", not "." or "..", not empty, no NUL). A reading may come from another machine, so

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/FileBytes.h"
+#include "srml/ReadingAdditions.h"
 #include "srml/SectionReader.h"
 #include "srml/StoredReading.h"
 
@@ -16,13 +17,13 @@ bool Has(const Lines& lines, const std::string& line) {
 }  // namespace
 
 std::optional<Lines> SectionIfAny(const Lines& document, std::string_view name) {
-  const SectionPlace place = FindSection(document, name);
+  const SectionPlace place = AddedSectionPlace(document, name);
   if (place.start < 0 || place.end <= place.start) return std::nullopt;
   return Lines(document.begin() + place.start + 1, document.begin() + place.end);
 }
 
 void PutSection(Lines& document, std::string_view name, const std::optional<Lines>& content) {
-  const SectionPlace place = FindSection(document, name);
+  const SectionPlace place = AddedSectionPlace(document, name);
   const bool present = place.start >= 0 && place.end > place.start;
   if (present) {
     const auto first = document.begin() + place.start;

@@ -345,9 +345,52 @@ class WindowTest : public QObject {
              std::string("[SRML VERSION=\"1.0\" CONTENT-TYPE=\"SAVEDSPREAD\"]"));
     QCOMPARE(QDir(app_->Path("database")).entryList(QDir::Files), stored);
 
-    // A spread is no reading, nor is a file that is not there.
-    for (const QString& refused :
-         {app_->Path("spreads/One Card.srml"), app_->Path("nothing.srml")}) {
+    // A spread opens in the spread editor: one of the spreads folder, or one from elsewhere that
+    // the folder holds already, as it is; another only once the user agreed to add it (under a
+    // name of its own where the folder has another of its name).
+    auto* editors = Find<QTabWidget>(*window_, "PageControl2");
+    auto* spreads = Find<QListWidget>(*window_, "FLBSpreads");
+    auto* title = Find<QLineEdit>(*window_, "LESpreadTitle");
+    const QByteArray one_card = app_->Read("spreads/One Card.srml");
+    app_->Write("outside/One Card.srml", one_card);
+    for (const QString& shown :
+         {app_->Path("spreads/One Card.srml"), app_->Path("outside/One Card.srml")}) {
+      pages_->setCurrentIndex(MainWindow::kReading);
+      title->clear();
+      window_->OpenFile(shown);
+      QCOMPARE(pages_->currentIndex(), int(MainWindow::kEditors));
+      QVERIFY(editors->currentWidget()->isAncestorOf(spreads));
+      QCOMPARE(spreads->currentItem()->text(), QStringLiteral("One Card.srml"));
+      QVERIFY(spreads->currentItem()->isSelected());
+      QVERIFY(!title->text().isEmpty());
+    }
+    QVERIFY(MessageBox::TakeAskedQuestions().isEmpty());
+    const QStringList spread_files = QDir(app_->Path("spreads")).entryList(QDir::Files);
+    app_->Write("outside/One Card.srml", one_card + "\r\n");
+    pages_->setCurrentIndex(MainWindow::kReading);
+    MessageBox::SetNextAnswer(QMessageBox::No);
+    window_->OpenFile(app_->Path("outside/One Card.srml"));
+    QCOMPARE(MessageBox::TakeAskedQuestions().size(), 1);
+    QCOMPARE(pages_->currentIndex(), int(MainWindow::kReading));
+    QCOMPARE(QDir(app_->Path("spreads")).entryList(QDir::Files), spread_files);
+    MessageBox::SetNextAnswer(QMessageBox::Yes);
+    window_->OpenFile(app_->Path("outside/One Card.srml"));
+    const QStringList asked = MessageBox::TakeAskedQuestions();
+    QCOMPARE(asked.size(), 1);
+    QVERIFY2(asked.first().contains(QStringLiteral("One Card (2).srml")),
+             qPrintable(asked.first()));
+    QCOMPARE(pages_->currentIndex(), int(MainWindow::kEditors));
+    QCOMPARE(spreads->currentItem()->text(), QStringLiteral("One Card (2).srml"));
+    QCOMPARE(app_->Read("spreads/One Card (2).srml"), one_card + "\r\n");
+    // The New Spread list has it too.
+    QVERIFY(!Find<QListWidget>(*window_, "ListBox3")
+                 ->findItems(QStringLiteral("One Card (2)"), Qt::MatchExactly)
+                 .isEmpty());
+
+    // A description set is neither reading nor spread, nor is a file that is not there.
+    const QString descriptions = app_->Path("descriptions/") +
+                                 QDir(app_->Path("descriptions")).entryList({"*.srml"}).first();
+    for (const QString& refused : {descriptions, app_->Path("nothing.srml")}) {
       QVERIFY(!Guarded(window_.get(), [&] { window_->OpenFile(refused); }));
       const QStringList errors = MessageBox::TakeShownErrors();
       QCOMPARE(errors.size(), 1);

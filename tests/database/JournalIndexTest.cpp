@@ -428,6 +428,99 @@ TEST_F(JournalIndexTest, ManyRowsOutOfOrderAreFoundAndAStartKeepsTheOrder) {
   EXPECT_EQ(again, WithoutIndex());
 }
 
+// The bytes of the index on disk, with its write-ahead journal.
+std::uintmax_t IndexBytes(const std::string& path) {
+  std::uintmax_t bytes = 0;
+  for (const char* suffix : {"", "-wal"}) {
+    std::error_code absent;
+    const std::uintmax_t size = std::filesystem::file_size(path + suffix, absent);
+    if (!absent) bytes += size;
+  }
+  return bytes;
+}
+
+// The index's pages and its free ones.
+std::pair<std::int64_t, std::int64_t> IndexPages(const std::string& path) {
+  sqlite3* db = nullptr;
+  std::pair<std::int64_t, std::int64_t> pages{-1, -1};
+  EXPECT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+  for (auto [sql, into] : {std::pair{"PRAGMA page_count", &pages.first},
+                           std::pair{"PRAGMA freelist_count", &pages.second}}) {
+    sqlite3_stmt* ask = nullptr;
+    if (sqlite3_prepare_v2(db, sql, -1, &ask, nullptr) == SQLITE_OK &&
+        sqlite3_step(ask) == SQLITE_ROW) {
+      *into = sqlite3_column_int64(ask, 0);
+    }
+    sqlite3_finalize(ask);
+  }
+  sqlite3_close(db);
+  return pages;
+}
+
+// The index keeps near the size of what it holds: a removal that leaves most of the file unused
+// writes it anew (smaller, with every entry kept), one that leaves less than half unused does not,
+// and an index left large by an earlier run shrinks at the next start.
+TEST_F(JournalIndexTest, TheIndexShrinksAfterMostReadingsGo) {
+  constexpr int kMany = 3000;
+  const auto name = [](int i) { return "database/r" + std::to_string(10000 + i) + ".srml"; };
+  for (int i = 0; i < kMany; ++i) {
+    folder_.Write(name(i), Reading("Reader " + std::to_string(i % 97), i % 78, "normal"));
+  }
+  const std::size_t no_readings = kFiles - kReadings;
+  ASSERT_EQ(Started(), kFiles + kMany);
+  const std::uintmax_t full = IndexBytes(Index());
+  const auto [full_pages, full_free] = IndexPages(Index());
+  ASSERT_GT(full_pages, 2 * JournalIndex::kFreePagesAtLeast);
+
+  // Two readings in five gone (the first ones, whose pages empty): the file keeps its pages.
+  for (int i = 0; i < kMany * 2 / 5; ++i) std::filesystem::remove(folder_.Path(name(i)));
+  std::vector<std::string> described;
+  EXPECT_EQ(Started(&described), no_readings);
+  EXPECT_EQ(described, WithoutIndex());
+  const auto [kept_pages, kept_free] = IndexPages(Index());
+  EXPECT_EQ(kept_pages, full_pages);
+  EXPECT_GT(kept_free, full_free);
+
+  // All but twelve gone: written anew, a fraction of its size, every entry still taken from it.
+  for (int i = kMany * 2 / 5; i < kMany - 12; ++i) std::filesystem::remove(folder_.Path(name(i)));
+  EXPECT_EQ(Started(&described), no_readings);
+  EXPECT_EQ(described, WithoutIndex());
+  const std::uintmax_t small = IndexBytes(Index());
+  const auto [small_pages, small_free] = IndexPages(Index());
+  EXPECT_LT(small * 5, full) << small << " of " << full;
+  EXPECT_LE(small_free * 2, small_pages);
+  EXPECT_EQ(Started(), no_readings);
+
+  // Readings removed here and there (two in three) empty the pages they stood on more than they
+  // free pages: what the rows take is counted, and the file shrinks as well.
+  for (int i = 0; i < kMany - 12; ++i) {
+    folder_.Write(name(i), Reading("Reader " + std::to_string(i % 97), i % 78, "normal"));
+  }
+  ASSERT_EQ(Started(), no_readings + kMany - 12);
+  const std::uintmax_t refilled = IndexBytes(Index());
+  for (int i = 0; i < kMany; ++i) {
+    if (i % 3 != 0) std::filesystem::remove(folder_.Path(name(i)));
+  }
+  EXPECT_EQ(Started(&described), no_readings);
+  EXPECT_EQ(described, WithoutIndex());
+  EXPECT_LT(IndexBytes(Index()) * 2, refilled) << IndexBytes(Index()) << " of " << refilled;
+  EXPECT_EQ(Started(), no_readings);
+
+  // An index left with most of it unused (its rows removed by a run before this rule, here by
+  // hand) shrinks at the next start, which still reads no reading.
+  for (int i = 0; i < kMany; ++i) {
+    folder_.Write(name(i), Reading("Reader " + std::to_string(i % 97), i % 78, "normal"));
+  }
+  ASSERT_EQ(Started(), no_readings + kMany);
+  const std::uintmax_t again = IndexBytes(Index());
+  for (int i = 0; i < kMany; ++i) std::filesystem::remove(folder_.Path(name(i)));
+  RunSql(Index(), "DELETE FROM entries WHERE file LIKE 'r1%'");
+  ASSERT_EQ(IndexBytes(Index()), again);
+  EXPECT_EQ(Started(&described), no_readings);
+  EXPECT_EQ(described, WithoutIndex());
+  EXPECT_LT(IndexBytes(Index()) * 5, again);
+}
+
 // Every field comes back from its bytes: empty, huge, not ASCII, at the ends of their ranges, an
 // orientation and an entry name of no usual kind.
 TEST(JournalIndexEncodingTest, EveryFieldComesBack) {

@@ -52,7 +52,8 @@ for path in /usr/share/applications/$id.desktop /usr/share/metainfo/$id.metainfo
   says "present: $path" "missing: $path" [ -f "$path" ]
 done
 # The kinds of file, read in by the trigger of shared-mime-info (a dependency of Qt).
-for type in application/x-sibylon-reading application/vnd.arcana-land.tarotdeck+zip; do
+for type in application/x-sibylon-reading application/x-sibylon-spread \
+            application/vnd.arcana-land.tarotdeck+zip; do
   says "MIME type known: $type" "the MIME database does not know $type" [ -f "/usr/share/mime/$type.xml" ]
 done
 
@@ -60,7 +61,8 @@ done
 # machine has it (a desktop does).
 cache=/usr/share/applications/mimeinfo.cache
 if command -v update-desktop-database > /dev/null; then
-  for type in application/x-sibylon-reading application/vnd.arcana-land.tarotdeck+zip; do
+  for type in application/x-sibylon-reading application/x-sibylon-spread \
+              application/vnd.arcana-land.tarotdeck+zip; do
     says "$type opens with $id.desktop" "$cache does not name $id.desktop for $type" \
       grep -q "^$type=.*$id.desktop" "$cache"
   done
@@ -126,8 +128,9 @@ left="$(while read -r path; do
         done < /tmp/sibylon-files)"
 says "no file of the package is left ($(wc -l < /tmp/sibylon-files) paths checked)" \
   "left after the purge: $left" [ -z "$left" ]
-[ -e /usr/share/mime/application/x-sibylon-reading.xml ] &&
-  fail "the MIME database still knows application/x-sibylon-reading"
+for type in application/x-sibylon-reading application/x-sibylon-spread; do
+  if [ -e "/usr/share/mime/$type.xml" ]; then fail "the MIME database still knows $type"; fi
+done
 if [ -f "$cache" ] && grep -q "$id.desktop" "$cache"; then fail "$cache still names $id.desktop"; fi
 (cd "$app" && find . -type f -print0 | sort -z | xargs -0 sha256sum) > /tmp/user-after
 says "the user's folder is kept byte for byte: $(wc -l < /tmp/user-after) files" \

@@ -117,8 +117,31 @@ check "the reading's type is not in the MIME database" \
   [ -f "$local_prefix/share/mime/application/x-sibylon-reading.xml" ]
 check "the deck file's type is not in the MIME database" \
   grep -q 'tarotdeck' "$local_prefix/share/mime/globs2"
-check "the menu entry does not open the reading's type" \
-  grep -q '^MimeType=.*application/x-sibylon-reading;' "$desktop"
+check "the spread's type is not in the MIME database" \
+  [ -f "$local_prefix/share/mime/application/x-sibylon-spread.xml" ]
+for type in application/x-sibylon-reading application/x-sibylon-spread; do
+  check "the menu entry does not open $type" grep -q "^MimeType=.*$type;" "$desktop"
+done
+# Readings and spreads share the extension: the desktop tells them by their content, as does a
+# deck file under another name by its first entry.
+type_of() {
+  XDG_DATA_HOME="$local_prefix/share" gio info -a standard::content-type "$1" |
+    sed -n 's/^ *standard::content-type: //p'
+}
+if command -v gio > /dev/null; then
+  mkdir -p "$work/kinds"
+  cp "$app/spreads/Celtic Cross.srml" "$work/kinds/spread.srml"
+  cp "$source_dir/tests/golden/saved-reading/three-positions/reading.srml" "$work/kinds/reading.srml"
+  tail -n +2 "$work/kinds/spread.srml" > "$work/kinds/spread without header.srml"
+  tail -n +2 "$work/kinds/reading.srml" > "$work/kinds/reading without header.srml"
+  for file in spread reading "spread without header" "reading without header"; do
+    kind="${file%% *}"
+    check "$file.srml is not taken for a $kind ($(type_of "$work/kinds/$file.srml"))" \
+      [ "$(type_of "$work/kinds/$file.srml")" = "application/x-sibylon-$kind" ]
+  done
+else
+  echo "no gio here: the kinds of file are not told by content"
+fi
 
 start_from_menu "$desktop"
 second_start_hands_over "$desktop"

@@ -232,6 +232,37 @@ TEST_F(StoredReadingTest, AFifoOrAHugeFileUnderItsNameIsRefused) {
   EXPECT_EQ(std::filesystem::file_size(path_), kMaxReadingFileBytes + 1);
 }
 
+// A note closed by "[/NOTE]", as another program may close it, is the note that is open: it is
+// read, edited and removed as one closed by its whole tag, and the sections after it stay.
+TEST_F(StoredReadingTest, ANoteClosedWithoutItsIdIsTheNoteThatIsOpen) {
+  std::string bytes = folder_.Read("a.srml");
+  const std::size_t end = bytes.rfind("[/SRML]");
+  ASSERT_NE(end, std::string::npos);
+  bytes.insert(end,
+               "[NOTE ID=\"a\"]\r\n2024-01-01 10:00:00\r\nfirst\r\n[/NOTE]\r\n"
+               "[MOOD]\r\ncalm\r\n[/MOOD]\r\n"
+               "[NOTE ID=\"b\"]\r\n2024-01-02 10:00:00\r\nsecond\r\n[/NOTE ID=\"b\"]\r\n");
+  folder_.Write("a.srml", bytes);
+  reading_ = StoredReading::Read(path_);
+  const auto texts = [](const StoredReading& reading) {
+    std::vector<std::string> texts;
+    for (const ReadingNote& note : reading.Additions().notes)
+      texts.push_back(note.id + " " + note.text);
+    return texts;
+  };
+  EXPECT_EQ(texts(reading_), (std::vector<std::string>{"a first", "b second"}));
+  EXPECT_EQ(reading_.Additions().mood, "calm");
+
+  reading_.Apply(reading_.EditNote("a", "first, edited"));
+  EXPECT_EQ(texts(StoredReading::Read(path_)),
+            (std::vector<std::string>{"a first, edited", "b second"}));
+  reading_.Apply(reading_.RemoveNote("a"));
+  const StoredReading read = StoredReading::Read(path_);
+  EXPECT_EQ(texts(read), (std::vector<std::string>{"b second"}));
+  EXPECT_EQ(read.Additions().mood, "calm");
+  EXPECT_EQ(folder_.Read("a.srml").find("NOTE ID=\"a\""), std::string::npos);
+}
+
 // The sections as other programs may leave them: a line-end style of their own, a section not
 // closed, one written twice, values the program never writes.
 TEST(ReadingAdditionsTest, WhatCannotBeReadIsPassedOver) {
@@ -251,6 +282,39 @@ TEST(ReadingAdditionsTest, WhatCannotBeReadIsPassedOver) {
   EXPECT_TRUE(added.tags.empty());
   ASSERT_EQ(added.notes.size(), 1u);
   EXPECT_EQ(added.notes[0].text, "[a]\n\\b");
+}
+
+// Which lines close a note: its whole end tag or "[/NOTE]"; the end tag of another note, a
+// "[/NOTE]" after a line that begins with "[", or one closing an extra card close nothing.
+TEST(ReadingAdditionsTest, ANoteClosesWithItsEndTagOrWithoutItsId) {
+  struct Case {
+    const char* document;
+    std::size_t notes;
+    std::size_t extra_cards;
+  };
+  const Case cases[] = {
+      {"[NOTE ID=\"n\"]\n2024-01-01 10:00:00\ntext\n[/NOTE ID=\"n\"]\n", 1, 0},
+      {"[NOTE ID=\"n\"]\n2024-01-01 10:00:00\ntext\n[/NOTE]\n", 1, 0},
+      {"[NOTE ID=\"n\"]\n[/NOTE]\n", 1, 0},
+      {"[NOTE ID=\"n\"]\n2024-01-01 10:00:00\n[/NOTE ID=\"m\"]\n", 0, 0},
+      {"[NOTE ID=\"n\"]\n2024-01-01 10:00:00\n[MOOD]\n[/NOTE]\n", 0, 0},
+      {"[NOTE ID=\"n\"]\n2024-01-01 10:00:00\n[/NOTE ]\n", 0, 0},
+      {"[NOTE ID=\"bad id\"]\n2024-01-01 10:00:00\n[/NOTE]\n", 0, 0},
+      {"[EXTRA ID=\"x\"]\n3\nnormal\nlabel\n[/NOTE]\n", 0, 0},
+      {"[EXTRA ID=\"x\"]\n3\nnormal\nlabel\n[/EXTRA ID=\"x\"]\n", 0, 1},
+      {"[NOTE ID=\"n\"]\nx\n[/NOTE]\n[NOTE ID=\"m\"]\ny\n[/NOTE]\n[/NOTE]\n", 2, 0},
+  };
+  for (const Case& c : cases) {
+    const ReadingAdditions added = ReadAdditions(SplitLines(c.document));
+    EXPECT_EQ(added.notes.size(), c.notes) << c.document;
+    EXPECT_EQ(added.extra_cards.size(), c.extra_cards) << c.document;
+  }
+  const Lines document = SplitLines("[NOTE ID=\"n\"]\nx\n[/NOTE]\n[NOTE ID=\"m\"]\ny\n[MOOD]\n");
+  const SectionPlace closed = AddedSectionPlace(document, NoteSection("n"));
+  EXPECT_EQ(closed.start, 0);
+  EXPECT_EQ(closed.end, 2);
+  EXPECT_EQ(AddedSectionPlace(document, NoteSection("m")).end, -1);  // not closed
+  EXPECT_EQ(AddedSectionPlace(document, "MOOD").end, -1);
 }
 
 TEST(ReadingAdditionsTest, TagsAreTrimmedAndOnceEach) {

@@ -413,6 +413,21 @@ void SpreadEditorPage::Delete() {
   }
 }
 
+bool SpreadEditorPage::ShowSpread(const std::string& name, bool added) {
+  ReadSpreadFiles();
+  if (added) {
+    saved_spread_.reset();
+    emit SpreadsChanged();
+  }
+  const auto found = files_->findItems(ToQString(name), Qt::MatchExactly | Qt::MatchCaseSensitive);
+  if (found.isEmpty()) return false;
+  files_->setCurrentItem(found.first());
+  files_->scrollToItem(found.first());
+  UpdateSpreadButtons();
+  Load();
+  return true;
+}
+
 void SpreadEditorPage::UpdateSpreadButtons() {
   const bool selected = !files_->selectedItems().isEmpty();
   load_->setEnabled(selected);

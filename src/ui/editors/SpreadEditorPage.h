@@ -71,6 +71,10 @@ class SpreadEditorPage : public QWidget {
   void Delete();
   void UpdateSpreadButtons();
   void SnapCardPanel(CardPanel* panel);
+  // Shows the spread file `name` of the folder: the list read again (the file may have just been
+  // added, which the New Spread list is told with SpreadsChanged), the file selected and loaded.
+  // Fails as Load does; false where the list does not show the file (another language's).
+  bool ShowSpread(const std::string& name, bool added);
 
   CardPanel* Card(int position) const { return cards_[static_cast<std::size_t>(position - 1)]; }
   // Where the card released last snapped to, exactly: left, top.
