@@ -35,7 +35,6 @@
 #include "ui/editors/DescriptionsEditorPage.h"
 #include "ui/library/CardLibraryDialog.h"
 #include "ui/library/PracticeDialog.h"
-#include "ui/decks/CardDecksPage.h"
 #include "ui/services/JournalService.h"
 #include "ui/settings/PreferencesPage.h"
 #include "ui/widgets/FileDialog.h"

@@ -51,7 +51,6 @@
 #include "ui/editors/SpreadEditorPage.h"
 #include "ui/editors/TitlesEditorPage.h"
 #include "ui/htmlview/HtmlView.h"
-#include "ui/decks/CardDecksPage.h"
 #include "ui/library/CardLibraryDialog.h"
 #include "ui/reading/ReadingPage.h"
 #include "ui/services/JournalService.h"
@@ -302,8 +301,8 @@ void MainWindow::BuildWorkflows() {
   journal_import_ = new JournalImportWorkflow(this, pages_.edits, [this] {
     titles_->ComposeTitles();  // the titles of the title list now
     return ImportContextOf(session_.Titles(), decks_->ShippedTitles(), app_.Path(kSpreadsFolder),
-                           pages_.preferences->DatePattern(), pages_.preferences->FileNameTemplate(),
-                           reading_->Now());
+                           pages_.preferences->DatePattern(),
+                           pages_.preferences->FileNameTemplate(), reading_->Now());
   });
   journal_markdown_ = new JournalMarkdownWorkflow(this, app_.Path(kDatabaseFolder),
                                                   [this] { return session_.Titles(); });

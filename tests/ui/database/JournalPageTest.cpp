@@ -1,9 +1,9 @@
 // The Journal page driven as a user would: the rows, the search, a reading loaded from a row, and
 // the folder changed behind the program's back.
 
-#include <QChart>
 #include <QBarSeries>
 #include <QBarSet>
+#include <QChart>
 #include <QChartView>
 #include <QCheckBox>
 #include <QComboBox>
