@@ -28,6 +28,7 @@
 #include "reading/AdditionsBlock.h"
 #include "reading/JoinReadingPages.h"
 #include "reading/PdfOutline.h"
+#include "srml/ReadingSections.h"
 #include "srml/SectionReader.h"
 #include "ui/database/JournalPage.h"
 #include "ui/htmlview/HtmlView.h"
@@ -79,8 +80,8 @@ AdditionWords JournalAdditionWords() {
 
 // A reading's line in the contents and its bookmark: its date, spread and person.
 std::string Heading(const StoredReading& reading) {
-  const Lines date = SectionReader(reading.Document(), "DATETIME");
-  const Lines spread = SectionReader(reading.Document(), "SPREAD");
+  const Lines date = SectionReader(reading.Document(), kDateTimeSection);
+  const Lines spread = SectionReader(reading.Document(), kSpreadSection);
   std::string heading = date.empty() ? std::string() : date[0];
   for (const std::string& part : {spread.empty() ? std::string() : spread[0], reading.Person()}) {
     if (part.empty()) continue;
@@ -100,7 +101,7 @@ std::vector<StoredReading> JournalExportWorkflow::ReadForExport(
     try {
       StoredReading reading = StoredReading::Read(DatabaseFolder() + file);
       // A file that is no reading spoils none of the others.
-      if (SectionReader(reading.Document(), "CARDS").empty()) throw ListIndexOutOfBounds(0);
+      if (SectionReader(reading.Document(), kCardsSection).empty()) throw ListIndexOutOfBounds(0);
       readings.push_back(std::move(reading));
     } catch (const AppError&) {
       left_out << ToQString(file);

@@ -7,6 +7,7 @@
 #include "base/TextReplace.h"
 #include "database/JournalEntry.h"
 #include "database/ReadingsDatabase.h"
+#include "srml/ReadingSections.h"
 #include "srml/SectionReader.h"
 
 namespace sibylon {
@@ -153,12 +154,12 @@ std::string ReadingMarkdown(const StoredReading& reading, const std::vector<std:
     const Lines lines = SectionReader(document, section);
     return lines.empty() ? std::string() : lines[0];
   };
-  const Lines count = SectionReader(document, "CARDS");
+  const Lines count = SectionReader(document, kCardsSection);
   if (count.empty()) throw ListIndexOutOfBounds(0);
   const int cards = StrToInt(count[0]);
-  const Lines fortune = SectionReader(document, "FORTUNE");
-  const Lines mirrors = SectionReader(document, "MIRRORS");
-  const Lines meanings = SectionReader(document, "MEANINGS");
+  const Lines fortune = SectionReader(document, kFortuneSection);
+  const Lines mirrors = SectionReader(document, kMirrorsSection);
+  const Lines meanings = SectionReader(document, kMeaningsSection);
   struct Card {
     std::string meaning, title, orientation;
   };
@@ -180,9 +181,9 @@ std::string ReadingMarkdown(const StoredReading& reading, const std::vector<std:
   const auto value = [&](std::string_view key, std::string_view text) {
     md += std::string(key) + ": " + YamlString(Line(text)) + "\n";
   };
-  value("date", first("DATETIME"));
+  value("date", first(kDateTimeSection));
   value("person", reading.Person());
-  value("spread", first("SPREAD"));
+  value("spread", first(kSpreadSection));
   if (!added.deck.empty()) value("deck", added.deck);
   md += "cards:\n";
   for (const Card& card : laid) {

@@ -8,6 +8,7 @@
 
 #include "database/JournalEntry.h"
 #include "srml/ReadingAdditions.h"
+#include "srml/ReadingSections.h"
 #include "srml/SectionWriter.h"
 
 namespace sibylon {
@@ -53,7 +54,7 @@ std::string MergeNoteTime(const Lines& file, const ReadingAdditions& ours,
     for (const ReadingNote& note : added->notes) latest = std::max(latest, note.time);
   }
   if (!latest.empty()) return latest;
-  const std::optional<Lines> date = SectionIfAny(file, "DATETIME");
+  const std::optional<Lines> date = SectionIfAny(file, kDateTimeSection);
   const std::optional<std::int64_t> minute =
       date && !date->empty() ? ParseReadingDate(date->front()) : std::nullopt;
   if (!minute) return {};
