@@ -192,7 +192,7 @@ int main(int argc, char* argv[]) {
   // The card library with the meanings of the open format's public document (an excerpt).
   FileDialog::SetNextFileName(QStringLiteral(SIBYLON_FIXTURES) +
                               QStringLiteral("/esoterica/mcelroy-excerpt.toml"));
-  window.OpenCardLibrary();
+  window.CardLibrary()->show();
   test::Click(*window.CardLibrary(), "ButtonImportMeanings");
   window.CardLibrary()->ShowCard(21);
   window.CardLibrary()->raise();
