@@ -3,6 +3,7 @@
 
 #include "app/DealWorkflow.h"
 
+#include <QMainWindow>
 #include <QPushButton>
 #include <algorithm>
 #include <ctime>

@@ -4,6 +4,7 @@
 #include "app/LiveFoldersWorkflow.h"
 
 #include <QDir>
+#include <QMainWindow>
 #include <algorithm>
 
 #include "app/DatabaseWorkflow.h"
