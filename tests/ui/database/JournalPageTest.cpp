@@ -1019,7 +1019,7 @@ class JournalPageTest : public QObject {
     ShowJournal(window);
     auto* list = Find<QTableView>(window, "JournalList");
     QCOMPARE(list->accessibleName(), QStringLiteral("Readings"));
-    QCOMPARE(Column(list, 5), QStringList({"Anna.srml", "Boris.srml", "notes.txt"}));
+    QCOMPARE(Column(list, JournalModel::kFile), QStringList({"Anna.srml", "Boris.srml", "notes.txt"}));
     QCOMPARE(Column(list, 1), QStringList({"", "Anna", "Boris"}));
     QCOMPARE(Column(list, 3).filter(QRegularExpression("^unreadable: .+")).size(), 1);
     QVERIFY(Find<QLabel>(window, "JournalSummary")->text().contains("skipped: 1."));
@@ -1027,7 +1027,7 @@ class JournalPageTest : public QObject {
     auto* search = Find<QLineEdit>(window, "JournalSearch");
     QCOMPARE(search->placeholderText(), QStringLiteral("Search readings"));
     QTest::keyClicks(search, "BOR");
-    QCOMPARE(Column(list, 5), QStringList("Boris.srml"));
+    QCOMPARE(Column(list, JournalModel::kFile), QStringList("Boris.srml"));
     Click(window, "JournalClear");
     QCOMPARE(list->model()->rowCount(), 3);
 
@@ -1046,7 +1046,7 @@ class JournalPageTest : public QObject {
     app.Remove("database/Boris.srml");
     Click(window, "JournalClear");
     ShowJournal(window);
-    QCOMPARE(Column(list, 5), QStringList({"Anna.srml", "Carla.srml", "notes.txt"}));
+    QCOMPARE(Column(list, JournalModel::kFile), QStringList({"Anna.srml", "Carla.srml", "notes.txt"}));
     QCOMPARE(Column(list, 1), QStringList({"", "Anna", "Carla"}));
   }
 
@@ -1064,7 +1064,7 @@ class JournalPageTest : public QObject {
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     ShowJournal(window);
     auto* list = Find<QTableView>(window, "JournalList");
-    QCOMPARE(Column(list, 5), QStringList({"a.srml", "b.srml", "c.srml"}));
+    QCOMPARE(Column(list, JournalModel::kFile), QStringList({"a.srml", "b.srml", "c.srml"}));
     QCOMPARE(Column(list, 0), QStringList({"01-07-1965", "2008-02-05, 10-00", "2008-03-10"}));
     QCOMPARE(Column(list, 3), QStringList({"", "One line", "Where to go? / And when?"}));
     QStringList tips;  // the question as typed, line by line
@@ -1075,9 +1075,9 @@ class JournalPageTest : public QObject {
 
     auto* orientation = Find<QComboBox>(window, "JournalOrientation");
     orientation->setCurrentIndex(orientation->findData(QStringLiteral("reversed")));
-    QCOMPARE(Column(list, 5), QStringList("a.srml"));
+    QCOMPARE(Column(list, JournalModel::kFile), QStringList("a.srml"));
     orientation->setCurrentIndex(orientation->findData(QStringLiteral("normal")));
-    QCOMPARE(Column(list, 5), QStringList({"a.srml", "b.srml", "c.srml"}));
+    QCOMPARE(Column(list, JournalModel::kFile), QStringList({"a.srml", "b.srml", "c.srml"}));
     orientation->setCurrentIndex(0);
 
     Find<QCheckBox>(window, "JournalDates")->setChecked(true);
@@ -1087,10 +1087,10 @@ class JournalPageTest : public QObject {
     TypeDate(to, "2008-02-29");
     QCOMPARE(from->date(), QDate(2008, 2, 1));
     QCOMPARE(to->date(), QDate(2008, 2, 29));
-    QCOMPARE(Column(list, 5), QStringList("a.srml"));
+    QCOMPARE(Column(list, JournalModel::kFile), QStringList("a.srml"));
     TypeDate(from, "1960-01-01");
     TypeDate(to, "1969-12-31");
-    QCOMPARE(Column(list, 5), QStringList("c.srml"));
+    QCOMPARE(Column(list, JournalModel::kFile), QStringList("c.srml"));
   }
 };
 
