@@ -392,6 +392,7 @@ class JournalPageTest : public QObject {
       QVERIFY(!Find<QAction>(*menu, "JournalColumnFile")->isChecked());
       Find<QAction>(*menu, "JournalColumnFile")->trigger();
       Find<QAction>(*menu, "JournalColumnTags")->trigger();
+      menu->close();
       QVERIFY(!folder.list->isColumnHidden(JournalModel::kFile));
       QVERIFY(folder.list->columnWidth(JournalModel::kFile) > 0);
       QVERIFY(folder.list->isColumnHidden(JournalModel::kTags));
