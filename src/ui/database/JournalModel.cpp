@@ -280,8 +280,7 @@ QVariant JournalModel::data(const QModelIndex& index, int role) const {
   if (!entry) return {};
   // A reading in conflict is marked in the first column too: the file's column may be out of
   // sight or hidden.
-  if (!entry->conflict_copies.empty() &&
-      (index.column() == kFile || index.column() == kDate)) {
+  if (!entry->conflict_copies.empty() && (index.column() == kFile || index.column() == kDate)) {
     if (role == Qt::DecorationRole) {
       return QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning);
     }
@@ -313,10 +312,9 @@ QVariant JournalModel::data(const QModelIndex& index, int role) const {
 QVariant JournalModel::headerData(int section, Qt::Orientation orientation, int role) const {
   if (orientation != Qt::Horizontal || section < 0 || section >= kColumnCount) return {};
   static const char* const kHeadings[] = {
-      QT_TR_NOOP("Date"),      QT_TR_NOOP("Person"),  QT_TR_NOOP("Spread"),
-      QT_TR_NOOP("Question"),  QT_TR_NOOP("Cards"),   QT_TR_NOOP("Favourite"),
-      QT_TR_NOOP("Outcome"),   QT_TR_NOOP("Tags"),    QT_TR_NOOP("Notes"),
-      QT_TR_NOOP("Photos"),    QT_TR_NOOP("File")};
+      QT_TR_NOOP("Date"),  QT_TR_NOOP("Person"),    QT_TR_NOOP("Spread"),  QT_TR_NOOP("Question"),
+      QT_TR_NOOP("Cards"), QT_TR_NOOP("Favourite"), QT_TR_NOOP("Outcome"), QT_TR_NOOP("Tags"),
+      QT_TR_NOOP("Notes"), QT_TR_NOOP("Photos"),    QT_TR_NOOP("File")};
   static_assert(std::size(kHeadings) == kColumnCount);
   // The favourites' column is headed by its star; its name is told to a screen reader and in the
   // tool tip.

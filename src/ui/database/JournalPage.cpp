@@ -26,8 +26,8 @@
 #include <exception>
 #include <filesystem>
 #include <optional>
-#include <string>
 #include <set>
+#include <string>
 #include <thread>
 
 #include "base/FoldText.h"
@@ -462,9 +462,9 @@ void JournalPage::ShowRowMenu(const QPoint& at) {
 namespace {
 
 // The columns' names for the header's menu, as the objects are named (JournalColumn<name>).
-constexpr const char* kColumnNames[] = {"Date",    "Person", "Spread", "Question",
-                                        "Cards",   "Favourite", "Outcome", "Tags",
-                                        "Notes",   "Photos", "File"};
+constexpr const char* kColumnNames[] = {"Date",  "Person",    "Spread",  "Question",
+                                        "Cards", "Favourite", "Outcome", "Tags",
+                                        "Notes", "Photos",    "File"};
 static_assert(std::size(kColumnNames) == JournalModel::kColumnCount);
 
 // The widths of the columns as first shown (the file's for when it is shown).
@@ -541,8 +541,8 @@ void JournalPage::ShowCounts() {
   }
   if (in_conflict > 0) {
     const QLocale numbers(InterfaceLanguage());
-    conflicts_text_->setText(tr("Readings in conflict: %1")
-                                 .arg(numbers.toString(static_cast<qulonglong>(in_conflict))));
+    conflicts_text_->setText(
+        tr("Readings in conflict: %1").arg(numbers.toString(static_cast<qulonglong>(in_conflict))));
     conflicts_text_->setAccessibleName(conflicts_text_->text());
   }
   conflicts_->setVisible(in_conflict > 0);
@@ -1217,8 +1217,8 @@ void JournalPage::RestoreColumnsState(const QByteArray& state) {
   QHeaderView* header = list_->horizontalHeader();
   if (!state.startsWith(kColumnsStateMark)) {
     RestoreOlderColumnsState(state);
-  } else if (!header->restoreState(state.mid(static_cast<qsizetype>(
-                 std::char_traits<char>::length(kColumnsStateMark))))) {
+  } else if (!header->restoreState(state.mid(
+                 static_cast<qsizetype>(std::char_traits<char>::length(kColumnsStateMark))))) {
     return;
   }
   // A state that hides every column (written by hand) would leave no way back.

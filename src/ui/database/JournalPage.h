@@ -239,20 +239,20 @@ class JournalPage : public QWidget {
   // JournalExportMarkdown and JournalImport.
   QPushButton* export_markdown_ = nullptr;
   QPushButton* import_ = nullptr;
-  QComboBox* tag_ = nullptr;            // JournalTag
-  QComboBox* outcome_ = nullptr;        // JournalOutcomeFilter
-  QCheckBox* favourites_ = nullptr;     // JournalFavourites
-  QCheckBox* with_photos_ = nullptr;    // JournalWithPhotos
-  QPushButton* delete_ = nullptr;       // JournalDelete
-  QPushButton* undo_ = nullptr;         // JournalUndo
-  QPushButton* resolve_ = nullptr;      // JournalResolveConflict, shown on a row in conflict
-  QLabel* showing_ = nullptr;           // JournalShowing, while a filter is on
-  QWidget* conflicts_ = nullptr;        // JournalConflicts, while a reading is in conflict
-  QLabel* conflicts_text_ = nullptr;    // JournalConflictsText
+  QComboBox* tag_ = nullptr;               // JournalTag
+  QComboBox* outcome_ = nullptr;           // JournalOutcomeFilter
+  QCheckBox* favourites_ = nullptr;        // JournalFavourites
+  QCheckBox* with_photos_ = nullptr;       // JournalWithPhotos
+  QPushButton* delete_ = nullptr;          // JournalDelete
+  QPushButton* undo_ = nullptr;            // JournalUndo
+  QPushButton* resolve_ = nullptr;         // JournalResolveConflict, shown on a row in conflict
+  QLabel* showing_ = nullptr;              // JournalShowing, while a filter is on
+  QWidget* conflicts_ = nullptr;           // JournalConflicts, while a reading is in conflict
+  QLabel* conflicts_text_ = nullptr;       // JournalConflictsText
   QPushButton* first_conflict_ = nullptr;  // JournalFirstConflict
-  JournalPane* pane_ = nullptr;         // JournalPane
-  QWidget* statistics_page_ = nullptr;  // JournalStatistics
-  std::vector<std::size_t> shown_;      // the entries the filters let through
+  JournalPane* pane_ = nullptr;            // JournalPane
+  QWidget* statistics_page_ = nullptr;     // JournalStatistics
+  std::vector<std::size_t> shown_;         // the entries the filters let through
   bool statistics_stale_ = true;
   bool summary_stale_ = false;
   ReadingEdits* edits_ = nullptr;

@@ -10,14 +10,14 @@
 #include <QDateEdit>
 #include <QGraphicsScene>
 #include <QGraphicsTextItem>
-#include <QLabel>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
 #include <QLocale>
+#include <QMenu>
 #include <QProgressBar>
-#include <QScrollArea>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QTabWidget>
@@ -293,7 +293,8 @@ class JournalPageTest : public QObject {
   // Entries read again (a note added, a file written anew by a sync tool) are put where a whole
   // sort puts them, by any column either way, without the others sorted again.
   // What the reader added has its columns: the star (told as "Favourite"), the outcome, the tags,
-  // the numbers of notes and photos; each sorts the rows by its values, equal ones in the journal's order.
+  // the numbers of notes and photos; each sorts the rows by its values, equal ones in the journal's
+  // order.
   void TheReadersAdditionsAreColumnsSortedByTheirValues() {
     test::TestAppFolder app;
     app.Write("database/a.srml",
@@ -313,8 +314,11 @@ class JournalPageTest : public QObject {
     const std::string folder = app.App().Path(kDatabaseFolder);
     ReadingEdits edits(folder);
     JournalPage page(
-        folder, [] { return std::vector<std::string>{"", "Cup", "Sun", "Sky"}; }, &edits,
-        [] { return std::vector<std::string>(); });
+        folder,
+        [] {
+          return std::vector<std::string>{"", "Cup", "Sun", "Sky"};
+        },
+        &edits, [] { return std::vector<std::string>(); });
     page.resize(789, 500);
     page.show();
     auto* list = Find<QTableView>(page, "JournalList");
@@ -349,7 +353,8 @@ class JournalPageTest : public QObject {
              QStringList({"", "", "Favourite"}));
     QCOMPARE(cells(JournalModel::kOutcome, Qt::DisplayRole),
              QStringList({"Came true", "Open", "Did not"}));
-    QCOMPARE(cells(JournalModel::kTags, Qt::DisplayRole), QStringList({"Health", "", "work, love"}));
+    QCOMPARE(cells(JournalModel::kTags, Qt::DisplayRole),
+             QStringList({"Health", "", "work, love"}));
     QCOMPARE(cells(JournalModel::kNotes, Qt::DisplayRole), QStringList({"1", "", "2"}));
     QCOMPARE(cells(JournalModel::kNotes, Qt::AccessibleTextRole),
              QStringList({"Notes: 1", "", "Notes: 2"}));
@@ -436,11 +441,12 @@ class JournalPageTest : public QObject {
     for (int visual = 0; visual < header->count(); ++visual) {
       const int column = header->logicalIndex(visual);
       if (!header->isSectionHidden(column)) {
-        shown << folder.list->model()->headerData(column, Qt::Horizontal, Qt::ToolTipRole).toString();
+        shown
+            << folder.list->model()->headerData(column, Qt::Horizontal, Qt::ToolTipRole).toString();
       }
     }
-    QCOMPARE(shown, QStringList({"Date", "Favourite", "Cards", "Outcome", "Tags", "Notes",
-                                 "Photos", "Spread", "Question"}));
+    QCOMPARE(shown, QStringList({"Date", "Favourite", "Cards", "Outcome", "Tags", "Notes", "Photos",
+                                 "Spread", "Question"}));
   }
 
   // While the search or a filter leaves readings out, the page says how many it shows of all.
@@ -1020,7 +1026,8 @@ class JournalPageTest : public QObject {
     ShowJournal(window);
     auto* list = Find<QTableView>(window, "JournalList");
     QCOMPARE(list->accessibleName(), QStringLiteral("Readings"));
-    QCOMPARE(Column(list, JournalModel::kFile), QStringList({"Anna.srml", "Boris.srml", "notes.txt"}));
+    QCOMPARE(Column(list, JournalModel::kFile),
+             QStringList({"Anna.srml", "Boris.srml", "notes.txt"}));
     QCOMPARE(Column(list, 1), QStringList({"", "Anna", "Boris"}));
     QCOMPARE(Column(list, 3).filter(QRegularExpression("^unreadable: .+")).size(), 1);
     QVERIFY(Find<QLabel>(window, "JournalSummary")->text().contains("skipped: 1."));
@@ -1047,7 +1054,8 @@ class JournalPageTest : public QObject {
     app.Remove("database/Boris.srml");
     Click(window, "JournalClear");
     ShowJournal(window);
-    QCOMPARE(Column(list, JournalModel::kFile), QStringList({"Anna.srml", "Carla.srml", "notes.txt"}));
+    QCOMPARE(Column(list, JournalModel::kFile),
+             QStringList({"Anna.srml", "Carla.srml", "notes.txt"}));
     QCOMPARE(Column(list, 1), QStringList({"", "Anna", "Carla"}));
   }
 
