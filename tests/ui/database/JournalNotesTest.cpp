@@ -116,7 +116,7 @@ class JournalNotesTest : public QObject {
     return JournalsPane()->File() == file.toStdString();
   }
 
-  QStringList Rows(int column = 5) {
+  QStringList Rows(int column = JournalModel::kFile) {
     QStringList cells;
     for (int row = 0; row < JournalList()->model()->rowCount(); ++row) {
       cells << JournalList()->model()->index(row, column).data().toString();
