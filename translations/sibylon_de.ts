@@ -2112,6 +2112,54 @@ Durch das importierte Deck ersetzen?</translation>
         <source>Conflict: %1</source>
         <translation>Konflikt: %1</translation>
     </message>
+    <message>
+        <source>Came true</source>
+        <translation>Eingetroffen</translation>
+    </message>
+    <message>
+        <source>Partly</source>
+        <translation>Teilweise</translation>
+    </message>
+    <message>
+        <source>Did not</source>
+        <translation>Nicht eingetroffen</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Offen</translation>
+    </message>
+    <message>
+        <source>Favourite</source>
+        <translation>Favorit</translation>
+    </message>
+    <message>
+        <source>Notes: %1</source>
+        <translation>Notizen: %1</translation>
+    </message>
+    <message>
+        <source>Photos: %1</source>
+        <translation>Fotos: %1</translation>
+    </message>
+    <message>
+        <source>%1, Conflict</source>
+        <translation>%1, Konflikt</translation>
+    </message>
+    <message>
+        <source>Outcome</source>
+        <translation>Ausgang</translation>
+    </message>
+    <message>
+        <source>Tags</source>
+        <translation>Schlagwörter</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notizen</translation>
+    </message>
+    <message>
+        <source>Photos</source>
+        <translation>Fotos</translation>
+    </message>
 </context>
 <context>
     <name>sibylon::JournalPage</name>
@@ -2402,6 +2450,25 @@ Durch das importierte Deck ersetzen?</translation>
     <message>
         <source>Readings from a CSV table, such as a spreadsheet&apos;s or this program&apos;s</source>
         <translation>Legungen aus einer CSV-Tabelle, etwa einer Tabellenkalkulation oder dieses Programms</translation>
+    </message>
+    <message>
+        <source>Go to First</source>
+        <translation>Zum ersten</translation>
+    </message>
+    <message>
+        <source>Select the first reading in conflict</source>
+        <translation>Die erste Legung im Konflikt auswählen</translation>
+    </message>
+    <message numerus="yes">
+        <source>Showing %1 of %2 readings</source>
+        <translation>
+            <numerusform>%1 von %2 Legung angezeigt</numerusform>
+            <numerusform>%1 von %2 Legungen angezeigt</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Readings in conflict: %1</source>
+        <translation>Legungen im Konflikt: %1</translation>
     </message>
 </context>
 <context>

@@ -2112,6 +2112,54 @@ Replace it with the imported deck?</source>
         <source>Conflict: %1</source>
         <translation>Conflicto: %1</translation>
     </message>
+    <message>
+        <source>Came true</source>
+        <translation>Se cumplió</translation>
+    </message>
+    <message>
+        <source>Partly</source>
+        <translation>En parte</translation>
+    </message>
+    <message>
+        <source>Did not</source>
+        <translation>No se cumplió</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Pendiente</translation>
+    </message>
+    <message>
+        <source>Favourite</source>
+        <translation>Favorita</translation>
+    </message>
+    <message>
+        <source>Notes: %1</source>
+        <translation>Notas: %1</translation>
+    </message>
+    <message>
+        <source>Photos: %1</source>
+        <translation>Fotos: %1</translation>
+    </message>
+    <message>
+        <source>%1, Conflict</source>
+        <translation>%1, conflicto</translation>
+    </message>
+    <message>
+        <source>Outcome</source>
+        <translation>Desenlace</translation>
+    </message>
+    <message>
+        <source>Tags</source>
+        <translation>Etiquetas</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notas</translation>
+    </message>
+    <message>
+        <source>Photos</source>
+        <translation>Fotos</translation>
+    </message>
 </context>
 <context>
     <name>sibylon::JournalPage</name>
@@ -2402,6 +2450,25 @@ Replace it with the imported deck?</source>
     <message>
         <source>Readings from a CSV table, such as a spreadsheet&apos;s or this program&apos;s</source>
         <translation>Tiradas de una tabla CSV, como la de una hoja de cálculo o la de este programa</translation>
+    </message>
+    <message>
+        <source>Go to First</source>
+        <translation>Ir a la primera</translation>
+    </message>
+    <message>
+        <source>Select the first reading in conflict</source>
+        <translation>Seleccionar la primera tirada en conflicto</translation>
+    </message>
+    <message numerus="yes">
+        <source>Showing %1 of %2 readings</source>
+        <translation>
+            <numerusform>Se muestran %1 de %2 tirada</numerusform>
+            <numerusform>Se muestran %1 de %2 tiradas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Readings in conflict: %1</source>
+        <translation>Tiradas en conflicto: %1</translation>
     </message>
 </context>
 <context>

@@ -2112,6 +2112,54 @@ Le remplacer par le jeu importé ?</translation>
         <source>Conflict: %1</source>
         <translation>Conflit : %1</translation>
     </message>
+    <message>
+        <source>Came true</source>
+        <translation>Réalisé</translation>
+    </message>
+    <message>
+        <source>Partly</source>
+        <translation>En partie</translation>
+    </message>
+    <message>
+        <source>Did not</source>
+        <translation>Non réalisé</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>En suspens</translation>
+    </message>
+    <message>
+        <source>Favourite</source>
+        <translation>Favori</translation>
+    </message>
+    <message>
+        <source>Notes: %1</source>
+        <translation>Notes : %1</translation>
+    </message>
+    <message>
+        <source>Photos: %1</source>
+        <translation>Photos : %1</translation>
+    </message>
+    <message>
+        <source>%1, Conflict</source>
+        <translation>%1, conflit</translation>
+    </message>
+    <message>
+        <source>Outcome</source>
+        <translation>Issue</translation>
+    </message>
+    <message>
+        <source>Tags</source>
+        <translation>Étiquettes</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <source>Photos</source>
+        <translation>Photos</translation>
+    </message>
 </context>
 <context>
     <name>sibylon::JournalPage</name>
@@ -2402,6 +2450,25 @@ Le remplacer par le jeu importé ?</translation>
     <message>
         <source>Readings from a CSV table, such as a spreadsheet&apos;s or this program&apos;s</source>
         <translation>Des tirages d’un tableau CSV, comme celui d’un tableur ou de ce programme</translation>
+    </message>
+    <message>
+        <source>Go to First</source>
+        <translation>Aller au premier</translation>
+    </message>
+    <message>
+        <source>Select the first reading in conflict</source>
+        <translation>Sélectionner le premier tirage en conflit</translation>
+    </message>
+    <message numerus="yes">
+        <source>Showing %1 of %2 readings</source>
+        <translation>
+            <numerusform>Affichage : %1 sur %2 tirage</numerusform>
+            <numerusform>Affichage : %1 sur %2 tirages</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Readings in conflict: %1</source>
+        <translation>Tirages en conflit : %1</translation>
     </message>
 </context>
 <context>

@@ -2112,6 +2112,54 @@ Replace it with the imported deck?</source>
         <source>Conflict: %1</source>
         <translation>Конфликт: %1</translation>
     </message>
+    <message>
+        <source>Came true</source>
+        <translation>Сбылся</translation>
+    </message>
+    <message>
+        <source>Partly</source>
+        <translation>Отчасти</translation>
+    </message>
+    <message>
+        <source>Did not</source>
+        <translation>Не сбылся</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Открыт</translation>
+    </message>
+    <message>
+        <source>Favourite</source>
+        <translation>В избранном</translation>
+    </message>
+    <message>
+        <source>Notes: %1</source>
+        <translation>Заметки: %1</translation>
+    </message>
+    <message>
+        <source>Photos: %1</source>
+        <translation>Фотографии: %1</translation>
+    </message>
+    <message>
+        <source>%1, Conflict</source>
+        <translation>%1, конфликт</translation>
+    </message>
+    <message>
+        <source>Outcome</source>
+        <translation>Исход</translation>
+    </message>
+    <message>
+        <source>Tags</source>
+        <translation>Метки</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Заметки</translation>
+    </message>
+    <message>
+        <source>Photos</source>
+        <translation>Фотографии</translation>
+    </message>
 </context>
 <context>
     <name>sibylon::JournalPage</name>
@@ -2402,6 +2450,26 @@ Replace it with the imported deck?</source>
     <message>
         <source>Readings from a CSV table, such as a spreadsheet&apos;s or this program&apos;s</source>
         <translation>Расклады из таблицы CSV — например, из электронной таблицы или из этой программы</translation>
+    </message>
+    <message>
+        <source>Go to First</source>
+        <translation>К первому</translation>
+    </message>
+    <message>
+        <source>Select the first reading in conflict</source>
+        <translation>Выбрать первый расклад с конфликтом</translation>
+    </message>
+    <message numerus="yes">
+        <source>Showing %1 of %2 readings</source>
+        <translation>
+            <numerusform>Показано %1 из %2 расклада</numerusform>
+            <numerusform>Показано %1 из %2 раскладов</numerusform>
+            <numerusform>Показано %1 из %2 раскладов</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Readings in conflict: %1</source>
+        <translation>Раскладов с конфликтом: %1</translation>
     </message>
 </context>
 <context>

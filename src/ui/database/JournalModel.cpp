@@ -43,6 +43,24 @@ std::string CaseFoldedKey(const QString& text) {
   return key;
 }
 
+namespace {
+
+QString OutcomeText(Outcome outcome) {
+  switch (outcome) {
+    case Outcome::kCameTrue:
+      return JournalModel::tr("Came true");
+    case Outcome::kPartly:
+      return JournalModel::tr("Partly");
+    case Outcome::kDidNot:
+      return JournalModel::tr("Did not");
+    case Outcome::kOpen:
+      break;
+  }
+  return JournalModel::tr("Open");
+}
+
+}  // namespace
+
 JournalModel::JournalModel(QObject* parent) : QAbstractTableModel(parent) {}
 
 void JournalModel::Show(JournalEntries entries, std::vector<std::string> titles,
@@ -182,12 +200,61 @@ QString JournalModel::CellText(const JournalEntry& entry, int column) const {
     }
     case kCards:
       return CardsText(entry, {}, tr(" (reversed)"));
+    case kFavourite:
+      return entry.favourite ? QStringLiteral("\u2605") : QString();
+    case kOutcome:
+      return OutcomeText(entry.outcome);
+    case kTags: {
+      QStringList tags;
+      for (const std::string& tag : entry.tags.get()) tags << ToQString(tag);
+      return tags.join(QStringLiteral(", "));
+    }
+    case kNotes:
+      return entry.notes > 0 ? QString::number(entry.notes) : QString();
+    case kPhotos:
+      return entry.photos > 0 ? QString::number(entry.photos) : QString();
     case kFile:
       // A sync tool kept another version beside the file: the row says so until it is resolved.
       return entry.conflict_copies.empty() ? ToQString(entry.file)
                                            : tr("Conflict: %1").arg(ToQString(entry.file));
     default:
       return QString();
+  }
+}
+
+QString JournalModel::AccessibleText(const JournalEntry& entry, int column) const {
+  switch (column) {
+    case kFavourite:
+      return entry.favourite ? tr("Favourite") : QString();
+    case kNotes:
+      return entry.notes > 0 ? tr("Notes: %1").arg(entry.notes) : QString();
+    case kPhotos:
+      return entry.photos > 0 ? tr("Photos: %1").arg(entry.photos) : QString();
+    default:
+      return CellText(entry, column);
+  }
+}
+
+std::string JournalModel::AddedKey(const JournalEntry& entry) const {
+  // The counts high byte first, so that the bytes' order is the counts' order.
+  const auto count = [](int value) {
+    const auto bits = static_cast<std::uint32_t>(std::max(value, 0));
+    return std::string{static_cast<char>(bits >> 24), static_cast<char>((bits >> 16) & 0xFF),
+                       static_cast<char>((bits >> 8) & 0xFF), static_cast<char>(bits & 0xFF)};
+  };
+  switch (sort_column_) {
+    case kFavourite:
+      return std::string(1, entry.favourite ? '\1' : '\0');
+    case kOutcome:
+      return std::string(1, static_cast<char>(entry.outcome));
+    case kTags:
+      return CaseFoldedKey(CellText(entry, kTags));
+    case kNotes:
+      return count(entry.notes);
+    case kPhotos:
+      return count(entry.photos);
+    default:
+      return {};
   }
 }
 
@@ -211,7 +278,9 @@ QString JournalModel::CardsText(const JournalEntry& entry, const std::vector<QSt
 QVariant JournalModel::data(const QModelIndex& index, int role) const {
   const JournalEntry* entry = EntryAt(index.row());
   if (!entry) return {};
-  if (!entry->conflict_copies.empty() && index.column() == kFile) {
+  // A reading in conflict is marked in the first column too: the file's column may be out of
+  // sight or hidden.
+  if (!entry->conflict_copies.empty() && (index.column() == kFile || index.column() == kDate)) {
     if (role == Qt::DecorationRole) {
       return QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning);
     }
@@ -225,18 +294,35 @@ QVariant JournalModel::data(const QModelIndex& index, int role) const {
   if (role == Qt::ToolTipRole && index.column() == kQuestion && entry->readable) {
     return ToQString(entry->question);
   }
-  if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole || role == Qt::ToolTipRole) {
-    return CellText(*entry, index.column());
+  if (!entry->conflict_copies.empty() && index.column() == kDate &&
+      role == Qt::AccessibleTextRole) {
+    return tr("%1, Conflict").arg(CellText(*entry, kDate));
+  }
+  if (role == Qt::AccessibleTextRole || role == Qt::ToolTipRole) {
+    return AccessibleText(*entry, index.column());
+  }
+  if (role == Qt::DisplayRole) return CellText(*entry, index.column());
+  if (role == Qt::TextAlignmentRole &&
+      (index.column() == kFavourite || index.column() == kNotes || index.column() == kPhotos)) {
+    return QVariant::fromValue(Qt::AlignCenter);
   }
   return {};
 }
 
 QVariant JournalModel::headerData(int section, Qt::Orientation orientation, int role) const {
-  if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
-  static const char* const kHeadings[] = {QT_TR_NOOP("Date"),   QT_TR_NOOP("Person"),
-                                          QT_TR_NOOP("Spread"), QT_TR_NOOP("Question"),
-                                          QT_TR_NOOP("Cards"),  QT_TR_NOOP("File")};
-  return section >= 0 && section < kColumnCount ? tr(kHeadings[section]) : QVariant();
+  if (orientation != Qt::Horizontal || section < 0 || section >= kColumnCount) return {};
+  static const char* const kHeadings[] = {
+      QT_TR_NOOP("Date"),  QT_TR_NOOP("Person"),    QT_TR_NOOP("Spread"),  QT_TR_NOOP("Question"),
+      QT_TR_NOOP("Cards"), QT_TR_NOOP("Favourite"), QT_TR_NOOP("Outcome"), QT_TR_NOOP("Tags"),
+      QT_TR_NOOP("Notes"), QT_TR_NOOP("Photos"),    QT_TR_NOOP("File")};
+  static_assert(std::size(kHeadings) == kColumnCount);
+  // The favourites' column is headed by its star; its name is told to a screen reader and in the
+  // tool tip.
+  if (role == Qt::DisplayRole) {
+    return section == kFavourite ? QStringLiteral("\u2605") : tr(kHeadings[section]);
+  }
+  if (role == Qt::ToolTipRole || role == Qt::AccessibleTextRole) return tr(kHeadings[section]);
+  return {};
 }
 
 void JournalModel::sort(int column, Qt::SortOrder order) {
@@ -250,6 +336,7 @@ void JournalModel::sort(int column, Qt::SortOrder order) {
 
 std::string JournalModel::SortKey(const JournalEntry& entry) const {
   if (sort_column_ == kDate) return {};
+  if (IsAddedColumn(sort_column_)) return AddedKey(entry);
   return CaseFoldedKey(sort_column_ == kCards ? CardsText(entry, {}, tr(" (reversed)"))
                                               : CellText(entry, sort_column_));
 }
@@ -345,6 +432,8 @@ void JournalModel::SortEntries() {
       }
       keys.EndKey();
     }
+  } else if (IsAddedColumn(sort_column_)) {
+    for (const JournalEntry& entry : entries) keys.AddKey(AddedKey(entry));
   } else {
     for (const JournalEntry& entry : entries) {
       const bool plain = sort_column_ == kQuestion ? entry.readable

@@ -20,7 +20,21 @@ class JournalModel : public QAbstractTableModel {
   Q_OBJECT
 
  public:
-  enum Column { kDate, kPerson, kSpread, kQuestion, kCards, kFile, kColumnCount };
+  // What the reader added stands between the cards and the file, which stays the last column.
+  enum Column {
+    kDate,
+    kPerson,
+    kSpread,
+    kQuestion,
+    kCards,
+    kFavourite,  // a star where the reader marked the reading favourite
+    kOutcome,
+    kTags,
+    kNotes,   // how many notes
+    kPhotos,  // how many photos
+    kFile,
+    kColumnCount
+  };
 
   explicit JournalModel(QObject* parent = nullptr);
 
@@ -54,6 +68,12 @@ class JournalModel : public QAbstractTableModel {
 
  private:
   QString CellText(const JournalEntry& entry, int column) const;
+  // What a screen reader says of a cell: the cell's text, or what a mark means.
+  QString AccessibleText(const JournalEntry& entry, int column) const;
+  // The key of a column of what the reader added: the outcome, the marks and the counts by their
+  // value, the tags by their text.
+  std::string AddedKey(const JournalEntry& entry) const;
+  static bool IsAddedColumn(int column) { return column >= kFavourite && column <= kPhotos; }
   QString CardsText(const JournalEntry& entry, const std::vector<QString>& titles,
                     const QString& reversed) const;
   void SortEntries();

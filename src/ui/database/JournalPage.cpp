@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSplitter>
+#include <QStandardItemModel>
 #include <QStyle>
 #include <QTabWidget>
 #include <QTableView>
@@ -26,6 +27,7 @@
 #include <filesystem>
 #include <optional>
 #include <set>
+#include <string>
 #include <thread>
 
 #include "base/FoldText.h"
@@ -162,7 +164,14 @@ JournalPage::JournalPage(std::string folder, JournalService* journal,
   search_ = NamedEdit("JournalSearch", QString(), this);
   search_->setPlaceholderText(tr("Search readings"));
   search_->setAccessibleName(tr("Search readings"));
-  filters->addWidget(search_, 0, 0, 1, 3);
+  // How many readings the search and the filters let through, while they leave some out: the
+  // search is kept between runs, and a list cut short must say so.
+  showing_ = NamedLabel("JournalShowing", QString(), this);
+  showing_->hide();
+  auto* search_row = new QHBoxLayout;
+  search_row->addWidget(search_, 1);
+  search_row->addWidget(showing_);
+  filters->addLayout(search_row, 0, 0, 1, 3);
   QPushButton* clear = NamedButton("JournalClear", tr("Clear"), this);
   filters->addWidget(clear, 0, 3);
   person_ = Choice("JournalPerson", tr("Person"), this);
@@ -239,6 +248,25 @@ JournalPage::JournalPage(std::string folder, JournalService* journal,
   progress_->hide();
   layout->addWidget(progress_);
 
+  // The readings a sync tool kept in two versions, counted where they are seen at any width.
+  conflicts_ = new QWidget(this);
+  conflicts_->setObjectName(QStringLiteral("JournalConflicts"));
+  auto* conflicts_layout = new QHBoxLayout(conflicts_);
+  conflicts_layout->setContentsMargins(0, 0, 0, 0);
+  auto* conflicts_sign = new QLabel(conflicts_);
+  const int sign_size = fontMetrics().height();
+  conflicts_sign->setPixmap(
+      style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(sign_size, sign_size));
+  conflicts_text_ = NamedLabel("JournalConflictsText", QString(), conflicts_);
+  first_conflict_ = NamedButton("JournalFirstConflict", tr("Go to First"), conflicts_);
+  first_conflict_->setToolTip(tr("Select the first reading in conflict"));
+  conflicts_layout->addWidget(conflicts_sign);
+  conflicts_layout->addWidget(conflicts_text_);
+  conflicts_layout->addWidget(first_conflict_);
+  conflicts_layout->addStretch(1);
+  conflicts_->hide();
+  layout->addWidget(conflicts_);
+
   views_ = NamedTabs("JournalViews", this);
   model_ = new JournalModel(this);
   list_ = new JournalListView(this);
@@ -256,13 +284,10 @@ JournalPage::JournalPage(std::string folder, JournalService* journal,
   list_->setWordWrap(false);
   // Tab leaves the list for the pane beside it; the arrows move between the rows.
   list_->setTabKeyNavigation(false);
-  for (const auto& [column, width] : {std::pair{JournalModel::kDate, 110},
-                                      {JournalModel::kPerson, 90},
-                                      {JournalModel::kSpread, 120},
-                                      {JournalModel::kQuestion, 160},
-                                      {JournalModel::kCards, 170}}) {
-    list_->setColumnWidth(column, width);
-  }
+  ArrangeColumns();
+  list_->horizontalHeader()->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(list_->horizontalHeader(), &QWidget::customContextMenuRequested, this,
+          &JournalPage::ShowColumnsMenu);
   list_->installEventFilter(this);
   if (ActionTiming::On()) {
     connect(list_->horizontalHeader(), &QHeaderView::sortIndicatorChanged, this,
@@ -376,6 +401,7 @@ JournalPage::JournalPage(std::string folder, JournalService* journal,
                [this] { emit ExportMarkdownClicked(ShownReadings()); });
   OnUserAction(import_, &QPushButton::clicked, this, [this] { emit ImportClicked(); });
   OnUserAction(delete_, &QPushButton::clicked, this, &JournalPage::DeleteClick);
+  OnUserAction(first_conflict_, &QPushButton::clicked, this, &JournalPage::GoToFirstConflict);
   OnUserAction(undo_, &QPushButton::clicked, this, [this] { edits_->Undo(); });
   OnUserAction(resolve_, &QPushButton::clicked, this, [this] {
     if (SelectedInConflict()) emit ResolveConflictClicked(SelectedFile());
@@ -431,6 +457,131 @@ void JournalPage::ShowRowMenu(const QPoint& at) {
   if (menu.exec(list_->viewport()->mapToGlobal(at)) == resolve) {
     Guarded(this, [this] { emit ResolveConflictClicked(SelectedFile()); });
   }
+}
+
+namespace {
+
+// The columns' names for the header's menu, as the objects are named (JournalColumn<name>).
+constexpr const char* kColumnNames[] = {"Date",  "Person",    "Spread",  "Question",
+                                        "Cards", "Favourite", "Outcome", "Tags",
+                                        "Notes", "Photos",    "File"};
+static_assert(std::size(kColumnNames) == JournalModel::kColumnCount);
+
+// The widths of the columns as first shown (the file's for when it is shown).
+constexpr int kColumnWidths[] = {110, 28, 90, 110, 240, 170, 80, 110, 60, 60, 160};
+static_assert(std::size(kColumnWidths) == JournalModel::kColumnCount);
+
+// Marks a kept state of the columns as one of every column of the list now.
+constexpr char kColumnsStateMark[] = "JournalColumns/2:";
+
+}  // namespace
+
+void JournalPage::ArrangeColumns() {
+  QHeaderView* header = list_->horizontalHeader();
+  for (int column = 0; column < JournalModel::kColumnCount; ++column) {
+    header->setSectionHidden(column, false);
+    header->resizeSection(column, kColumnWidths[column]);
+  }
+  header->moveSection(header->visualIndex(JournalModel::kFavourite), 1);
+  header->setSectionHidden(JournalModel::kFile, true);
+}
+
+void JournalPage::ShowColumnsMenu(const QPoint& at) {
+  QHeaderView* header = list_->horizontalHeader();
+  // Shown without waiting for it: the checks act as they are clicked.
+  auto* menu = new QMenu(this);
+  menu->setObjectName(QStringLiteral("JournalColumnsMenu"));
+  menu->setAttribute(Qt::WA_DeleteOnClose);
+  int shown = 0;
+  for (int column = 0; column < JournalModel::kColumnCount; ++column) {
+    if (!header->isSectionHidden(column)) ++shown;
+  }
+  for (int visual = 0; visual < header->count(); ++visual) {
+    const int column = header->logicalIndex(visual);
+    QAction* action =
+        menu->addAction(model_->headerData(column, Qt::Horizontal, Qt::ToolTipRole).toString());
+    action->setObjectName(QStringLiteral("JournalColumn") + QLatin1String(kColumnNames[column]));
+    action->setCheckable(true);
+    action->setChecked(!header->isSectionHidden(column));
+    // The last column shown stays: a list without columns could not be given them back.
+    action->setEnabled(header->isSectionHidden(column) || shown > 1);
+    connect(action, &QAction::toggled, this, [this, column](bool on) {
+      QHeaderView* header = list_->horizontalHeader();
+      header->setSectionHidden(column, !on);
+      if (on && header->sectionSize(column) < header->minimumSectionSize()) {
+        header->resizeSection(column, kColumnWidths[column]);
+      }
+    });
+  }
+  menu->popup(header->viewport()->mapToGlobal(at));
+}
+
+bool JournalPage::FilterOn() const {
+  for (const QComboBox* box : {person_, spread_, card_, orientation_, tag_, outcome_}) {
+    if (box->currentIndex() > 0) return true;
+  }
+  return !search_->text().isEmpty() || dates_->isChecked() || favourites_->isChecked() ||
+         with_photos_->isChecked();
+}
+
+void JournalPage::ShowCounts() {
+  const std::size_t total = journal_.Entries().size();
+  const bool cut = FilterOn();
+  if (cut) {
+    const QLocale numbers(InterfaceLanguage());  // 3,001 in English, 3 001 in Russian
+    showing_->setText(tr("Showing %1 of %2 readings", nullptr, static_cast<int>(total))
+                          .arg(numbers.toString(static_cast<qulonglong>(shown_.size())),
+                               numbers.toString(static_cast<qulonglong>(total))));
+    showing_->setAccessibleName(showing_->text());
+  }
+  showing_->setVisible(cut);
+  std::size_t in_conflict = 0;
+  for (const JournalEntry& entry : journal_.Entries()) {
+    if (!entry.conflict_copies.empty()) ++in_conflict;
+  }
+  if (in_conflict > 0) {
+    const QLocale numbers(InterfaceLanguage());
+    conflicts_text_->setText(
+        tr("Readings in conflict: %1").arg(numbers.toString(static_cast<qulonglong>(in_conflict))));
+    conflicts_text_->setAccessibleName(conflicts_text_->text());
+  }
+  conflicts_->setVisible(in_conflict > 0);
+}
+
+void JournalPage::GoToFirstConflict() {
+  const auto first_in_conflict = [this] {
+    for (int row = 0; row < model_->rowCount(); ++row) {
+      const JournalEntry* entry = model_->EntryAt(row);
+      if (entry && !entry->conflict_copies.empty()) return row;
+    }
+    return -1;
+  };
+  int row = first_in_conflict();
+  if (row < 0 && FilterOn()) {
+    // The filters leave every reading in conflict out: they are cleared, as Clear does, and the
+    // rows made at once.
+    StopSearch();
+    for (QComboBox* box : {person_, spread_, card_, orientation_, tag_, outcome_}) {
+      const QSignalBlocker quiet(box);
+      box->setCurrentIndex(0);
+    }
+    for (QCheckBox* box : {favourites_, with_photos_, dates_}) {
+      const QSignalBlocker quiet(box);
+      box->setChecked(false);
+    }
+    from_->setEnabled(false);
+    to_->setEnabled(false);
+    {
+      const QSignalBlocker quiet(search_);
+      search_->clear();
+    }
+    Filter(false);
+    row = first_in_conflict();
+  }
+  if (row < 0) return;
+  list_->selectRow(row);
+  list_->scrollTo(model_->index(row, JournalModel::kDate));
+  list_->setFocus(Qt::OtherFocusReason);
 }
 
 std::string JournalPage::SelectedFile() const {
@@ -879,6 +1030,7 @@ void JournalPage::ShowFiltered(std::vector<std::size_t> shown,
     button->setEnabled(model_->rowCount() > 0);
   }
   shown_ = std::move(shown);
+  ShowCounts();
   ActionTiming::Expect("journal-rows-shown", true);
   // The summary line, the charts and the table stand on the Statistics tab: they are counted and
   // drawn when it is looked at, once per filter. (The summary of a small journal costs little and
@@ -1057,13 +1209,61 @@ void JournalPage::ApplyFilters(const QVariantMap& filters) {
 
 bool JournalPage::FiltersFilled() const { return person_->count() > 0; }
 
-QByteArray JournalPage::ColumnsState() const { return list_->horizontalHeader()->saveState(); }
+QByteArray JournalPage::ColumnsState() const {
+  return QByteArray(kColumnsStateMark) + list_->horizontalHeader()->saveState();
+}
 
 void JournalPage::RestoreColumnsState(const QByteArray& state) {
-  if (list_->horizontalHeader()->restoreState(state)) {
-    list_->sortByColumn(list_->horizontalHeader()->sortIndicatorSection(),
-                        list_->horizontalHeader()->sortIndicatorOrder());
+  QHeaderView* header = list_->horizontalHeader();
+  if (!state.startsWith(kColumnsStateMark)) {
+    RestoreOlderColumnsState(state);
+  } else if (!header->restoreState(state.mid(
+                 static_cast<qsizetype>(std::char_traits<char>::length(kColumnsStateMark))))) {
+    return;
   }
+  // A state that hides every column (written by hand) would leave no way back.
+  bool any_shown = false;
+  for (int column = 0; column < JournalModel::kColumnCount; ++column) {
+    any_shown = any_shown || !header->isSectionHidden(column);
+  }
+  if (!any_shown) ArrangeColumns();
+  list_->sortByColumn(header->sortIndicatorSection(), header->sortIndicatorOrder());
+}
+
+void JournalPage::RestoreOlderColumnsState(const QByteArray& state) {
+  // The older list: date, person, spread, question, cards and file. Its state read by a header
+  // of those columns, then each column taken over where the list has it now.
+  constexpr int kOlderColumns = 6;
+  QStandardItemModel older_model(0, kOlderColumns);
+  QHeaderView older(Qt::Horizontal);
+  older.setModel(&older_model);
+  if (!older.restoreState(state)) return;
+  const auto now = [](int column) {
+    return column < kOlderColumns - 1 ? column : int{JournalModel::kFile};
+  };
+  QHeaderView* header = list_->horizontalHeader();
+  ArrangeColumns();
+  std::vector<int> order;  // the columns in the order to show them
+  for (int visual = 0; visual < kOlderColumns; ++visual) {
+    const int column = now(older.logicalIndex(visual));
+    order.push_back(column);
+    if (column == JournalModel::kDate) order.push_back(JournalModel::kFavourite);
+    if (column == JournalModel::kCards) {
+      for (const int added : {JournalModel::kOutcome, JournalModel::kTags, JournalModel::kNotes,
+                              JournalModel::kPhotos}) {
+        order.push_back(added);
+      }
+    }
+  }
+  for (std::size_t visual = 0; visual < order.size(); ++visual) {
+    header->moveSection(header->visualIndex(order[visual]), static_cast<int>(visual));
+  }
+  for (int column = 0; column < kOlderColumns - 1; ++column) {
+    header->setSectionHidden(column, older.isSectionHidden(column));
+    if (older.sectionSize(column) > 0) header->resizeSection(column, older.sectionSize(column));
+  }
+  // The file stays hidden, as in a list shown first: the question has the room it took.
+  header->setSortIndicator(now(older.sortIndicatorSection()), older.sortIndicatorOrder());
 }
 
 QByteArray JournalPage::SplitterState() const { return splitter_->saveState(); }

@@ -188,6 +188,19 @@ class JournalPage : public QWidget {
   void UpdateRowButtons();
   bool SelectedInConflict() const;
   void ShowRowMenu(const QPoint& at);
+  // The header's menu: a check for each column, shown or hidden.
+  void ShowColumnsMenu(const QPoint& at);
+  // The columns as a list shows them first: the star beside the date, the file hidden (its name
+  // is the reading's, seldom needed; the question has its room).
+  void ArrangeColumns();
+  // A state kept before the list had the reader's columns: its columns where they were, the new
+  // ones where ArrangeColumns puts them.
+  void RestoreOlderColumnsState(const QByteArray& state);
+  // Whether the search or a filter leaves readings out.
+  bool FilterOn() const;
+  // "Showing N of M readings" beside the search, and the readings in conflict above the list.
+  void ShowCounts();
+  void GoToFirstConflict();
 
   std::string folder_;                           // the database folder, which the journal reads
   std::unique_ptr<JournalService> own_journal_;  // where no journal was given
@@ -226,16 +239,20 @@ class JournalPage : public QWidget {
   // JournalExportMarkdown and JournalImport.
   QPushButton* export_markdown_ = nullptr;
   QPushButton* import_ = nullptr;
-  QComboBox* tag_ = nullptr;            // JournalTag
-  QComboBox* outcome_ = nullptr;        // JournalOutcomeFilter
-  QCheckBox* favourites_ = nullptr;     // JournalFavourites
-  QCheckBox* with_photos_ = nullptr;    // JournalWithPhotos
-  QPushButton* delete_ = nullptr;       // JournalDelete
-  QPushButton* undo_ = nullptr;         // JournalUndo
-  QPushButton* resolve_ = nullptr;      // JournalResolveConflict, shown on a row in conflict
-  JournalPane* pane_ = nullptr;         // JournalPane
-  QWidget* statistics_page_ = nullptr;  // JournalStatistics
-  std::vector<std::size_t> shown_;      // the entries the filters let through
+  QComboBox* tag_ = nullptr;               // JournalTag
+  QComboBox* outcome_ = nullptr;           // JournalOutcomeFilter
+  QCheckBox* favourites_ = nullptr;        // JournalFavourites
+  QCheckBox* with_photos_ = nullptr;       // JournalWithPhotos
+  QPushButton* delete_ = nullptr;          // JournalDelete
+  QPushButton* undo_ = nullptr;            // JournalUndo
+  QPushButton* resolve_ = nullptr;         // JournalResolveConflict, shown on a row in conflict
+  QLabel* showing_ = nullptr;              // JournalShowing, while a filter is on
+  QWidget* conflicts_ = nullptr;           // JournalConflicts, while a reading is in conflict
+  QLabel* conflicts_text_ = nullptr;       // JournalConflictsText
+  QPushButton* first_conflict_ = nullptr;  // JournalFirstConflict
+  JournalPane* pane_ = nullptr;            // JournalPane
+  QWidget* statistics_page_ = nullptr;     // JournalStatistics
+  std::vector<std::size_t> shown_;         // the entries the filters let through
   bool statistics_stale_ = true;
   bool summary_stale_ = false;
   ReadingEdits* edits_ = nullptr;

@@ -34,6 +34,7 @@
 #include "support/Pdf.h"
 #include "support/TestAppFolder.h"
 #include "support/TestTrash.h"
+#include "ui/database/JournalModel.h"
 #include "ui/database/JournalPane.h"
 #include "ui/database/PhotoView.h"
 #include "ui/widgets/EnterCardsDialog.h"
@@ -98,7 +99,7 @@ class JournalNotesTest : public QObject {
   int RowOf(const QString& file) {
     auto* model = JournalList()->model();
     for (int row = 0; row < model->rowCount(); ++row) {
-      if (model->index(row, 5).data().toString() == file) return row;
+      if (model->index(row, JournalModel::kFile).data().toString() == file) return row;
     }
     return -1;
   }
@@ -115,7 +116,7 @@ class JournalNotesTest : public QObject {
     return JournalsPane()->File() == file.toStdString();
   }
 
-  QStringList Rows(int column = 5) {
+  QStringList Rows(int column = JournalModel::kFile) {
     QStringList cells;
     for (int row = 0; row < JournalList()->model()->rowCount(); ++row) {
       cells << JournalList()->model()->index(row, column).data().toString();

@@ -10,12 +10,16 @@
 #include <QDateEdit>
 #include <QGraphicsScene>
 #include <QGraphicsTextItem>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMenu>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QSignalSpy>
+#include <QStandardItemModel>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
@@ -117,6 +121,23 @@ struct PageOnFolder {
     return !page->Searching();
   }
 };
+
+// `reading` with what the reader added to it: sections named and their lines.
+QByteArray WithAdditions(QByteArray reading, const QList<QPair<QByteArray, QByteArray>>& added) {
+  QByteArray sections;
+  for (const auto& [name, lines] : added) {
+    sections += "[" + name + "]\r\n" + lines + "\r\n[/" + name.split(' ').first() + "]\r\n";
+  }
+  return reading.replace("[/SRML]", sections + "[/SRML]");
+}
+
+// The header's menu of columns, as a right click on the header opens it.
+QMenu* ColumnsMenu(QTableView* list) {
+  QHeaderView* header = list->horizontalHeader();
+  emit header->customContextMenuRequested(QPoint(5, 5));
+  auto* menu = list->window()->findChild<QMenu*>("JournalColumnsMenu");
+  return menu;
+}
 
 void TypeDate(QDateEdit* field, const QString& date) {
   field->setFocus();
@@ -271,6 +292,214 @@ class JournalPageTest : public QObject {
 
   // Entries read again (a note added, a file written anew by a sync tool) are put where a whole
   // sort puts them, by any column either way, without the others sorted again.
+  // What the reader added has its columns: the star (told as "Favourite"), the outcome, the tags,
+  // the numbers of notes and photos; each sorts the rows by its values, equal ones in the journal's
+  // order.
+  void TheReadersAdditionsAreColumnsSortedByTheirValues() {
+    test::TestAppFolder app;
+    app.Write("database/a.srml",
+              WithAdditions(ReadingOf("Ada", "2008-01-01"),
+                            {{"FAVOURITE", "yes"},
+                             {"OUTCOME", "did not"},
+                             {"TAGS", "work\r\nlove"},
+                             {"NOTE ID=\"1700000000000-a\"", "2023-11-14 22:13\r\nOne"},
+                             {"NOTE ID=\"1700000000001-b\"", "2023-11-14 22:14\r\nTwo"}}));
+    app.Write("database/b.srml", ReadingOf("Boris", "2008-02-01"));
+    app.Write("database/c.srml",
+              WithAdditions(ReadingOf("Carla", "2008-03-01"),
+                            {{"OUTCOME", "came true"},
+                             {"TAGS", "Health"},
+                             {"PHOTOS", "one.jpg"},
+                             {"NOTE ID=\"1700000000002-c\"", "2023-11-14 22:15\r\nThree"}}));
+    const std::string folder = app.App().Path(kDatabaseFolder);
+    ReadingEdits edits(folder);
+    JournalPage page(
+        folder,
+        [] {
+          return std::vector<std::string>{"", "Cup", "Sun", "Sky"};
+        },
+        &edits, [] { return std::vector<std::string>(); });
+    page.resize(789, 500);
+    page.show();
+    auto* list = Find<QTableView>(page, "JournalList");
+    QAbstractItemModel* model = list->model();
+    QCOMPARE(model->rowCount(), 3);
+
+    QStringList headings;
+    for (int column = 0; column < model->columnCount(); ++column) {
+      headings << model->headerData(column, Qt::Horizontal, Qt::AccessibleTextRole).toString();
+    }
+    QCOMPARE(headings, QStringList({"Date", "Person", "Spread", "Question", "Cards", "Favourite",
+                                    "Outcome", "Tags", "Notes", "Photos", "File"}));
+    QCOMPARE(model->headerData(JournalModel::kFavourite, Qt::Horizontal).toString(),
+             QString(QChar(0x2605)));
+    // The star beside the date, the file hidden: the question has the room.
+    QCOMPARE(list->horizontalHeader()->logicalIndex(1), int{JournalModel::kFavourite});
+    QVERIFY(list->isColumnHidden(JournalModel::kFile));
+    QVERIFY(!list->isColumnHidden(JournalModel::kQuestion));
+
+    const auto cells = [&](int column, int role) {
+      QStringList texts;
+      for (int row = 0; row < model->rowCount(); ++row) {
+        texts << model->index(row, column).data(role).toString();
+      }
+      return texts;
+    };
+    // The newest first: c, b, a.
+    QCOMPARE(Files(list), QStringList({"c.srml", "b.srml", "a.srml"}));
+    QCOMPARE(cells(JournalModel::kFavourite, Qt::DisplayRole),
+             QStringList({"", "", QString(QChar(0x2605))}));
+    QCOMPARE(cells(JournalModel::kFavourite, Qt::AccessibleTextRole),
+             QStringList({"", "", "Favourite"}));
+    QCOMPARE(cells(JournalModel::kOutcome, Qt::DisplayRole),
+             QStringList({"Came true", "Open", "Did not"}));
+    QCOMPARE(cells(JournalModel::kTags, Qt::DisplayRole),
+             QStringList({"Health", "", "work, love"}));
+    QCOMPARE(cells(JournalModel::kNotes, Qt::DisplayRole), QStringList({"1", "", "2"}));
+    QCOMPARE(cells(JournalModel::kNotes, Qt::AccessibleTextRole),
+             QStringList({"Notes: 1", "", "Notes: 2"}));
+    QCOMPARE(cells(JournalModel::kPhotos, Qt::DisplayRole), QStringList({"1", "", ""}));
+
+    const struct {
+      int column;
+      Qt::SortOrder order;
+      QStringList files;
+    } sorts[] = {
+        {JournalModel::kFavourite, Qt::DescendingOrder, {"a.srml", "b.srml", "c.srml"}},
+        {JournalModel::kFavourite, Qt::AscendingOrder, {"b.srml", "c.srml", "a.srml"}},
+        {JournalModel::kOutcome, Qt::AscendingOrder, {"b.srml", "c.srml", "a.srml"}},
+        {JournalModel::kTags, Qt::AscendingOrder, {"b.srml", "c.srml", "a.srml"}},
+        {JournalModel::kNotes, Qt::DescendingOrder, {"a.srml", "c.srml", "b.srml"}},
+        {JournalModel::kPhotos, Qt::DescendingOrder, {"c.srml", "a.srml", "b.srml"}},
+    };
+    for (const auto& sort : sorts) {
+      list->sortByColumn(sort.column, sort.order);
+      QCOMPARE(Files(list), sort.files);
+    }
+    // A reading marked favourite takes its place in the order sorted by.
+    list->sortByColumn(JournalModel::kFavourite, Qt::DescendingOrder);
+    app.Write("database/b.srml",
+              WithAdditions(ReadingOf("Boris", "2008-02-01"), {{"FAVOURITE", "yes"}}));
+    page.Refresh();
+    QCOMPARE(Files(list), QStringList({"a.srml", "b.srml", "c.srml"}));
+    QCOMPARE(cells(JournalModel::kFavourite, Qt::AccessibleTextRole),
+             QStringList({"Favourite", "Favourite", ""}));
+  }
+
+  // Columns hidden or shown from the header's menu stay so in the next run; a state kept by the
+  // older list (six columns) keeps its widths, hidden columns and order, the new columns shown.
+  void ColumnsChosenInTheHeaderMenuAreKept() {
+    QByteArray state;
+    {
+      PageOnFolder folder;
+      QMenu* menu = ColumnsMenu(folder.list);
+      QVERIFY(menu != nullptr);
+      QVERIFY(!Find<QAction>(*menu, "JournalColumnFile")->isChecked());
+      Find<QAction>(*menu, "JournalColumnFile")->trigger();
+      Find<QAction>(*menu, "JournalColumnTags")->trigger();
+      menu->close();
+      QVERIFY(!folder.list->isColumnHidden(JournalModel::kFile));
+      QVERIFY(folder.list->columnWidth(JournalModel::kFile) > 0);
+      QVERIFY(folder.list->isColumnHidden(JournalModel::kTags));
+      folder.list->sortByColumn(JournalModel::kPerson, Qt::AscendingOrder);
+      state = folder.page->ColumnsState();
+    }
+    {
+      PageOnFolder folder;
+      folder.page->RestoreColumnsState(state);
+      QVERIFY(!folder.list->isColumnHidden(JournalModel::kFile));
+      QVERIFY(folder.list->isColumnHidden(JournalModel::kTags));
+      QCOMPARE(folder.list->horizontalHeader()->sortIndicatorSection(), int{JournalModel::kPerson});
+      QCOMPARE(Files(folder.list),
+               QStringList({"r2.srml", "r1.srml", "r3.srml", "r4.srml", "r5.srml", "r6.srml"}));
+      // The last column shown cannot be hidden.
+      for (int column = 0; column < JournalModel::kColumnCount; ++column) {
+        folder.list->setColumnHidden(column, column != JournalModel::kQuestion);
+      }
+      QMenu* menu = ColumnsMenu(folder.list);
+      QVERIFY(menu != nullptr);
+      QVERIFY(!Find<QAction>(*menu, "JournalColumnQuestion")->isEnabled());
+      QVERIFY(Find<QAction>(*menu, "JournalColumnDate")->isEnabled());
+      menu->close();
+    }
+    // The older list's state: date, person, spread, question, cards, file; the person hidden,
+    // the question widened, sorted by the spread.
+    QStandardItemModel older_model(0, 6);
+    QHeaderView older(Qt::Horizontal);
+    older.setModel(&older_model);
+    older.resizeSection(3, 300);
+    older.setSectionHidden(1, true);
+    older.moveSection(4, 2);  // the cards before the spread
+    older.setSortIndicator(2, Qt::AscendingOrder);
+    PageOnFolder folder;
+    folder.page->RestoreColumnsState(older.saveState());
+    QHeaderView* header = folder.list->horizontalHeader();
+    QVERIFY(folder.list->isColumnHidden(JournalModel::kPerson));
+    QCOMPARE(folder.list->columnWidth(JournalModel::kQuestion), 300);
+    QCOMPARE(header->sortIndicatorSection(), int{JournalModel::kSpread});
+    QStringList shown;
+    for (int visual = 0; visual < header->count(); ++visual) {
+      const int column = header->logicalIndex(visual);
+      if (!header->isSectionHidden(column)) {
+        shown
+            << folder.list->model()->headerData(column, Qt::Horizontal, Qt::ToolTipRole).toString();
+      }
+    }
+    QCOMPARE(shown, QStringList({"Date", "Favourite", "Cards", "Outcome", "Tags", "Notes", "Photos",
+                                 "Spread", "Question"}));
+  }
+
+  // While the search or a filter leaves readings out, the page says how many it shows of all.
+  void ShowingSaysHowManyOfAllReadings() {
+    PageOnFolder folder;
+    auto* showing = Find<QLabel>(*folder.page, "JournalShowing");
+    QVERIFY(showing->isHidden());
+    folder.search->setText(QStringLiteral("bor"));
+    QVERIFY(folder.Settled());
+    QVERIFY(!showing->isHidden());
+    QCOMPARE(showing->text(), QString("Showing 2 of 6 readings"));
+    folder.search->clear();
+    Find<QCheckBox>(*folder.page, "JournalFavourites")->click();
+    QVERIFY(!showing->isHidden());
+    QCOMPARE(showing->text(), QString("Showing 0 of 6 readings"));
+    Click(*folder.page, "JournalClear");
+    QVERIFY(showing->isHidden());
+  }
+
+  // A reading a sync tool kept in two versions is marked in the first column, counted above the
+  // list, and "Go to First" selects it, the filters cleared where they leave it out.
+  void AConflictIsMarkedFirstAndCountedAboveTheList() {
+    PageOnFolder folder;
+    auto* conflicts = Find<QWidget>(*folder.page, "JournalConflicts");
+    QVERIFY(conflicts->isHidden());
+    folder.app.Write("database/r3.sync-conflict-20261212-101010-ABCDEFG.srml",
+                     ReadingOf("Boris, the other", "2008-02-20"));
+    folder.page->Refresh();
+    QVERIFY(folder.Settled());
+    QVERIFY(!conflicts->isHidden());
+    QCOMPARE(Find<QLabel>(*folder.page, "JournalConflictsText")->text(),
+             QString("Readings in conflict: 1"));
+    QCOMPARE(folder.list->horizontalHeader()->logicalIndex(0), int{JournalModel::kDate});
+    const int row = static_cast<int>(Files(folder.list).indexOf("Conflict: r3.srml"));
+    QVERIFY(row >= 0);
+    const QModelIndex first = folder.list->model()->index(row, JournalModel::kDate);
+    QVERIFY(!first.data(Qt::DecorationRole).value<QIcon>().isNull());
+    QCOMPARE(first.data(Qt::AccessibleTextRole).toString(), QString("2008-02-20, Conflict"));
+    QVERIFY(first.data(Qt::ToolTipRole).toString().contains("r3.sync-conflict"));
+    const QModelIndex other = folder.list->model()->index(row == 0 ? 1 : 0, JournalModel::kDate);
+    QVERIFY(other.data(Qt::DecorationRole).isNull());
+
+    folder.search->setText(QStringLiteral("vera"));
+    QVERIFY(folder.Settled());
+    QCOMPARE(Files(folder.list), QStringList("r6.srml"));
+    QVERIFY(!conflicts->isHidden());  // every reading in conflict is counted, shown or not
+    Click(*folder.page, "JournalFirstConflict");
+    QVERIFY(folder.Settled());
+    QCOMPARE(folder.search->text(), QString());
+    QCOMPARE(folder.list->model()->rowCount(), 6);
+    QCOMPARE(folder.page->SelectedFile(), std::string("r3.srml"));
+  }
+
   void OneEntryChangedTakesItsPlaceAsASortGivesIt() {
     const std::vector<std::string> titles = {"", "Cup", "Sun", "Sky"};
     const char* people[] = {"Vera", "anna", "Boris", "anna", "Carla", "boris", "Zoe"};
@@ -797,7 +1026,8 @@ class JournalPageTest : public QObject {
     ShowJournal(window);
     auto* list = Find<QTableView>(window, "JournalList");
     QCOMPARE(list->accessibleName(), QStringLiteral("Readings"));
-    QCOMPARE(Column(list, 5), QStringList({"Anna.srml", "Boris.srml", "notes.txt"}));
+    QCOMPARE(Column(list, JournalModel::kFile),
+             QStringList({"Anna.srml", "Boris.srml", "notes.txt"}));
     QCOMPARE(Column(list, 1), QStringList({"", "Anna", "Boris"}));
     QCOMPARE(Column(list, 3).filter(QRegularExpression("^unreadable: .+")).size(), 1);
     QVERIFY(Find<QLabel>(window, "JournalSummary")->text().contains("skipped: 1."));
@@ -805,7 +1035,7 @@ class JournalPageTest : public QObject {
     auto* search = Find<QLineEdit>(window, "JournalSearch");
     QCOMPARE(search->placeholderText(), QStringLiteral("Search readings"));
     QTest::keyClicks(search, "BOR");
-    QCOMPARE(Column(list, 5), QStringList("Boris.srml"));
+    QCOMPARE(Column(list, JournalModel::kFile), QStringList("Boris.srml"));
     Click(window, "JournalClear");
     QCOMPARE(list->model()->rowCount(), 3);
 
@@ -824,7 +1054,8 @@ class JournalPageTest : public QObject {
     app.Remove("database/Boris.srml");
     Click(window, "JournalClear");
     ShowJournal(window);
-    QCOMPARE(Column(list, 5), QStringList({"Anna.srml", "Carla.srml", "notes.txt"}));
+    QCOMPARE(Column(list, JournalModel::kFile),
+             QStringList({"Anna.srml", "Carla.srml", "notes.txt"}));
     QCOMPARE(Column(list, 1), QStringList({"", "Anna", "Carla"}));
   }
 
@@ -842,7 +1073,7 @@ class JournalPageTest : public QObject {
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     ShowJournal(window);
     auto* list = Find<QTableView>(window, "JournalList");
-    QCOMPARE(Column(list, 5), QStringList({"a.srml", "b.srml", "c.srml"}));
+    QCOMPARE(Column(list, JournalModel::kFile), QStringList({"a.srml", "b.srml", "c.srml"}));
     QCOMPARE(Column(list, 0), QStringList({"01-07-1965", "2008-02-05, 10-00", "2008-03-10"}));
     QCOMPARE(Column(list, 3), QStringList({"", "One line", "Where to go? / And when?"}));
     QStringList tips;  // the question as typed, line by line
@@ -853,9 +1084,9 @@ class JournalPageTest : public QObject {
 
     auto* orientation = Find<QComboBox>(window, "JournalOrientation");
     orientation->setCurrentIndex(orientation->findData(QStringLiteral("reversed")));
-    QCOMPARE(Column(list, 5), QStringList("a.srml"));
+    QCOMPARE(Column(list, JournalModel::kFile), QStringList("a.srml"));
     orientation->setCurrentIndex(orientation->findData(QStringLiteral("normal")));
-    QCOMPARE(Column(list, 5), QStringList({"a.srml", "b.srml", "c.srml"}));
+    QCOMPARE(Column(list, JournalModel::kFile), QStringList({"a.srml", "b.srml", "c.srml"}));
     orientation->setCurrentIndex(0);
 
     Find<QCheckBox>(window, "JournalDates")->setChecked(true);
@@ -865,10 +1096,10 @@ class JournalPageTest : public QObject {
     TypeDate(to, "2008-02-29");
     QCOMPARE(from->date(), QDate(2008, 2, 1));
     QCOMPARE(to->date(), QDate(2008, 2, 29));
-    QCOMPARE(Column(list, 5), QStringList("a.srml"));
+    QCOMPARE(Column(list, JournalModel::kFile), QStringList("a.srml"));
     TypeDate(from, "1960-01-01");
     TypeDate(to, "1969-12-31");
-    QCOMPARE(Column(list, 5), QStringList("c.srml"));
+    QCOMPARE(Column(list, JournalModel::kFile), QStringList("c.srml"));
   }
 };
 

@@ -19,6 +19,7 @@
 #include "srml/StoredReading.h"
 #include "support/Controls.h"
 #include "support/TestAppFolder.h"
+#include "ui/database/JournalModel.h"
 #include "ui/database/JournalPage.h"
 #include "ui/database/JournalPane.h"
 #include "ui/library/CardLibraryDialog.h"
@@ -137,7 +138,8 @@ class JournalServiceTest : public QObject {
     auto* rows = Find<QTableView>(window, "JournalList");
     QTRY_COMPARE(rows->model()->rowCount(), 3);
     for (int row = 0; row < rows->model()->rowCount(); ++row) {
-      if (rows->model()->index(row, 5).data().toString() == "Anna.srml") rows->selectRow(row);
+      if (rows->model()->index(row, JournalModel::kFile).data().toString() == "Anna.srml")
+        rows->selectRow(row);
     }
     JournalPane* journals = Find<QWidget>(window, "TabSheetJournal")->findChild<JournalPane*>();
     JournalPane* readings = Find<QWidget>(window, "TabSheet3")->findChild<JournalPane*>();
@@ -164,8 +166,9 @@ class JournalServiceTest : public QObject {
     QCOMPARE(Find<QLineEdit>(*readings, "JournalMood")->text(), QString("calm"));
     QCOMPARE(Find<QLineEdit>(*journals, "JournalTags")->text(), QString("work"));
     QCOMPARE(window.Held().Bytes(), stored.Bytes());
-    QCOMPARE(rows->model()->index(rows->currentIndex().row(), 5).data().toString(),
-             QString("Anna.srml"));
+    QCOMPARE(
+        rows->model()->index(rows->currentIndex().row(), JournalModel::kFile).data().toString(),
+        QString("Anna.srml"));
   }
 };
 
