@@ -28,15 +28,39 @@ inline QList<QRegularExpression> TranslatedTexts(const QString& language) {
   const QString wanted =
       language == QLatin1String("en") ? QStringLiteral("source") : QStringLiteral("translation");
   QList<QRegularExpression> texts;
-  QXmlStreamReader xml(&ts);
-  while (!xml.atEnd()) {
-    xml.readNext();
-    if (!xml.isStartElement() || xml.name() != wanted) continue;
-    QStringList parts = xml.readElementText().split(QRegularExpression(QStringLiteral("%\\d")));
+  const auto add = [&texts](const QString& text) {
+    QStringList parts = text.split(QRegularExpression(QStringLiteral("%\\d")));
     for (QString& part : parts) part = QRegularExpression::escape(part);
     texts << QRegularExpression(
         QRegularExpression::anchoredPattern(parts.join(QStringLiteral(".*"))),
         QRegularExpression::DotMatchesEverythingOption);
+  };
+  // A translation of a text with a number holds one form per plural (<numerusform>), each a text
+  // of its own.
+  QXmlStreamReader xml(&ts);
+  bool in_translation = false;
+  bool has_forms = false;
+  QString text;
+  while (!xml.atEnd()) {
+    xml.readNext();
+    if (xml.isStartElement() && xml.name() == wanted) {
+      if (wanted == QLatin1String("source")) {
+        add(xml.readElementText());
+      } else {
+        in_translation = true;
+        has_forms = false;
+        text.clear();
+      }
+    } else if (in_translation && xml.isStartElement() &&
+               xml.name() == QLatin1String("numerusform")) {
+      add(xml.readElementText());
+      has_forms = true;
+    } else if (in_translation && xml.isCharacters()) {
+      text += xml.text();
+    } else if (in_translation && xml.isEndElement() && xml.name() == wanted) {
+      if (!has_forms) add(text);
+      in_translation = false;
+    }
   }
   return texts;
 }

@@ -283,7 +283,7 @@ QStringList ListedTexts(QWidget* root) {
 const std::map<QString, QStringList> kStaysEnglish = {
     {"ru", {"Cards Options", "Appearance", "Save Options", "Windows Settings"}},
     {"de", {"Journal", "Person", "Name", "#N - Name", "Page", "Wind", "OK"}},
-    {"fr", {"Journal", "Date", "Question", "Air", "Prince", "OK"}},
+    {"fr", {"Journal", "Date", "Question", "Air", "Prince", "OK", "Notes", "Photos"}},
     {"es", {"General"}},
 };
 const QStringList kStaysEnglishEverywhere = {"Custom", "Ra"};

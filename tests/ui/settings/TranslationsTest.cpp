@@ -24,11 +24,23 @@ QList<Entry> ReadTs(const QString& language) {
   QList<Entry> entries;
   QString context;
   Entry entry;
+  QStringList forms;
+  bool in_translation = false;
   QXmlStreamReader xml(&file);
   while (!xml.atEnd()) {
     xml.readNext();
+    if (in_translation && xml.isCharacters()) entry.translation += xml.text();
+    if (xml.isEndElement() && xml.name() == QLatin1String("translation")) in_translation = false;
     if (!xml.isStartElement()) {
-      if (xml.isEndElement() && xml.name() == QLatin1String("message")) entries << entry;
+      if (xml.isEndElement() && xml.name() == QLatin1String("message")) {
+        // A text with a number has one translation per plural form, each checked alone.
+        if (forms.isEmpty()) forms << entry.translation;
+        for (const QString& form : forms) {
+          entries << entry;
+          entries.back().translation = form;
+        }
+        forms.clear();
+      }
       continue;
     }
     if (xml.name() == QLatin1String("name")) {
@@ -41,7 +53,10 @@ QList<Entry> ReadTs(const QString& language) {
       entry.comment = xml.readElementText();
     } else if (xml.name() == QLatin1String("translation")) {
       entry.type = xml.attributes().value(QLatin1String("type")).toString();
-      entry.translation = xml.readElementText();
+      entry.translation.clear();
+      in_translation = true;
+    } else if (xml.name() == QLatin1String("numerusform")) {
+      forms << xml.readElementText();
     }
   }
   if (xml.hasError()) qFatal("%s: %s", qPrintable(file.fileName()), qPrintable(xml.errorString()));
