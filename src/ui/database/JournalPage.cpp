@@ -468,7 +468,9 @@ constexpr const char* kColumnNames[] = {"Date",  "Person",    "Spread",  "Questi
 static_assert(std::size(kColumnNames) == JournalModel::kColumnCount);
 
 // The widths of the columns as first shown (the file's for when it is shown).
-constexpr int kColumnWidths[] = {110, 28, 90, 110, 240, 170, 80, 110, 60, 60, 160};
+// By column (JournalModel::Column): Date, Person, Spread, Question, Cards, the star, Outcome,
+// Tags, Notes, Photos, File.
+constexpr int kColumnWidths[] = {110, 90, 110, 240, 170, 28, 80, 110, 60, 60, 160};
 static_assert(std::size(kColumnWidths) == JournalModel::kColumnCount);
 
 // Marks a kept state of the columns as one of every column of the list now.

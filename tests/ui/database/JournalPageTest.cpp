@@ -392,6 +392,15 @@ class JournalPageTest : public QObject {
     QByteArray state;
     {
       PageOnFolder folder;
+      // As first shown: the star narrow beside the date, the Question column the widest.
+      QHeaderView* header = folder.list->horizontalHeader();
+      QCOMPARE(header->visualIndex(JournalModel::kFavourite), 1);
+      QVERIFY(folder.list->columnWidth(JournalModel::kFavourite) <
+              folder.list->columnWidth(JournalModel::kPerson) / 2);
+      for (const int column : {JournalModel::kDate, JournalModel::kPerson, JournalModel::kSpread}) {
+        QVERIFY(folder.list->columnWidth(JournalModel::kQuestion) >
+                folder.list->columnWidth(column));
+      }
       QMenu* menu = ColumnsMenu(folder.list);
       QVERIFY(menu != nullptr);
       QVERIFY(!Find<QAction>(*menu, "JournalColumnFile")->isChecked());
