@@ -29,7 +29,6 @@
 #include "reading/JoinReadingPages.h"
 #include "reading/PdfOutline.h"
 #include "srml/ReadingSections.h"
-#include "srml/SectionReader.h"
 #include "ui/database/JournalPage.h"
 #include "ui/htmlview/HtmlView.h"
 #include "ui/settings/PreferencesPage.h"
@@ -80,10 +79,9 @@ AdditionWords JournalAdditionWords() {
 
 // A reading's line in the contents and its bookmark: its date, spread and person.
 std::string Heading(const StoredReading& reading) {
-  const Lines date = SectionReader(reading.Document(), kDateTimeSection);
-  const Lines spread = SectionReader(reading.Document(), kSpreadSection);
-  std::string heading = date.empty() ? std::string() : date[0];
-  for (const std::string& part : {spread.empty() ? std::string() : spread[0], reading.Person()}) {
+  std::string heading(reading.FirstLineOf(DealtSection::kDateTime));
+  for (const std::string& part :
+       {std::string(reading.FirstLineOf(DealtSection::kSpread)), reading.Person()}) {
     if (part.empty()) continue;
     if (!heading.empty()) heading += " \xE2\x80\x94 ";  // an em dash
     heading += part;
@@ -101,7 +99,7 @@ std::vector<StoredReading> JournalExportWorkflow::ReadForExport(
     try {
       StoredReading reading = StoredReading::Read(DatabaseFolder() + file);
       // A file that is no reading spoils none of the others.
-      if (SectionReader(reading.Document(), kCardsSection).empty()) throw ListIndexOutOfBounds(0);
+      if (reading.Section(DealtSection::kCards).empty()) throw ListIndexOutOfBounds(0);
       readings.push_back(std::move(reading));
     } catch (const AppError&) {
       left_out << ToQString(file);

@@ -8,7 +8,6 @@
 #include "database/JournalEntry.h"
 #include "database/ReadingsDatabase.h"
 #include "srml/ReadingSections.h"
-#include "srml/SectionReader.h"
 
 namespace sibylon {
 namespace {
@@ -149,17 +148,15 @@ std::string MarkdownFileName(std::string_view file) {
 
 std::string ReadingMarkdown(const StoredReading& reading, const std::vector<std::string>& titles,
                             const MarkdownWords& words) {
-  const Lines& document = reading.Document();
-  const auto first = [&](std::string_view section) {
-    const Lines lines = SectionReader(document, section);
-    return lines.empty() ? std::string() : lines[0];
+  const auto first = [&](DealtSection section) {
+    return std::string(reading.FirstLineOf(section));
   };
-  const Lines count = SectionReader(document, kCardsSection);
+  const auto count = reading.Section(DealtSection::kCards);
   if (count.empty()) throw ListIndexOutOfBounds(0);
   const int cards = StrToInt(count[0]);
-  const Lines fortune = SectionReader(document, kFortuneSection);
-  const Lines mirrors = SectionReader(document, kMirrorsSection);
-  const Lines meanings = SectionReader(document, kMeaningsSection);
+  const auto fortune = reading.Section(DealtSection::kFortune);
+  const auto mirrors = reading.Section(DealtSection::kMirrors);
+  const auto meanings = reading.Section(DealtSection::kMeanings);
   struct Card {
     std::string meaning, title, orientation;
   };
@@ -181,9 +178,9 @@ std::string ReadingMarkdown(const StoredReading& reading, const std::vector<std:
   const auto value = [&](std::string_view key, std::string_view text) {
     md += std::string(key) + ": " + YamlString(Line(text)) + "\n";
   };
-  value("date", first(kDateTimeSection));
+  value("date", first(DealtSection::kDateTime));
   value("person", reading.Person());
-  value("spread", first(kSpreadSection));
+  value("spread", first(DealtSection::kSpread));
   if (!added.deck.empty()) value("deck", added.deck);
   md += "cards:\n";
   for (const Card& card : laid) {
