@@ -1867,6 +1867,14 @@ Durch das importierte Deck ersetzen?</translation>
         <source>Web pages (*.html *.htm);;All files (*)</source>
         <translation>Webseiten (*.html *.htm);;Alle Dateien (*)</translation>
     </message>
+    <message>
+        <source>Saved the reading as %1.</source>
+        <translation>Die Legung ist gespeichert als %1.</translation>
+    </message>
+    <message>
+        <source>Saved the page as %1.</source>
+        <translation>Die Seite ist gespeichert als %1.</translation>
+    </message>
 </context>
 <context>
     <name>sibylon::JournalCharts</name>
@@ -2066,6 +2074,13 @@ Durch das importierte Deck ersetzen?</translation>
     <message>
         <source>The notes are written without these files, which are no readings: %1</source>
         <translation>Die Notizen sind ohne diese Dateien geschrieben, die keine Legungen sind: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Exported %n readings as notes to %1.</source>
+        <translation>
+            <numerusform>%n Legung als Notiz nach %1 exportiert.</numerusform>
+            <numerusform>%n Legungen als Notizen nach %1 exportiert.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3170,6 +3185,49 @@ Der jetzige Stand ist bereits in „%3“ gesichert.</translation>
         <source>&quot;%1&quot; is neither a stored reading nor a spread of this program.</source>
         <translation>„%1“ ist weder eine gespeicherte Legung noch ein Legesystem dieses Programms.</translation>
     </message>
+    <message>
+        <source>Replace My Data</source>
+        <translation>Meine Daten ersetzen</translation>
+    </message>
+    <message>
+        <source>Keep What I Have</source>
+        <translation>Behalten, was ich habe</translation>
+    </message>
+    <message>
+        <source>Saved “%1” to the database.</source>
+        <translation>„%1“ ist in der Datenbank gespeichert.</translation>
+    </message>
+    <message>
+        <source>Move to Trash</source>
+        <translation>In den Papierkorb</translation>
+    </message>
+    <message>
+        <source>Keep Them</source>
+        <translation>Behalten</translation>
+    </message>
+    <message>
+        <source>Remove Deck</source>
+        <translation>Deck entfernen</translation>
+    </message>
+    <message>
+        <source>Keep Deck</source>
+        <translation>Deck behalten</translation>
+    </message>
+    <message numerus="yes">
+        <source>Exported %n readings to %1.</source>
+        <translation>
+            <numerusform>%n Legung nach %1 exportiert.</numerusform>
+            <numerusform>%n Legungen nach %1 exportiert.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Add and Open</source>
+        <translation>Hinzufügen und öffnen</translation>
+    </message>
+    <message>
+        <source>Don&apos;t Add</source>
+        <translation>Nicht hinzufügen</translation>
+    </message>
 </context>
 <context>
     <name>sibylon::NewSpreadPage</name>
@@ -3698,6 +3756,10 @@ Endgültig löschen? Das lässt sich nicht rückgängig machen.</translation>
         <source>Zoom the reading so that the whole card table is in view</source>
         <translation>Die Legung so zoomen, dass der ganze Kartentisch zu sehen ist</translation>
     </message>
+    <message>
+        <source>Saved the reading as %1.</source>
+        <translation>Die Legung ist gespeichert als %1.</translation>
+    </message>
 </context>
 <context>
     <name>sibylon::SplashWindow</name>
@@ -3761,6 +3823,17 @@ Endgültig löschen? Das lässt sich nicht rückgängig machen.</translation>
 Overwrite existing spread with new one?</source>
         <translation>Ein Legesystem mit diesem Namen gibt es schon.
 Soll es durch das neue ersetzt werden?</translation>
+    </message>
+</context>
+<context>
+    <name>sibylon::StatusConfirmation</name>
+    <message>
+        <source>Open Folder</source>
+        <translation>Ordner öffnen</translation>
+    </message>
+    <message>
+        <source>Show the folder of this file</source>
+        <translation>Den Ordner dieser Datei zeigen</translation>
     </message>
 </context>
 <context>

@@ -1867,6 +1867,14 @@ Replace it with the imported deck?</source>
         <source>Web pages (*.html *.htm);;All files (*)</source>
         <translation>Páginas web (*.html *.htm);;Todos los archivos (*)</translation>
     </message>
+    <message>
+        <source>Saved the reading as %1.</source>
+        <translation>Tirada guardada como %1.</translation>
+    </message>
+    <message>
+        <source>Saved the page as %1.</source>
+        <translation>Página guardada como %1.</translation>
+    </message>
 </context>
 <context>
     <name>sibylon::JournalCharts</name>
@@ -2066,6 +2074,13 @@ Replace it with the imported deck?</source>
     <message>
         <source>The notes are written without these files, which are no readings: %1</source>
         <translation>Las notas se han escrito sin estos archivos, que no son tiradas: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Exported %n readings as notes to %1.</source>
+        <translation>
+            <numerusform>%n tirada exportada como nota a %1.</numerusform>
+            <numerusform>%n tiradas exportadas como notas a %1.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3170,6 +3185,49 @@ Lo que hay ahora ya está guardado en «%3».</translation>
         <source>&quot;%1&quot; is neither a stored reading nor a spread of this program.</source>
         <translation>«%1» no es una tirada guardada ni una tirada del editor de tiradas de este programa.</translation>
     </message>
+    <message>
+        <source>Replace My Data</source>
+        <translation>Reemplazar mis datos</translation>
+    </message>
+    <message>
+        <source>Keep What I Have</source>
+        <translation>Conservar lo que tengo</translation>
+    </message>
+    <message>
+        <source>Saved “%1” to the database.</source>
+        <translation>Tirada «%1» guardada en la base de datos.</translation>
+    </message>
+    <message>
+        <source>Move to Trash</source>
+        <translation>Mover a la papelera</translation>
+    </message>
+    <message>
+        <source>Keep Them</source>
+        <translation>Conservarlas</translation>
+    </message>
+    <message>
+        <source>Remove Deck</source>
+        <translation>Quitar la baraja</translation>
+    </message>
+    <message>
+        <source>Keep Deck</source>
+        <translation>Conservar la baraja</translation>
+    </message>
+    <message numerus="yes">
+        <source>Exported %n readings to %1.</source>
+        <translation>
+            <numerusform>%n tirada exportada a %1.</numerusform>
+            <numerusform>%n tiradas exportadas a %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Add and Open</source>
+        <translation>Añadir y abrir</translation>
+    </message>
+    <message>
+        <source>Don&apos;t Add</source>
+        <translation>No añadir</translation>
+    </message>
 </context>
 <context>
     <name>sibylon::NewSpreadPage</name>
@@ -3698,6 +3756,10 @@ Delete them for good? This cannot be undone.</source>
         <source>Zoom the reading so that the whole card table is in view</source>
         <translation>Ajustar el zoom para ver toda la mesa de cartas</translation>
     </message>
+    <message>
+        <source>Saved the reading as %1.</source>
+        <translation>Tirada guardada como %1.</translation>
+    </message>
 </context>
 <context>
     <name>sibylon::SplashWindow</name>
@@ -3761,6 +3823,17 @@ Delete them for good? This cannot be undone.</source>
 Overwrite existing spread with new one?</source>
         <translation>Ya existe una tirada con el mismo nombre.
 ¿Sustituir la tirada existente por la nueva?</translation>
+    </message>
+</context>
+<context>
+    <name>sibylon::StatusConfirmation</name>
+    <message>
+        <source>Open Folder</source>
+        <translation>Abrir carpeta</translation>
+    </message>
+    <message>
+        <source>Show the folder of this file</source>
+        <translation>Mostrar la carpeta de este archivo</translation>
     </message>
 </context>
 <context>

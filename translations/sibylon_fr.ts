@@ -1867,6 +1867,14 @@ Le remplacer par le jeu importé ?</translation>
         <source>Web pages (*.html *.htm);;All files (*)</source>
         <translation>Pages web (*.html *.htm);;Tous les fichiers (*)</translation>
     </message>
+    <message>
+        <source>Saved the reading as %1.</source>
+        <translation>Tirage enregistré sous %1.</translation>
+    </message>
+    <message>
+        <source>Saved the page as %1.</source>
+        <translation>Page enregistrée sous %1.</translation>
+    </message>
 </context>
 <context>
     <name>sibylon::JournalCharts</name>
@@ -2066,6 +2074,13 @@ Le remplacer par le jeu importé ?</translation>
     <message>
         <source>The notes are written without these files, which are no readings: %1</source>
         <translation>Les notes sont écrites sans ces fichiers, qui ne sont pas des tirages : %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Exported %n readings as notes to %1.</source>
+        <translation>
+            <numerusform>%n tirage exporté en note dans %1.</numerusform>
+            <numerusform>%n tirages exportés en notes dans %1.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3170,6 +3185,49 @@ Ce qui existe maintenant est déjà enregistré dans « %3 ».</translation>
         <source>&quot;%1&quot; is neither a stored reading nor a spread of this program.</source>
         <translation>« %1 » n’est ni un tirage enregistré ni un tirage de l’éditeur de tirages de ce programme.</translation>
     </message>
+    <message>
+        <source>Replace My Data</source>
+        <translation>Remplacer mes données</translation>
+    </message>
+    <message>
+        <source>Keep What I Have</source>
+        <translation>Garder ce que j’ai</translation>
+    </message>
+    <message>
+        <source>Saved “%1” to the database.</source>
+        <translation>Tirage « %1 » enregistré dans la base de données.</translation>
+    </message>
+    <message>
+        <source>Move to Trash</source>
+        <translation>Mettre à la corbeille</translation>
+    </message>
+    <message>
+        <source>Keep Them</source>
+        <translation>Les garder</translation>
+    </message>
+    <message>
+        <source>Remove Deck</source>
+        <translation>Supprimer le jeu</translation>
+    </message>
+    <message>
+        <source>Keep Deck</source>
+        <translation>Garder le jeu</translation>
+    </message>
+    <message numerus="yes">
+        <source>Exported %n readings to %1.</source>
+        <translation>
+            <numerusform>%n tirage exporté dans %1.</numerusform>
+            <numerusform>%n tirages exportés dans %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Add and Open</source>
+        <translation>Ajouter et ouvrir</translation>
+    </message>
+    <message>
+        <source>Don&apos;t Add</source>
+        <translation>Ne pas ajouter</translation>
+    </message>
 </context>
 <context>
     <name>sibylon::NewSpreadPage</name>
@@ -3698,6 +3756,10 @@ Les supprimer définitivement ? Cela ne peut pas être annulé.</translation>
         <source>Zoom the reading so that the whole card table is in view</source>
         <translation>Zoomer le tirage pour voir toute la table des cartes</translation>
     </message>
+    <message>
+        <source>Saved the reading as %1.</source>
+        <translation>Tirage enregistré sous %1.</translation>
+    </message>
 </context>
 <context>
     <name>sibylon::SplashWindow</name>
@@ -3761,6 +3823,17 @@ Les supprimer définitivement ? Cela ne peut pas être annulé.</translation>
 Overwrite existing spread with new one?</source>
         <translation>Un tirage du même nom existe déjà.
 Le remplacer par le nouveau ?</translation>
+    </message>
+</context>
+<context>
+    <name>sibylon::StatusConfirmation</name>
+    <message>
+        <source>Open Folder</source>
+        <translation>Ouvrir le dossier</translation>
+    </message>
+    <message>
+        <source>Show the folder of this file</source>
+        <translation>Afficher le dossier de ce fichier</translation>
     </message>
 </context>
 <context>

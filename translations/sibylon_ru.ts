@@ -1867,6 +1867,14 @@ Replace it with the imported deck?</source>
         <source>Web pages (*.html *.htm);;All files (*)</source>
         <translation>Веб-страницы (*.html *.htm);;Все файлы (*)</translation>
     </message>
+    <message>
+        <source>Saved the reading as %1.</source>
+        <translation>Расклад сохранён как %1.</translation>
+    </message>
+    <message>
+        <source>Saved the page as %1.</source>
+        <translation>Страница сохранена как %1.</translation>
+    </message>
 </context>
 <context>
     <name>sibylon::JournalCharts</name>
@@ -2066,6 +2074,14 @@ Replace it with the imported deck?</source>
     <message>
         <source>The notes are written without these files, which are no readings: %1</source>
         <translation>Заметки записаны без этих файлов — это не расклады: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Exported %n readings as notes to %1.</source>
+        <translation>
+            <numerusform>%n расклад экспортирован в заметки в %1.</numerusform>
+            <numerusform>%n расклада экспортированы в заметки в %1.</numerusform>
+            <numerusform>%n раскладов экспортировано в заметки в %1.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3171,6 +3187,50 @@ What is there now has been saved to &quot;%3&quot;.</source>
         <source>&quot;%1&quot; is neither a stored reading nor a spread of this program.</source>
         <translation>«%1» — не сохранённый расклад и не схема расклада этой программы.</translation>
     </message>
+    <message>
+        <source>Replace My Data</source>
+        <translation>Заменить мои данные</translation>
+    </message>
+    <message>
+        <source>Keep What I Have</source>
+        <translation>Оставить как есть</translation>
+    </message>
+    <message>
+        <source>Saved “%1” to the database.</source>
+        <translation>Расклад «%1» сохранён в базе данных.</translation>
+    </message>
+    <message>
+        <source>Move to Trash</source>
+        <translation>В корзину</translation>
+    </message>
+    <message>
+        <source>Keep Them</source>
+        <translation>Оставить</translation>
+    </message>
+    <message>
+        <source>Remove Deck</source>
+        <translation>Удалить колоду</translation>
+    </message>
+    <message>
+        <source>Keep Deck</source>
+        <translation>Оставить колоду</translation>
+    </message>
+    <message numerus="yes">
+        <source>Exported %n readings to %1.</source>
+        <translation>
+            <numerusform>%n расклад экспортирован в %1.</numerusform>
+            <numerusform>%n расклада экспортированы в %1.</numerusform>
+            <numerusform>%n раскладов экспортировано в %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Add and Open</source>
+        <translation>Добавить и открыть</translation>
+    </message>
+    <message>
+        <source>Don&apos;t Add</source>
+        <translation>Не добавлять</translation>
+    </message>
 </context>
 <context>
     <name>sibylon::NewSpreadPage</name>
@@ -3699,6 +3759,10 @@ Delete them for good? This cannot be undone.</source>
         <source>Zoom the reading so that the whole card table is in view</source>
         <translation>Изменить масштаб так, чтобы был виден весь стол с картами</translation>
     </message>
+    <message>
+        <source>Saved the reading as %1.</source>
+        <translation>Расклад сохранён как %1.</translation>
+    </message>
 </context>
 <context>
     <name>sibylon::SplashWindow</name>
@@ -3762,6 +3826,17 @@ Delete them for good? This cannot be undone.</source>
 Overwrite existing spread with new one?</source>
         <translation>Расклад с таким названием уже существует.
 Заменить существующий расклад новым?</translation>
+    </message>
+</context>
+<context>
+    <name>sibylon::StatusConfirmation</name>
+    <message>
+        <source>Open Folder</source>
+        <translation>Открыть папку</translation>
+    </message>
+    <message>
+        <source>Show the folder of this file</source>
+        <translation>Показать папку этого файла</translation>
     </message>
 </context>
 <context>

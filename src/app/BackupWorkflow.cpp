@@ -36,6 +36,7 @@
 #include "ui/widgets/FolderWatcher.h"
 #include "ui/widgets/Guard.h"
 #include "ui/widgets/MessageBox.h"
+#include "ui/widgets/StatusConfirmation.h"
 #include "ui/widgets/TextCodec.h"
 
 namespace sibylon {
@@ -186,9 +187,9 @@ BackupWorkflow::BackupWorkflow(const AppFolder& app, const WindowPages& pages,
 
 void BackupWorkflow::BackUp() {
   const QString target = FileDialog::SaveFileName(
-      window_, tr("Back Up"),
-      FileDialog::InDocuments(tr("Sibylon backup %1").arg(Stamp()) + QStringLiteral(".zip")),
-      tr("Backups (*.zip)"), QStringLiteral("zip"));
+      window_, FileKind::kBackup, tr("Back Up"),
+      tr("Sibylon backup %1").arg(Stamp()) + QStringLiteral(".zip"), tr("Backups (*.zip)"),
+      QStringLiteral("zip"));
   if (target.isEmpty()) return;
   const std::string root = app_.Root();
   const std::string path = ToBytes(QFileInfo(target).absoluteFilePath());
@@ -202,8 +203,11 @@ void BackupWorkflow::BackUp() {
           ShowError(window_, result.error);
           return;
         }
-        status_text_->setText(result.done ? tr("Backed up to %1.").arg(target)
-                                          : tr("Back up cancelled."));
+        if (result.done) {
+          StatusConfirmation::Confirm(window_, tr("Backed up to %1.").arg(target), target);
+        } else {
+          StatusConfirmation::Say(window_, tr("Back up cancelled."));
+        }
       });
 }
 
@@ -222,8 +226,8 @@ struct RestoreRun {
 }  // namespace
 
 void BackupWorkflow::Restore() {
-  const QString source = FileDialog::OpenFileName(
-      window_, tr("Restore"), FileDialog::InDocuments(QString()), tr("Backups (*.zip)"));
+  const QString source = FileDialog::OpenFileName(window_, FileKind::kRestore, tr("Restore"),
+                                                  tr("Backups (*.zip)"));
   if (source.isEmpty()) return;
   auto run = std::make_shared<RestoreRun>();
   run->source = source;
@@ -251,8 +255,11 @@ void BackupWorkflow::Restore() {
             return;
           }
           ReloadAfterRestore();
-          status_text_->setText(tr("Restored from %1. What was there before is in %2.")
-                                    .arg(QFileInfo(run->source).fileName(), run->written_to));
+          StatusConfirmation::Confirm(
+              window_,
+              tr("Restored from %1. What was there before is in %2.")
+                  .arg(QFileInfo(run->source).fileName(), run->written_to),
+              run->written_to);
         });
   };
   // The question, once what is there now is saved. Said No, the safety backup stays where the
@@ -264,11 +271,14 @@ void BackupWorkflow::Restore() {
                     "has been saved to \"%3\".")
                      .arg(QFileInfo(run->source).fileName())
                      .arg(run->staged.manifest.files.size())
-                     .arg(run->written_to));
+                     .arg(run->written_to),
+        tr("Replace My Data"), tr("Keep What I Have"));
     if (answer != QMessageBox::Yes) {
       DiscardRestore(run->staged);
-      status_text_->setText(
-          tr("Restore cancelled. What is there now is also saved in %1.").arg(run->written_to));
+      StatusConfirmation::Confirm(
+          window_,
+          tr("Restore cancelled. What is there now is also saved in %1.").arg(run->written_to),
+          run->written_to);
       return;
     }
     apply();
@@ -301,7 +311,7 @@ void BackupWorkflow::Restore() {
           }
           if (!result.done) {
             DiscardRestore(run->staged);
-            status_text_->setText(tr("Restore cancelled."));
+            StatusConfirmation::Say(window_, tr("Restore cancelled."));
             return;
           }
           ask();
@@ -319,7 +329,7 @@ void BackupWorkflow::Restore() {
           return;
         }
         if (!result.done) {
-          status_text_->setText(tr("Restore cancelled."));
+          StatusConfirmation::Say(window_, tr("Restore cancelled."));
           return;
         }
         (*save)(true);

@@ -21,6 +21,7 @@
 #include "ui/settings/PreferencesPage.h"
 #include "ui/widgets/Guard.h"
 #include "ui/widgets/MessageBox.h"
+#include "ui/widgets/StatusConfirmation.h"
 #include "ui/widgets/TextCodec.h"
 
 namespace sibylon {
@@ -99,6 +100,8 @@ void DatabaseWorkflow::SaveHeldReading() {
   reading_->ShowHeldNotes();
   // Whoever shows that file (the journal, its pane) takes it as it was written.
   emit edits_->FileChanged(path.substr(folder.size()), session_.Held());
+  StatusConfirmation::Confirm(window_, tr("Saved “%1” to the database.").arg(ToQString(name)),
+                              ToQString(path));
 }
 
 void DatabaseWorkflow::LoadSelected() {
@@ -127,9 +130,11 @@ void DatabaseWorkflow::RemoveAll() {
   const std::vector<std::string> files = database_page_->Files();
   if (!files.empty()) {
     const auto answer = MessageBox::Ask(
-        window_, tr("Move every reading of the database (%1), with its photos, to the desktop's "
-                    "trash?")
-                     .arg(files.size()));
+        window_,
+        tr("Move every reading of the database (%1), with its photos, to the desktop's "
+           "trash?")
+            .arg(files.size()),
+        tr("Move to Trash"), tr("Keep Them"));
     if (answer == QMessageBox::Yes) edits_->Delete(files, window_);
   }
   // The list is read again even where that fails: the lock comes back all the same.

@@ -35,6 +35,7 @@
 #include "ui/widgets/Guard.h"
 #include "ui/widgets/LanguageInUse.h"
 #include "ui/widgets/MessageBox.h"
+#include "ui/widgets/StatusConfirmation.h"
 #include "ui/widgets/TextCodec.h"
 
 namespace sibylon {
@@ -122,7 +123,7 @@ void DeckWorkflow::ExportDeck() {
   const auto deck = card_decks_->SelectedDeck();
   if (!deck) throw ListIndexOutOfBounds(-1);
   const QString path = FileDialog::SaveFileName(
-      window_, tr("Export Deck"), FileDialog::InDocuments(ToQString(*deck) + kDeckFileExtension),
+      window_, FileKind::kDeck, tr("Export Deck"), ToQString(*deck) + kDeckFileExtension,
       tr("Deck files (*%1)").arg(QLatin1String(kDeckFileExtension)),
       QString::fromLatin1(kDeckFileExtension + 1));
   if (path.isEmpty()) return;
@@ -142,15 +143,16 @@ void DeckWorkflow::ExportDeck() {
     throw;
   }
   QApplication::restoreOverrideCursor();
-  window_->statusBar()->showMessage(
-      tr("The deck \"%1\" is saved in %2.").arg(ToQString(*deck), path), 10000);
+  StatusConfirmation::Confirm(window_, tr("The deck \"%1\" is saved in %2.").arg(ToQString(*deck), path),
+                              path);
 }
 
 void DeckWorkflow::RemoveDeck() {
   const auto deck = card_decks_->SelectedDeck();
   // Readings need a deck, and the settings remember one (the page disables the button then).
   if (!deck || card_decks_->DeckCount() <= 1) return;
-  if (MessageBox::Ask(window_, CardDecksPage::RemoveQuestion(*deck)) != QMessageBox::Yes) {
+  if (MessageBox::Ask(window_, CardDecksPage::RemoveQuestion(*deck), tr("Remove Deck"),
+                      tr("Keep Deck")) != QMessageBox::Yes) {
     return;
   }
   const int row = card_decks_->SelectedRow();

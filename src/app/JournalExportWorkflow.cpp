@@ -35,6 +35,7 @@
 #include "ui/widgets/FileDialog.h"
 #include "ui/widgets/Guard.h"
 #include "ui/widgets/MessageBox.h"
+#include "ui/widgets/StatusConfirmation.h"
 #include "ui/widgets/TextCodec.h"
 
 namespace sibylon {
@@ -120,8 +121,8 @@ void JournalExportWorkflow::ExportData(const std::vector<std::string>& files, bo
   if (files.empty()) return;
   const QString extension = json ? QStringLiteral("json") : QStringLiteral("csv");
   const QString target = FileDialog::SaveFileName(
-      window_, json ? tr("Export JSON") : tr("Export CSV"),
-      FileDialog::InDocuments(tr("Journal") + QLatin1Char('.') + extension),
+      window_, FileKind::kJournalTable, json ? tr("Export JSON") : tr("Export CSV"),
+      tr("Journal") + QLatin1Char('.') + extension,
       json ? tr("JSON files (*.json)") : tr("CSV files (*.csv)"), extension);
   if (target.isEmpty()) return;
   QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -145,6 +146,10 @@ void JournalExportWorkflow::ExportData(const std::vector<std::string>& files, bo
   if (exported.empty()) throw AppError(ToBytes(tr("None of the readings could be read.")));
   SaveToFile(ToBytes(target), json ? JournalJson(exported, session_.Titles())
                                    : JournalCsv(exported, session_.Titles()));
+  StatusConfirmation::Confirm(
+      window_,
+      tr("Exported %n readings to %1.", nullptr, static_cast<int>(exported.size())).arg(target),
+      target);
   if (!left_out.isEmpty()) {
     constexpr int kNamed = 10;
     QString names = left_out.mid(0, kNamed).join(QStringLiteral(", "));
@@ -201,7 +206,7 @@ constexpr int kPrepareSliceMs = 40;
 void JournalExportWorkflow::ExportPdf(const std::vector<std::string>& files) {
   if (files.empty()) return;
   const QString target = FileDialog::SaveFileName(
-      window_, tr("Export PDF"), FileDialog::InDocuments(tr("Journal") + ".pdf"),
+      window_, FileKind::kJournalPdf, tr("Export PDF"), tr("Journal") + ".pdf",
       tr("PDF documents (*.pdf)"), QStringLiteral("pdf"));
   if (target.isEmpty()) return;
 
@@ -264,6 +269,11 @@ void JournalExportWorkflow::ExportPdf(const std::vector<std::string>& files) {
         return fail();
       }
       run->End();
+      StatusConfirmation::Confirm(
+          window_,
+          tr("Exported %n readings to %1.", nullptr, static_cast<int>(run->bookmarks.size()))
+              .arg(run->target),
+          run->target);
       if (!run->left_out.isEmpty()) {
         constexpr int kNamed = 10;
         QString names = run->left_out.mid(0, kNamed).join(QStringLiteral(", "));

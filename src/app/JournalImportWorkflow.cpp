@@ -93,7 +93,7 @@ JournalImportWorkflow::JournalImportWorkflow(QWidget* window, ReadingEdits* edit
 
 void JournalImportWorkflow::Start() {
   const QString path =
-      FileDialog::OpenFileName(window_, tr("Import Readings"), FileDialog::InDocuments(QString()),
+      FileDialog::OpenFileName(window_, FileKind::kImportReadings, tr("Import Readings"),
                                tr("CSV tables (*.csv *.tsv *.txt);;All files (*)"));
   if (!path.isEmpty()) Open(path);
 }

@@ -1,6 +1,7 @@
 #include "app/JournalMarkdownWorkflow.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QStringList>
 #include <QWidget>
 #include <memory>
@@ -14,6 +15,7 @@
 #include "srml/StoredReading.h"
 #include "ui/widgets/FileDialog.h"
 #include "ui/widgets/MessageBox.h"
+#include "ui/widgets/StatusConfirmation.h"
 #include "ui/widgets/TextCodec.h"
 #include "ui/widgets/WorkerProgress.h"
 
@@ -48,8 +50,8 @@ JournalMarkdownWorkflow::JournalMarkdownWorkflow(QWidget* window, std::string fo
 
 void JournalMarkdownWorkflow::Export(const std::vector<std::string>& files) {
   if (files.empty()) return;
-  const QString target = FileDialog::ExistingFolder(window_, tr("Export Markdown"),
-                                                    FileDialog::InDocuments(QString()));
+  const QString target =
+      FileDialog::ExistingFolder(window_, FileKind::kMarkdownFolder, tr("Export Markdown"));
   if (!target.isEmpty()) ExportTo(files, target);
 }
 
@@ -93,9 +95,15 @@ void JournalMarkdownWorkflow::ExportTo(const std::vector<std::string>& files,
           run->failure = error.Message();
         }
       },
-      [this, run](bool) {
+      [this, run, target](bool) {
         emit Exported(run->written, run->unchanged);
         if (run->failure) throw AppError(*run->failure);
+        // The notes as they now are in the folder, whether written anew or already so.
+        StatusConfirmation::Confirm(window_,
+                                    tr("Exported %n readings as notes to %1.", nullptr,
+                                       run->written + run->unchanged)
+                                        .arg(QDir::toNativeSeparators(target)),
+                                    target);
         if (!run->left_out.isEmpty()) {
           constexpr int kNamed = 10;
           QString names = run->left_out.mid(0, kNamed).join(QStringLiteral(", "));

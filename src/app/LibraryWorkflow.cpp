@@ -38,6 +38,7 @@
 #include "ui/services/JournalService.h"
 #include "ui/settings/PreferencesPage.h"
 #include "ui/widgets/FileDialog.h"
+#include "ui/widgets/StatusConfirmation.h"
 #include "ui/widgets/Guard.h"
 #include "ui/widgets/ImageList.h"
 #include "ui/widgets/LanguageInUse.h"
@@ -226,7 +227,7 @@ void LibraryWorkflow::Practise() {
 
 void LibraryWorkflow::ImportMeanings() {
   const QString path =
-      FileDialog::OpenFileName(Dialog(), tr("Import Meanings"), FileDialog::InDocuments(QString()),
+      FileDialog::OpenFileName(Dialog(), FileKind::kImportMeanings, tr("Import Meanings"),
                                tr("Meanings files (*.toml);;All files (*)"));
   if (path.isEmpty()) return;
   const ImportedMeanings meanings = ReadEsotericaMeanings(ToBytes(path));
@@ -253,13 +254,15 @@ void LibraryWorkflow::ExportMeanings() {
   const auto set = preferences_->SelectedDescriptionSet();
   if (!set) throw ListIndexOutOfBounds(-1);
   const QString path = FileDialog::SaveFileName(
-      Dialog(), tr("Export Meanings"), FileDialog::InDocuments(ToQString(*set + ".toml")),
+      Dialog(), FileKind::kMeanings, tr("Export Meanings"), ToQString(*set + ".toml"),
       tr("Meanings files (*.toml)"), QStringLiteral("toml"));
   if (path.isEmpty()) return;
   const Lines lines = ReadLinesFile(app_.Path(kDescriptionsFolder) + *set + ".srml");
   SaveToFile(ToBytes(path), EsotericaOfDescriptionSet(lines, *set, ToBytes(InterfaceLanguage())));
-  library_->SetStatus(
-      tr("The description set \"%1\" is written to \"%2\".").arg(ToQString(*set), path));
+  const QString written =
+      tr("The description set \"%1\" is written to \"%2\".").arg(ToQString(*set), path);
+  library_->SetStatus(written);
+  StatusConfirmation::Confirm(pages_.window, written, path);
 }
 
 void LibraryWorkflow::EditCardDescription(int card) {

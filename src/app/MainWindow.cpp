@@ -61,12 +61,14 @@
 #include "ui/widgets/CompactTabs.h"
 #include "ui/widgets/DeferredPage.h"
 #include "ui/widgets/EnterClicksButtons.h"
+#include "ui/widgets/FileDialog.h"
 #include "ui/widgets/Guard.h"
 #include "ui/widgets/ImageList.h"
 #include "ui/widgets/MessageBox.h"
 #include "ui/widgets/MessageText.h"
 #include "ui/widgets/NamedControls.h"
 #include "ui/widgets/ProductText.h"
+#include "ui/widgets/StatusConfirmation.h"
 #include "ui/widgets/TextCodec.h"
 
 namespace sibylon {
@@ -245,6 +247,14 @@ void MainWindow::BuildPages() {
   pages_.status_text->setObjectName(QStringLiteral("StatusPanel"));
   pages_.status_text->setAlignment(Qt::AlignCenter);
   status->addWidget(pages_.status_text, 1);
+  // What was written where, with a way to its folder, in place of the text until the next one.
+  new StatusConfirmation(status, pages_.status_text);
+  // Each kind of file's dialog opens in the folder the user last chose for that kind.
+  FileDialog::SetFolderMemory(
+      [state = ProgramState(app_)](const QString& key) { return state.LastFolder(key); },
+      [state = ProgramState(app_)](const QString& key, const QString& folder) mutable {
+        state.KeepLastFolder(key, folder);
+      });
   // The reading's zoom, beside the notice.
   QLabel* status_zoom = new QLabel(status);
   status_zoom->setObjectName(QStringLiteral("StatusZoom"));

@@ -63,7 +63,8 @@ void MainWindow::OpenFile(const QString& path) {
         MessageBox::Ask(this, tr("\"%1\" is a spread. Add it to your spreads as "
                                  "\"%2\" and open it in the spread editor?")
                                   .arg(QDir::toNativeSeparators(file.absoluteFilePath()),
-                                       ToQString(spread.name))) != QMessageBox::Yes) {
+                                       ToQString(spread.name)),
+                        tr("Add and Open"), tr("Don't Add")) != QMessageBox::Yes) {
       return;
     }
     const std::string name = AddOpenedSpread(app_.Path(kSpreadsFolder), spread);

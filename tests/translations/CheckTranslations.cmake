@@ -19,6 +19,17 @@ execute_process(
 if(NOT result EQUAL 0)
   message(FATAL_ERROR "lupdate failed:\n${output}")
 endif()
+# English holds the texts with a number alone, each with its singular and plural.
+file(COPY "${SOURCE}/translations/sibylon_en.ts" DESTINATION "${WORK}")
+list(APPEND copies "${WORK}/sibylon_en.ts")
+execute_process(
+  COMMAND "${LUPDATE}" -locations none -no-obsolete -source-language en -target-language en
+          -pluralonly -tr-function-alias QT_TRANSLATE_NOOP+=USER_TEXT -extensions cpp,h
+          "${SOURCE}/src" -ts "${WORK}/sibylon_en.ts"
+  RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "lupdate failed:\n${output}")
+endif()
 set(faults "")
 foreach(copy IN LISTS copies)
   file(READ "${copy}" text)

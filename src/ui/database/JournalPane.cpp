@@ -594,7 +594,7 @@ void JournalPane::RemoveNoteClick() {
 void JournalPane::AddPhotoClick() {
   if (reading_.Empty() || !reading_.IsStored() || copying_) return;
   const QString source = FileDialog::OpenFileName(
-      window(), tr("Add Photo"), QDir::homePath(),
+      window(), FileKind::kPhotos, tr("Add Photo"),
       tr("Pictures (*.jpg *.jpeg *.png *.webp *.gif *.bmp *.tif *.tiff *.heic);;All files (*)"));
   if (source.isEmpty()) return;
   const std::string path = ToBytes(source);

@@ -31,6 +31,7 @@
 #include "base/AppError.h"
 #include "base/FileBytes.h"
 #include "ui/widgets/FileDialog.h"
+#include "ui/widgets/StatusConfirmation.h"
 #include "ui/widgets/Guard.h"
 #include "ui/widgets/LinkTarget.h"
 #include "ui/widgets/TextCodec.h"
@@ -495,14 +496,16 @@ void HtmlView::FinishPrint(QByteArray pdf) {
 }
 
 void HtmlView::SavePdf(const std::string& path, const QPageLayout& layout,
-                       const QPageRanges& ranges, std::function<void()> finished) {
+                       const QPageRanges& ranges, std::function<void(bool written)> finished) {
   PrintPdf(layout, ranges, [this, path, finished = std::move(finished)](const QByteArray& pdf) {
+    bool written = false;
     Guarded(window(), [&] {
       if (aborted_) return;
       if (pdf.isEmpty()) throw CannotCreateFile(path, EIO);
       SaveToFile(path, std::string_view(pdf.constData(), static_cast<std::size_t>(pdf.size())));
+      written = true;
     });
-    if (finished) finished();
+    if (finished) finished(written);
   });
 }
 
@@ -536,7 +539,10 @@ void HtmlView::PaintForPreview(QPrinter* target) {
   if (!preview && target->outputFormat() == QPrinter::PdfFormat &&
       !target->outputFileName().isEmpty()) {
     // "Print to File": the engine's own PDF, with the page setup chosen, keeps the text.
-    SavePdf(ToBytes(target->outputFileName()), target->pageLayout(), target->pageRanges(), {});
+    const QString file = target->outputFileName();
+    SavePdf(ToBytes(file), target->pageLayout(), target->pageRanges(), [this, file](bool written) {
+      if (written) StatusConfirmation::Confirm(this, tr("Saved the reading as %1.").arg(file), file);
+    });
     return;
   }
   WaitUntilLoaded();
@@ -551,10 +557,12 @@ void HtmlView::PaintForPreview(QPrinter* target) {
 void HtmlView::SaveAs() {
   if (shown_file_.empty()) return;
   const QString target = FileDialog::SaveFileName(
-      window(), tr("Save HTML"), QFileInfo(ToQString(shown_file_)).completeBaseName() + ".html",
+      window(), FileKind::kReadingHtml, tr("Save HTML"),
+      QFileInfo(ToQString(shown_file_)).completeBaseName() + ".html",
       tr("Web pages (*.html *.htm);;All files (*)"));
   if (target.isEmpty()) return;
   SaveToFile(ToBytes(target), ReadFileBytes(shown_file_));
+  StatusConfirmation::Confirm(this, tr("Saved the page as %1.").arg(target), target);
 }
 
 }  // namespace sibylon

@@ -58,9 +58,9 @@ class HtmlView : public QWebEngineView {
   void PrintPdf(const QPageLayout& layout, const QPageRanges& ranges, PdfDone done);
   // Prints the PDF of the shown page and writes it to `path`, replacing it atomically; a failure
   // ("Cannot create file") goes to the error box. `finished` runs afterwards in every case:
-  // written, failed or aborted.
+  // written (true), failed or aborted (false).
   void SavePdf(const std::string& path, const QPageLayout& layout, const QPageRanges& ranges,
-               std::function<void()> finished);
+               std::function<void(bool written)> finished);
   // Whether a print is under way.
   bool Printing() const { return job_ != nullptr; }
   // Stops loading or printing at once: a print under way gives an empty PDF.

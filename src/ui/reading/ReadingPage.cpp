@@ -17,6 +17,7 @@
 #include "reading/SelfContainedPage.h"
 #include "ui/htmlview/HtmlView.h"
 #include "ui/widgets/FileDialog.h"
+#include "ui/widgets/StatusConfirmation.h"
 #include "ui/widgets/Guard.h"
 #include "ui/widgets/NamedControls.h"
 #include "ui/widgets/TextCodec.h"
@@ -188,21 +189,24 @@ void ReadingPage::PlaceFitButton() {
 
 QString ReadingPage::SuggestedFile(const QString& extension) const {
   const QString name = file_name_->text().trimmed();
-  return FileDialog::InDocuments((name.isEmpty() ? tr("Reading", "file name") : name) + extension);
+  return (name.isEmpty() ? tr("Reading", "file name") : name) + extension;
 }
 
 void ReadingPage::SavePdfClick() {
   if (view_->ShownFile().empty()) return;
   const QString target = FileDialog::SaveFileName(
-      window(), tr("Save as PDF", "file dialog"), SuggestedFile(QStringLiteral(".pdf")),
-      tr("PDF documents (*.pdf)"), QStringLiteral("pdf"));
+      window(), FileKind::kReadingPdf, tr("Save as PDF", "file dialog"),
+      SuggestedFile(QStringLiteral(".pdf")), tr("PDF documents (*.pdf)"), QStringLiteral("pdf"));
   if (target.isEmpty()) return;
   // The engine prints while events go on: the bar waits until the file is written.
   QApplication::setOverrideCursor(Qt::WaitCursor);
   bar_->setEnabled(false);
-  view_->SavePdf(ToBytes(target), HtmlView::LocalePageLayout(), {}, [this] {
+  view_->SavePdf(ToBytes(target), HtmlView::LocalePageLayout(), {}, [this, target](bool written) {
     bar_->setEnabled(true);
     QApplication::restoreOverrideCursor();
+    if (written) {
+      StatusConfirmation::Confirm(this, tr("Saved the reading as %1.").arg(target), target);
+    }
   });
 }
 
@@ -210,11 +214,13 @@ void ReadingPage::ExportPageClick() {
   const std::string shown = view_->ShownFile();
   if (shown.empty()) return;
   const QString target = FileDialog::SaveFileName(
-      window(), tr("Export Page", "file dialog"), SuggestedFile(QStringLiteral(".html")),
-      tr("Web pages (*.html *.htm)"), QStringLiteral("html"));
+      window(), FileKind::kReadingHtml, tr("Export Page", "file dialog"),
+      SuggestedFile(QStringLiteral(".html")), tr("Web pages (*.html *.htm)"),
+      QStringLiteral("html"));
   if (target.isEmpty()) return;
   const std::string folder = ToBytes(QFileInfo(ToQString(shown)).absolutePath()) + "/";
   SaveToFile(ToBytes(target), SelfContainedPage(ReadFileBytes(shown), folder, pictures_folder_));
+  StatusConfirmation::Confirm(this, tr("Saved the reading as %1.").arg(target), target);
 }
 
 void ReadingPage::ShowFullScreenButtons(bool full_screen) {

@@ -86,8 +86,8 @@ class ReadingPage : public QWidget {
   void PlaceFullScreenButtons();
   // Keeps "Notes" in the top right corner of the view, clear of its scroll bar.
   void PlaceNotesButton();
-  // Where a file made of the shown reading is suggested: its name with `extension`, in the user's
-  // documents folder.
+  // The name suggested for a file made of the shown reading: its name with `extension` (the
+  // dialog opens in the folder last used for that kind of file).
   QString SuggestedFile(const QString& extension) const;
 
   QLineEdit* file_name_ = nullptr;            // Edit2

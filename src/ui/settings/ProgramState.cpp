@@ -85,6 +85,19 @@ void ProgramState::SetEveryLanguagesContent(bool on) {
   }
 }
 
+QString ProgramState::LastFolder(const QString& key) const {
+  if (!key.startsWith(QLatin1String("Folders/"))) return {};
+  return Value(key).toString();
+}
+
+bool ProgramState::KeepLastFolder(const QString& key, const QString& folder) {
+  if (!key.startsWith(QLatin1String("Folders/"))) return false;
+  // QSettings would make the folder anew; a data folder that is gone is the user's to make.
+  if (!QFileInfo(path_).dir().exists()) return false;
+  if (Value(key).toString() == folder) return true;
+  return Write({{key, folder}});
+}
+
 QString ProgramState::ThemeChoice() const {
   const QString choice = Value(QString::fromLatin1(kThemeKey)).toString();
   if (choice == QLatin1String("light") || choice == QLatin1String("dark")) return choice;

@@ -48,6 +48,11 @@ class ProgramState {
   bool ContentAdded(const QString& language) const;
   bool KeepContentAdded(const QString& language);
 
+  // The folder a file dialog last used under `key` ("Folders/Backup"), as kept; empty when none.
+  QString LastFolder(const QString& key) const;
+  // Keeps it; false when the file cannot be written (the dialog then opens where it did before).
+  bool KeepLastFolder(const QString& key, const QString& folder);
+
  private:
   // Writes `key` (removed when `value` is invalid); false when the file cannot be written.
   bool Write(const QList<QPair<QString, QVariant>>& values);

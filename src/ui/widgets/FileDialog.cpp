@@ -6,13 +6,24 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QStandardPaths>
+#include <iterator>
 #include <optional>
+#include <utility>
 
 namespace sibylon {
 namespace {
 
 std::optional<QString> next_file_name;
 QString last_suggested;
+std::function<QString(const QString&)> get_folder;
+std::function<void(const QString&, const QString&)> set_folder;
+
+// A folder to start a dialog in: it exists and is a folder.
+bool UsableFolder(const QString& folder) {
+  if (folder.isEmpty()) return false;
+  const QFileInfo info(folder);
+  return info.isAbsolute() && info.isDir();
+}
 
 }  // namespace
 
@@ -38,6 +49,7 @@ QString FileDialog::OpenFileName(QWidget* parent, const QString& caption, const 
 }
 
 QString FileDialog::ExistingFolder(QWidget* parent, const QString& caption, const QString& start) {
+  last_suggested = start;
   if (next_file_name) return *std::exchange(next_file_name, std::nullopt);
   return QFileDialog::getExistingDirectory(parent, caption, start);
 }
@@ -68,6 +80,57 @@ QString FileDialog::InDocuments(const QString& name) {
   QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
   if (folder.isEmpty() || !QDir(folder).exists()) folder = QDir::homePath();
   return QDir(folder).filePath(name);
+}
+
+void FileDialog::SetFolderMemory(std::function<QString(const QString&)> get,
+                                 std::function<void(const QString&, const QString&)> set) {
+  get_folder = std::move(get);
+  set_folder = std::move(set);
+}
+
+QString FileDialog::FolderKey(FileKind kind) {
+  static const char* const kNames[] = {
+      "ReadingPdf", "ReadingHtml", "JournalTable",   "JournalPdf",    "MarkdownFolder",
+      "Deck",       "Meanings",    "Backup",         "Restore",       "ImportReadings",
+      "ImportMeanings", "Photos"};
+  static_assert(std::size(kNames) == static_cast<std::size_t>(FileKind::kPhotos) + 1);
+  return QStringLiteral("Folders/") + QLatin1String(kNames[static_cast<std::size_t>(kind)]);
+}
+
+QString FileDialog::InLastFolder(FileKind kind, const QString& name) {
+  const QString folder = get_folder ? get_folder(FolderKey(kind)) : QString();
+  if (!UsableFolder(folder)) return InDocuments(name);
+  return name.isEmpty() ? QDir::cleanPath(folder) : QDir(folder).filePath(name);
+}
+
+void FileDialog::KeepFolder(FileKind kind, const QString& chosen) {
+  if (!set_folder || chosen.isEmpty()) return;
+  const QFileInfo info(chosen);
+  const QString folder =
+      kind == FileKind::kMarkdownFolder ? info.absoluteFilePath() : info.absolutePath();
+  if (UsableFolder(folder)) set_folder(FolderKey(kind), folder);
+}
+
+QString FileDialog::SaveFileName(QWidget* parent, FileKind kind, const QString& caption,
+                                 const QString& name, const QString& filter,
+                                 const QString& default_suffix) {
+  const QString chosen =
+      SaveFileName(parent, caption, InLastFolder(kind, name), filter, default_suffix);
+  KeepFolder(kind, chosen);
+  return chosen;
+}
+
+QString FileDialog::OpenFileName(QWidget* parent, FileKind kind, const QString& caption,
+                                 const QString& filter) {
+  const QString chosen = OpenFileName(parent, caption, InLastFolder(kind, QString()), filter);
+  KeepFolder(kind, chosen);
+  return chosen;
+}
+
+QString FileDialog::ExistingFolder(QWidget* parent, FileKind kind, const QString& caption) {
+  const QString chosen = ExistingFolder(parent, caption, InLastFolder(kind, QString()));
+  KeepFolder(kind, chosen);
+  return chosen;
 }
 
 }  // namespace sibylon

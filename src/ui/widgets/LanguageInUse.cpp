@@ -44,7 +44,15 @@ void UseInterfaceLanguage(const QString& code) {
   for (const auto& translator : installed) QCoreApplication::removeTranslator(translator.get());
   installed.clear();
   language_in_use = InterfaceLanguages().contains(code) ? code : QStringLiteral("en");
-  if (language_in_use == QLatin1String("en")) return;
+  if (language_in_use == QLatin1String("en")) {
+    // The texts are English as written; only those with a number take their singular from it.
+    auto plurals = std::make_unique<QTranslator>();
+    if (plurals->load(QStringLiteral("sibylon_en"), QStringLiteral(":/i18n"))) {
+      QCoreApplication::installTranslator(plurals.get());
+      installed.push_back(std::move(plurals));
+    }
+    return;
+  }
   // The program's texts (built into it), then Qt's own from the system's Qt.
   const QString qt_folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
   const std::pair<QString, QString> catalogues[] = {

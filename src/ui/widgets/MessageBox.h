@@ -21,6 +21,10 @@ class MessageBox {
 
   // Caption "What to do?" (in the interface's language), question icon, Yes, No and Cancel.
   static QMessageBox::StandardButton Ask(QWidget* parent, const QString& text);
+  // The same question with two buttons named for what they do: `act` ("Replace My Data") answers
+  // Yes and is the default, `keep` ("Keep What I Have") answers No, as do Escape and closing.
+  static QMessageBox::StandardButton Ask(QWidget* parent, const QString& text, const QString& act,
+                                         const QString& keep);
 
   static void SetTestMode(bool on);
   static void SetNextAnswer(QMessageBox::StandardButton answer);
@@ -28,6 +32,9 @@ class MessageBox {
   static QStringList TakeShownErrors();
   // The question texts asked since the last call.
   static QStringList TakeAskedQuestions();
+  // The buttons of the questions asked since the last call, one entry a question: their captions
+  // joined by "|" ("Yes|No|Cancel", "Replace My Data|Keep What I Have").
+  static QStringList TakeAskedButtons();
 };
 
 }  // namespace sibylon
