@@ -186,10 +186,10 @@ BackupWorkflow::BackupWorkflow(const AppFolder& app, const WindowPages& pages,
       status_text_(pages.status_text) {}
 
 void BackupWorkflow::BackUp() {
-  const QString target = FileDialog::SaveFileName(
-      window_, FileKind::kBackup, tr("Back Up"),
-      tr("Sibylon backup %1").arg(Stamp()) + QStringLiteral(".zip"), tr("Backups (*.zip)"),
-      QStringLiteral("zip"));
+  const QString target =
+      FileDialog::SaveFileName(window_, FileKind::kBackup, tr("Back Up"),
+                               tr("Sibylon backup %1").arg(Stamp()) + QStringLiteral(".zip"),
+                               tr("Backups (*.zip)"), QStringLiteral("zip"));
   if (target.isEmpty()) return;
   const std::string root = app_.Root();
   const std::string path = ToBytes(QFileInfo(target).absoluteFilePath());
@@ -226,8 +226,8 @@ struct RestoreRun {
 }  // namespace
 
 void BackupWorkflow::Restore() {
-  const QString source = FileDialog::OpenFileName(window_, FileKind::kRestore, tr("Restore"),
-                                                  tr("Backups (*.zip)"));
+  const QString source =
+      FileDialog::OpenFileName(window_, FileKind::kRestore, tr("Restore"), tr("Backups (*.zip)"));
   if (source.isEmpty()) return;
   auto run = std::make_shared<RestoreRun>();
   run->source = source;
@@ -255,23 +255,23 @@ void BackupWorkflow::Restore() {
             return;
           }
           ReloadAfterRestore();
-          StatusConfirmation::Confirm(
-              window_,
-              tr("Restored from %1. What was there before is in %2.")
-                  .arg(QFileInfo(run->source).fileName(), run->written_to),
-              run->written_to);
+          StatusConfirmation::Confirm(window_,
+                                      tr("Restored from %1. What was there before is in %2.")
+                                          .arg(QFileInfo(run->source).fileName(), run->written_to),
+                                      run->written_to);
         });
   };
   // The question, once what is there now is saved. Said No, the safety backup stays where the
   // user was told it is.
   const auto ask = [this, run, apply] {
     const auto answer = MessageBox::Ask(
-        window_, tr("Replace your readings, spreads, description sets, title sets, decks and "
-                    "settings with those of the backup \"%1\" (files: %2)?\n\nWhat is there now "
-                    "has been saved to \"%3\".")
-                     .arg(QFileInfo(run->source).fileName())
-                     .arg(run->staged.manifest.files.size())
-                     .arg(run->written_to),
+        window_,
+        tr("Replace your readings, spreads, description sets, title sets, decks and "
+           "settings with those of the backup \"%1\" (files: %2)?\n\nWhat is there now "
+           "has been saved to \"%3\".")
+            .arg(QFileInfo(run->source).fileName())
+            .arg(run->staged.manifest.files.size())
+            .arg(run->written_to),
         tr("Replace My Data"), tr("Keep What I Have"));
     if (answer != QMessageBox::Yes) {
       DiscardRestore(run->staged);

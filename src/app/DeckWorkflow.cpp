@@ -143,8 +143,8 @@ void DeckWorkflow::ExportDeck() {
     throw;
   }
   QApplication::restoreOverrideCursor();
-  StatusConfirmation::Confirm(window_, tr("The deck \"%1\" is saved in %2.").arg(ToQString(*deck), path),
-                              path);
+  StatusConfirmation::Confirm(
+      window_, tr("The deck \"%1\" is saved in %2.").arg(ToQString(*deck), path), path);
 }
 
 void DeckWorkflow::RemoveDeck() {

@@ -99,11 +99,11 @@ void JournalMarkdownWorkflow::ExportTo(const std::vector<std::string>& files,
         emit Exported(run->written, run->unchanged);
         if (run->failure) throw AppError(*run->failure);
         // The notes as they now are in the folder, whether written anew or already so.
-        StatusConfirmation::Confirm(window_,
-                                    tr("Exported %n readings as notes to %1.", nullptr,
-                                       run->written + run->unchanged)
-                                        .arg(QDir::toNativeSeparators(target)),
-                                    target);
+        StatusConfirmation::Confirm(
+            window_,
+            tr("Exported %n readings as notes to %1.", nullptr, run->written + run->unchanged)
+                .arg(QDir::toNativeSeparators(target)),
+            target);
         if (!run->left_out.isEmpty()) {
           constexpr int kNamed = 10;
           QString names = run->left_out.mid(0, kNamed).join(QStringLiteral(", "));

@@ -38,10 +38,10 @@
 #include "ui/services/JournalService.h"
 #include "ui/settings/PreferencesPage.h"
 #include "ui/widgets/FileDialog.h"
-#include "ui/widgets/StatusConfirmation.h"
 #include "ui/widgets/Guard.h"
 #include "ui/widgets/ImageList.h"
 #include "ui/widgets/LanguageInUse.h"
+#include "ui/widgets/StatusConfirmation.h"
 #include "ui/widgets/TextCodec.h"
 
 namespace sibylon {

@@ -59,12 +59,12 @@ void MainWindow::OpenFile(const QString& path) {
     // The editor shows the spreads folder's files: one from elsewhere is offered to be added.
     const OpenedSpread spread =
         PlaceOpenedSpread(app_.Path(kSpreadsFolder), ToBytes(file.absoluteFilePath()));
-    if (spread.add &&
-        MessageBox::Ask(this, tr("\"%1\" is a spread. Add it to your spreads as "
-                                 "\"%2\" and open it in the spread editor?")
-                                  .arg(QDir::toNativeSeparators(file.absoluteFilePath()),
-                                       ToQString(spread.name)),
-                        tr("Add and Open"), tr("Don't Add")) != QMessageBox::Yes) {
+    if (spread.add && MessageBox::Ask(this,
+                                      tr("\"%1\" is a spread. Add it to your spreads as "
+                                         "\"%2\" and open it in the spread editor?")
+                                          .arg(QDir::toNativeSeparators(file.absoluteFilePath()),
+                                               ToQString(spread.name)),
+                                      tr("Add and Open"), tr("Don't Add")) != QMessageBox::Yes) {
       return;
     }
     const std::string name = AddOpenedSpread(app_.Path(kSpreadsFolder), spread);

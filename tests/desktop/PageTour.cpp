@@ -7,6 +7,7 @@
 // Usage: page_tour LANGUAGE FOLDER [dark] [maximised]   (e.g. tests/desktop/OnDesktop.sh
 // build/tests/page_tour de /tmp dark)
 
+#include <QAction>
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
@@ -16,6 +17,7 @@
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QScrollBar>
+#include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QTimer>
 #include <QtTest>
@@ -115,6 +117,20 @@ int main(int argc, char* argv[]) {
     test::Click(window, "Button2");
     test::Click(window, "Button4");
     test::ShowPage(test::Find<QWidget>(window, "TabSheet2"));
+  }
+  // The status bar's word on what was written where, with its "Open Folder"; a long path is
+  // shortened in its middle.
+  Shoot(QStringLiteral("status bar, reading saved"));
+  {
+    QTemporaryDir backups;
+    const QString deep =
+        QDir(backups.path())
+            .filePath(QStringLiteral("%1/%1/%1").arg(QString(40, QLatin1Char('b'))));
+    QDir().mkpath(deep);
+    FileDialog::SetNextFileName(QDir(deep).filePath(QStringLiteral("Sibylon backup.zip")));
+    window.findChild<QAction*>(QStringLiteral("ActionBackUp"))->trigger();
+    QTest::qWait(4000);
+    Shoot(QStringLiteral("status bar, backed up"));
   }
   // The guide's pictures: a reading with a name and a question, and three pages.
   const auto guide_picture = [&window](const QString& what) {

@@ -31,9 +31,9 @@
 #include "base/AppError.h"
 #include "base/FileBytes.h"
 #include "ui/widgets/FileDialog.h"
-#include "ui/widgets/StatusConfirmation.h"
 #include "ui/widgets/Guard.h"
 #include "ui/widgets/LinkTarget.h"
+#include "ui/widgets/StatusConfirmation.h"
 #include "ui/widgets/TextCodec.h"
 
 namespace sibylon {
@@ -541,7 +541,8 @@ void HtmlView::PaintForPreview(QPrinter* target) {
     // "Print to File": the engine's own PDF, with the page setup chosen, keeps the text.
     const QString file = target->outputFileName();
     SavePdf(ToBytes(file), target->pageLayout(), target->pageRanges(), [this, file](bool written) {
-      if (written) StatusConfirmation::Confirm(this, tr("Saved the reading as %1.").arg(file), file);
+      if (written)
+        StatusConfirmation::Confirm(this, tr("Saved the reading as %1.").arg(file), file);
     });
     return;
   }
@@ -556,10 +557,10 @@ void HtmlView::PaintForPreview(QPrinter* target) {
 
 void HtmlView::SaveAs() {
   if (shown_file_.empty()) return;
-  const QString target = FileDialog::SaveFileName(
-      window(), FileKind::kReadingHtml, tr("Save HTML"),
-      QFileInfo(ToQString(shown_file_)).completeBaseName() + ".html",
-      tr("Web pages (*.html *.htm);;All files (*)"));
+  const QString target =
+      FileDialog::SaveFileName(window(), FileKind::kReadingHtml, tr("Save HTML"),
+                               QFileInfo(ToQString(shown_file_)).completeBaseName() + ".html",
+                               tr("Web pages (*.html *.htm);;All files (*)"));
   if (target.isEmpty()) return;
   SaveToFile(ToBytes(target), ReadFileBytes(shown_file_));
   StatusConfirmation::Confirm(this, tr("Saved the page as %1.").arg(target), target);

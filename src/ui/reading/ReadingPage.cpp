@@ -17,9 +17,9 @@
 #include "reading/SelfContainedPage.h"
 #include "ui/htmlview/HtmlView.h"
 #include "ui/widgets/FileDialog.h"
-#include "ui/widgets/StatusConfirmation.h"
 #include "ui/widgets/Guard.h"
 #include "ui/widgets/NamedControls.h"
+#include "ui/widgets/StatusConfirmation.h"
 #include "ui/widgets/TextCodec.h"
 
 namespace sibylon {
@@ -213,10 +213,10 @@ void ReadingPage::SavePdfClick() {
 void ReadingPage::ExportPageClick() {
   const std::string shown = view_->ShownFile();
   if (shown.empty()) return;
-  const QString target = FileDialog::SaveFileName(
-      window(), FileKind::kReadingHtml, tr("Export Page", "file dialog"),
-      SuggestedFile(QStringLiteral(".html")), tr("Web pages (*.html *.htm)"),
-      QStringLiteral("html"));
+  const QString target =
+      FileDialog::SaveFileName(window(), FileKind::kReadingHtml, tr("Export Page", "file dialog"),
+                               SuggestedFile(QStringLiteral(".html")),
+                               tr("Web pages (*.html *.htm)"), QStringLiteral("html"));
   if (target.isEmpty()) return;
   const std::string folder = ToBytes(QFileInfo(ToQString(shown)).absolutePath()) + "/";
   SaveToFile(ToBytes(target), SelfContainedPage(ReadFileBytes(shown), folder, pictures_folder_));

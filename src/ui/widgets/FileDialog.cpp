@@ -90,9 +90,8 @@ void FileDialog::SetFolderMemory(std::function<QString(const QString&)> get,
 
 QString FileDialog::FolderKey(FileKind kind) {
   static const char* const kNames[] = {
-      "ReadingPdf", "ReadingHtml", "JournalTable",   "JournalPdf",    "MarkdownFolder",
-      "Deck",       "Meanings",    "Backup",         "Restore",       "ImportReadings",
-      "ImportMeanings", "Photos"};
+      "ReadingPdf", "ReadingHtml", "JournalTable", "JournalPdf",     "MarkdownFolder", "Deck",
+      "Meanings",   "Backup",      "Restore",      "ImportReadings", "ImportMeanings", "Photos"};
   static_assert(std::size(kNames) == static_cast<std::size_t>(FileKind::kPhotos) + 1);
   return QStringLiteral("Folders/") + QLatin1String(kNames[static_cast<std::size_t>(kind)]);
 }

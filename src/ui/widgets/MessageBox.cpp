@@ -5,6 +5,7 @@
 
 #include "base/AppError.h"
 #include "ui/widgets/MessageText.h"
+#include "ui/widgets/StatusConfirmation.h"
 
 namespace sibylon {
 namespace {
@@ -42,6 +43,8 @@ void MessageBox::ShowError(QWidget* parent, const std::exception& error) {
 
 void MessageBox::ShowError(QWidget* parent, const QString& message) {
   const QString text = BoxText(message);
+  // The error is the next message: a confirmation shown before it says nothing of this failure.
+  StatusConfirmation::Withdraw(parent);
   if (test_mode) {
     shown_errors << text;
     return;

@@ -63,9 +63,9 @@ bool ShowSelected(const QString& file) {
   QDBusConnection bus = QDBusConnection::sessionBus();
   if (!bus.isConnected() || bus.interface() == nullptr) return false;
   if (!bus.interface()->isServiceRegistered(kService).value()) return false;
-  QDBusMessage call = QDBusMessage::createMethodCall(
-      kService, QStringLiteral("/org/freedesktop/FileManager1"), kService,
-      QStringLiteral("ShowItems"));
+  QDBusMessage call =
+      QDBusMessage::createMethodCall(kService, QStringLiteral("/org/freedesktop/FileManager1"),
+                                     kService, QStringLiteral("ShowItems"));
   call << QStringList{QUrl::fromLocalFile(file).toString()} << QString();
   return bus.send(call);
 }
@@ -93,7 +93,7 @@ StatusConfirmation::StatusConfirmation(QStatusBar* bar, QLabel* panel)
   hide();
   // A passing message of the bar is the next message: the confirmation has had its time.
   connect(bar, &QStatusBar::messageChanged, this, [this](const QString& message) {
-    if (!message.isEmpty() && isVisible()) Say(QString());
+    if (!message.isEmpty() && !isHidden()) Say(QString());
   });
 }
 
@@ -110,6 +110,11 @@ void StatusConfirmation::Confirm(const QWidget* any, const QString& text, const 
 
 void StatusConfirmation::Say(const QWidget* any, const QString& text) {
   if (StatusConfirmation* confirmation = Of(any)) confirmation->Say(text);
+}
+
+void StatusConfirmation::Withdraw(const QWidget* any) {
+  StatusConfirmation* confirmation = Of(any);
+  if (confirmation != nullptr && !confirmation->isHidden()) confirmation->Say(QString());
 }
 
 void StatusConfirmation::Confirm(const QString& text, const QString& written) {

@@ -28,6 +28,8 @@ class StatusConfirmation : public QWidget {
   static void Confirm(const QWidget* any, const QString& text, const QString& written);
   // `text` in the bar's panel, the confirmation gone, in the window of `any`.
   static void Say(const QWidget* any, const QString& text);
+  // The confirmation gone, if one is shown in the window of `any` (an error came after it).
+  static void Withdraw(const QWidget* any);
 
   void Confirm(const QString& text, const QString& written);
   void Say(const QString& text);

@@ -36,6 +36,7 @@
 #include "ui/widgets/JpegImage.h"
 #include "ui/widgets/MessageBox.h"
 #include "ui/widgets/MessageText.h"
+#include "ui/widgets/StatusConfirmation.h"
 
 // clang-format off
 #include <cstdio>
@@ -925,7 +926,7 @@ class DeckImportTest : public QObject {
     QCOMPARE(container.mid(0, 4), QByteArray("PK\x03\x04"));
     QCOMPARE(container.mid(30, 8), QByteArray("mimetype"));
     QCOMPARE(container.mid(38, 41), QByteArray(kDeckFileMediaType));
-    QCOMPARE(window.statusBar()->currentMessage(),
+    QCOMPARE(Find<StatusConfirmation>(window, "StatusConfirmation")->Text(),
              QStringLiteral("The deck \"Kings\" is saved in %1.tarotdeck.").arg(file));
 
     import_from(file + ".tarotdeck", "Kings Again", false);
