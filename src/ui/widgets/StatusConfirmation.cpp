@@ -14,6 +14,7 @@
 #include <QStringList>
 #include <QToolButton>
 #include <QUrl>
+#include <utility>
 
 #include "ui/widgets/LinkTarget.h"
 
@@ -92,8 +93,18 @@ StatusConfirmation::StatusConfirmation(QStatusBar* bar, QLabel* panel)
   bar->addWidget(this, 1);
   hide();
   // A passing message of the bar is the next message: the confirmation has had its time.
+  // The bar hides its text meanwhile and shows it again after; the text comes back in place of
+  // the confirmation.
   connect(bar, &QStatusBar::messageChanged, this, [this](const QString& message) {
-    if (!message.isEmpty() && !isHidden()) Say(QString());
+    // The bar has hidden the confirmation already, for a while: it stays hidden for good.
+    if (!message.isEmpty() && std::exchange(confirming_, false)) {
+      full_text_.clear();
+      written_.clear();
+      hide();
+      restore_panel_ = true;
+    } else if (message.isEmpty() && std::exchange(restore_panel_, false) && panel_ != nullptr) {
+      panel_->show();
+    }
   });
 }
 
@@ -114,12 +125,18 @@ void StatusConfirmation::Say(const QWidget* any, const QString& text) {
 
 void StatusConfirmation::Withdraw(const QWidget* any) {
   StatusConfirmation* confirmation = Of(any);
-  if (confirmation != nullptr && !confirmation->isHidden()) confirmation->Say(QString());
+  if (confirmation != nullptr && confirmation->confirming_) confirmation->Say(QString());
 }
 
 void StatusConfirmation::Confirm(const QString& text, const QString& written) {
   full_text_ = text;
   written_ = written;
+  // A passing message of the bar is older than this: it goes.
+  if (auto* bar = qobject_cast<QStatusBar*>(parentWidget());
+      bar && !bar->currentMessage().isEmpty())
+    bar->clearMessage();
+  restore_panel_ = false;
+  confirming_ = true;
   static_cast<ElidedText*>(text_)->SetText(text);
   setAccessibleName(text);
   if (panel_ != nullptr) {
@@ -130,6 +147,8 @@ void StatusConfirmation::Confirm(const QString& text, const QString& written) {
 }
 
 void StatusConfirmation::Say(const QString& text) {
+  restore_panel_ = false;
+  confirming_ = false;
   full_text_.clear();
   written_.clear();
   hide();
@@ -139,7 +158,7 @@ void StatusConfirmation::Say(const QString& text) {
   }
 }
 
-QString StatusConfirmation::Text() const { return isHidden() ? QString() : full_text_; }
+QString StatusConfirmation::Text() const { return confirming_ ? full_text_ : QString(); }
 
 void StatusConfirmation::OpenFolder() {
   if (written_.isEmpty()) return;

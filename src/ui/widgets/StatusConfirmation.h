@@ -34,7 +34,7 @@ class StatusConfirmation : public QWidget {
   void Confirm(const QString& text, const QString& written);
   void Say(const QString& text);
 
-  // What is confirmed, in full; empty when the confirmation is not shown.
+  // What is confirmed, in full; empty when the confirmation has gone.
   QString Text() const;
   // The file or folder the confirmation is about.
   QString Written() const { return written_; }
@@ -52,6 +52,8 @@ class StatusConfirmation : public QWidget {
   QToolButton* open_;
   QString full_text_;
   QString written_;
+  bool confirming_ = false;     // shown, or to be shown again after a passing message
+  bool restore_panel_ = false;  // the text shows again once the bar's passing message is gone
 };
 
 }  // namespace sibylon

@@ -29,6 +29,7 @@
 #include "ui/htmlview/HtmlView.h"
 #include "ui/widgets/FileDialog.h"
 #include "ui/widgets/MessageBox.h"
+#include "ui/widgets/StatusConfirmation.h"
 
 using namespace sibylon;
 using test::Click;
@@ -121,13 +122,21 @@ class ExportTest : public QObject {
     QVERIFY(dealt.loaded_);
     const QString pdf = dealt.app.Path("out/reading.pdf");
     QDir().mkpath(QFileInfo(pdf).path());
+    // The reading's name, in the folder a reading's PDF went to last (the documents folder the
+    // first time).
+    const QString suggested = FileDialog::InLastFolder(
+        FileKind::kReadingPdf, Find<QLineEdit>(dealt.window, "Edit2")->text() + ".pdf");
     FileDialog::SetNextFileName(pdf);
     Click(dealt.window, "ButtonSavePdf");
     // The engine prints from the event loop; meanwhile the page's buttons wait.
     QVERIFY(!Find<QPushButton>(dealt.window, "ButtonSavePdf")->isEnabled());
     QTRY_VERIFY_WITH_TIMEOUT(Find<QPushButton>(dealt.window, "ButtonSavePdf")->isEnabled(), 60000);
-    QCOMPARE(FileDialog::LastSuggested(),
-             FileDialog::InDocuments(Find<QLineEdit>(dealt.window, "Edit2")->text() + ".pdf"));
+    QCOMPARE(FileDialog::LastSuggested(), suggested);
+    QCOMPARE(FileDialog::InLastFolder(FileKind::kReadingPdf, "x.pdf"),
+             QFileInfo(pdf).dir().filePath("x.pdf"));
+    auto* confirmation = Find<StatusConfirmation>(dealt.window, "StatusConfirmation");
+    QCOMPARE(confirmation->Text(), QStringLiteral("Saved the reading as %1.").arg(pdf));
+    QCOMPARE(confirmation->Written(), pdf);
 
     QVERIFY2(test::PdfInfo(pdf, "Page size").endsWith(page),
              qPrintable(test::PdfInfo(pdf, "Page size")));
@@ -155,6 +164,7 @@ class ExportTest : public QObject {
     QCOMPARE(errors.size(), 1);
     QVERIFY2(errors.first().startsWith("Cannot create file \"" + pdf + "\". "),
              qPrintable(errors.first()));
+    QVERIFY(Find<StatusConfirmation>(dealt.window, "StatusConfirmation")->isHidden());
     FileDialog::SetNextFileName(QString());  // cancelled: nothing written, nothing said
     Click(dealt.window, "ButtonSavePdf");
     QTRY_VERIFY_WITH_TIMEOUT(Find<QPushButton>(dealt.window, "ButtonSavePdf")->isEnabled(), 60000);
