@@ -104,6 +104,27 @@ class ProgramStateTest : public QObject {
     QCOMPARE(ProgramState(app.App()).InterfaceLanguageChoice(), QStringLiteral("de"));
   }
 
+  // The folder each kind of file dialog last used: kept under its own key, beside the choices and
+  // never in their place; a data folder that is gone is not made anew for it.
+  void TheDialogsFoldersAreKeptApart() {
+    test::TestAppFolder app;
+    ProgramState state(app.App());
+    state.SetInterfaceLanguageChoice(QStringLiteral("fr"));
+    QVERIFY(state.KeepLastFolder(QStringLiteral("Folders/Backup"), QStringLiteral("/home/x/b")));
+    QVERIFY(state.KeepLastFolder(QStringLiteral("Folders/Deck"), QStringLiteral("/home/x/d")));
+    QVERIFY(!state.KeepLastFolder(QStringLiteral("Interface/Language"), QStringLiteral("/x")));
+    const ProgramState again(app.App());
+    QCOMPARE(again.LastFolder(QStringLiteral("Folders/Backup")), QStringLiteral("/home/x/b"));
+    QCOMPARE(again.LastFolder(QStringLiteral("Folders/Deck")), QStringLiteral("/home/x/d"));
+    QCOMPARE(again.LastFolder(QStringLiteral("Folders/Photos")), QString());
+    QCOMPARE(again.LastFolder(QStringLiteral("Interface/Language")), QString());
+    QCOMPARE(again.InterfaceLanguageChoice(), QStringLiteral("fr"));
+
+    app.Remove(QStringLiteral("xfiles"));
+    QVERIFY(!state.KeepLastFolder(QStringLiteral("Folders/Backup"), QStringLiteral("/home/x/c")));
+    QVERIFY(!QFile::exists(app.Path(QStringLiteral("xfiles"))));
+  }
+
   void AChoiceThatCannotBeKeptIsAnError() {
     test::TestAppFolder app;
     // A file where the folder should be: nothing can be written below it.
