@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QStatusBar>
 #include <QStringList>
+#include <QStyle>
 #include <QToolButton>
 #include <QUrl>
 #include <utility>
@@ -85,7 +86,10 @@ StatusConfirmation::StatusConfirmation(QStatusBar* bar, QLabel* panel)
   open_->setObjectName(QStringLiteral("StatusOpenFolder"));
   open_->setAutoRaise(true);
   open_->setFocusPolicy(Qt::StrongFocus);
-  open_->setToolButtonStyle(Qt::ToolButtonTextOnly);
+  // A folder before its caption: a button, though the bar has no room for a frame around it.
+  open_->setIcon(style()->standardIcon(QStyle::SP_DirOpenIcon));
+  open_->setIconSize(QSize(14, 14));
+  open_->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
   open_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Ignored);
   layout->addWidget(open_, 0);
   connect(open_, &QToolButton::clicked, this, &StatusConfirmation::OpenFolder);
