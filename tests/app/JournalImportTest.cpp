@@ -25,6 +25,7 @@
 #include "ui/database/JournalImportDialog.h"
 #include "ui/widgets/FileDialog.h"
 #include "ui/widgets/MessageBox.h"
+#include "ui/widgets/StatusConfirmation.h"
 
 using namespace sibylon;
 using test::Click;
@@ -229,6 +230,12 @@ class JournalImportTest : public QObject {
     QVERIFY(first.contains("2. **Present**: "));
     QVERIFY(first.contains("It came: soon."));
     QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList{"Anna.md"});
+    // The status bar names the folder, and its Open Folder opens that folder.
+    auto* confirmation = Find<StatusConfirmation>(Window(), "StatusConfirmation");
+    QTRY_VERIFY(confirmation->Text().startsWith("Exported 1 "));
+    QVERIFY2(confirmation->Text().endsWith(" to " + folder + "."),
+             qPrintable(confirmation->Text()));
+    QCOMPARE(confirmation->Written(), folder);
 
     // Changed: the same file, written anew.
     app_.Write("database/Anna.srml", ReadingBytes("Anna Maria"));

@@ -15,6 +15,7 @@
 #include "support/TestAppFolder.h"
 #include "ui/widgets/FileDialog.h"
 #include "ui/widgets/MessageBox.h"
+#include "ui/widgets/StatusConfirmation.h"
 
 using namespace sibylon;
 using test::Click;
@@ -69,6 +70,10 @@ class JournalExportTest : public QObject {
     QCOMPARE(starts, QStringList({"Name: Anna Lee", "Name: Anna Mae"}));
     QVERIFY(!pages.join("").contains("Boris"));
     QVERIFY(!QFile::exists(app.Path("xfiles/journal-0001.html")));  // the printed document
+    // The status bar says what went where.
+    auto* confirmation = Find<StatusConfirmation>(window, "StatusConfirmation");
+    QCOMPARE(confirmation->Text(), QStringLiteral("Exported 2 readings to %1.").arg(pdf));
+    QCOMPARE(confirmation->Written(), pdf);
   }
 
   void CancelWritesNothing() {
@@ -88,6 +93,9 @@ class JournalExportTest : public QObject {
     QTRY_VERIFY_WITH_TIMEOUT(!window.findChild<QProgressDialog*>("JournalExportProgress"), 60000);
     cancel.stop();
     QVERIFY(!QFile::exists(app.Path("journal.pdf")));
+    // Nothing written, nothing confirmed (the bar still speaks of the last reading saved).
+    QVERIFY(
+        !Find<StatusConfirmation>(window, "StatusConfirmation")->Text().contains("journal.pdf"));
     QVERIFY(!QFile::exists(app.Path("xfiles/journal-0001.html")));
   }
 };
