@@ -146,10 +146,6 @@ void JournalExportWorkflow::ExportData(const std::vector<std::string>& files, bo
   if (exported.empty()) throw AppError(ToBytes(tr("None of the readings could be read.")));
   SaveToFile(ToBytes(target), json ? JournalJson(exported, session_.Titles())
                                    : JournalCsv(exported, session_.Titles()));
-  StatusConfirmation::Confirm(
-      window_,
-      tr("Exported %n readings to %1.", nullptr, static_cast<int>(exported.size())).arg(target),
-      target);
   if (!left_out.isEmpty()) {
     constexpr int kNamed = 10;
     QString names = left_out.mid(0, kNamed).join(QStringLiteral(", "));
@@ -158,6 +154,11 @@ void JournalExportWorkflow::ExportData(const std::vector<std::string>& files, bo
         window_,
         tr("The file is written without these files, which are no readings: %1").arg(names));
   }
+  // After the box: what is written stands, with or without the files left out.
+  StatusConfirmation::Confirm(
+      window_,
+      tr("Exported %n readings to %1.", nullptr, static_cast<int>(exported.size())).arg(target),
+      target);
 }
 
 std::string JournalExportWorkflow::DocumentPath() const {
@@ -269,11 +270,6 @@ void JournalExportWorkflow::ExportPdf(const std::vector<std::string>& files) {
         return fail();
       }
       run->End();
-      StatusConfirmation::Confirm(
-          window_,
-          tr("Exported %n readings to %1.", nullptr, static_cast<int>(run->bookmarks.size()))
-              .arg(run->target),
-          run->target);
       if (!run->left_out.isEmpty()) {
         constexpr int kNamed = 10;
         QString names = run->left_out.mid(0, kNamed).join(QStringLiteral(", "));
@@ -282,6 +278,11 @@ void JournalExportWorkflow::ExportPdf(const std::vector<std::string>& files) {
             window_,
             tr("The PDF is written without these files, which are no readings: %1").arg(names));
       }
+      StatusConfirmation::Confirm(
+          window_,
+          tr("Exported %n readings to %1.", nullptr, static_cast<int>(run->bookmarks.size()))
+              .arg(run->target),
+          run->target);
     });
   };
   // The steps hold their function through the posted call only: once the dialog is gone, it goes.

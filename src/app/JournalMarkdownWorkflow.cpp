@@ -98,12 +98,6 @@ void JournalMarkdownWorkflow::ExportTo(const std::vector<std::string>& files,
       [this, run, target](bool) {
         emit Exported(run->written, run->unchanged);
         if (run->failure) throw AppError(*run->failure);
-        // The notes as they now are in the folder, whether written anew or already so.
-        StatusConfirmation::Confirm(
-            window_,
-            tr("Exported %n readings as notes to %1.", nullptr, run->written + run->unchanged)
-                .arg(QDir::toNativeSeparators(target)),
-            target);
         if (!run->left_out.isEmpty()) {
           constexpr int kNamed = 10;
           QString names = run->left_out.mid(0, kNamed).join(QStringLiteral(", "));
@@ -111,6 +105,14 @@ void JournalMarkdownWorkflow::ExportTo(const std::vector<std::string>& files,
           MessageBox::ShowError(
               window_, tr("The notes are written without these files, which are no readings: %1")
                            .arg(names));
+        }
+        // The notes as they now are in the folder, whether written anew or already so.
+        const int notes = run->written + run->unchanged;
+        if (notes > 0) {
+          StatusConfirmation::Confirm(window_,
+                                      tr("Exported %n readings as notes to %1.", nullptr, notes)
+                                          .arg(QDir::toNativeSeparators(target)),
+                                      target);
         }
       });
 }

@@ -232,10 +232,10 @@ class JournalImportTest : public QObject {
     QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList{"Anna.md"});
     // The status bar names the folder, and its Open Folder opens that folder.
     auto* confirmation = Find<StatusConfirmation>(Window(), "StatusConfirmation");
-    QTRY_VERIFY(confirmation->Text().startsWith("Exported 1 "));
+    QTRY_COMPARE(confirmation->Written(), folder);
+    QVERIFY2(confirmation->Text().startsWith("Exported 1 "), qPrintable(confirmation->Text()));
     QVERIFY2(confirmation->Text().endsWith(" to " + folder + "."),
              qPrintable(confirmation->Text()));
-    QCOMPARE(confirmation->Written(), folder);
 
     // Changed: the same file, written anew.
     app_.Write("database/Anna.srml", ReadingBytes("Anna Maria"));

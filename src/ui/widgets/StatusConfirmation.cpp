@@ -59,12 +59,17 @@ class ElidedText : public QWidget {
 };
 
 // Asks the desktop's file manager to show `file` selected in its folder; false where no file
-// manager on the session bus takes such a request. The request is sent, never waited for.
+// manager on the session bus takes such a request. The request is sent, never waited for (the two
+// questions to the bus itself are answered at once).
 bool ShowSelected(const QString& file) {
   static const QString kService = QStringLiteral("org.freedesktop.FileManager1");
   QDBusConnection bus = QDBusConnection::sessionBus();
   if (!bus.isConnected() || bus.interface() == nullptr) return false;
-  if (!bus.interface()->isServiceRegistered(kService).value()) return false;
+  // Running, or started by the bus on the request.
+  if (!bus.interface()->isServiceRegistered(kService).value() &&
+      !bus.interface()->activatableServiceNames().value().contains(kService)) {
+    return false;
+  }
   QDBusMessage call =
       QDBusMessage::createMethodCall(kService, QStringLiteral("/org/freedesktop/FileManager1"),
                                      kService, QStringLiteral("ShowItems"));
