@@ -325,6 +325,9 @@ class ExportTest : public QObject {
     for (const QString& title : dealt.Titles()) {
       QVERIFY2(text.contains(title), qPrintable(title + " in:\n" + text));
     }
+    auto* confirmation = Find<StatusConfirmation>(dealt.window, "StatusConfirmation");
+    QCOMPARE(confirmation->Text(), QStringLiteral("Saved the reading as %1.").arg(pdf));
+    QCOMPARE(confirmation->Written(), pdf);
     dialog->reject();
   }
 
