@@ -207,7 +207,8 @@ void DatabasePage::Follow(const ReadingsList& list, const ReadingsListChange& ch
   }
   const QString tip = ConflictTip();
   for (const auto& [at, marked] : change.marks) {
-    if (QListWidgetItem* item = readings_->item(at)) MarkConflictEntry(readings_, item, marked, tip);
+    if (QListWidgetItem* item = readings_->item(at))
+      MarkConflictEntry(readings_, item, marked, tip);
   }
   if (selected_gone) {
     // The entry of the same name where it came back (renamed file), else its row.

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <string_view>
 #include <iterator>
+#include <string_view>
 #include <unordered_set>
 
 #include "base/SyncToolNames.h"
@@ -66,10 +66,12 @@ void ReadingsList::Become(std::vector<std::string> files, const ConflictCopies& 
     const std::unordered_set<std::string_view> now(files.begin(), files.end());
     const std::unordered_set<std::string_view> before(files_.begin(), files_.end());
     for (std::size_t row = files_.size(); row-- > 0;) {
-      if (!now.contains(files_[row])) change.removed.emplace_back(static_cast<int>(row), files_[row]);
+      if (!now.contains(files_[row]))
+        change.removed.emplace_back(static_cast<int>(row), files_[row]);
     }
     for (std::size_t row = 0; row < files.size(); ++row) {
-      if (!before.contains(files[row])) change.added.emplace_back(static_cast<int>(row), files[row]);
+      if (!before.contains(files[row]))
+        change.added.emplace_back(static_cast<int>(row), files[row]);
     }
     // The rows kept must stand in the listing's order for the rows to be moved one by one.
     if (change.removed.size() + change.added.size() <= kRowByRow) {

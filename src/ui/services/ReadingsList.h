@@ -15,10 +15,10 @@ namespace sibylon {
 // top down), then the marks (rows of the list after). A rename is a file removed and another
 // added; `renamed` names the pairs where one file went and one came in the same change.
 struct ReadingsListChange {
-  std::vector<std::pair<int, std::string>> removed;           // row, file
-  std::vector<std::pair<int, std::string>> added;             // row, file
-  std::vector<std::pair<std::string, std::string>> renamed;   // from, to
-  std::vector<std::pair<int, bool>> marks;                    // row, marked as a conflict now
+  std::vector<std::pair<int, std::string>> removed;          // row, file
+  std::vector<std::pair<int, std::string>> added;            // row, file
+  std::vector<std::pair<std::string, std::string>> renamed;  // from, to
+  std::vector<std::pair<int, bool>> marks;                   // row, marked as a conflict now
   // Too much changed for row by row: the whole list anew (ReadingsList::Files).
   bool whole = false;
 

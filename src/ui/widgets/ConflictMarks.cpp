@@ -41,10 +41,11 @@ void SetMark(QListWidgetItem* item, bool conflict, const QIcon& icon, const QStr
   item->setIcon(conflict ? icon : QIcon());
   item->setData(kConflictMarkRole, conflict);
   item->setToolTip(conflict ? tooltip : QString());
-  item->setData(Qt::AccessibleTextRole,
-                conflict ? QCoreApplication::translate("sibylon::ConflictMarks", "%1, Conflict")
-                               .arg(item->text())
-                         : QVariant());
+  item->setData(
+      Qt::AccessibleTextRole,
+      conflict
+          ? QCoreApplication::translate("sibylon::ConflictMarks", "%1, Conflict").arg(item->text())
+          : QVariant());
 }
 
 }  // namespace

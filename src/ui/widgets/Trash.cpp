@@ -75,7 +75,7 @@ bool WriteAll(int fd, const QByteArray& bytes) {
 // The time of deletion as the trash's notes give it: local time, to the second.
 QByteArray DeletionDate() {
   const std::time_t now = std::time(nullptr);
-  std::tm local {};
+  std::tm local{};
   localtime_r(&now, &local);
   char text[32];
   const std::size_t size = std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%S", &local);

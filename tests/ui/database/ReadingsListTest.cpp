@@ -1,7 +1,7 @@
 // The Database list over the folder's list of readings: the rows follow a file that came, went or
-// was renamed one by one (never the whole list anew), the program's own writes are not listed twice,
-// and readings go to the desktop's trash in one batch, each with its photos and its note, and come
-// back on Undo.
+// was renamed one by one (never the whole list anew), the program's own writes are not listed
+// twice, and readings go to the desktop's trash in one batch, each with its photos and its note,
+// and come back on Undo.
 
 #include <sys/stat.h>
 
@@ -59,7 +59,8 @@ struct ShownFolder {
     QVERIFY(QFile::remove(QString::fromStdString(folder + file)));
   }
   void Rename(const std::string& from, const std::string& to) const {
-    QVERIFY(QFile::rename(QString::fromStdString(folder + from), QString::fromStdString(folder + to)));
+    QVERIFY(
+        QFile::rename(QString::fromStdString(folder + from), QString::fromStdString(folder + to)));
   }
   void ClearSpies() {
     resets.clear();
@@ -92,7 +93,8 @@ QMap<QString, QString> NoteFields(const QString& path) {
   fields.insert(QStringLiteral("header"), QString::fromUtf8(lines.value(0)));
   for (const QByteArray& line : lines.mid(1)) {
     const qsizetype equals = line.indexOf('=');
-    if (equals > 0) fields.insert(QString::fromUtf8(line.left(equals)), QString::fromUtf8(line.mid(equals + 1)));
+    if (equals > 0)
+      fields.insert(QString::fromUtf8(line.left(equals)), QString::fromUtf8(line.mid(equals + 1)));
   }
   return fields;
 }
@@ -150,7 +152,8 @@ class ReadingsListTest : public QObject {
     // A reading that comes back beside its conflict copy comes marked.
     shown.Remove("Vera.srml");
     shown.list.Relist();
-    QCOMPARE(Items(shown.rows), QStringList({"ada", "Vera (conflicted copy 2026-12-12 101010)", "Zoe"}));
+    QCOMPARE(Items(shown.rows),
+             QStringList({"ada", "Vera (conflicted copy 2026-12-12 101010)", "Zoe"}));
     shown.Write("Vera.srml");
     shown.list.Relist();
     QVERIFY(Marked(shown.rows, "Vera"));
@@ -171,9 +174,10 @@ class ReadingsListTest : public QObject {
   // the listing passes over.
   void RowByRowEndsAsTheWholeListing() {
     ShownFolder shown;
-    const QStringList names = {"a.srml", "A.srml", "b", "B.srml.srml", "b.srml", "Ä.srml",
-                               "ä.srml", "z 1.srml", "Z 1.srml", "_x.srml", "~lock.srml", "1.srml",
-                               "c.SRML", ".hidden.srml", "é.srml", "e.srml"};
+    const QStringList names = {"a.srml",   "A.srml",       "b",          "B.srml.srml",
+                               "b.srml",   "Ä.srml",       "ä.srml",     "z 1.srml",
+                               "Z 1.srml", "_x.srml",      "~lock.srml", "1.srml",
+                               "c.SRML",   ".hidden.srml", "é.srml",     "e.srml"};
     shown.list.Load();
     shown.ClearSpies();
     QRandomGenerator random(37);
@@ -231,12 +235,12 @@ class ReadingsListTest : public QObject {
     test::TestTrash trash;
     ShownFolder shown;
     ReadingEdits edits(shown.folder);
-    QObject::connect(&edits, &ReadingEdits::FilesMoved, &shown.list,
-                     [&shown](const std::vector<std::string>& gone,
-                              const std::vector<std::string>& came) {
-                       shown.list.Gone(gone);
-                       shown.list.Came(came);
-                     });
+    QObject::connect(
+        &edits, &ReadingEdits::FilesMoved, &shown.list,
+        [&shown](const std::vector<std::string>& gone, const std::vector<std::string>& came) {
+          shown.list.Gone(gone);
+          shown.list.Came(came);
+        });
     // An earlier "Anna.srml" in the trash already: the new one takes another name.
     QDir().mkpath(trash.Folder() + "/files");
     QDir().mkpath(trash.Folder() + "/info");
@@ -280,7 +284,8 @@ class ReadingsListTest : public QObject {
       if (QFileInfo(in_files + name).isDir()) {
         ++photo_folders;
         QCOMPARE(QFile(in_files + name + "/p.jpg").size(),
-                 qint64(QByteArray("jpeg of ").size() + files.filter(original.fileName()).value(0).toUtf8().size()));
+                 qint64(QByteArray("jpeg of ").size() +
+                        files.filter(original.fileName()).value(0).toUtf8().size()));
       } else {
         ++readings;
         QVERIFY(files.contains(original.fileName()));
@@ -316,7 +321,8 @@ class ReadingsListTest : public QObject {
   // its note holding the path from the disk's top folder.
   void AFileOnAnotherDiskGoesToThatDisksTrash() {
     test::TestTrash trash;
-    struct stat home {}, other {};
+    struct stat home {
+    }, other{};
     const QByteArray disk = "/dev/shm";
     if (::stat(QFile::encodeName(trash.DataHome()).constData(), &home) != 0 ||
         ::stat(disk.constData(), &other) != 0 || home.st_dev == other.st_dev ||
@@ -339,7 +345,8 @@ class ReadingsListTest : public QObject {
     QVERIFY(!QFileInfo::exists(path));
     QVERIFY2(moved->in_trash.startsWith(own_trash + "/files/"), qPrintable(moved->in_trash));
     QCOMPARE(trash.Files(), QStringList());
-    const QString note = own_trash + "/info/" + QFileInfo(moved->in_trash).fileName() + ".trashinfo";
+    const QString note =
+        own_trash + "/info/" + QFileInfo(moved->in_trash).fileName() + ".trashinfo";
     QCOMPARE(QUrl::fromPercentEncoding(NoteFields(note).value("Path").toLatin1()),
              path.mid(top.size() + 1));
     RestoreFromTrash(*moved);
