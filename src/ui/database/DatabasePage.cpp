@@ -157,8 +157,7 @@ void DatabasePage::UpdateFiles(const std::vector<std::string>& files,
   const int row = CurrentRow();
   const int scrolled = readings_->verticalScrollBar()->value();
   readings_->setUpdatesEnabled(false);
-  SetFiles(files);
-  SetEntries(entries);
+  FillList(entries, files);
   if (selected) {
     const auto found =
         readings_->findItems(ToQString(*selected), Qt::MatchExactly | Qt::MatchCaseSensitive);
@@ -183,6 +182,19 @@ void DatabasePage::Follow(const ReadingsList& list, const ReadingsListChange& ch
     MarkConflicts(list.MarkedEntries());
     return;
   }
+  // The rows going must be those the list says (from the bottom up, each keeps its row until it
+  // goes); rows set otherwise meanwhile (SetFiles) are all set as the list has them.
+  const bool in_step =
+      std::all_of(change.removed.begin(), change.removed.end(), [&](const auto& gone) {
+        return gone.first >= 0 && static_cast<std::size_t>(gone.first) < files_.size() &&
+               files_[static_cast<std::size_t>(gone.first)] == gone.second;
+      });
+  if (!in_step) {
+    ReadingsListChange whole;
+    whole.whole = true;
+    Follow(list, whole);
+    return;
+  }
   const QList<QListWidgetItem*> chosen = readings_->selectedItems();
   const QListWidgetItem* selected = chosen.isEmpty() ? nullptr : chosen.first();
   const QString selected_text = selected ? selected->text() : QString();
@@ -191,7 +203,6 @@ void DatabasePage::Follow(const ReadingsList& list, const ReadingsListChange& ch
   bool selected_gone = false;
   readings_->setUpdatesEnabled(false);
   for (const auto& [at, file] : change.removed) {
-    if (at < 0 || static_cast<std::size_t>(at) >= files_.size()) continue;
     QListWidgetItem* item = readings_->takeItem(at);
     if (item == selected) selected_gone = true;
     delete item;
@@ -209,6 +220,13 @@ void DatabasePage::Follow(const ReadingsList& list, const ReadingsListChange& ch
   for (const auto& [at, marked] : change.marks) {
     if (QListWidgetItem* item = readings_->item(at))
       MarkConflictEntry(readings_, item, marked, tip);
+  }
+  if (files_ != list.Files()) {
+    readings_->setUpdatesEnabled(true);
+    ReadingsListChange whole;
+    whole.whole = true;
+    Follow(list, whole);
+    return;
   }
   if (selected_gone) {
     // The entry of the same name where it came back (renamed file), else its row.

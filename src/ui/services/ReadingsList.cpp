@@ -4,7 +4,6 @@
 #include <cstddef>
 #include <iterator>
 #include <string_view>
-#include <unordered_set>
 
 #include "base/SyncToolNames.h"
 
@@ -31,11 +30,9 @@ ReadingsList::ReadingsList(std::string folder, QObject* parent)
     : QObject(parent), folder_(std::move(folder)) {}
 
 int ReadingsList::RowOf(const std::string& file) const {
-  // In the listing's order: found by halves, else (a list set otherwise) row by row.
+  // In the listing's order: found by halves.
   const auto at = std::lower_bound(files_.begin(), files_.end(), file, Before);
-  if (at != files_.end() && *at == file) return static_cast<int>(at - files_.begin());
-  const auto found = std::find(files_.begin(), files_.end(), file);
-  return found == files_.end() ? -1 : static_cast<int>(found - files_.begin());
+  return at != files_.end() && *at == file ? static_cast<int>(at - files_.begin()) : -1;
 }
 
 std::set<std::string> ReadingsList::MarksOf(const ConflictCopies& conflicts) const {
@@ -62,33 +59,34 @@ void ReadingsList::Relist() {
 void ReadingsList::Become(std::vector<std::string> files, const ConflictCopies& conflicts) {
   ReadingsListChange change;
   std::set<std::string> marked = MarksOf(conflicts);
-  {
-    const std::unordered_set<std::string_view> now(files.begin(), files.end());
-    const std::unordered_set<std::string_view> before(files_.begin(), files_.end());
-    for (std::size_t row = files_.size(); row-- > 0;) {
-      if (!now.contains(files_[row]))
-        change.removed.emplace_back(static_cast<int>(row), files_[row]);
-    }
-    for (std::size_t row = 0; row < files.size(); ++row) {
-      if (!before.contains(files[row]))
-        change.added.emplace_back(static_cast<int>(row), files[row]);
-    }
-    // The rows kept must stand in the listing's order for the rows to be moved one by one.
-    if (change.removed.size() + change.added.size() <= kRowByRow) {
-      std::size_t at = 0;
-      for (const std::string& file : files_) {
-        if (!now.contains(file)) continue;
-        while (at < files.size() && !before.contains(files[at])) ++at;
-        if (at == files.size() || files[at] != file) {
-          change.whole = true;
-          break;
-        }
-        ++at;
-      }
+  // Both in the listing's order: one walk through the two, names compared for equality first (most
+  // are the same). Were the rows in another order, a row would go and come again: the rows still
+  // end as `files`.
+  std::vector<std::pair<int, std::string>> removed;
+  std::size_t before = 0, now = 0;
+  while (before < files_.size() || now < files.size()) {
+    if (before < files_.size() && now < files.size() && files_[before] == files[now]) {
+      ++before;
+      ++now;
+    } else if (now == files.size() ||
+               (before < files_.size() && Before(files_[before], files[now]))) {
+      removed.emplace_back(static_cast<int>(before), files_[before]);
+      ++before;
     } else {
+      change.added.emplace_back(static_cast<int>(now), files[now]);
+      ++now;
+    }
+    if (removed.size() + change.added.size() > kRowByRow) {
       change.whole = true;
+      break;
     }
   }
+  if (change.whole) {
+    removed.clear();
+    change.added.clear();
+  }
+  change.removed.assign(std::make_move_iterator(removed.rbegin()),
+                        std::make_move_iterator(removed.rend()));
   if (change.removed.size() == 1 && change.added.size() == 1) {
     change.renamed.emplace_back(change.removed.front().second, change.added.front().second);
   }
@@ -158,7 +156,10 @@ void ReadingsList::Came(const std::vector<std::string>& files) {
     if (ConflictCopyOriginal(file) || RowOf(file) >= 0) continue;
     coming.push_back(file);
   }
-  std::sort(coming.begin(), coming.end(), Before);
+  // Most often in the list's order already (an Undo puts back what went from the list).
+  if (!std::is_sorted(coming.begin(), coming.end(), Before)) {
+    std::sort(coming.begin(), coming.end(), Before);
+  }
   coming.erase(std::unique(coming.begin(), coming.end()), coming.end());
   if (coming.empty()) return;
   ReadingsListChange change;

@@ -41,7 +41,7 @@ class ReadingsList : public QObject {
   const std::vector<std::string>& Files() const { return files_; }
   // The entries marked as having a conflict copy.
   const std::set<std::string>& MarkedEntries() const { return marked_; }
-  // The row of `file`, or -1.
+  // The row of `file` (found by halves in the listing's order), or -1.
   int RowOf(const std::string& file) const;
 
   // Lists the folder anew, all of it (start-up): Changed with `whole`.

@@ -201,18 +201,33 @@ std::optional<TrashedFile> TrashBatch::Move(const QString& path) {
 std::optional<TrashedFile> MoveToTrash(const QString& path) { return TrashBatch().Move(path); }
 
 void RestoreFromTrash(const TrashedFile& trashed) {
-  if (QFileInfo::exists(trashed.original) || QFileInfo(trashed.original).isSymLink()) {
+  const QByteArray original = QFile::encodeName(trashed.original);
+  const QByteArray in_trash = QFile::encodeName(trashed.in_trash);
+  struct stat info {};
+  if (::lstat(original.constData(), &info) == 0)
     throw CannotCreateFile(ToBytes(trashed.original), EEXIST);
-  }
-  if (!QFileInfo::exists(trashed.in_trash)) throw CannotOpenFile(ToBytes(trashed.in_trash), ENOENT);
-  QDir().mkpath(QFileInfo(trashed.original).absolutePath());
   // Never over something that took the place meanwhile.
-  if (::renameat2(AT_FDCWD, QFile::encodeName(trashed.in_trash).constData(), AT_FDCWD,
-                  QFile::encodeName(trashed.original).constData(), RENAME_NOREPLACE) != 0) {
-    throw CannotCreateFile(ToBytes(trashed.original), errno);
+  int moved =
+      ::renameat2(AT_FDCWD, in_trash.constData(), AT_FDCWD, original.constData(), RENAME_NOREPLACE);
+  if (moved != 0 && errno == ENOENT) {
+    if (::lstat(in_trash.constData(), &info) != 0) {
+      throw CannotOpenFile(ToBytes(trashed.in_trash), ENOENT);
+    }
+    // Its folder went meanwhile (a reading's photo folder): made again.
+    QDir().mkpath(QFileInfo(trashed.original).absolutePath());
+    moved = ::renameat2(AT_FDCWD, in_trash.constData(), AT_FDCWD, original.constData(),
+                        RENAME_NOREPLACE);
   }
+  if (moved != 0) throw CannotCreateFile(ToBytes(trashed.original), errno);
   // The trash keeps a note of each thing in it, "info/<name>.trashinfo" beside "files/<name>".
-  DropNote(trashed.in_trash);
+  const qsizetype slash = in_trash.lastIndexOf('/');
+  if (slash >= 5 && in_trash.mid(slash - 5, 6) == "files/") {
+    const QByteArray note =
+        in_trash.left(slash - 5) + "info/" + in_trash.mid(slash + 1) + ".trashinfo";
+    ::unlink(note.constData());
+  } else {
+    DropNote(trashed.in_trash);
+  }
 }
 
 }  // namespace sibylon

@@ -225,6 +225,11 @@ class ReadingsListTest : public QObject {
     QCOMPARE(shown.rows->count(), 3);
     QCOMPARE(shown.resets.size(), 0);
     QVERIFY(shown.AsListed());
+    // Rows set otherwise meanwhile are set again as the folder's list has them.
+    shown.page.SetFiles({"Other.srml"});
+    shown.Write("Gleb.srml");
+    shown.list.Relist();
+    QVERIFY(shown.AsListed());
   }
 
   // Readings with their photos go to the trash in one batch: every file in the trash's "files"
