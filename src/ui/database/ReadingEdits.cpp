@@ -1,5 +1,6 @@
 #include "ui/database/ReadingEdits.h"
 
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QLayout>
 #include <QMainWindow>
@@ -44,6 +45,7 @@ class ReadingsProgress {
     bar_->show();
     if (QLayout* layout = status_->layout()) layout->activate();
     bar_->repaint();
+    since_.start();
     every_ = std::max(32, static_cast<int>(total / 200));  // the bar moves by half a percent
   }
   ~ReadingsProgress() { Done(); }
@@ -51,9 +53,11 @@ class ReadingsProgress {
   ReadingsProgress& operator=(const ReadingsProgress&) = delete;
 
   void Step() {
-    if (bar_ && ++done_ % every_ == 0) {
+    // Painted by half a percent, at most every 40 ms: a run of small files is not slowed by it.
+    if (bar_ && ++done_ % every_ == 0 && since_.elapsed() >= 40) {
       bar_->setValue(done_);
       bar_->repaint();
+      since_.restart();
     }
   }
   void Done() {
@@ -68,6 +72,7 @@ class ReadingsProgress {
   QProgressBar* bar_ = nullptr;
   int done_ = 0;
   int every_ = 32;
+  QElapsedTimer since_;  // the latest paint
 };
 
 }  // namespace
