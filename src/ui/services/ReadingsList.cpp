@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <iterator>
 #include <string_view>
+#include <unordered_set>
 
 #include "base/SyncToolNames.h"
 
@@ -119,9 +120,17 @@ void ReadingsList::Written(const std::string& file) { Came({file}); }
 void ReadingsList::Gone(const std::vector<std::string>& files) {
   ReadingsListChange change;
   std::vector<int> rows;
-  for (const std::string& file : files) {
-    const int row = RowOf(file);
-    if (row >= 0) rows.push_back(row);
+  if (files.size() > kRowByRow) {
+    // Many (Remove All): one pass through the list.
+    const std::unordered_set<std::string_view> gone(files.begin(), files.end());
+    for (std::size_t row = 0; row < files_.size(); ++row) {
+      if (gone.contains(files_[row])) rows.push_back(static_cast<int>(row));
+    }
+  } else {
+    for (const std::string& file : files) {
+      const int row = RowOf(file);
+      if (row >= 0) rows.push_back(row);
+    }
   }
   std::sort(rows.begin(), rows.end());
   rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
@@ -151,11 +160,16 @@ void ReadingsList::Gone(const std::vector<std::string>& files) {
 void ReadingsList::Came(const std::vector<std::string>& files) {
   // Names the listing would take only, each once, and not already there.
   std::vector<std::string> coming;
+  std::unordered_set<std::string_view> listed;
+  const bool many = files.size() > kRowByRow;
+  if (many) listed.insert(files_.begin(), files_.end());
   for (const std::string& file : files) {
     if (!IsListedName(file) || file.find('/') != std::string::npos) continue;
-    if (ConflictCopyOriginal(file) || RowOf(file) >= 0) continue;
+    if (ConflictCopyOriginal(file)) continue;
+    if (many ? listed.contains(file) : RowOf(file) >= 0) continue;
     coming.push_back(file);
   }
+  listed.clear();
   // Most often in the list's order already (an Undo puts back what went from the list).
   if (!std::is_sorted(coming.begin(), coming.end(), Before)) {
     std::sort(coming.begin(), coming.end(), Before);
