@@ -5,6 +5,7 @@
 
 #include <QMainWindow>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTabWidget>
 #include <set>
 
@@ -18,6 +19,8 @@
 #include "ui/database/ReadingEdits.h"
 #include "ui/htmlview/HtmlView.h"
 #include "ui/reading/ReadingPage.h"
+#include "ui/services/JournalService.h"
+#include "ui/services/ReadingsList.h"
 #include "ui/settings/PreferencesPage.h"
 #include "ui/widgets/Guard.h"
 #include "ui/widgets/MessageBox.h"
@@ -37,7 +40,19 @@ DatabaseWorkflow::DatabaseWorkflow(const AppFolder& app, const WindowPages& page
       window_(pages.window),
       reading_page_(pages.reading),
       database_page_(pages.database),
-      edits_(pages.edits) {}
+      edits_(pages.edits),
+      list_(pages.journal_service ? &pages.journal_service->Readings()
+                                  : new ReadingsList(Folder(), this)) {
+  // The rows follow the list, file by file.
+  connect(list_, &ReadingsList::Changed, database_page_,
+          [this](const ReadingsListChange& change) { database_page_->Follow(*list_, change); });
+  // Readings the program moved to the trash or back: their rows, without listing the folder.
+  connect(edits_, &ReadingEdits::FilesMoved, this,
+          [this](const std::vector<std::string>& gone, const std::vector<std::string>& came) {
+            list_->Gone(gone);
+            list_->Came(came);
+          });
+}
 
 void DatabaseWorkflow::ReadList() {
   PointList();
@@ -46,22 +61,22 @@ void DatabaseWorkflow::ReadList() {
 
 void DatabaseWorkflow::PointList() {
   // A sync tool's conflict copy of a reading is no entry of its own: its reading is marked.
-  database_page_->SetFiles(DatabaseFiles(Folder(), &conflicts_));
+  {
+    const QSignalBlocker quiet(list_);
+    list_->Load();
+  }
+  database_page_->SetFiles(list_->Files());
 }
 
-void DatabaseWorkflow::RefreshList() {
-  const std::vector<std::string> files = DatabaseFiles(Folder(), &conflicts_);
-  std::vector<std::string> entries;
-  for (const std::string& file : files) entries.push_back(EntryName(file));
-  database_page_->UpdateFiles(files, entries);
-  MarkConflicts();
+void DatabaseWorkflow::RefreshList() { list_->Relist(); }
+
+void DatabaseWorkflow::TakeWritten(const std::string& file) {
+  list_->Written(file);
+  database_page_->ClearSelection();
+  database_page_->UpdateRemoveAllLock();
 }
 
-void DatabaseWorkflow::MarkConflicts() {
-  std::set<std::string> entries;
-  for (const auto& [file, copies] : conflicts_) entries.insert(EntryName(file));
-  database_page_->MarkConflicts(entries);
-}
+void DatabaseWorkflow::MarkConflicts() { database_page_->MarkConflicts(list_->MarkedEntries()); }
 
 void DatabaseWorkflow::StripListExtensions() {
   std::vector<std::string> entries = database_page_->Entries();
@@ -95,8 +110,7 @@ void DatabaseWorkflow::SaveHeldReading() {
   }
   session_.SaveHeld(path, reading_->GatherPageSettings());
   reading_page_->ShowPage(reading_->PagePath());
-  ReadList();
-  database_page_->UpdateRemoveAllLock();
+  TakeWritten(path.substr(folder.size()));
   reading_->ShowHeldNotes();
   // Whoever shows that file (the journal, its pane) takes it as it was written.
   emit edits_->FileChanged(path.substr(folder.size()), session_.Held());
@@ -121,7 +135,6 @@ void DatabaseWorkflow::DeleteSelected() {
   // To the desktop's trash, with Undo; no other row is selected after it, so that a second click
   // deletes nothing.
   edits_->Delete({*file}, window_);
-  ReadList();
   database_page_->ClearSelection();
   database_page_->UpdateRemoveAllLock();
 }
@@ -137,19 +150,22 @@ void DatabaseWorkflow::RemoveAll() {
         tr("Move to Trash"), tr("Keep Them"));
     if (answer == QMessageBox::Yes) edits_->Delete(files, window_);
   }
-  // The list is read again even where that fails: the lock comes back all the same.
-  Guarded(window_, [this] { ReadList(); });
+  // The list is brought up to the folder even where that fails: the lock comes back all the same.
+  Guarded(window_, [this] {
+    list_->Relist();
+    database_page_->ClearSelection();
+  });
   database_page_->LockRemoveAll();
 }
 
 void DatabaseWorkflow::UndoLastEdit() {
   edits_->Undo();
-  ReadList();
+  database_page_->ClearSelection();
   database_page_->UpdateRemoveAllLock();
 }
 
 void DatabaseWorkflow::FilesChanged() {
-  ReadList();
+  database_page_->ClearSelection();
   database_page_->UpdateRemoveAllLock();
   reading_->ShowHeldNotes();
 }

@@ -11,6 +11,7 @@ namespace sibylon {
 
 class DeckWorkflow;
 class ReadingWorkflow;
+class ReadingsList;
 
 // The readings database: storing the held reading, loading a stored one back and showing it,
 // deleting, the locked "Remove All", and the Database list that shows the folder.
@@ -40,11 +41,15 @@ class DatabaseWorkflow : public QObject {
   void ReadList();
   void PointList();            // the file names of the folder, in the list's order
   void StripListExtensions();  // every ".srml" off the list's entries
-  // The Database list read again, its selection and scroll position kept.
+  // The Database list brought up to the folder (one listing): only the rows of the files that
+  // came, went or were marked change; its selection and scroll position kept.
   void RefreshList();
+  // The program wrote the reading `file` of the folder itself: its row, without listing the
+  // folder; nothing stays selected.
+  void TakeWritten(const std::string& file);
   // The last start-up step: the Database page opens with the last entry selected.
   void SelectLastEntry();
-  // Readings deleted or brought back: the list shows the folder again, nothing selected.
+  // Readings deleted or brought back (their rows went or came already): nothing selected.
   void FilesChanged();
   // A stored reading's file was written as `written`: the held reading and its page follow where
   // it is that one.
@@ -63,7 +68,7 @@ class DatabaseWorkflow : public QObject {
   ReadingPage* reading_page_;
   DatabasePage* database_page_;
   ReadingEdits* edits_;
-  ConflictCopies conflicts_;  // of the files in the Database list, as last read
+  ReadingsList* list_;  // the folder's readings, shared through the journal service
 };
 
 }  // namespace sibylon

@@ -194,8 +194,8 @@ void LibraryWorkflow::DrawDailyCard() {
                                                 inputs.spread_name, date_text, person);
   const std::string name = FreeEntryName(database_->Folder(), wanted);
   WriteLinesFile(ReadingFile(database_->Folder(), name), reading);
-  database_->ReadList();
-  database_page_->UpdateRemoveAllLock();
+  // Its row alone; the folder's watch finds it listed already.
+  database_->TakeWritten(name + ".srml");
   library_->Refresh();
   const FallenCard fallen{StrToInt(shuffle.fortune.front()), shuffle.mirrors.front()};
   if (fallen.card > 0) library_->ShowCard(fallen.card);

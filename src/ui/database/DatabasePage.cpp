@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "database/ReadingsDatabase.h"
+#include "ui/services/ReadingsList.h"
 #include "ui/widgets/ConflictMarks.h"
 #include "ui/widgets/NamedControls.h"
 #include "ui/widgets/TextCodec.h"
@@ -28,6 +30,8 @@ DatabasePage::DatabasePage(QWidget* parent) : QWidget(parent) {
   auto* grid = new QGridLayout(panel);
   readings_ = NamedList("FileListBox1", panel);
   readings_->setSelectionMode(QAbstractItemView::SingleSelection);
+  // Every row one line high: a row that comes or goes does not lay out the others.
+  readings_->setUniformItemSizes(true);
   ShowConflictMarks(readings_);
   NameAfter(readings_, {this});
   grid->addWidget(readings_, 0, 0, 10, 1);
@@ -153,8 +157,7 @@ void DatabasePage::UpdateFiles(const std::vector<std::string>& files,
   const int row = CurrentRow();
   const int scrolled = readings_->verticalScrollBar()->value();
   readings_->setUpdatesEnabled(false);
-  SetFiles(files);
-  SetEntries(entries);
+  FillList(entries, files);
   if (selected) {
     const auto found =
         readings_->findItems(ToQString(*selected), Qt::MatchExactly | Qt::MatchCaseSensitive);
@@ -170,12 +173,84 @@ void DatabasePage::UpdateFiles(const std::vector<std::string>& files,
   UpdateRemoveAllLock();
 }
 
+void DatabasePage::Follow(const ReadingsList& list, const ReadingsListChange& change) {
+  if (change.whole) {
+    std::vector<std::string> entries;
+    entries.reserve(list.Files().size());
+    for (const std::string& file : list.Files()) entries.push_back(EntryName(file));
+    UpdateFiles(list.Files(), entries);
+    MarkConflicts(list.MarkedEntries());
+    return;
+  }
+  // The rows going must be those the list says (from the bottom up, each keeps its row until it
+  // goes); rows set otherwise meanwhile (SetFiles) are all set as the list has them.
+  const bool in_step =
+      std::all_of(change.removed.begin(), change.removed.end(), [&](const auto& gone) {
+        return gone.first >= 0 && static_cast<std::size_t>(gone.first) < files_.size() &&
+               files_[static_cast<std::size_t>(gone.first)] == gone.second;
+      });
+  if (!in_step) {
+    ReadingsListChange whole;
+    whole.whole = true;
+    Follow(list, whole);
+    return;
+  }
+  const QList<QListWidgetItem*> chosen = readings_->selectedItems();
+  const QListWidgetItem* selected = chosen.isEmpty() ? nullptr : chosen.first();
+  const QString selected_text = selected ? selected->text() : QString();
+  const int row = CurrentRow();
+  const int scrolled = readings_->verticalScrollBar()->value();
+  bool selected_gone = false;
+  readings_->setUpdatesEnabled(false);
+  for (const auto& [at, file] : change.removed) {
+    QListWidgetItem* item = readings_->takeItem(at);
+    if (item == selected) selected_gone = true;
+    delete item;
+    files_.erase(files_.begin() + at);
+  }
+  QListWidgetItem* found = nullptr;
+  for (const auto& [at, file] : change.added) {
+    const int place = std::clamp(at, 0, readings_->count());
+    auto* item = new QListWidgetItem(ToQString(EntryName(file)));
+    readings_->insertItem(place, item);
+    files_.insert(files_.begin() + place, file);
+    if (selected_gone && !found && item->text() == selected_text) found = item;
+  }
+  const QString tip = ConflictTip();
+  for (const auto& [at, marked] : change.marks) {
+    if (QListWidgetItem* item = readings_->item(at))
+      MarkConflictEntry(readings_, item, marked, tip);
+  }
+  if (files_ != list.Files()) {
+    readings_->setUpdatesEnabled(true);
+    ReadingsListChange whole;
+    whole.whole = true;
+    Follow(list, whole);
+    return;
+  }
+  if (selected_gone) {
+    // The entry of the same name where it came back (renamed file), else its row.
+    if (found) {
+      readings_->setCurrentItem(found);
+    } else if (readings_->count() > 0) {
+      SelectRow(std::min(row, readings_->count() - 1));
+    }
+  }
+  readings_->verticalScrollBar()->setValue(scrolled);
+  readings_->setUpdatesEnabled(true);
+  UpdateLoadDeleteButtons();
+  UpdateRemoveAllLock();
+}
+
+QString DatabasePage::ConflictTip() const {
+  return tr("Conflict: a sync tool kept another version of this reading beside it.");
+}
+
 void DatabasePage::MarkConflicts(const std::set<std::string>& entries) {
   // The entry's text stays its name (Load and Delete go by it); the mark is beside it.
   std::set<QString> names;
   for (const std::string& entry : entries) names.insert(ToQString(entry));
-  MarkConflictEntries(readings_, names,
-                      tr("Conflict: a sync tool kept another version of this reading beside it."));
+  MarkConflictEntries(readings_, names, ConflictTip());
 }
 
 bool DatabasePage::IsMarkedConflict(const std::string& entry) const {

@@ -17,6 +17,9 @@ class QUndoStack;
 
 namespace sibylon {
 
+class ReadingsList;
+struct ReadingsListChange;
+
 // The "Database" page: the stored readings, with Load, Delete and the locked "Remove All". The
 // page keeps its own buttons' states; what the buttons do is the window's.
 class DatabasePage : public QWidget {
@@ -43,6 +46,11 @@ class DatabasePage : public QWidget {
   // reads; the selected entry (or, where it has gone, its row) stays selected and the list stays
   // scrolled where it was.
   void UpdateFiles(const std::vector<std::string>& files, const std::vector<std::string>& entries);
+  // The folder's list `list` changed as `change` says: the rows that went go, those that came are
+  // put in their places, the marks follow, each row by itself (all of them where the change says
+  // the whole list). The selected entry stays selected (where it has gone, its row), the list
+  // scrolled where it was.
+  void Follow(const ReadingsList& list, const ReadingsListChange& change);
   // Marks the entries that a sync tool holds another version of ("Conflict", text and icon).
   void MarkConflicts(const std::set<std::string>& entries);
   bool IsMarkedConflict(const std::string& entry) const;
@@ -87,6 +95,7 @@ class DatabasePage : public QWidget {
   // its end or where it is empty, for the file named as its entry).
   void FillList(const std::vector<std::string>& entries, std::vector<std::string> files);
   std::optional<std::string> FileOfRow(int row) const;
+  QString ConflictTip() const;
 
   QListWidget* readings_ = nullptr;    // FileListBox1
   std::vector<std::string> files_;     // the file of each of its rows

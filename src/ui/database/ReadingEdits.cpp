@@ -1,5 +1,6 @@
 #include "ui/database/ReadingEdits.h"
 
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QLayout>
 #include <QMainWindow>
@@ -44,6 +45,7 @@ class ReadingsProgress {
     bar_->show();
     if (QLayout* layout = status_->layout()) layout->activate();
     bar_->repaint();
+    since_.start();
     every_ = std::max(32, static_cast<int>(total / 200));  // the bar moves by half a percent
   }
   ~ReadingsProgress() { Done(); }
@@ -51,9 +53,11 @@ class ReadingsProgress {
   ReadingsProgress& operator=(const ReadingsProgress&) = delete;
 
   void Step() {
-    if (bar_ && ++done_ % every_ == 0) {
+    // Painted by half a percent, at most every 40 ms: a run of small files is not slowed by it.
+    if (bar_ && ++done_ % every_ == 0 && since_.elapsed() >= 40) {
       bar_->setValue(done_);
       bar_->repaint();
+      since_.restart();
     }
   }
   void Done() {
@@ -68,6 +72,7 @@ class ReadingsProgress {
   QProgressBar* bar_ = nullptr;
   int done_ = 0;
   int every_ = 32;
+  QElapsedTimer since_;  // the latest paint
 };
 
 }  // namespace
@@ -173,6 +178,7 @@ class PhotoCommand : public EditCommand {
 class DeleteCommand : public EditCommand {
  public:
   struct Trashed {
+    std::string file;  // its name in the folder
     TrashedFile reading;
     std::optional<TrashedFile> photos;
   };
@@ -188,22 +194,34 @@ class DeleteCommand : public EditCommand {
         forward ? ReadingEdits::tr("Moving the readings to the trash...")
                 : ReadingEdits::tr("Bringing the readings back from the trash..."),
         trashed_.size());
+    std::optional<TrashBatch> trash;
+    if (forward) trash.emplace();
+    std::vector<std::string> moved;
     for (Trashed& trashed : trashed_) {
       progress.Step();
       try {
         if (forward) {
-          const auto reading = MoveToTrash(trashed.reading.original);
+          const auto reading = trash->Move(trashed.reading.original);
           if (!reading) throw CannotOpenFile(ToBytes(trashed.reading.original), EACCES);
           trashed.reading = *reading;
-          if (trashed.photos) trashed.photos = MoveToTrash(trashed.photos->original);
+          moved.push_back(trashed.file);
+          if (trashed.photos) trashed.photos = trash->Move(trashed.photos->original);
         } else {
           RestoreFromTrash(trashed.reading);
+          moved.push_back(trashed.file);
           if (trashed.photos) RestoreFromTrash(*trashed.photos);
         }
       } catch (const AppError& error) {
         // The others are still put back or away.
         if (!failure) failure = error.Message();
       }
+    }
+    progress.Done();
+    // The lists take the names of the readings moved, once for all of them.
+    if (forward) {
+      emit Edits()->FilesMoved(moved, {});
+    } else {
+      emit Edits()->FilesMoved({}, moved);
     }
     emit Edits()->FilesChanged();
     if (failure) throw AppError(*failure);
@@ -217,7 +235,7 @@ class DeleteCommand : public EditCommand {
 class ImportCommand : public EditCommand {
  public:
   ImportCommand(ReadingEdits* edits, const QString& text, const std::vector<std::string>& files)
-      : EditCommand(edits, text) {
+      : EditCommand(edits, text), files_(files) {
     for (const std::string& file : files) trashed_.push_back({ToQString(Path(file)), QString()});
   }
 
@@ -229,27 +247,40 @@ class ImportCommand : public EditCommand {
                                   ? ReadingEdits::tr("Bringing the readings back from the trash...")
                                   : ReadingEdits::tr("Moving the readings to the trash..."),
                               trashed_.size());
-    for (TrashedFile& trashed : trashed_) {
+    std::optional<TrashBatch> trash;
+    if (!forward) trash.emplace();
+    std::vector<std::string> moved;
+    for (std::size_t i = 0; i < trashed_.size(); ++i) {
+      TrashedFile& trashed = trashed_[i];
       progress.Step();
       try {
         if (forward) {
           if (!trashed.in_trash.isEmpty()) RestoreFromTrash(trashed);
           trashed.in_trash.clear();
+          moved.push_back(files_[i]);
         } else if (QFileInfo::exists(trashed.original)) {
-          const auto moved = MoveToTrash(trashed.original);
-          if (!moved) throw CannotOpenFile(ToBytes(trashed.original), EACCES);
-          trashed = *moved;
+          const auto gone = trash->Move(trashed.original);
+          if (!gone) throw CannotOpenFile(ToBytes(trashed.original), EACCES);
+          trashed = *gone;
+          moved.push_back(files_[i]);
         }
       } catch (const AppError& error) {
         // The others are still put away or back.
         if (!failure) failure = error.Message();
       }
     }
+    progress.Done();
+    if (forward) {
+      emit Edits()->FilesMoved({}, moved);
+    } else {
+      emit Edits()->FilesMoved(moved, {});
+    }
     emit Edits()->FilesChanged();
     if (failure) throw AppError(*failure);
   }
 
  private:
+  std::vector<std::string> files_;
   std::vector<TrashedFile> trashed_;
 };
 
@@ -306,16 +337,18 @@ std::vector<std::string> ReadingEdits::Delete(const std::vector<std::string>& fi
   std::vector<DeleteCommand::Trashed> trashed;
   std::vector<std::string> gone, left;
   ReadingsProgress progress(parent, tr("Moving the readings to the trash..."), files.size());
+  // The trash is found once for all of them.
+  TrashBatch trash;
   for (const std::string& file : files) {
     progress.Step();
     const QString path = ToQString(folder_ + file);
     if (!QFileInfo::exists(path) && !QFileInfo(path).isSymLink()) continue;
-    if (auto reading = MoveToTrash(path)) {
+    if (auto reading = trash.Move(path)) {
       QString photos = ToQString(PhotoFolder(folder_, file));
       photos.chop(1);  // the folder itself, not its trailing separator
       std::optional<TrashedFile> trashed_photos;
-      if (QFileInfo::exists(photos)) trashed_photos = MoveToTrash(photos);
-      trashed.push_back({*reading, trashed_photos});
+      if (QFileInfo::exists(photos)) trashed_photos = trash.Move(photos);
+      trashed.push_back({file, *reading, trashed_photos});
       gone.push_back(file);
     } else {
       left.push_back(file);
@@ -345,13 +378,17 @@ std::vector<std::string> ReadingEdits::Delete(const std::vector<std::string>& fi
                              : tr("Delete Readings (%1)").arg(trashed.size());
     Push(new DeleteCommand(this, text, std::move(trashed)));
   }
-  if (!gone.empty()) emit FilesChanged();
+  if (!gone.empty()) {
+    emit FilesMoved(gone, {});
+    emit FilesChanged();
+  }
   return gone;
 }
 
 void ReadingEdits::Imported(const std::vector<std::string>& files, const QString& text) {
   if (files.empty()) return;
   Push(new ImportCommand(this, text, files));
+  emit FilesMoved({}, files);
   emit FilesChanged();
 }
 

@@ -62,6 +62,9 @@ class ReadingEdits : public QObject {
   // The file `file` of the folder was written (an edit, its undo or redo, or a save) as `written`:
   // whoever shows it takes that, without reading the file again.
   void FileChanged(const std::string& file, const StoredReading& written);
+  // The readings stored as `gone` (names in the folder) went to the trash or were deleted, those
+  // stored as `came` came back (or were imported): sent once per step, before FilesChanged.
+  void FilesMoved(const std::vector<std::string>& gone, const std::vector<std::string>& came);
   // Readings went to the trash or came back: the lists of the folder are out of date.
   void FilesChanged();
 

@@ -8,7 +8,7 @@
 namespace sibylon {
 
 JournalService::JournalService(std::string folder, QObject* parent)
-    : QObject(parent), journal_(std::move(folder)) {}
+    : QObject(parent), journal_(folder), readings_(std::move(folder)) {}
 
 Journal& JournalService::InUse() {
   if (!index_path_.empty()) journal_.UseIndex(std::exchange(index_path_, std::string()));

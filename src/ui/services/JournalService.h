@@ -5,6 +5,7 @@
 #include <string>
 
 #include "database/Journal.h"
+#include "ui/services/ReadingsList.h"
 
 namespace sibylon {
 
@@ -32,6 +33,9 @@ class JournalService : public QObject {
   // `up_to_date` (what UpToDate does while the page is there).
   Journal& ShownBy(QObject* page, std::function<const Journal&()> up_to_date);
 
+  // The list of the folder's reading files that the Database page shows.
+  ReadingsList& Readings() { return readings_; }
+
   // The program wrote the reading `file` as `written`: its entry is made from that, without
   // reading the file again (the page that shows the journal takes it itself).
   void TakeWritten(const std::string& file, const StoredReading& written);
@@ -45,6 +49,7 @@ class JournalService : public QObject {
   Journal& InUse();
 
   Journal journal_;
+  ReadingsList readings_;
   std::string index_path_;                           // until the journal is first used
   std::function<const Journal&()> page_up_to_date_;  // while a page shows the journal
 };

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QIcon>
 #include <QListWidget>
 #include <QMenu>
 #include <QStyle>
@@ -33,21 +34,34 @@ void ShowConflictMarks(QListWidget* list) {
   list->setIconSize(QSize(line, line));
 }
 
+namespace {
+
+void SetMark(QListWidgetItem* item, bool conflict, const QIcon& icon, const QString& tooltip) {
+  if (item->data(kConflictMarkRole).toBool() == conflict) return;
+  item->setIcon(conflict ? icon : QIcon());
+  item->setData(kConflictMarkRole, conflict);
+  item->setToolTip(conflict ? tooltip : QString());
+  item->setData(
+      Qt::AccessibleTextRole,
+      conflict
+          ? QCoreApplication::translate("sibylon::ConflictMarks", "%1, Conflict").arg(item->text())
+          : QVariant());
+}
+
+}  // namespace
+
 void MarkConflictEntries(QListWidget* list, const std::set<QString>& names,
                          const QString& tooltip) {
   const QIcon icon = list->style()->standardIcon(QStyle::SP_MessageBoxWarning);
   for (int row = 0; row < list->count(); ++row) {
     QListWidgetItem* item = list->item(row);
-    const bool conflict = names.count(item->text()) > 0;
-    if (item->data(kConflictMarkRole).toBool() == conflict) continue;
-    item->setIcon(conflict ? icon : QIcon());
-    item->setData(kConflictMarkRole, conflict);
-    item->setToolTip(conflict ? tooltip : QString());
-    item->setData(Qt::AccessibleTextRole,
-                  conflict ? QCoreApplication::translate("sibylon::ConflictMarks", "%1, Conflict")
-                                 .arg(item->text())
-                           : QVariant());
+    SetMark(item, names.count(item->text()) > 0, icon, tooltip);
   }
+}
+
+void MarkConflictEntry(QListWidget* list, QListWidgetItem* item, bool conflict,
+                       const QString& tooltip) {
+  SetMark(item, conflict, list->style()->standardIcon(QStyle::SP_MessageBoxWarning), tooltip);
 }
 
 ConflictMarks::ConflictMarks(QListWidget* list, const char* action_name, QString tooltip)

@@ -6,6 +6,7 @@
 
 class QAction;
 class QListWidget;
+class QListWidgetItem;
 class QPoint;
 
 namespace sibylon {
@@ -19,6 +20,9 @@ void ShowConflictMarks(QListWidget* list);
 // Marks the entries of `list` whose text is one of `names` (sign, role, `tooltip`, accessible
 // text "<name>, Conflict"), and unmarks the others; an entry's text stays its name.
 void MarkConflictEntries(QListWidget* list, const std::set<QString>& names, const QString& tooltip);
+// Marks or unmarks the one entry `item` of `list` as MarkConflictEntries does.
+void MarkConflictEntry(QListWidget* list, QListWidgetItem* item, bool conflict,
+                       const QString& tooltip);
 
 // The marks of a list whose entries a sync tool may keep in two versions (a spread, a description
 // set): a marked entry shows a warning sign and "(Conflict)" after its name, says so in its tool
