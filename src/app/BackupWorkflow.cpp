@@ -17,6 +17,7 @@
 #include <QMainWindow>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QThreadPool>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QtConcurrent/QtConcurrentRun>
@@ -217,6 +218,7 @@ struct RestoreRun {
   StagedRestore staged;  // unpacked and checked
   QString name;          // of the safety backup, without ".zip"
   QString written_to;    // where the safety backup went
+  RestoreLeftovers leftovers;  // what the swap replaced, removed once the window shows the data
 };
 
 }  // namespace
@@ -238,7 +240,7 @@ void BackupWorkflow::Restore() {
     RunInBackground(
         window_, tr("Restore"), tr("Putting the backup in place…"), false,
         [run](const BackupProgress&, const std::atomic<bool>*) {
-          ApplyRestore(run->root, run->staged);
+          run->leftovers = ApplyRestore(run->root, run->staged);
           return true;
         },
         [this, run](const WorkResult& result) {
@@ -253,6 +255,10 @@ void BackupWorkflow::Restore() {
           ReloadAfterRestore();
           status_text_->setText(tr("Restored from %1. What was there before is in %2.")
                                     .arg(QFileInfo(run->source).fileName(), run->written_to));
+          // The replaced folders go once the window shows the restored data, off its thread
+          // (killed meanwhile, the next start clears them).
+          QThreadPool::globalInstance()->start(
+              [leftovers = run->leftovers] { RemoveRestoreLeftovers(leftovers); });
         });
   };
   // The question, once what is there now is saved. Said No, the safety backup stays where the

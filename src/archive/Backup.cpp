@@ -13,10 +13,12 @@
 #include <cerrno>
 #include <cstdio>
 #include <ctime>
+#include <map>
 #include <memory>
 #include <optional>
 #include <set>
 #include <sstream>
+#include <string_view>
 
 #include "archive/SafeArchive.h"
 #include "archive/TomlShape.h"
@@ -96,6 +98,17 @@ bool IsPicture(const std::string& path) {
          extension == "gif";
 }
 
+// Files up to this size go into a backup stored as they are.
+constexpr std::size_t kStoredUpTo = 64 << 10;
+
+// Whether a file goes into the archive without compression. Pictures are compressed already:
+// deflate gains nothing on them. A small file (a reading, a note, a spread) gains a few kilobytes
+// at most, and a compressor started anew for each of a hundred thousand of them would cost most of
+// the backup's time; the larger texts are deflated.
+bool StoredAsIs(const std::string& path, std::size_t size) {
+  return size <= kStoredUpTo || IsPicture(path);
+}
+
 struct WriterDeleter {
   void operator()(archive* a) const { archive_write_free(a); }
 };
@@ -110,8 +123,7 @@ class ZipWriter {
   }
 
   void Add(const std::string& name, std::string_view bytes) {
-    // Pictures are compressed already: stored, they cost no time.
-    if ((IsPicture(name)
+    if ((StoredAsIs(name, bytes.size())
              ? archive_write_zip_set_compression_store(archive_.get())
              : archive_write_zip_set_compression_deflate(archive_.get())) != ARCHIVE_OK) {
       Fail();
@@ -427,8 +439,13 @@ bool StageRestore(const std::string& root, const std::string& archive_path, Stag
     throw InUserFolder(root, error);
   }
   try {
+    // Each file is hashed as it is written, and its writeback started: the check reads nothing
+    // again, and the flush before the swap finds the files on their way to the disk.
+    UnpackOptions options;
+    options.hash_files = true;
+    options.start_writeback = true;
     const UnpackedArchive unpacked =
-        UnpackZip(archive_path, staged.staging, RestoreLimits(), cancel);
+        UnpackZip(archive_path, staged.staging, RestoreLimits(), cancel, options);
     if (unpacked.cancelled) {
       DiscardRestore(staged);
       return false;
@@ -460,6 +477,9 @@ bool StageRestore(const std::string& root, const std::string& archive_path, Stag
             archive_path, {folder});
       }
     }
+    // What was written of each file: its size and SHA-256.
+    std::map<std::string_view, std::size_t> written;
+    for (std::size_t i = 0; i < unpacked.files.size(); ++i) written.emplace(unpacked.files[i], i);
     std::set<std::string> listed;
     for (const BackupFile& file : manifest.files) {
       const std::size_t slash = file.path.find('/');
@@ -475,15 +495,14 @@ bool StageRestore(const std::string& root, const std::string& archive_path, Stag
             archive_path, {file.path});
       }
       listed.insert(file.path);
-      std::string bytes;
-      try {
-        bytes = ReadFileBytes(staged.staging + file.path);
-      } catch (const AppError&) {
+      const auto found = written.find(file.path);
+      if (found == written.end()) {
         throw Damaged(
             USER_TEXT("AppError", "The backup \"%1\" is damaged: the file \"%2\" is missing"),
             archive_path, {file.path});
       }
-      if (bytes.size() != file.size || Sha256Hex(bytes) != file.sha256) {
+      if (unpacked.sizes[found->second] != file.size ||
+          unpacked.sha256[found->second] != file.sha256) {
         throw Damaged(USER_TEXT("AppError",
                                 "The backup \"%1\" is damaged: the file \"%2\" differs from its "
                                 "manifest"),
@@ -656,20 +675,49 @@ void CarryOut(const RestorePlan& plan, const std::string& root,
   }
 }
 
-// Ends a restore whose every step is done: the journal goes first (from then on the temporary
-// folders are leftovers the start may clear), then the folders.
-void EndRestore(const std::string& root, const RestorePlan& plan) {
+// Makes a restore whose every step is done durable and ends it: the folders the renames changed
+// reach the disk, then the journal goes (from then on the temporary folders are leftovers the
+// start may clear).
+void FinishRestore(const std::string& root, const RestorePlan& plan) {
+  for (const std::string& folder : plan.folders) SyncFolder(root + folder);
+  SyncFolder(plan.staging);
+  SyncFolder(plan.aside);
   SyncFolder(root);
   SyncFolder(root + "xfiles/");
   ::unlink(JournalPath(root).c_str());
   SyncFolder(root + "xfiles/");
-  RemoveFolderTree(plan.aside);
-  RemoveFolderTree(plan.staging);
+}
+
+// Flushes every file and folder of the staged backup to the disk: what the renames install is
+// there before the journal and the renames are. Only what the restore wrote is flushed, not the
+// whole file system (which may hold gigabytes of other programs' writes).
+void SyncStaged(const StagedRestore& staged) {
+  for (const BackupFile& file : staged.manifest.files) {
+    const std::string path = staged.staging + file.path;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) throw CannotCreateFile(path, errno);
+    const int synced = ::fsync(fd);
+    const int error = errno;
+    ::close(fd);
+    if (synced != 0 && error != EINVAL) throw CannotCreateFile(path, error);
+  }
+  // The folders deepest first, each after what lies in it.
+  std::set<std::string> folders;
+  for (const std::string& folder : staged.manifest.folders) folders.insert(folder);
+  for (const BackupFile& file : staged.manifest.files) {
+    for (std::size_t slash = file.path.find('/'); slash != std::string::npos;
+         slash = file.path.find('/', slash + 1)) {
+      folders.insert(file.path.substr(0, slash));
+    }
+  }
+  for (auto it = folders.rbegin(); it != folders.rend(); ++it) SyncFolder(staged.staging + *it);
+  SyncFolder(staged.staging);
 }
 
 }  // namespace
 
-void ApplyRestore(const std::string& root, const StagedRestore& staged, const RestoreStep& step) {
+RestoreLeftovers ApplyRestore(const std::string& root, const StagedRestore& staged,
+                              const RestoreStep& step) {
   const auto at = [&](const std::string& what) {
     if (step) step(what);
   };
@@ -697,7 +745,9 @@ void ApplyRestore(const std::string& root, const StagedRestore& staged, const Re
       }
     }
     // Everything the renames install reaches the disk before the journal and the renames do.
-    SyncFileSystem(staged.staging);
+    SyncStaged(staged);
+    SyncFolder(plan.aside);
+    SyncFolder(root + "xfiles/");
     at("journal");
     SaveToFile(JournalPath(root), JournalText(root, plan));
     journal_written = true;
@@ -727,7 +777,13 @@ void ApplyRestore(const std::string& root, const StagedRestore& staged, const Re
       throw InUserFolder(root, error);
     }
   }
-  EndRestore(root, plan);
+  FinishRestore(root, plan);
+  return {plan.aside, plan.staging};
+}
+
+void RemoveRestoreLeftovers(const RestoreLeftovers& leftovers) {
+  if (!leftovers.replaced.empty()) RemoveFolderTree(leftovers.replaced);
+  if (!leftovers.staging.empty()) RemoveFolderTree(leftovers.staging);
 }
 
 bool RestoreInterrupted(const std::string& root) { return Exists(JournalPath(root)); }
@@ -752,7 +808,8 @@ bool RecoverInterruptedRestore(const std::string& root) {
   } catch (const AppError&) {
     return false;
   }
-  EndRestore(root, *plan);
+  FinishRestore(root, *plan);
+  RemoveRestoreLeftovers({plan->aside, plan->staging});
   return true;
 }
 

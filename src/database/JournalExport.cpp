@@ -1,11 +1,20 @@
 #include "database/JournalExport.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <charconv>
 #include <cstdio>
 #include <span>
+#include <string_view>
+#include <utility>
 
 #include "base/AppError.h"
+#include "base/FolderTree.h"
 #include "base/StrToInt.h"
-#include "base/TextReplace.h"
+#include "base/TempFileName.h"
 #include "database/JournalEntry.h"
 #include "srml/ReadingSections.h"
 #include "srml/StoredReading.h"
@@ -71,32 +80,99 @@ Record RecordOf(const StoredReading& reading, const std::vector<std::string>& ti
 
 // ---- CSV
 
-std::string CsvField(std::string text) {
+void AppendCsvField(std::string& out, std::string_view text) {
   // A spreadsheet runs a cell that begins with one of these as a formula (TAB and CR too: it
   // drops them and reads on).
-  if (!text.empty() && std::string_view("=+-@\t\r").find(text[0]) != std::string_view::npos) {
-    text.insert(0, "'");
+  const bool formula =
+      !text.empty() && std::string_view("=+-@\t\r").find(text[0]) != std::string_view::npos;
+  const bool quoted = text.find_first_of(",\"\r\n") != std::string_view::npos;
+  if (quoted) out += '"';
+  if (formula) out += '\'';
+  if (!quoted) {
+    out.append(text);
+    return;
   }
-  if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
-  return "\"" + ReplaceAll(std::move(text), "\"", "\"\"") + "\"";
+  for (const char c : text) {
+    if (c == '"') out += '"';
+    out += c;
+  }
+  out += '"';
+}
+
+void AppendNumber(std::string& out, long long value) {
+  char digits[24];
+  const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+  out.append(digits, end);
 }
 
 std::string CardsText(const std::vector<ExportedCard>& cards) {
   std::string text;
   for (const ExportedCard& card : cards) {
-    if (!text.empty()) text += "\n";
-    if (card.position > 0) text += std::to_string(card.position) + ". ";
-    text += card.title + " (" + std::to_string(card.number) + "), " + card.orientation;
-    if (!card.meaning.empty()) text += ": " + card.meaning;
+    if (!text.empty()) text += '\n';
+    if (card.position > 0) {
+      AppendNumber(text, card.position);
+      text += ". ";
+    }
+    text += card.title;
+    text += " (";
+    AppendNumber(text, card.number);
+    text += "), ";
+    text += card.orientation;
+    if (!card.meaning.empty()) {
+      text += ": ";
+      text += card.meaning;
+    }
   }
   return text;
+}
+
+constexpr std::string_view kCsvHeader =
+    "file,date,person,spread,question,deck,cards,extra cards,outcome,rating,mood,tags,"
+    "favourite,notes,photos\r\n";
+
+void AppendCsvRecord(std::string& out, const StoredReading& reading,
+                     const std::vector<std::string>& titles) {
+  const Record record = RecordOf(reading, titles);
+  const ReadingAdditions& added = *record.added;
+  std::string notes;
+  for (const ReadingNote& note : added.notes) {
+    if (!notes.empty()) notes += '\n';
+    notes += note.time;
+    notes += ": ";
+    notes += note.text;
+  }
+  std::string photos;
+  for (const std::string& photo : added.photos) {
+    if (!photos.empty()) photos += '\n';
+    photos += photo;
+  }
+  const auto field = [&out](std::string_view text, bool first = false) {
+    if (!first) out += ',';
+    AppendCsvField(out, text);
+  };
+  field(record.file, true);
+  field(record.date);
+  field(record.person);
+  field(record.spread);
+  field(record.question);
+  field(record.deck);
+  field(CardsText(record.cards));
+  field(CardsText(record.extra_cards));
+  field(OutcomeWord(added.outcome));
+  field(added.rating > 0 ? std::to_string(added.rating) : std::string());
+  field(added.mood);
+  field(JoinTags(added.tags));
+  field(added.favourite ? "yes" : "");
+  field(notes);
+  field(photos);
+  out += "\r\n";
 }
 
 // ---- JSON
 
 // A JSON string of UTF-8 bytes; a byte that starts no valid sequence becomes U+FFFD.
-std::string JsonString(std::string_view text) {
-  std::string json = "\"";
+void AppendJsonString(std::string& json, std::string_view text) {
+  json += '"';
   for (std::size_t i = 0; i < text.size();) {
     const auto c = static_cast<unsigned char>(text[i]);
     if (c < 0x80) {
@@ -153,71 +229,106 @@ std::string JsonString(std::string_view text) {
       ++i;
     }
   }
-  return json + "\"";
+  json += '"';
 }
 
-std::string JsonCards(const std::vector<ExportedCard>& cards, bool extra) {
-  std::string json = "[";
+void AppendJsonCards(std::string& json, const std::vector<ExportedCard>& cards, bool extra) {
+  json += '[';
   for (std::size_t i = 0; i < cards.size(); ++i) {
     const ExportedCard& card = cards[i];
-    if (i > 0) json += ",";
+    if (i > 0) json += ',';
     json += "\n      {";
-    if (!extra) json += "\"position\": " + std::to_string(card.position) + ", ";
-    json += std::string(extra ? "\"label\": " : "\"meaning\": ") + JsonString(card.meaning) +
-            ", \"number\": " + std::to_string(card.number) +
-            ", \"title\": " + JsonString(card.title) +
-            ", \"orientation\": " + JsonString(card.orientation) + "}";
+    if (!extra) {
+      json += "\"position\": ";
+      AppendNumber(json, card.position);
+      json += ", ";
+    }
+    json += extra ? "\"label\": " : "\"meaning\": ";
+    AppendJsonString(json, card.meaning);
+    json += ", \"number\": ";
+    AppendNumber(json, card.number);
+    json += ", \"title\": ";
+    AppendJsonString(json, card.title);
+    json += ", \"orientation\": ";
+    AppendJsonString(json, card.orientation);
+    json += '}';
   }
-  return json + (cards.empty() ? "]" : "\n    ]");
+  json += cards.empty() ? "]" : "\n    ]";
 }
 
-std::string JsonStrings(const std::vector<std::string>& items) {
-  std::string json = "[";
+void AppendJsonStrings(std::string& json, const std::vector<std::string>& items) {
+  json += '[';
   for (std::size_t i = 0; i < items.size(); ++i) {
     if (i > 0) json += ", ";
-    json += JsonString(items[i]);
+    AppendJsonString(json, items[i]);
   }
-  return json + "]";
+  json += ']';
 }
+
+// One object of the array, after the "," that parts it from the one before.
+void AppendJsonRecord(std::string& json, const StoredReading& reading,
+                      const std::vector<std::string>& titles, bool first) {
+  const Record record = RecordOf(reading, titles);
+  const ReadingAdditions& added = *record.added;
+  if (!first) json += ',';
+  const auto text = [&json](const char* key, std::string_view value) {
+    json += key;
+    AppendJsonString(json, value);
+    json += ",\n";
+  };
+  json += "\n  {\n";
+  text("    \"file\": ", record.file);
+  text("    \"date\": ", record.date);
+  text("    \"person\": ", record.person);
+  text("    \"spread\": ", record.spread);
+  text("    \"question\": ", record.question);
+  text("    \"deck\": ", record.deck);
+  json += "    \"cards\": ";
+  AppendJsonCards(json, record.cards, false);
+  json += ",\n    \"extra_cards\": ";
+  AppendJsonCards(json, record.extra_cards, true);
+  json += ",\n";
+  text("    \"outcome\": ", OutcomeWord(added.outcome));
+  json += "    \"rating\": ";
+  if (added.rating > 0) {
+    AppendNumber(json, added.rating);
+  } else {
+    json += "null";
+  }
+  json += ",\n";
+  text("    \"mood\": ", added.mood);
+  json += "    \"tags\": ";
+  AppendJsonStrings(json, added.tags);
+  json += ",\n    \"favourite\": ";
+  json += added.favourite ? "true" : "false";
+  json += ",\n    \"notes\": [";
+  for (std::size_t k = 0; k < added.notes.size(); ++k) {
+    if (k > 0) json += ',';
+    json += "\n      {\"id\": ";
+    AppendJsonString(json, added.notes[k].id);
+    json += ", \"time\": ";
+    AppendJsonString(json, added.notes[k].time);
+    json += ", \"text\": ";
+    AppendJsonString(json, added.notes[k].text);
+    json += '}';
+  }
+  json += added.notes.empty() ? "]" : "\n    ]";
+  json += ",\n    \"photos\": ";
+  AppendJsonStrings(json, added.photos);
+  json += "\n  }";
+}
+
+std::string_view JsonEnd(std::size_t records) { return records == 0 ? "]\n" : "\n]\n"; }
+
+// The document is written to the disk in blocks of about this size.
+constexpr std::size_t kWriteBlock = 1 << 20;
 
 }  // namespace
 
 std::string JournalCsv(const std::vector<StoredReading>& readings,
                        const std::vector<std::string>& titles) {
-  std::string csv =
-      "file,date,person,spread,question,deck,cards,extra cards,outcome,rating,mood,tags,"
-      "favourite,notes,photos\r\n";
-  for (const StoredReading& reading : readings) {
-    const Record record = RecordOf(reading, titles);
-    const ReadingAdditions& added = *record.added;
-    std::string notes;
-    for (const ReadingNote& note : added.notes) {
-      if (!notes.empty()) notes += "\n";
-      notes += note.time + ": " + note.text;
-    }
-    std::string photos;
-    for (const std::string& photo : added.photos) photos += (photos.empty() ? "" : "\n") + photo;
-    const std::string fields[] = {record.file,
-                                  record.date,
-                                  record.person,
-                                  record.spread,
-                                  record.question,
-                                  record.deck,
-                                  CardsText(record.cards),
-                                  CardsText(record.extra_cards),
-                                  std::string(OutcomeWord(added.outcome)),
-                                  added.rating > 0 ? std::to_string(added.rating) : "",
-                                  added.mood,
-                                  JoinTags(added.tags),
-                                  added.favourite ? "yes" : "",
-                                  notes,
-                                  photos};
-    for (std::size_t i = 0; i < std::size(fields); ++i) {
-      if (i > 0) csv += ",";
-      csv += CsvField(fields[i]);
-    }
-    csv += "\r\n";
-  }
+  std::string csv(kCsvHeader);
+  for (const StoredReading& reading : readings) AppendCsvRecord(csv, reading, titles);
   return csv;
 }
 
@@ -225,35 +336,94 @@ std::string JournalJson(const std::vector<StoredReading>& readings,
                         const std::vector<std::string>& titles) {
   std::string json = "[";
   for (std::size_t i = 0; i < readings.size(); ++i) {
-    const Record record = RecordOf(readings[i], titles);
-    const ReadingAdditions& added = *record.added;
-    std::string notes = "[";
-    for (std::size_t k = 0; k < added.notes.size(); ++k) {
-      if (k > 0) notes += ",";
-      notes += "\n      {\"id\": " + JsonString(added.notes[k].id) +
-               ", \"time\": " + JsonString(added.notes[k].time) +
-               ", \"text\": " + JsonString(added.notes[k].text) + "}";
-    }
-    notes += added.notes.empty() ? "]" : "\n    ]";
-    json += std::string(i > 0 ? "," : "") + "\n  {\n" +                              //
-            "    \"file\": " + JsonString(record.file) + ",\n" +                     //
-            "    \"date\": " + JsonString(record.date) + ",\n" +                     //
-            "    \"person\": " + JsonString(record.person) + ",\n" +                 //
-            "    \"spread\": " + JsonString(record.spread) + ",\n" +                 //
-            "    \"question\": " + JsonString(record.question) + ",\n" +             //
-            "    \"deck\": " + JsonString(record.deck) + ",\n" +                     //
-            "    \"cards\": " + JsonCards(record.cards, false) + ",\n" +             //
-            "    \"extra_cards\": " + JsonCards(record.extra_cards, true) + ",\n" +  //
-            "    \"outcome\": " + JsonString(OutcomeWord(added.outcome)) + ",\n" +   //
-            "    \"rating\": " + (added.rating > 0 ? std::to_string(added.rating) : "null") +
-            ",\n" +                                                                 //
-            "    \"mood\": " + JsonString(added.mood) + ",\n" +                     //
-            "    \"tags\": " + JsonStrings(added.tags) + ",\n" +                    //
-            "    \"favourite\": " + (added.favourite ? "true" : "false") + ",\n" +  //
-            "    \"notes\": " + notes + ",\n" +                                     //
-            "    \"photos\": " + JsonStrings(added.photos) + "\n  }";
+    AppendJsonRecord(json, readings[i], titles, i == 0);
   }
-  return json + (readings.empty() ? "]\n" : "\n]\n");
+  json += JsonEnd(readings.size());
+  return json;
+}
+
+JournalExportFile::JournalExportFile(std::string path, JournalExportFormat format,
+                                     const std::vector<std::string>& titles)
+    : path_(std::move(path)), format_(format), titles_(titles) {
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  mode_ = static_cast<int>(0666 & ~mask);
+  struct stat existing {};
+  if (::stat(path_.c_str(), &existing) == 0) {
+    if (S_ISDIR(existing.st_mode)) throw CannotCreateFile(path_, EISDIR);
+    if ((existing.st_mode & S_IWUSR) == 0) throw CannotCreateFile(path_, EACCES);
+    mode_ = static_cast<int>(existing.st_mode & 07777);
+  }
+  temp_ = TempFileTemplate(path_);
+  fd_ = ::mkstemp(temp_.data());
+  if (fd_ < 0) throw CannotCreateFile(path_, errno);
+  buffer_.reserve(kWriteBlock + (64 << 10));
+  if (format_ == JournalExportFormat::kCsv) {
+    buffer_ = kCsvHeader;
+  } else {
+    buffer_ = "[";
+  }
+}
+
+JournalExportFile::~JournalExportFile() { Discard(); }
+
+void JournalExportFile::Discard() {
+  if (fd_ < 0) return;
+  ::close(fd_);
+  ::unlink(temp_.c_str());
+  fd_ = -1;
+}
+
+bool JournalExportFile::Add(const StoredReading& reading) {
+  if (fd_ < 0) throw CannotCreateFile(path_, EBADF);
+  const std::size_t before = buffer_.size();
+  try {
+    if (format_ == JournalExportFormat::kCsv) {
+      AppendCsvRecord(buffer_, reading, titles_);
+    } else {
+      AppendJsonRecord(buffer_, reading, titles_, count_ == 0);
+    }
+  } catch (const AppError&) {
+    buffer_.resize(before);  // nothing of a reading that cannot be read
+    return false;
+  }
+  ++count_;
+  if (buffer_.size() >= kWriteBlock) Flush();
+  return true;
+}
+
+void JournalExportFile::Flush() {
+  std::size_t written = 0;
+  while (written < buffer_.size()) {
+    const ssize_t put = ::write(fd_, buffer_.data() + written, buffer_.size() - written);
+    if (put < 0 && errno == EINTR) continue;
+    if (put < 0) {
+      const int error = errno;
+      Discard();
+      throw CannotCreateFile(path_, error);
+    }
+    written += static_cast<std::size_t>(put);
+  }
+  buffer_.clear();
+}
+
+void JournalExportFile::Commit() {
+  if (fd_ < 0) throw CannotCreateFile(path_, EBADF);
+  if (format_ == JournalExportFormat::kJson) buffer_ += JsonEnd(count_);
+  Flush();
+  if (::fchmod(fd_, static_cast<mode_t>(mode_)) != 0 || ::fsync(fd_) != 0) {
+    const int error = errno;
+    Discard();
+    throw CannotCreateFile(path_, error);
+  }
+  const int fd = std::exchange(fd_, -1);
+  if (::close(fd) != 0 || ::rename(temp_.c_str(), path_.c_str()) != 0) {
+    const int error = errno;
+    ::unlink(temp_.c_str());
+    throw CannotCreateFile(path_, error);
+  }
+  const std::size_t slash = path_.rfind('/');
+  SyncFolder(slash == std::string::npos ? std::string() : path_.substr(0, slash + 1));
 }
 
 }  // namespace sibylon

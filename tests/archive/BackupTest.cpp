@@ -76,12 +76,19 @@ TEST(BackupTest, EverythingTheUserMadeComesBackByteForByte) {
   ASSERT_TRUE(StageRestore(app.Root(), archive, staged));
   EXPECT_EQ(staged.manifest.format, kBackupFormat);
   EXPECT_EQ(staged.manifest.files.size(), 6u);  // neither the other programs' nor our own files
-  ApplyRestore(app.Root(), staged);
+  const RestoreLeftovers leftovers = ApplyRestore(app.Root(), staged);
+
+  // The data is in place at once; what it replaced waits aside until the window shows it.
+  EXPECT_EQ(fs::path(leftovers.replaced).parent_path().parent_path(), fs::path(app.Path("xfiles")));
+  EXPECT_EQ(app.Read(leftovers.replaced.substr(app.Root().size()) + "database/Later.srml"), "later");
+  EXPECT_FALSE(RestoreInterrupted(app.Root()));
+  RemoveRestoreLeftovers(leftovers);
 
   // Other programs' files (a sync tool's marker, its transfer in progress) were no part of the
   // backup, and stay where they were.
   EXPECT_TRUE(Tree(app) == before);
   EXPECT_FALSE(fs::exists(staged.staging));
+  EXPECT_FALSE(fs::exists(leftovers.replaced));
   // Nothing of the restore is left in xfiles/.
   for (const auto& entry : fs::directory_iterator(app.Path("xfiles"))) {
     EXPECT_TRUE(entry.is_regular_file()) << entry.path();
@@ -257,7 +264,12 @@ TEST(BackupTest, ARestoreKilledAtAnyStepIsFinishedAtTheNextStart) {
       });
     });
     if (code == 0) {
-      // Ran through: every step was stopped at once.
+      // Ran through: every step was stopped at once. Killed before the replaced folders went,
+      // the next start clears them.
+      EXPECT_FALSE(RestoreInterrupted(app.Root()));
+      EXPECT_FALSE(TempFolders(app).empty());
+      RemoveTempFolderLeftovers(app.Path("xfiles"),
+                                std::chrono::system_clock::now() + std::chrono::hours(1));
       EXPECT_EQ(Tree(app), restored);
       EXPECT_TRUE(TempFolders(app).empty());
       EXPECT_GT(stop, 10);
@@ -363,7 +375,8 @@ TEST(BackupTest, ABackupOfFormatOneRestores) {
   StagedRestore staged;
   ASSERT_TRUE(StageRestore(app.Root(), SIBYLON_FIXTURES "/backup/format1.zip", staged));
   EXPECT_EQ(staged.manifest.program_version, "1.0.0");
-  ApplyRestore(app.Root(), staged);
+  RemoveRestoreLeftovers(ApplyRestore(app.Root(), staged));
+  EXPECT_TRUE(TempFolders(app).empty());
   const auto tree = Tree(app);
   EXPECT_FALSE(tree.count("database/Today.srml"));
   EXPECT_EQ(tree.at("cards/Celestine/00.jpg"), "card");  // not in that backup: left alone
