@@ -320,9 +320,6 @@ void AppendJsonRecord(std::string& json, const StoredReading& reading,
 
 std::string_view JsonEnd(std::size_t records) { return records == 0 ? "]\n" : "\n]\n"; }
 
-// The document is written to the disk in blocks of about this size.
-constexpr std::size_t kWriteBlock = 1 << 20;
-
 }  // namespace
 
 std::string JournalCsv(const std::vector<StoredReading>& readings,
@@ -343,8 +340,9 @@ std::string JournalJson(const std::vector<StoredReading>& readings,
 }
 
 JournalExportFile::JournalExportFile(std::string path, JournalExportFormat format,
-                                     const std::vector<std::string>& titles)
-    : path_(std::move(path)), format_(format), titles_(titles) {
+                                     const std::vector<std::string>& titles,
+                                     std::size_t write_block)
+    : path_(std::move(path)), format_(format), titles_(titles), write_block_(write_block) {
   const mode_t mask = ::umask(0);
   ::umask(mask);
   mode_ = static_cast<int>(0666 & ~mask);
@@ -357,7 +355,7 @@ JournalExportFile::JournalExportFile(std::string path, JournalExportFormat forma
   temp_ = TempFileTemplate(path_);
   fd_ = ::mkstemp(temp_.data());
   if (fd_ < 0) throw CannotCreateFile(path_, errno);
-  buffer_.reserve(kWriteBlock + (64 << 10));
+  buffer_.reserve(write_block_ + (64 << 10));
   if (format_ == JournalExportFormat::kCsv) {
     buffer_ = kCsvHeader;
   } else {
@@ -388,7 +386,7 @@ bool JournalExportFile::Add(const StoredReading& reading) {
     return false;
   }
   ++count_;
-  if (buffer_.size() >= kWriteBlock) Flush();
+  if (buffer_.size() >= write_block_) Flush();
   return true;
 }
 

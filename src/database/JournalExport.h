@@ -37,8 +37,9 @@ enum class JournalExportFormat { kCsv, kJson };
 // file" for the target, from the constructor (a write-protected target too), Add and Commit.
 class JournalExportFile {
  public:
+  // The bytes go to the disk whenever `write_block` of them are made.
   JournalExportFile(std::string path, JournalExportFormat format,
-                    const std::vector<std::string>& titles);
+                    const std::vector<std::string>& titles, std::size_t write_block = 1 << 20);
   ~JournalExportFile();
   JournalExportFile(const JournalExportFile&) = delete;
   JournalExportFile& operator=(const JournalExportFile&) = delete;
@@ -60,6 +61,7 @@ class JournalExportFile {
   std::string temp_;
   int fd_ = -1;
   int mode_ = 0;
+  std::size_t write_block_;
   std::string buffer_;
   std::size_t count_ = 0;
 };
