@@ -692,16 +692,11 @@ void FinishRestore(const std::string& root, const RestorePlan& plan) {
 // there before the journal and the renames are. Only what the restore wrote is flushed, not the
 // whole file system (which may hold gigabytes of other programs' writes).
 void SyncStaged(const StagedRestore& staged) {
-  for (const BackupFile& file : staged.manifest.files) {
-    const std::string path = staged.staging + file.path;
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0) throw CannotCreateFile(path, errno);
-    const int synced = ::fsync(fd);
-    const int error = errno;
-    ::close(fd);
-    if (synced != 0 && error != EINVAL) throw CannotCreateFile(path, error);
-  }
-  // The folders deepest first, each after what lies in it.
+  std::vector<std::string> files;
+  files.reserve(staged.manifest.files.size());
+  for (const BackupFile& file : staged.manifest.files) files.push_back(staged.staging + file.path);
+  SyncFiles(files);
+  // Then the folders that hold them.
   std::set<std::string> folders;
   for (const std::string& folder : staged.manifest.folders) folders.insert(folder);
   for (const BackupFile& file : staged.manifest.files) {
@@ -710,8 +705,10 @@ void SyncStaged(const StagedRestore& staged) {
       folders.insert(file.path.substr(0, slash));
     }
   }
-  for (auto it = folders.rbegin(); it != folders.rend(); ++it) SyncFolder(staged.staging + *it);
-  SyncFolder(staged.staging);
+  std::vector<std::string> paths;
+  for (const std::string& folder : folders) paths.push_back(staged.staging + folder);
+  paths.push_back(staged.staging);
+  SyncFiles(paths);
 }
 
 }  // namespace
