@@ -112,13 +112,7 @@ void BM_ExportProgram(benchmark::State& state, JournalExportFormat format) {
   std::size_t exported = 0;
   for (auto _ : state) {
     JournalExportFile out(target, format, titles);
-    for (const std::string& file : folder.readings) {
-      try {
-        const StoredReading reading = StoredReading::Read(folder.root + "database/" + file);
-        if (!reading.Section(DealtSection::kCards).empty()) out.Add(reading);
-      } catch (const AppError&) {
-      }
-    }
+    for (const std::string& file : folder.readings) out.AddFile(folder.root + "database/" + file);
     exported = out.Count();
     out.Commit();
   }

@@ -15,7 +15,6 @@
 #include <cerrno>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <utility>
 
 #include "app/DeckWorkflow.h"
@@ -116,16 +115,9 @@ void JournalExportWorkflow::ExportData(const std::vector<std::string>& files, bo
                         session_.Titles());
   QStringList left_out;
   for (const std::string& file : files) {
-    std::optional<StoredReading> reading;
-    try {
-      reading = StoredReading::Read(DatabaseFolder() + file);
-    } catch (const AppError&) {
-    }
     // A file that is no reading, or a reading whose cards cannot be read, spoils none of the
-    // others. A failure to write ends the export (thrown by Add).
-    if (!reading || reading->Section(DealtSection::kCards).empty() || !out.Add(*reading)) {
-      left_out << ToQString(file);
-    }
+    // others. A failure to write ends the export (thrown by AddFile).
+    if (!out.AddFile(DatabaseFolder() + file)) left_out << ToQString(file);
   }
   if (out.Count() == 0) throw AppError(ToBytes(tr("None of the readings could be read.")));
   out.Commit();

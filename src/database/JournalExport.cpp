@@ -12,9 +12,12 @@
 #include <utility>
 
 #include "base/AppError.h"
+#include "base/FileBytes.h"
 #include "base/FolderTree.h"
 #include "base/StrToInt.h"
 #include "base/TempFileName.h"
+#include "base/TextLines.h"
+#include "base/TextReplace.h"
 #include "database/JournalEntry.h"
 #include "srml/ReadingSections.h"
 #include "srml/StoredReading.h"
@@ -37,7 +40,9 @@ struct Record {
   const ReadingAdditions* added = nullptr;
 };
 
-std::string FileName(const std::string& path) { return path.substr(path.find_last_of('/') + 1); }
+std::string FileName(std::string_view path) {
+  return std::string(path.substr(path.find_last_of('/') + 1));
+}
 
 std::string TitleOf(const std::vector<std::string>& titles, int card) {
   return card >= 0 && static_cast<std::size_t>(card) < titles.size()
@@ -45,22 +50,42 @@ std::string TitleOf(const std::vector<std::string>& titles, int card) {
              : std::to_string(card);
 }
 
-Record RecordOf(const StoredReading& reading, const std::vector<std::string>& titles) {
-  Record record;
-  record.file = FileName(reading.Path());
-  record.date = reading.FirstLineOf(DealtSection::kDateTime);
-  record.person = reading.Person();
-  record.spread = reading.FirstLineOf(DealtSection::kSpread);
-  record.question = WithoutMarkup(reading.Question());
-  record.deck = reading.Additions().deck;
-  record.added = &reading.Additions();
+// The question as dealt: its lines without their "<br />".
+template <typename Line>
+std::string WithoutBreaks(std::span<const Line> question) {
+  std::string text;
+  for (std::size_t i = 0; i < question.size(); ++i) {
+    if (i > 0) text += '\n';
+    text += RemoveAll(std::string(question[i]), "<br />");
+  }
+  return text;
+}
 
-  const std::span<const std::string> count = reading.Section(DealtSection::kCards);
+// The record of a reading stored at `path`, whose dealt sections `section_of` gives (the lines of
+// one section, as strings or as views into the file's bytes), with what the user added.
+template <typename SectionOf>
+Record RecordOf(std::string_view path, SectionOf section_of, const ReadingAdditions& added,
+                const std::vector<std::string>& titles) {
+  const auto first_line = [&](DealtSection section) {
+    const auto lines = section_of(section);
+    return lines.empty() ? std::string() : std::string(lines[0]);
+  };
+  Record record;
+  record.file = FileName(path);
+  record.date = first_line(DealtSection::kDateTime);
+  record.person = added.person ? *added.person : first_line(DealtSection::kPerson);
+  record.spread = first_line(DealtSection::kSpread);
+  record.question = WithoutMarkup(added.question ? *added.question
+                                                 : WithoutBreaks(section_of(DealtSection::kQuestion)));
+  record.deck = added.deck;
+  record.added = &added;
+
+  const auto count = section_of(DealtSection::kCards);
   if (count.empty()) throw ListIndexOutOfBounds(0);
   const int cards = StrToInt(count[0]);
-  const std::span<const std::string> fortune = reading.Section(DealtSection::kFortune);
-  const std::span<const std::string> mirrors = reading.Section(DealtSection::kMirrors);
-  const std::span<const std::string> meanings = reading.Section(DealtSection::kMeanings);
+  const auto fortune = section_of(DealtSection::kFortune);
+  const auto mirrors = section_of(DealtSection::kMirrors);
+  const auto meanings = section_of(DealtSection::kMeanings);
   for (int i = 0; i < cards; ++i) {
     const auto at = static_cast<std::size_t>(i);
     if (at >= fortune.size() || at >= mirrors.size()) throw ListIndexOutOfBounds(i);
@@ -68,14 +93,20 @@ Record RecordOf(const StoredReading& reading, const std::vector<std::string>& ti
     if (number < 0 || static_cast<std::size_t>(number) >= titles.size()) {
       throw ListIndexOutOfBounds(number);
     }
-    record.cards.push_back({i + 1, at < meanings.size() ? meanings[at] : std::string(), number,
-                            TitleOf(titles, number), mirrors[at]});
+    record.cards.push_back({i + 1, at < meanings.size() ? std::string(meanings[at]) : std::string(),
+                            number, TitleOf(titles, number), std::string(mirrors[at])});
   }
-  for (const ExtraCard& extra : reading.Additions().extra_cards) {
+  for (const ExtraCard& extra : added.extra_cards) {
     record.extra_cards.push_back(
         {0, extra.label, extra.card, TitleOf(titles, extra.card), extra.orientation});
   }
   return record;
+}
+
+Record RecordOf(const StoredReading& reading, const std::vector<std::string>& titles) {
+  return RecordOf(
+      reading.Path(), [&reading](DealtSection section) { return reading.Section(section); },
+      reading.Additions(), titles);
 }
 
 // ---- CSV
@@ -130,9 +161,7 @@ constexpr std::string_view kCsvHeader =
     "file,date,person,spread,question,deck,cards,extra cards,outcome,rating,mood,tags,"
     "favourite,notes,photos\r\n";
 
-void AppendCsvRecord(std::string& out, const StoredReading& reading,
-                     const std::vector<std::string>& titles) {
-  const Record record = RecordOf(reading, titles);
+void AppendCsvRecord(std::string& out, const Record& record) {
   const ReadingAdditions& added = *record.added;
   std::string notes;
   for (const ReadingNote& note : added.notes) {
@@ -266,9 +295,7 @@ void AppendJsonStrings(std::string& json, const std::vector<std::string>& items)
 }
 
 // One object of the array, after the "," that parts it from the one before.
-void AppendJsonRecord(std::string& json, const StoredReading& reading,
-                      const std::vector<std::string>& titles, bool first) {
-  const Record record = RecordOf(reading, titles);
+void AppendJsonRecord(std::string& json, const Record& record, bool first) {
   const ReadingAdditions& added = *record.added;
   if (!first) json += ',';
   const auto text = [&json](const char* key, std::string_view value) {
@@ -325,7 +352,7 @@ std::string_view JsonEnd(std::size_t records) { return records == 0 ? "]\n" : "\
 std::string JournalCsv(const std::vector<StoredReading>& readings,
                        const std::vector<std::string>& titles) {
   std::string csv(kCsvHeader);
-  for (const StoredReading& reading : readings) AppendCsvRecord(csv, reading, titles);
+  for (const StoredReading& reading : readings) AppendCsvRecord(csv, RecordOf(reading, titles));
   return csv;
 }
 
@@ -333,7 +360,7 @@ std::string JournalJson(const std::vector<StoredReading>& readings,
                         const std::vector<std::string>& titles) {
   std::string json = "[";
   for (std::size_t i = 0; i < readings.size(); ++i) {
-    AppendJsonRecord(json, readings[i], titles, i == 0);
+    AppendJsonRecord(json, RecordOf(readings[i], titles), i == 0);
   }
   json += JsonEnd(readings.size());
   return json;
@@ -373,13 +400,37 @@ void JournalExportFile::Discard() {
 }
 
 bool JournalExportFile::Add(const StoredReading& reading) {
+  return AddRecord([&] { return RecordOf(reading, titles_); });
+}
+
+bool JournalExportFile::AddFile(const std::string& path) {
+  std::string bytes;
+  try {
+    bytes = ReadFileBytesAtMost(path, kMaxReadingFileBytes);
+  } catch (const AppError&) {
+    return false;
+  }
+  // The lines as views into the bytes, read once: no copy of the document is made.
+  const std::vector<std::string_view> lines = SplitLineViews(bytes);
+  const ReadingParts parts = ReadReadingParts(lines);
+  const std::span<const std::string_view> all(lines);
+  return AddRecord([&] {
+    return RecordOf(
+        path, [&](DealtSection section) { return parts.dealt.Of(all, section); }, parts.added,
+        titles_);
+  });
+}
+
+template <typename MakeRecord>
+bool JournalExportFile::AddRecord(MakeRecord make_record) {
   if (fd_ < 0) throw CannotCreateFile(path_, EBADF);
   const std::size_t before = buffer_.size();
   try {
+    const Record record = make_record();
     if (format_ == JournalExportFormat::kCsv) {
-      AppendCsvRecord(buffer_, reading, titles_);
+      AppendCsvRecord(buffer_, record);
     } else {
-      AppendJsonRecord(buffer_, reading, titles_, count_ == 0);
+      AppendJsonRecord(buffer_, record, count_ == 0);
     }
   } catch (const AppError&) {
     buffer_.resize(before);  // nothing of a reading that cannot be read

@@ -46,12 +46,18 @@ class JournalExportFile {
 
   // Adds the reading's record; false (nothing of it written) when its cards cannot be read.
   bool Add(const StoredReading& reading);
+  // Adds the record of the reading stored at `path`, read once (its lines as views into its
+  // bytes); false (nothing of it written) when the file cannot be read or is no reading whose
+  // cards can be read.
+  bool AddFile(const std::string& path);
   // The readings added.
   std::size_t Count() const { return count_; }
   // Ends the document and puts it in the target's place.
   void Commit();
 
  private:
+  template <typename MakeRecord>
+  bool AddRecord(MakeRecord make_record);
   void Flush();
   void Discard();
 

@@ -288,6 +288,17 @@ TEST_F(JournalAdditionsTest, TheExportWrittenAsItGoesHoldsTheDocumentsBytes) {
         out.Commit();
       }
       EXPECT_EQ(ReadFileBytes(target), whole) << block;
+      // The same read from the files themselves; a file that is not there is no reading either.
+      {
+        JournalExportFile out(target, format, titles, block);
+        std::vector<bool> added;
+        for (const char* file : {"a.srml", "c.srml", "gone.srml", "b.srml"}) {
+          added.push_back(out.AddFile(folder_.Path(file)));
+        }
+        EXPECT_EQ(added, (std::vector<bool>{true, false, false, true}));
+        out.Commit();
+      }
+      EXPECT_EQ(ReadFileBytes(target), whole) << block;
       {
         JournalExportFile out(target, format, titles, block);
         out.Commit();
