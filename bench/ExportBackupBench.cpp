@@ -295,16 +295,16 @@ std::string FileSha256(const std::string& path, std::vector<char>& buffer) {
   return std::string(reinterpret_cast<char*>(digest), length);
 }
 
-// The floor: the same files (the folders a backup holds) into a zip by the same writer, every
-// entry stored, flushed; then the archive hashed once.
+// The floor: the same files (the folders a backup holds, listed) into a zip by the same writer,
+// every entry stored, flushed; then the archive hashed once.
 void BM_BackUpFloor(benchmark::State& state) {
   AppFolderOf& folder = FolderOf(state.range(0));
   RecordLoad(state);
-  std::vector<std::string> files;
-  for (const std::string& top : BackupFolders()) FilesBelow(folder.root, top, files);
   const std::string archive = ArchivePath(folder) + ".floor.zip";
   std::vector<char> buffer(1 << 20);
   for (auto _ : state) {
+    std::vector<std::string> files;
+    for (const std::string& top : BackupFolders()) FilesBelow(folder.root, top, files);
     struct archive* writer = archive_write_new();
     archive_write_set_format_zip(writer);
     archive_write_zip_set_compression_store(writer);

@@ -104,9 +104,10 @@ constexpr std::size_t kStoredUpTo = 64 << 10;
 // Whether a file goes into the archive without compression. Pictures are compressed already:
 // deflate gains nothing on them. A small file (a reading, a note, a spread) gains a few kilobytes
 // at most, and a compressor started anew for each of a hundred thousand of them would cost most of
-// the backup's time; the larger texts are deflated.
+// the backup's time; the larger texts are deflated, but for the manifest (checksums in hex, which
+// deflate shrinks by half at best, at the time of a hundred thousand files' worth of text).
 bool StoredAsIs(const std::string& path, std::size_t size) {
-  return size <= kStoredUpTo || IsPicture(path);
+  return size <= kStoredUpTo || IsPicture(path) || path == kBackupManifestName;
 }
 
 struct WriterDeleter {
@@ -296,25 +297,60 @@ std::string Sha256Hex(std::string_view bytes) {
   return hex;
 }
 
-std::string ManifestText(const BackupManifest& manifest) {
-  toml::array folders;
-  for (const std::string& folder : manifest.folders) folders.push_back(folder);
-  toml::array files;
-  for (const BackupFile& file : manifest.files) {
-    files.push_back(toml::table{{"path", file.path},
-                                {"size", static_cast<std::int64_t>(file.size)},
-                                {"sha256", file.sha256}});
+namespace {
+
+// A TOML basic string: the quote, the backslash and the control characters escaped, everything
+// else (UTF-8) as it is.
+void AppendTomlString(std::string& out, std::string_view text) {
+  out += '"';
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (c == '"' || c == '\\') {
+      out += '\\';
+      out += c;
+    } else if (byte < 0x20 || byte == 0x7f) {
+      char escaped[8];
+      std::snprintf(escaped, sizeof escaped, "\\u%04X", byte);
+      out += escaped;
+    } else {
+      out += c;
+    }
   }
-  const toml::table table{{"format", manifest.format},
-                          {"program", "Sibylon"},
-                          {"program_version", manifest.program_version},
-                          {"created", manifest.created},
-                          {"folders", folders},
-                          {"files", files}};
-  std::ostringstream text;
-  text << "# A backup of Sibylon's data: every file of the archive with its size and SHA-256.\n"
-       << table << "\n";
-  return text.str();
+  out += '"';
+}
+
+}  // namespace
+
+// Written directly, not through a TOML library's tables: a manifest of a hundred thousand files
+// is made in a few milliseconds instead of a large part of the backup's time.
+std::string ManifestText(const BackupManifest& manifest) {
+  std::string text =
+      "# A backup of Sibylon's data: every file of the archive with its size and SHA-256.\n";
+  text.reserve(text.size() + 256 + manifest.files.size() * 140);
+  const auto line = [&text](std::string_view key, std::string_view value) {
+    text += key;
+    text += " = ";
+    AppendTomlString(text, value);
+    text += '\n';
+  };
+  line("created", manifest.created);
+  if (manifest.files.empty()) text += "files = []\n";
+  text += "folders = [";
+  for (std::size_t i = 0; i < manifest.folders.size(); ++i) {
+    text += i == 0 ? " " : ", ";
+    AppendTomlString(text, manifest.folders[i]);
+  }
+  text += manifest.folders.empty() ? "]\n" : " ]\n";
+  text += "format = " + std::to_string(manifest.format) + "\n";
+  line("program", "Sibylon");
+  line("program_version", manifest.program_version);
+  for (const BackupFile& file : manifest.files) {
+    text += "\n[[files]]\n";
+    line("path", file.path);
+    line("sha256", file.sha256);
+    text += "size = " + std::to_string(static_cast<std::int64_t>(file.size)) + "\n";
+  }
+  return text;
 }
 
 BackupManifest ParseManifest(const std::string& archive, const std::string& text) {

@@ -97,6 +97,33 @@ TEST(BackupTest, EverythingTheUserMadeComesBackByteForByte) {
   }
 }
 
+// The manifest is read back as it was written, whatever the names hold.
+TEST(BackupTest, TheManifestReadsBackAsWritten) {
+  for (const std::vector<std::string>& paths : std::vector<std::vector<std::string>>{
+           {},
+           {"database/O'Brien \"Tom\".srml", "database/back\\slash.srml"},
+           {"database/tab\there.srml", "database/Ольга \xE2\x80\x94 Zoë.srml", "database/\x7f\x01.srml"},
+       }) {
+    BackupManifest manifest;
+    manifest.program_version = "1.2.3 \"beta\"";
+    manifest.created = "2026-12-14T06:00:00Z";
+    manifest.folders = {"database", "spreads"};
+    for (const std::string& path : paths) {
+      manifest.files.push_back({path, path.size() * 1000, Sha256Hex(path)});
+    }
+    const BackupManifest read = ParseManifest("backup.zip", ManifestText(manifest));
+    EXPECT_EQ(read.program_version, manifest.program_version);
+    EXPECT_EQ(read.created, manifest.created);
+    EXPECT_EQ(read.folders, manifest.folders);
+    ASSERT_EQ(read.files.size(), paths.size());
+    for (std::size_t i = 0; i < paths.size(); ++i) {
+      EXPECT_EQ(read.files[i].path, paths[i]);
+      EXPECT_EQ(read.files[i].size, paths[i].size() * 1000);
+      EXPECT_EQ(read.files[i].sha256, Sha256Hex(paths[i]));
+    }
+  }
+}
+
 TEST(BackupTest, ACancelledBackupLeavesNothing) {
   test::TempFolder app, out;
   FillAppFolder(app);
