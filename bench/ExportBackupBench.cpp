@@ -112,7 +112,7 @@ void BM_ExportProgram(benchmark::State& state, JournalExportFormat format) {
   std::size_t exported = 0;
   for (auto _ : state) {
     JournalExportFile out(target, format, titles);
-    for (const std::string& file : folder.readings) out.AddFile(folder.root + "database/" + file);
+    out.AddFiles(folder.root + "database/", folder.readings);
     exported = out.Count();
     out.Commit();
   }

@@ -114,10 +114,10 @@ void JournalExportWorkflow::ExportData(const std::vector<std::string>& files, bo
   JournalExportFile out(ToBytes(target), json ? JournalExportFormat::kJson : JournalExportFormat::kCsv,
                         session_.Titles());
   QStringList left_out;
-  for (const std::string& file : files) {
-    // A file that is no reading, or a reading whose cards cannot be read, spoils none of the
-    // others. A failure to write ends the export (thrown by AddFile).
-    if (!out.AddFile(DatabaseFolder() + file)) left_out << ToQString(file);
+  // A file that is no reading, or a reading whose cards cannot be read, spoils none of the
+  // others. A failure to write ends the export (thrown).
+  for (const std::string& file : out.AddFiles(DatabaseFolder(), files)) {
+    left_out << ToQString(file);
   }
   if (out.Count() == 0) throw AppError(ToBytes(tr("None of the readings could be read.")));
   out.Commit();

@@ -4,11 +4,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
+#include <exception>
 #include <span>
 #include <string_view>
+#include <thread>
 #include <utility>
 
 #include "base/AppError.h"
@@ -405,7 +408,7 @@ bool JournalExportFile::Add(const StoredReading& reading) {
   return AddRecord([&] { return RecordOf(reading, titles_); });
 }
 
-bool JournalExportFile::AddFile(const std::string& path) {
+bool JournalExportFile::FormatFile(const std::string& path, std::string& out, bool first) const {
   std::string bytes;
   try {
     bytes = ReadFileBytesAtMost(path, kMaxReadingFileBytes);
@@ -416,11 +419,84 @@ bool JournalExportFile::AddFile(const std::string& path) {
   const std::vector<std::string_view> lines = SplitLineViews(bytes);
   const ReadingParts parts = ReadReadingParts(lines);
   const std::span<const std::string_view> all(lines);
-  return AddRecord([&] {
-    return RecordOf(
+  const std::size_t before = out.size();
+  try {
+    const Record record = RecordOf(
         path, [&](DealtSection section) { return parts.dealt.Of(all, section); }, parts.added,
         titles_);
-  });
+    if (format_ == JournalExportFormat::kCsv) {
+      AppendCsvRecord(out, record);
+    } else {
+      AppendJsonRecord(out, record, first);
+    }
+  } catch (const AppError&) {
+    out.resize(before);  // nothing of a reading that cannot be read
+    return false;
+  }
+  return true;
+}
+
+bool JournalExportFile::AddFile(const std::string& path) {
+  if (fd_ < 0) throw CannotCreateFile(path_, EBADF);
+  if (!FormatFile(path, buffer_, count_ == 0)) return false;
+  ++count_;
+  if (buffer_.size() >= write_block_) Flush();
+  return true;
+}
+
+std::vector<std::string> JournalExportFile::AddFiles(const std::string& folder,
+                                                     const std::vector<std::string>& names) {
+  if (fd_ < 0) throw CannotCreateFile(path_, EBADF);
+  // The files go in rounds: each worker reads and formats a run of them into its own text, and
+  // the texts are written on in the files' order.
+  constexpr std::size_t kRun = 256;
+  const std::size_t workers = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, 4);
+  struct Run {
+    std::string text;
+    std::size_t count = 0;
+    std::vector<std::size_t> left_out;
+    std::exception_ptr failure;
+  };
+  std::vector<std::string> left_out;
+  for (std::size_t start = 0; start < names.size(); start += kRun * workers) {
+    std::vector<Run> runs(workers);
+    const auto format = [&](std::size_t worker) {
+      Run& run = runs[worker];
+      try {
+        const std::size_t from = start + worker * kRun;
+        const std::size_t to = std::min(from + kRun, names.size());
+        for (std::size_t i = from; i < to; ++i) {
+          // Every record but the first of all has a separator before it; the first's is taken
+          // off below.
+          if (FormatFile(folder + names[i], run.text, false)) {
+            ++run.count;
+          } else {
+            run.left_out.push_back(i);
+          }
+        }
+      } catch (...) {
+        run.failure = std::current_exception();
+      }
+    };
+    std::vector<std::thread> threads;
+    for (std::size_t worker = 1; worker < workers && start + worker * kRun < names.size();
+         ++worker) {
+      threads.emplace_back(format, worker);
+    }
+    format(0);
+    for (std::thread& thread : threads) thread.join();
+    for (Run& run : runs) {
+      if (run.failure) std::rethrow_exception(run.failure);
+      if (format_ == JournalExportFormat::kJson && count_ == 0 && run.count > 0) {
+        run.text.erase(0, 1);  // the first record's ","
+      }
+      buffer_ += run.text;
+      count_ += run.count;
+      for (const std::size_t i : run.left_out) left_out.push_back(names[i]);
+      if (buffer_.size() >= write_block_) Flush();
+    }
+  }
+  return left_out;
 }
 
 template <typename MakeRecord>

@@ -50,6 +50,11 @@ class JournalExportFile {
   // bytes); false (nothing of it written) when the file cannot be read or is no reading whose
   // cards can be read.
   bool AddFile(const std::string& path);
+  // AddFile of each of the files `names` of `folder` (with its trailing separator), in that order,
+  // read and formatted by as many threads as the machine has cores (up to four); the names of the
+  // files left out.
+  std::vector<std::string> AddFiles(const std::string& folder,
+                                    const std::vector<std::string>& names);
   // The readings added.
   std::size_t Count() const { return count_; }
   // Ends the document and puts it in the target's place.
@@ -58,6 +63,8 @@ class JournalExportFile {
  private:
   template <typename MakeRecord>
   bool AddRecord(MakeRecord make_record);
+  // Formats the reading stored at `path` onto `out`; false (`out` as it was) when it is none.
+  bool FormatFile(const std::string& path, std::string& out, bool first) const;
   void Flush();
   void Discard();
 

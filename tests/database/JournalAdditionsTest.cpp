@@ -309,6 +309,40 @@ TEST_F(JournalAdditionsTest, TheExportWrittenAsItGoesHoldsTheDocumentsBytes) {
   }
 }
 
+// Many files read and formatted by several threads come out in their order, as one by one.
+TEST_F(JournalAdditionsTest, TheFilesFormattedTogetherComeOutInTheirOrder) {
+  std::vector<std::string> names;
+  for (int i = 0; i < 1500; ++i) {
+    const std::string name = "r" + std::to_string(i) + ".srml";
+    // Now and then a file that is no reading, the very first one too.
+    folder_.Write(name, i % 97 == 0 ? std::string("no reading")
+                                    : Reading("Person " + std::to_string(i), "Cross",
+                                              "2024-06-03", {{i % 20, "normal"}}));
+    names.push_back(name);
+  }
+  const std::vector<std::string> titles = Titles();
+  for (const JournalExportFormat format : {JournalExportFormat::kCsv, JournalExportFormat::kJson}) {
+    std::filesystem::create_directories(folder_.Path("out"));
+    std::vector<std::string> left_out;
+    {
+      JournalExportFile out(folder_.Path("out/one"), format, titles);
+      for (const std::string& name : names) {
+        if (!out.AddFile(folder_.Path(name))) left_out.push_back(name);
+      }
+      out.Commit();
+    }
+    {
+      JournalExportFile out(folder_.Path("out/together"), format, titles, 4096);
+      EXPECT_EQ(out.AddFiles(folder_.Root(), names), left_out);
+      EXPECT_EQ(out.Count(), names.size() - left_out.size());
+      out.Commit();
+    }
+    EXPECT_EQ(left_out.size(), 16u);
+    EXPECT_EQ(ReadFileBytes(folder_.Path("out/together")), ReadFileBytes(folder_.Path("out/one")));
+    std::filesystem::remove_all(folder_.Path("out"));
+  }
+}
+
 // An export that fails midway (the disk full) or is given up leaves the file it was to replace as
 // it was, and no temporary file beside it; a write-protected file is not replaced.
 TEST_F(JournalAdditionsTest, AnExportThatFailsMidwayLeavesTheOldFileAndNoTemporaryFile) {
