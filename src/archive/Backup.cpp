@@ -479,7 +479,7 @@ bool StageRestore(const std::string& root, const std::string& archive_path, Stag
     // again, and the flush before the swap finds the files on their way to the disk.
     UnpackOptions options;
     options.hash_files = true;
-    options.start_writeback = true;
+    options.start_writeback = false;
     const UnpackedArchive unpacked =
         UnpackZip(archive_path, staged.staging, RestoreLimits(), cancel, options);
     if (unpacked.cancelled) {

@@ -42,7 +42,7 @@ void SyncFolder(const std::string& folder) {
 void SyncFiles(const std::vector<std::string>& paths) {
   // Enough flushes waiting at once for the journal to take them in few commits; each thread
   // mostly waits for the disk.
-  constexpr std::size_t kAtOnce = 32;
+  constexpr std::size_t kAtOnce = 64;
   std::atomic<std::size_t> next = 0;
   std::atomic<bool> failed = false;
   std::mutex first_failure;
