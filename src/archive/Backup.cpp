@@ -475,11 +475,11 @@ bool StageRestore(const std::string& root, const std::string& archive_path, Stag
     throw InUserFolder(root, error);
   }
   try {
-    // Each file is hashed as it is written, and its writeback started: the check reads nothing
-    // again, and the flush before the swap finds the files on their way to the disk.
+    // Each file is hashed as it is written: the check reads nothing again. (The files are flushed
+    // to the disk together before the swap: flushed one by one as they are written, each would
+    // wait for a commit of the file system's journal of its own.)
     UnpackOptions options;
     options.hash_files = true;
-    options.start_writeback = false;
     const UnpackedArchive unpacked =
         UnpackZip(archive_path, staged.staging, RestoreLimits(), cancel, options);
     if (unpacked.cancelled) {

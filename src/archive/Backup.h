@@ -66,8 +66,9 @@ struct StagedRestore {
 // Unpacks the archive with the safe archive reader (no "..", absolute paths, links, bombs) into a
 // new folder below `root`/xfiles/ and checks every file against the manifest: each listed file
 // there with its size and SHA-256, nothing unlisted, only the folders and files a backup holds.
-// On any failure the staging folder is removed and nothing else changed. Returns false (nothing
-// left behind) when `cancel` was set.
+// Every file is hashed as it is written: the check reads nothing again. On any failure the
+// staging folder is removed and nothing else changed. Returns false (nothing left behind) when
+// `cancel` was set.
 bool StageRestore(const std::string& root, const std::string& archive_path, StagedRestore& staged,
                   const std::atomic<bool>* cancel = nullptr);
 

@@ -307,7 +307,6 @@ UnpackedArchive UnpackZip(const std::string& archive_path, const std::string& ta
       ::close(fd);
       throw;
     }
-    if (options.start_writeback) ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
     if (::close(fd) != 0) throw CannotCreateFile(path, errno);
     unpacked.files.push_back(name);
     unpacked.sizes.push_back(size);

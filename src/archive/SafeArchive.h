@@ -29,9 +29,6 @@ struct UnpackOptions {
   // The SHA-256 of each file's bytes as written (UnpackedArchive::sha256), so that checking them
   // needs no second read.
   bool hash_files = false;
-  // Each file's writeback to the disk is started as it is closed (not waited for): a later fsync
-  // of the file then finds little left to write.
-  bool start_writeback = false;
 };
 
 struct UnpackedArchive {
