@@ -49,7 +49,7 @@ namespace {
 // An AppFolder with the shipped data (spreads, texts, the deck's pictures) and `size` realistic
 // readings with what a user adds, made once per size for the whole run.
 struct AppFolderOf {
-  std::string root;  // with its trailing separator
+  std::string root;                   // with its trailing separator
   std::vector<std::string> readings;  // the database's file names
 
   explicit AppFolderOf(int size) {

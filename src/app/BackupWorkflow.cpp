@@ -218,7 +218,8 @@ struct RestoreRun {
   StagedRestore staged;  // unpacked and checked
   QString name;          // of the safety backup, without ".zip"
   QString written_to;    // where the safety backup went
-  RestoreLeftovers leftovers;  // what the swap replaced, removed once the window shows the data
+  // What the swap replaced, removed once the window shows the data.
+  RestoreLeftovers leftovers;
 };
 
 }  // namespace

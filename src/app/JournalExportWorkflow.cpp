@@ -111,7 +111,8 @@ void JournalExportWorkflow::ExportData(const std::vector<std::string>& files, bo
   const auto restore = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
   // The document goes to a temporary file beside the target as it is made; the target is replaced
   // only once it is whole, and a failure midway leaves it as it was, with no temporary file.
-  JournalExportFile out(ToBytes(target), json ? JournalExportFormat::kJson : JournalExportFormat::kCsv,
+  JournalExportFile out(ToBytes(target),
+                        json ? JournalExportFormat::kJson : JournalExportFormat::kCsv,
                         session_.Titles());
   QStringList left_out;
   // A file that is no reading, or a reading whose cards cannot be read, spoils none of the

@@ -32,13 +32,13 @@ struct UnpackOptions {
 };
 
 struct UnpackedArchive {
-  std::vector<std::string> files;  // relative paths, in the archive's order
+  std::vector<std::string> files;    // relative paths, in the archive's order
   std::vector<std::uint64_t> sizes;  // of each of `files`, as written
   std::vector<std::string> sha256;   // of each of `files` (64 lower-case hex digits), if asked
   std::vector<std::string> folders;  // every folder made, relative, each before what lies in it
-  std::string first_entry;         // the name of the archive's first entry
-  std::uint64_t bytes = 0;         // unpacked
-  bool cancelled = false;          // `cancel` was set: the folder holds part of the archive
+  std::string first_entry;           // the name of the archive's first entry
+  std::uint64_t bytes = 0;           // unpacked
+  bool cancelled = false;            // `cancel` was set: the folder holds part of the archive
 };
 
 // Unpacks the zip archive at `archive_path` into `target` (an empty folder, with its trailing

@@ -57,7 +57,8 @@ void SyncFiles(const std::vector<std::string>& paths) {
       }
       if (error != 0) {
         const std::lock_guard lock(first_failure);
-        if (!failed.exchange(true)) failure = std::make_exception_ptr(CannotCreateFile(paths[i], error));
+        if (!failed.exchange(true))
+          failure = std::make_exception_ptr(CannotCreateFile(paths[i], error));
       }
     }
   };

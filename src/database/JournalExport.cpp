@@ -78,8 +78,8 @@ Record RecordOf(std::string_view path, SectionOf section_of, const ReadingAdditi
   record.date = first_line(DealtSection::kDateTime);
   record.person = added.person ? *added.person : first_line(DealtSection::kPerson);
   record.spread = first_line(DealtSection::kSpread);
-  record.question = WithoutMarkup(added.question ? *added.question
-                                                 : WithoutBreaks(section_of(DealtSection::kQuestion)));
+  record.question = WithoutMarkup(
+      added.question ? *added.question : WithoutBreaks(section_of(DealtSection::kQuestion)));
   record.deck = added.deck;
   record.added = &added;
 

@@ -82,7 +82,8 @@ TEST(BackupTest, EverythingTheUserMadeComesBackByteForByte) {
 
   // The data is in place at once; what it replaced waits aside until the window shows it.
   EXPECT_EQ(fs::path(leftovers.replaced).parent_path().parent_path(), fs::path(app.Path("xfiles")));
-  EXPECT_EQ(app.Read(leftovers.replaced.substr(app.Root().size()) + "database/Later.srml"), "later");
+  EXPECT_EQ(app.Read(leftovers.replaced.substr(app.Root().size()) + "database/Later.srml"),
+            "later");
   EXPECT_FALSE(RestoreInterrupted(app.Root()));
   RemoveRestoreLeftovers(leftovers);
 
@@ -102,7 +103,8 @@ TEST(BackupTest, TheManifestReadsBackAsWritten) {
   for (const std::vector<std::string>& paths : std::vector<std::vector<std::string>>{
            {},
            {"database/O'Brien \"Tom\".srml", "database/back\\slash.srml"},
-           {"database/tab\there.srml", "database/Ольга \xE2\x80\x94 Zoë.srml", "database/\x7f\x01.srml"},
+           {"database/tab\there.srml", "database/Ольга \xE2\x80\x94 Zoë.srml",
+            "database/\x7f\x01.srml"},
        }) {
     BackupManifest manifest;
     manifest.program_version = "1.2.3 \"beta\"";
@@ -425,9 +427,9 @@ std::string MixedZip(const std::vector<ZipEntry>& entries,
       data.resize(stream.total_out);
       deflateEnd(&stream);
     }
-    const auto crc = static_cast<std::uint32_t>(
-        crc32(0, reinterpret_cast<const Bytef*>(entry.bytes.data()),
-              static_cast<uInt>(entry.bytes.size())));
+    const auto crc =
+        static_cast<std::uint32_t>(crc32(0, reinterpret_cast<const Bytef*>(entry.bytes.data()),
+                                         static_cast<uInt>(entry.bytes.size())));
     const auto header = [&](std::string& to, bool central) {
       put32(to, central ? 0x02014b50 : 0x04034b50);
       if (central) put16(to, 20);

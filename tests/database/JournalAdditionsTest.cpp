@@ -7,9 +7,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cerrno>
-
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <functional>
 
@@ -263,7 +262,9 @@ TEST_F(JournalAdditionsTest, CsvAndJsonHoldEveryReadingWithItsCardsAndAdditions)
 TEST_F(JournalAdditionsTest, TheExportWrittenAsItGoesHoldsTheDocumentsBytes) {
   Store("a.srml", Reading("Anna", "Cross", "2024-06-03", {{16, "reversed"}, {0, "blank"}}),
         {[](const StoredReading& r) { return r.AddNote("a \"note\",\nsaid", "t1"); },
-         [](const StoredReading& r) { return r.SetTags({"work", "=cmd"}); }});
+         [](const StoredReading& r) {
+           return r.SetTags({"work", "=cmd"});
+         }});
   Store("b.srml", Reading("Bad \xFF byte", "Line", "2024-06-04", {{3, "normal"}}));
   Store("c.srml", "[CARDS]\r\n2\r\n[/CARDS]\r\n[FORTUNE]\r\n1\r\n[/FORTUNE]\r\n");
   const std::vector<StoredReading> all = {StoredReading::Read(folder_.Path("a.srml")),
@@ -274,8 +275,8 @@ TEST_F(JournalAdditionsTest, TheExportWrittenAsItGoesHoldsTheDocumentsBytes) {
   for (const JournalExportFormat format : {JournalExportFormat::kCsv, JournalExportFormat::kJson}) {
     const std::string whole = format == JournalExportFormat::kCsv ? JournalCsv(readable, titles)
                                                                   : JournalJson(readable, titles);
-    const std::string empty = format == JournalExportFormat::kCsv ? JournalCsv({}, titles)
-                                                                  : JournalJson({}, titles);
+    const std::string empty =
+        format == JournalExportFormat::kCsv ? JournalCsv({}, titles) : JournalJson({}, titles);
     for (const std::size_t block : {std::size_t{1}, std::size_t{100}, std::size_t{1} << 20}) {
       const std::string target = folder_.Path("out/export");
       std::filesystem::create_directories(folder_.Path("out"));
@@ -316,8 +317,8 @@ TEST_F(JournalAdditionsTest, TheFilesFormattedTogetherComeOutInTheirOrder) {
     const std::string name = "r" + std::to_string(i) + ".srml";
     // Now and then a file that is no reading, the very first one too.
     folder_.Write(name, i % 97 == 0 ? std::string("no reading")
-                                    : Reading("Person " + std::to_string(i), "Cross",
-                                              "2024-06-03", {{i % 20, "normal"}}));
+                                    : Reading("Person " + std::to_string(i), "Cross", "2024-06-03",
+                                              {{i % 20, "normal"}}));
     names.push_back(name);
   }
   const std::vector<std::string> titles = Titles();
