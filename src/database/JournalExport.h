@@ -70,7 +70,7 @@ class JournalExportFile {
 
   std::string path_;
   JournalExportFormat format_;
-  const std::vector<std::string>& titles_;
+  const std::vector<std::string> titles_;
   std::string temp_;
   int fd_ = -1;
   int mode_ = 0;
