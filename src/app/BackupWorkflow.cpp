@@ -17,7 +17,6 @@
 #include <QMainWindow>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QThreadPool>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QtConcurrent/QtConcurrentRun>
@@ -25,6 +24,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <thread>
 
 #include "app/DatabaseWorkflow.h"
 #include "app/LiveFoldersWorkflow.h"
@@ -256,10 +256,10 @@ void BackupWorkflow::Restore() {
           ReloadAfterRestore();
           status_text_->setText(tr("Restored from %1. What was there before is in %2.")
                                     .arg(QFileInfo(run->source).fileName(), run->written_to));
-          // The replaced folders go once the window shows the restored data, off its thread
-          // (killed meanwhile, the next start clears them).
-          QThreadPool::globalInstance()->start(
-              [leftovers = run->leftovers] { RemoveRestoreLeftovers(leftovers); });
+          // The replaced folders go once the window shows the restored data, on a thread of
+          // their own that the program's end does not wait for (a hundred thousand files take
+          // a while; cut short, the next start clears the rest).
+          std::thread([leftovers = run->leftovers] { RemoveRestoreLeftovers(leftovers); }).detach();
         });
   };
   // The question, once what is there now is saved. Said No, the safety backup stays where the
