@@ -24,6 +24,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <thread>
 
 #include "app/DatabaseWorkflow.h"
 #include "app/LiveFoldersWorkflow.h"
@@ -221,6 +222,8 @@ struct RestoreRun {
   StagedRestore staged;  // unpacked and checked
   QString name;          // of the safety backup, without ".zip"
   QString written_to;    // where the safety backup went
+  // What the swap replaced, removed once the window shows the data.
+  RestoreLeftovers leftovers;
 };
 
 }  // namespace
@@ -242,7 +245,7 @@ void BackupWorkflow::Restore() {
     RunInBackground(
         window_, tr("Restore"), tr("Putting the backup in place…"), false,
         [run](const BackupProgress&, const std::atomic<bool>*) {
-          ApplyRestore(run->root, run->staged);
+          run->leftovers = ApplyRestore(run->root, run->staged);
           return true;
         },
         [this, run](const WorkResult& result) {
@@ -259,6 +262,10 @@ void BackupWorkflow::Restore() {
                                       tr("Restored from %1. What was there before is in %2.")
                                           .arg(QFileInfo(run->source).fileName(), run->written_to),
                                       run->written_to);
+          // The replaced folders go once the window shows the restored data, on a thread of
+          // their own that the program's end does not wait for (a hundred thousand files take
+          // a while; cut short, the next start clears the rest).
+          std::thread([leftovers = run->leftovers] { RemoveRestoreLeftovers(leftovers); }).detach();
         });
   };
   // The question, once what is there now is saved. Said No, the safety backup stays where the

@@ -92,23 +92,6 @@ std::string Heading(const StoredReading& reading) {
 
 }  // namespace
 
-std::vector<StoredReading> JournalExportWorkflow::ReadForExport(
-    const std::vector<std::string>& files, QStringList& left_out) {
-  std::vector<StoredReading> readings;
-  readings.reserve(files.size());
-  for (const std::string& file : files) {
-    try {
-      StoredReading reading = StoredReading::Read(DatabaseFolder() + file);
-      // A file that is no reading spoils none of the others.
-      if (reading.Section(DealtSection::kCards).empty()) throw ListIndexOutOfBounds(0);
-      readings.push_back(std::move(reading));
-    } catch (const AppError&) {
-      left_out << ToQString(file);
-    }
-  }
-  return readings;
-}
-
 void JournalExportWorkflow::ExportCsv(const std::vector<std::string>& files) {
   ExportData(files, false);
 }
@@ -127,25 +110,19 @@ void JournalExportWorkflow::ExportData(const std::vector<std::string>& files, bo
   if (target.isEmpty()) return;
   QApplication::setOverrideCursor(Qt::WaitCursor);
   const auto restore = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
+  // The document goes to a temporary file beside the target as it is made; the target is replaced
+  // only once it is whole, and a failure midway leaves it as it was, with no temporary file.
+  JournalExportFile out(ToBytes(target),
+                        json ? JournalExportFormat::kJson : JournalExportFormat::kCsv,
+                        session_.Titles());
   QStringList left_out;
-  std::vector<StoredReading> readings = ReadForExport(files, left_out);
-  std::vector<StoredReading> exported;
-  for (StoredReading& reading : readings) {
-    // A reading whose cards cannot be read is left out as a file that is no reading.
-    try {
-      if (json) {
-        JournalJson({reading}, session_.Titles());
-      } else {
-        JournalCsv({reading}, session_.Titles());
-      }
-      exported.push_back(std::move(reading));
-    } catch (const AppError&) {
-      left_out << ToQString(reading.Path().substr(DatabaseFolder().size()));
-    }
+  // A file that is no reading, or a reading whose cards cannot be read, spoils none of the
+  // others. A failure to write ends the export (thrown).
+  for (const std::string& file : out.AddFiles(DatabaseFolder(), files)) {
+    left_out << ToQString(file);
   }
-  if (exported.empty()) throw AppError(ToBytes(tr("None of the readings could be read.")));
-  SaveToFile(ToBytes(target), json ? JournalJson(exported, session_.Titles())
-                                   : JournalCsv(exported, session_.Titles()));
+  if (out.Count() == 0) throw AppError(ToBytes(tr("None of the readings could be read.")));
+  out.Commit();
   if (!left_out.isEmpty()) {
     constexpr int kNamed = 10;
     QString names = left_out.mid(0, kNamed).join(QStringLiteral(", "));

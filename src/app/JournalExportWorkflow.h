@@ -31,10 +31,8 @@ class JournalExportWorkflow : public QObject {
   void ExportJson(const std::vector<std::string>& files);
 
  private:
-  // The readings of `files` as stored, for an export; files that are no readings are named in
-  // `left_out`.
-  std::vector<StoredReading> ReadForExport(const std::vector<std::string>& files,
-                                           QStringList& left_out);
+  // Reads the files one by one, each formatted once and written on into the target as it comes;
+  // files that are no readings are left out and named afterwards.
   void ExportData(const std::vector<std::string>& files, bool json);
   // The document of the export, while it is printed.
   std::string DocumentPath() const;

@@ -13,10 +13,12 @@
 #include <cerrno>
 #include <cstdio>
 #include <ctime>
+#include <map>
 #include <memory>
 #include <optional>
 #include <set>
 #include <sstream>
+#include <string_view>
 
 #include "archive/SafeArchive.h"
 #include "archive/TomlShape.h"
@@ -96,6 +98,18 @@ bool IsPicture(const std::string& path) {
          extension == "gif";
 }
 
+// Files up to this size go into a backup stored as they are.
+constexpr std::size_t kStoredUpTo = 64 << 10;
+
+// Whether a file goes into the archive without compression. Pictures are compressed already:
+// deflate gains nothing on them. A small file (a reading, a note, a spread) gains a few kilobytes
+// at most, and a compressor started anew for each of a hundred thousand of them would cost most of
+// the backup's time; the larger texts are deflated, but for the manifest (checksums in hex, which
+// deflate shrinks by half at best, at the time of a hundred thousand files' worth of text).
+bool StoredAsIs(const std::string& path, std::size_t size) {
+  return size <= kStoredUpTo || IsPicture(path) || path == kBackupManifestName;
+}
+
 struct WriterDeleter {
   void operator()(archive* a) const { archive_write_free(a); }
 };
@@ -110,8 +124,7 @@ class ZipWriter {
   }
 
   void Add(const std::string& name, std::string_view bytes) {
-    // Pictures are compressed already: stored, they cost no time.
-    if ((IsPicture(name)
+    if ((StoredAsIs(name, bytes.size())
              ? archive_write_zip_set_compression_store(archive_.get())
              : archive_write_zip_set_compression_deflate(archive_.get())) != ARCHIVE_OK) {
       Fail();
@@ -284,25 +297,60 @@ std::string Sha256Hex(std::string_view bytes) {
   return hex;
 }
 
-std::string ManifestText(const BackupManifest& manifest) {
-  toml::array folders;
-  for (const std::string& folder : manifest.folders) folders.push_back(folder);
-  toml::array files;
-  for (const BackupFile& file : manifest.files) {
-    files.push_back(toml::table{{"path", file.path},
-                                {"size", static_cast<std::int64_t>(file.size)},
-                                {"sha256", file.sha256}});
+namespace {
+
+// A TOML basic string: the quote, the backslash and the control characters escaped, everything
+// else (UTF-8) as it is.
+void AppendTomlString(std::string& out, std::string_view text) {
+  out += '"';
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (c == '"' || c == '\\') {
+      out += '\\';
+      out += c;
+    } else if (byte < 0x20 || byte == 0x7f) {
+      char escaped[8];
+      std::snprintf(escaped, sizeof escaped, "\\u%04X", byte);
+      out += escaped;
+    } else {
+      out += c;
+    }
   }
-  const toml::table table{{"format", manifest.format},
-                          {"program", "Sibylon"},
-                          {"program_version", manifest.program_version},
-                          {"created", manifest.created},
-                          {"folders", folders},
-                          {"files", files}};
-  std::ostringstream text;
-  text << "# A backup of Sibylon's data: every file of the archive with its size and SHA-256.\n"
-       << table << "\n";
-  return text.str();
+  out += '"';
+}
+
+}  // namespace
+
+// Written directly, not through a TOML library's tables: a manifest of a hundred thousand files
+// is made in a few milliseconds instead of a large part of the backup's time.
+std::string ManifestText(const BackupManifest& manifest) {
+  std::string text =
+      "# A backup of Sibylon's data: every file of the archive with its size and SHA-256.\n";
+  text.reserve(text.size() + 256 + manifest.files.size() * 140);
+  const auto line = [&text](std::string_view key, std::string_view value) {
+    text += key;
+    text += " = ";
+    AppendTomlString(text, value);
+    text += '\n';
+  };
+  line("created", manifest.created);
+  if (manifest.files.empty()) text += "files = []\n";
+  text += "folders = [";
+  for (std::size_t i = 0; i < manifest.folders.size(); ++i) {
+    text += i == 0 ? " " : ", ";
+    AppendTomlString(text, manifest.folders[i]);
+  }
+  text += manifest.folders.empty() ? "]\n" : " ]\n";
+  text += "format = " + std::to_string(manifest.format) + "\n";
+  line("program", "Sibylon");
+  line("program_version", manifest.program_version);
+  for (const BackupFile& file : manifest.files) {
+    text += "\n[[files]]\n";
+    line("path", file.path);
+    line("sha256", file.sha256);
+    text += "size = " + std::to_string(static_cast<std::int64_t>(file.size)) + "\n";
+  }
+  return text;
 }
 
 BackupManifest ParseManifest(const std::string& archive, const std::string& text) {
@@ -427,8 +475,13 @@ bool StageRestore(const std::string& root, const std::string& archive_path, Stag
     throw InUserFolder(root, error);
   }
   try {
+    // Each file is hashed as it is written: the check reads nothing again. (The files are flushed
+    // to the disk together before the swap: flushed one by one as they are written, each would
+    // wait for a commit of the file system's journal of its own.)
+    UnpackOptions options;
+    options.hash_files = true;
     const UnpackedArchive unpacked =
-        UnpackZip(archive_path, staged.staging, RestoreLimits(), cancel);
+        UnpackZip(archive_path, staged.staging, RestoreLimits(), cancel, options);
     if (unpacked.cancelled) {
       DiscardRestore(staged);
       return false;
@@ -460,6 +513,9 @@ bool StageRestore(const std::string& root, const std::string& archive_path, Stag
             archive_path, {folder});
       }
     }
+    // What was written of each file: its size and SHA-256.
+    std::map<std::string_view, std::size_t> written;
+    for (std::size_t i = 0; i < unpacked.files.size(); ++i) written.emplace(unpacked.files[i], i);
     std::set<std::string> listed;
     for (const BackupFile& file : manifest.files) {
       const std::size_t slash = file.path.find('/');
@@ -475,15 +531,14 @@ bool StageRestore(const std::string& root, const std::string& archive_path, Stag
             archive_path, {file.path});
       }
       listed.insert(file.path);
-      std::string bytes;
-      try {
-        bytes = ReadFileBytes(staged.staging + file.path);
-      } catch (const AppError&) {
+      const auto found = written.find(file.path);
+      if (found == written.end()) {
         throw Damaged(
             USER_TEXT("AppError", "The backup \"%1\" is damaged: the file \"%2\" is missing"),
             archive_path, {file.path});
       }
-      if (bytes.size() != file.size || Sha256Hex(bytes) != file.sha256) {
+      if (unpacked.sizes[found->second] != file.size ||
+          unpacked.sha256[found->second] != file.sha256) {
         throw Damaged(USER_TEXT("AppError",
                                 "The backup \"%1\" is damaged: the file \"%2\" differs from its "
                                 "manifest"),
@@ -656,20 +711,46 @@ void CarryOut(const RestorePlan& plan, const std::string& root,
   }
 }
 
-// Ends a restore whose every step is done: the journal goes first (from then on the temporary
-// folders are leftovers the start may clear), then the folders.
-void EndRestore(const std::string& root, const RestorePlan& plan) {
+// Makes a restore whose every step is done durable and ends it: the folders the renames changed
+// reach the disk, then the journal goes (from then on the temporary folders are leftovers the
+// start may clear).
+void FinishRestore(const std::string& root, const RestorePlan& plan) {
+  for (const std::string& folder : plan.folders) SyncFolder(root + folder);
+  SyncFolder(plan.staging);
+  SyncFolder(plan.aside);
   SyncFolder(root);
   SyncFolder(root + "xfiles/");
   ::unlink(JournalPath(root).c_str());
   SyncFolder(root + "xfiles/");
-  RemoveFolderTree(plan.aside);
-  RemoveFolderTree(plan.staging);
+}
+
+// Flushes every file and folder of the staged backup to the disk: what the renames install is
+// there before the journal and the renames are. Only what the restore wrote is flushed, not the
+// whole file system (which may hold gigabytes of other programs' writes).
+void SyncStaged(const StagedRestore& staged) {
+  std::vector<std::string> files;
+  files.reserve(staged.manifest.files.size());
+  for (const BackupFile& file : staged.manifest.files) files.push_back(staged.staging + file.path);
+  SyncFiles(files);
+  // Then the folders that hold them.
+  std::set<std::string> folders;
+  for (const std::string& folder : staged.manifest.folders) folders.insert(folder);
+  for (const BackupFile& file : staged.manifest.files) {
+    for (std::size_t slash = file.path.find('/'); slash != std::string::npos;
+         slash = file.path.find('/', slash + 1)) {
+      folders.insert(file.path.substr(0, slash));
+    }
+  }
+  std::vector<std::string> paths;
+  for (const std::string& folder : folders) paths.push_back(staged.staging + folder);
+  paths.push_back(staged.staging);
+  SyncFiles(paths);
 }
 
 }  // namespace
 
-void ApplyRestore(const std::string& root, const StagedRestore& staged, const RestoreStep& step) {
+RestoreLeftovers ApplyRestore(const std::string& root, const StagedRestore& staged,
+                              const RestoreStep& step) {
   const auto at = [&](const std::string& what) {
     if (step) step(what);
   };
@@ -697,7 +778,9 @@ void ApplyRestore(const std::string& root, const StagedRestore& staged, const Re
       }
     }
     // Everything the renames install reaches the disk before the journal and the renames do.
-    SyncFileSystem(staged.staging);
+    SyncStaged(staged);
+    SyncFolder(plan.aside);
+    SyncFolder(root + "xfiles/");
     at("journal");
     SaveToFile(JournalPath(root), JournalText(root, plan));
     journal_written = true;
@@ -727,7 +810,13 @@ void ApplyRestore(const std::string& root, const StagedRestore& staged, const Re
       throw InUserFolder(root, error);
     }
   }
-  EndRestore(root, plan);
+  FinishRestore(root, plan);
+  return {plan.aside, plan.staging};
+}
+
+void RemoveRestoreLeftovers(const RestoreLeftovers& leftovers) {
+  if (!leftovers.replaced.empty()) RemoveFolderTree(leftovers.replaced);
+  if (!leftovers.staging.empty()) RemoveFolderTree(leftovers.staging);
 }
 
 bool RestoreInterrupted(const std::string& root) { return Exists(JournalPath(root)); }
@@ -752,7 +841,8 @@ bool RecoverInterruptedRestore(const std::string& root) {
   } catch (const AppError&) {
     return false;
   }
-  EndRestore(root, *plan);
+  FinishRestore(root, *plan);
+  RemoveRestoreLeftovers({plan->aside, plan->staging});
   return true;
 }
 

@@ -66,24 +66,38 @@ struct StagedRestore {
 // Unpacks the archive with the safe archive reader (no "..", absolute paths, links, bombs) into a
 // new folder below `root`/xfiles/ and checks every file against the manifest: each listed file
 // there with its size and SHA-256, nothing unlisted, only the folders and files a backup holds.
-// On any failure the staging folder is removed and nothing else changed. Returns false (nothing
-// left behind) when `cancel` was set.
+// Every file is hashed as it is written: the check reads nothing again. On any failure the
+// staging folder is removed and nothing else changed. Returns false (nothing left behind) when
+// `cancel` was set.
 bool StageRestore(const std::string& root, const std::string& archive_path, StagedRestore& staged,
                   const std::atomic<bool>* cancel = nullptr);
 
 // Puts the staged backup in place: each of the manifest's folders replaces the AppFolder's folder
 // of the name (the files of other programs in it, such as a sync tool's folder marker, are kept),
 // each single file replaces its file. Restored files carry the time of the restore, so a sync tool
-// sees every one of them as changed. Before the first rename a journal (xfiles/, named
+// sees every one of them as changed. First every file and folder of the staged backup is flushed
+// to the disk (fsync of each, not of the file system); then a journal (xfiles/, named
 // kRestoreJournalName) names the staging folder and the folder the replaced ones go to; it is
-// removed after the last. When a step fails, what was moved already is moved back and the staging
-// folder removed; should a move back fail as well, everything stays for RecoverInterruptedRestore.
-// `step`, when given, is told each step before it is taken ("journal", "rename <from> -> <to>",
-// "end").
+// removed after the last rename, once the folders the renames changed are flushed. When a step
+// fails, what was moved already is moved back and the staging folder removed; should a move back
+// fail as well, everything stays for RecoverInterruptedRestore. `step`, when given, is told each
+// step before it is taken ("journal", "rename <from> -> <to>", "end").
+//
+// The replaced folders and files are not removed here: the user has the data sooner, and they go
+// with RemoveRestoreLeftovers afterwards (off the window's thread). A program killed before that
+// leaves them in temporary folders of xfiles/, which the next start clears (the journal is gone by
+// then, so nothing keeps them).
 using RestoreStep = std::function<void(const std::string& step)>;
 inline constexpr std::string_view kRestoreJournalName = "sibylon-restore.journal";
-void ApplyRestore(const std::string& root, const StagedRestore& staged,
-                  const RestoreStep& step = {});
+struct RestoreLeftovers {
+  std::string replaced;  // the replaced folders and files, with its trailing separator
+  std::string staging;   // the staging folder, emptied but for the manifest
+};
+RestoreLeftovers ApplyRestore(const std::string& root, const StagedRestore& staged,
+                              const RestoreStep& step = {});
+
+// Removes what a restore left (ApplyRestore). Never fails.
+void RemoveRestoreLeftovers(const RestoreLeftovers& leftovers);
 
 // Finishes a restore that ended between its journal and its last rename (the program was killed,
 // the machine went off): every folder and file of the backup not yet in place is put in place,

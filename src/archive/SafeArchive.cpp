@@ -3,13 +3,17 @@
 #include <archive.h>
 #include <archive_entry.h>
 #include <fcntl.h>
+#include <openssl/evp.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <memory>
 #include <set>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/AppError.h"
 #include "base/FileBytes.h"
@@ -79,7 +83,8 @@ struct ArchiveDeleter {
 // Writes the files of the archive; the folders on their way are made as they are needed.
 class Writer {
  public:
-  explicit Writer(std::string target) : target_(std::move(target)) {}
+  Writer(std::string target, std::vector<std::string>& made_in_order)
+      : target_(std::move(target)), made_in_order_(made_in_order) {}
 
   void MakeFolders(const std::string& name) {
     for (std::size_t slash = name.find('/'); slash != std::string::npos;
@@ -93,6 +98,7 @@ class Writer {
     if (::mkdir((target_ + name).c_str(), 0777) != 0 && errno != EEXIST) {
       throw CannotCreateFile(target_ + name, errno);
     }
+    made_in_order_.push_back(name);
   }
 
   int OpenFile(const std::string& name) {
@@ -105,6 +111,40 @@ class Writer {
  private:
   std::string target_;
   std::set<std::string> made_;
+  std::vector<std::string>& made_in_order_;
+};
+
+struct DigestDeleter {
+  void operator()(EVP_MD_CTX* context) const { EVP_MD_CTX_free(context); }
+};
+
+// The SHA-256 of the bytes given to it, a piece at a time.
+class Sha256 {
+ public:
+  Sha256() : context_(EVP_MD_CTX_new()) {}
+  void Start() {
+    if (!context_ || EVP_DigestInit_ex(context_.get(), EVP_sha256(), nullptr) != 1) Fail();
+  }
+  void Add(const char* data, std::size_t size) {
+    if (EVP_DigestUpdate(context_.get(), data, size) != 1) Fail();
+  }
+  std::string Hex() {
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int length = 0;
+    if (EVP_DigestFinal_ex(context_.get(), digest, &length) != 1) Fail();
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string hex;
+    hex.reserve(2 * length);
+    for (unsigned int i = 0; i < length; ++i) {
+      hex += kHex[digest[i] >> 4];
+      hex += kHex[digest[i] & 15];
+    }
+    return hex;
+  }
+
+ private:
+  [[noreturn]] static void Fail() { throw AppError("SHA-256 is not available"); }
+  std::unique_ptr<EVP_MD_CTX, DigestDeleter> context_;
 };
 
 void WriteAll(int fd, const char* data, std::size_t size, const std::string& path) {
@@ -126,7 +166,8 @@ std::string EntryNameProblem(const std::string& name) {
 }
 
 UnpackedArchive UnpackZip(const std::string& archive_path, const std::string& target,
-                          const ArchiveLimits& limits, const std::atomic<bool>* cancel) {
+                          const ArchiveLimits& limits, const std::atomic<bool>* cancel,
+                          const UnpackOptions& options) {
   // The archive's own size bounds what it may unpack to; it is read only if it is a regular file.
   struct stat info;
   if (::stat(archive_path.c_str(), &info) != 0) throw CannotOpenFile(archive_path, errno);
@@ -149,7 +190,8 @@ UnpackedArchive UnpackZip(const std::string& archive_path, const std::string& ta
   }
 
   UnpackedArchive unpacked;
-  Writer writer(target);
+  Writer writer(target, unpacked.folders);
+  Sha256 hash;
   std::set<std::string> files;
   std::set<std::string> folders;  // every folder an entry lies in or names
   std::set<std::string> folder_entries;
@@ -228,6 +270,8 @@ UnpackedArchive UnpackZip(const std::string& archive_path, const std::string& ta
 
     const int fd = writer.OpenFile(name);
     const std::string path = target + name;
+    std::uint64_t size = 0;
+    if (options.hash_files) hash.Start();
     try {
       for (;;) {
         const la_ssize_t got = archive_read_data(reader.get(), buffer.data(), buffer.size());
@@ -244,6 +288,7 @@ UnpackedArchive UnpackZip(const std::string& archive_path, const std::string& ta
         }
         if (got == 0) break;
         unpacked.bytes += static_cast<std::uint64_t>(got);
+        size += static_cast<std::uint64_t>(got);
         if (unpacked.bytes > limits.max_total_bytes) {
           throw CannotUnpack(
               USER_TEXT("AppError", "Cannot unpack \"%1\": it unpacks to more than %2"),
@@ -256,6 +301,7 @@ UnpackedArchive UnpackZip(const std::string& archive_path, const std::string& ta
               archive_path, {std::to_string(limits.max_ratio)});
         }
         WriteAll(fd, buffer.data(), static_cast<std::size_t>(got), path);
+        if (options.hash_files) hash.Add(buffer.data(), static_cast<std::size_t>(got));
       }
     } catch (...) {
       ::close(fd);
@@ -263,6 +309,8 @@ UnpackedArchive UnpackZip(const std::string& archive_path, const std::string& ta
     }
     if (::close(fd) != 0) throw CannotCreateFile(path, errno);
     unpacked.files.push_back(name);
+    unpacked.sizes.push_back(size);
+    if (options.hash_files) unpacked.sha256.push_back(hash.Hex());
   }
   return unpacked;
 }

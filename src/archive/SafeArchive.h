@@ -24,11 +24,21 @@ struct ArchiveLimits {
   std::uint64_t max_ratio = 100;
 };
 
+// What is done with each file as it is written, beside writing it.
+struct UnpackOptions {
+  // The SHA-256 of each file's bytes as written (UnpackedArchive::sha256), so that checking them
+  // needs no second read.
+  bool hash_files = false;
+};
+
 struct UnpackedArchive {
-  std::vector<std::string> files;  // relative paths, in the archive's order
-  std::string first_entry;         // the name of the archive's first entry
-  std::uint64_t bytes = 0;         // unpacked
-  bool cancelled = false;          // `cancel` was set: the folder holds part of the archive
+  std::vector<std::string> files;    // relative paths, in the archive's order
+  std::vector<std::uint64_t> sizes;  // of each of `files`, as written
+  std::vector<std::string> sha256;   // of each of `files` (64 lower-case hex digits), if asked
+  std::vector<std::string> folders;  // every folder made, relative, each before what lies in it
+  std::string first_entry;           // the name of the archive's first entry
+  std::uint64_t bytes = 0;           // unpacked
+  bool cancelled = false;            // `cancel` was set: the folder holds part of the archive
 };
 
 // Unpacks the zip archive at `archive_path` into `target` (an empty folder, with its trailing
@@ -36,7 +46,8 @@ struct UnpackedArchive {
 // wrote for the caller to remove with the folder. `cancel`, when given and set, stops it between
 // entries.
 UnpackedArchive UnpackZip(const std::string& archive_path, const std::string& target,
-                          const ArchiveLimits& limits, const std::atomic<bool>* cancel = nullptr);
+                          const ArchiveLimits& limits, const std::atomic<bool>* cancel = nullptr,
+                          const UnpackOptions& options = {});
 
 // Why an entry name must not be unpacked ("goes up out of its folder"), or nothing.
 std::string EntryNameProblem(const std::string& name);

@@ -1,10 +1,25 @@
 #include "database/JournalExport.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <charconv>
 #include <cstdio>
+#include <exception>
 #include <span>
+#include <string_view>
+#include <thread>
+#include <utility>
 
 #include "base/AppError.h"
+#include "base/FileBytes.h"
+#include "base/FolderTree.h"
 #include "base/StrToInt.h"
+#include "base/TempFileName.h"
+#include "base/TextLines.h"
 #include "base/TextReplace.h"
 #include "database/JournalEntry.h"
 #include "srml/ReadingSections.h"
@@ -28,7 +43,9 @@ struct Record {
   const ReadingAdditions* added = nullptr;
 };
 
-std::string FileName(const std::string& path) { return path.substr(path.find_last_of('/') + 1); }
+std::string FileName(std::string_view path) {
+  return std::string(path.substr(path.find_last_of('/') + 1));
+}
 
 std::string TitleOf(const std::vector<std::string>& titles, int card) {
   return card >= 0 && static_cast<std::size_t>(card) < titles.size()
@@ -36,22 +53,42 @@ std::string TitleOf(const std::vector<std::string>& titles, int card) {
              : std::to_string(card);
 }
 
-Record RecordOf(const StoredReading& reading, const std::vector<std::string>& titles) {
-  Record record;
-  record.file = FileName(reading.Path());
-  record.date = reading.FirstLineOf(DealtSection::kDateTime);
-  record.person = reading.Person();
-  record.spread = reading.FirstLineOf(DealtSection::kSpread);
-  record.question = WithoutMarkup(reading.Question());
-  record.deck = reading.Additions().deck;
-  record.added = &reading.Additions();
+// The question as dealt: its lines without their "<br />".
+template <typename Line>
+std::string WithoutBreaks(std::span<const Line> question) {
+  std::string text;
+  for (std::size_t i = 0; i < question.size(); ++i) {
+    if (i > 0) text += '\n';
+    text += RemoveAll(std::string(question[i]), "<br />");
+  }
+  return text;
+}
 
-  const std::span<const std::string> count = reading.Section(DealtSection::kCards);
+// The record of a reading stored at `path`, whose dealt sections `section_of` gives (the lines of
+// one section, as strings or as views into the file's bytes), with what the user added.
+template <typename SectionOf>
+Record RecordOf(std::string_view path, SectionOf section_of, const ReadingAdditions& added,
+                const std::vector<std::string>& titles) {
+  const auto first_line = [&](DealtSection section) {
+    const auto lines = section_of(section);
+    return lines.empty() ? std::string() : std::string(lines[0]);
+  };
+  Record record;
+  record.file = FileName(path);
+  record.date = first_line(DealtSection::kDateTime);
+  record.person = added.person ? *added.person : first_line(DealtSection::kPerson);
+  record.spread = first_line(DealtSection::kSpread);
+  record.question = WithoutMarkup(
+      added.question ? *added.question : WithoutBreaks(section_of(DealtSection::kQuestion)));
+  record.deck = added.deck;
+  record.added = &added;
+
+  const auto count = section_of(DealtSection::kCards);
   if (count.empty()) throw ListIndexOutOfBounds(0);
   const int cards = StrToInt(count[0]);
-  const std::span<const std::string> fortune = reading.Section(DealtSection::kFortune);
-  const std::span<const std::string> mirrors = reading.Section(DealtSection::kMirrors);
-  const std::span<const std::string> meanings = reading.Section(DealtSection::kMeanings);
+  const auto fortune = section_of(DealtSection::kFortune);
+  const auto mirrors = section_of(DealtSection::kMirrors);
+  const auto meanings = section_of(DealtSection::kMeanings);
   for (int i = 0; i < cards; ++i) {
     const auto at = static_cast<std::size_t>(i);
     if (at >= fortune.size() || at >= mirrors.size()) throw ListIndexOutOfBounds(i);
@@ -59,44 +96,117 @@ Record RecordOf(const StoredReading& reading, const std::vector<std::string>& ti
     if (number < 0 || static_cast<std::size_t>(number) >= titles.size()) {
       throw ListIndexOutOfBounds(number);
     }
-    record.cards.push_back({i + 1, at < meanings.size() ? meanings[at] : std::string(), number,
-                            TitleOf(titles, number), mirrors[at]});
+    record.cards.push_back({i + 1, at < meanings.size() ? std::string(meanings[at]) : std::string(),
+                            number, TitleOf(titles, number), std::string(mirrors[at])});
   }
-  for (const ExtraCard& extra : reading.Additions().extra_cards) {
+  for (const ExtraCard& extra : added.extra_cards) {
     record.extra_cards.push_back(
         {0, extra.label, extra.card, TitleOf(titles, extra.card), extra.orientation});
   }
   return record;
 }
 
+Record RecordOf(const StoredReading& reading, const std::vector<std::string>& titles) {
+  return RecordOf(
+      reading.Path(), [&reading](DealtSection section) { return reading.Section(section); },
+      reading.Additions(), titles);
+}
+
 // ---- CSV
 
-std::string CsvField(std::string text) {
+void AppendCsvField(std::string& out, std::string_view text) {
   // A spreadsheet runs a cell that begins with one of these as a formula (TAB and CR too: it
   // drops them and reads on).
-  if (!text.empty() && std::string_view("=+-@\t\r").find(text[0]) != std::string_view::npos) {
-    text.insert(0, "'");
+  const bool formula =
+      !text.empty() && std::string_view("=+-@\t\r").find(text[0]) != std::string_view::npos;
+  const bool quoted = text.find_first_of(",\"\r\n") != std::string_view::npos;
+  if (quoted) out += '"';
+  if (formula) out += '\'';
+  if (!quoted) {
+    out.append(text);
+    return;
   }
-  if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
-  return "\"" + ReplaceAll(std::move(text), "\"", "\"\"") + "\"";
+  for (std::size_t quote; (quote = text.find('"')) != std::string_view::npos;) {
+    out.append(text.substr(0, quote + 1));
+    out += '"';
+    text.remove_prefix(quote + 1);
+  }
+  out.append(text);
+  out += '"';
+}
+
+void AppendNumber(std::string& out, long long value) {
+  char digits[24];
+  const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+  out.append(digits, end);
 }
 
 std::string CardsText(const std::vector<ExportedCard>& cards) {
   std::string text;
   for (const ExportedCard& card : cards) {
-    if (!text.empty()) text += "\n";
-    if (card.position > 0) text += std::to_string(card.position) + ". ";
-    text += card.title + " (" + std::to_string(card.number) + "), " + card.orientation;
-    if (!card.meaning.empty()) text += ": " + card.meaning;
+    if (!text.empty()) text += '\n';
+    if (card.position > 0) {
+      AppendNumber(text, card.position);
+      text += ". ";
+    }
+    text += card.title;
+    text += " (";
+    AppendNumber(text, card.number);
+    text += "), ";
+    text += card.orientation;
+    if (!card.meaning.empty()) {
+      text += ": ";
+      text += card.meaning;
+    }
   }
   return text;
+}
+
+constexpr std::string_view kCsvHeader =
+    "file,date,person,spread,question,deck,cards,extra cards,outcome,rating,mood,tags,"
+    "favourite,notes,photos\r\n";
+
+void AppendCsvRecord(std::string& out, const Record& record) {
+  const ReadingAdditions& added = *record.added;
+  std::string notes;
+  for (const ReadingNote& note : added.notes) {
+    if (!notes.empty()) notes += '\n';
+    notes += note.time;
+    notes += ": ";
+    notes += note.text;
+  }
+  std::string photos;
+  for (const std::string& photo : added.photos) {
+    if (!photos.empty()) photos += '\n';
+    photos += photo;
+  }
+  const auto field = [&out](std::string_view text, bool first = false) {
+    if (!first) out += ',';
+    AppendCsvField(out, text);
+  };
+  field(record.file, true);
+  field(record.date);
+  field(record.person);
+  field(record.spread);
+  field(record.question);
+  field(record.deck);
+  field(CardsText(record.cards));
+  field(CardsText(record.extra_cards));
+  field(OutcomeWord(added.outcome));
+  field(added.rating > 0 ? std::to_string(added.rating) : std::string());
+  field(added.mood);
+  field(JoinTags(added.tags));
+  field(added.favourite ? "yes" : "");
+  field(notes);
+  field(photos);
+  out += "\r\n";
 }
 
 // ---- JSON
 
 // A JSON string of UTF-8 bytes; a byte that starts no valid sequence becomes U+FFFD.
-std::string JsonString(std::string_view text) {
-  std::string json = "\"";
+void AppendJsonString(std::string& json, std::string_view text) {
+  json += '"';
   for (std::size_t i = 0; i < text.size();) {
     const auto c = static_cast<unsigned char>(text[i]);
     if (c < 0x80) {
@@ -153,71 +263,101 @@ std::string JsonString(std::string_view text) {
       ++i;
     }
   }
-  return json + "\"";
+  json += '"';
 }
 
-std::string JsonCards(const std::vector<ExportedCard>& cards, bool extra) {
-  std::string json = "[";
+void AppendJsonCards(std::string& json, const std::vector<ExportedCard>& cards, bool extra) {
+  json += '[';
   for (std::size_t i = 0; i < cards.size(); ++i) {
     const ExportedCard& card = cards[i];
-    if (i > 0) json += ",";
+    if (i > 0) json += ',';
     json += "\n      {";
-    if (!extra) json += "\"position\": " + std::to_string(card.position) + ", ";
-    json += std::string(extra ? "\"label\": " : "\"meaning\": ") + JsonString(card.meaning) +
-            ", \"number\": " + std::to_string(card.number) +
-            ", \"title\": " + JsonString(card.title) +
-            ", \"orientation\": " + JsonString(card.orientation) + "}";
+    if (!extra) {
+      json += "\"position\": ";
+      AppendNumber(json, card.position);
+      json += ", ";
+    }
+    json += extra ? "\"label\": " : "\"meaning\": ";
+    AppendJsonString(json, card.meaning);
+    json += ", \"number\": ";
+    AppendNumber(json, card.number);
+    json += ", \"title\": ";
+    AppendJsonString(json, card.title);
+    json += ", \"orientation\": ";
+    AppendJsonString(json, card.orientation);
+    json += '}';
   }
-  return json + (cards.empty() ? "]" : "\n    ]");
+  json += cards.empty() ? "]" : "\n    ]";
 }
 
-std::string JsonStrings(const std::vector<std::string>& items) {
-  std::string json = "[";
+void AppendJsonStrings(std::string& json, const std::vector<std::string>& items) {
+  json += '[';
   for (std::size_t i = 0; i < items.size(); ++i) {
     if (i > 0) json += ", ";
-    json += JsonString(items[i]);
+    AppendJsonString(json, items[i]);
   }
-  return json + "]";
+  json += ']';
 }
+
+// One object of the array, after the "," that parts it from the one before.
+void AppendJsonRecord(std::string& json, const Record& record, bool first) {
+  const ReadingAdditions& added = *record.added;
+  if (!first) json += ',';
+  const auto text = [&json](const char* key, std::string_view value) {
+    json += key;
+    AppendJsonString(json, value);
+    json += ",\n";
+  };
+  json += "\n  {\n";
+  text("    \"file\": ", record.file);
+  text("    \"date\": ", record.date);
+  text("    \"person\": ", record.person);
+  text("    \"spread\": ", record.spread);
+  text("    \"question\": ", record.question);
+  text("    \"deck\": ", record.deck);
+  json += "    \"cards\": ";
+  AppendJsonCards(json, record.cards, false);
+  json += ",\n    \"extra_cards\": ";
+  AppendJsonCards(json, record.extra_cards, true);
+  json += ",\n";
+  text("    \"outcome\": ", OutcomeWord(added.outcome));
+  json += "    \"rating\": ";
+  if (added.rating > 0) {
+    AppendNumber(json, added.rating);
+  } else {
+    json += "null";
+  }
+  json += ",\n";
+  text("    \"mood\": ", added.mood);
+  json += "    \"tags\": ";
+  AppendJsonStrings(json, added.tags);
+  json += ",\n    \"favourite\": ";
+  json += added.favourite ? "true" : "false";
+  json += ",\n    \"notes\": [";
+  for (std::size_t k = 0; k < added.notes.size(); ++k) {
+    if (k > 0) json += ',';
+    json += "\n      {\"id\": ";
+    AppendJsonString(json, added.notes[k].id);
+    json += ", \"time\": ";
+    AppendJsonString(json, added.notes[k].time);
+    json += ", \"text\": ";
+    AppendJsonString(json, added.notes[k].text);
+    json += '}';
+  }
+  json += added.notes.empty() ? "]" : "\n    ]";
+  json += ",\n    \"photos\": ";
+  AppendJsonStrings(json, added.photos);
+  json += "\n  }";
+}
+
+std::string_view JsonEnd(std::size_t records) { return records == 0 ? "]\n" : "\n]\n"; }
 
 }  // namespace
 
 std::string JournalCsv(const std::vector<StoredReading>& readings,
                        const std::vector<std::string>& titles) {
-  std::string csv =
-      "file,date,person,spread,question,deck,cards,extra cards,outcome,rating,mood,tags,"
-      "favourite,notes,photos\r\n";
-  for (const StoredReading& reading : readings) {
-    const Record record = RecordOf(reading, titles);
-    const ReadingAdditions& added = *record.added;
-    std::string notes;
-    for (const ReadingNote& note : added.notes) {
-      if (!notes.empty()) notes += "\n";
-      notes += note.time + ": " + note.text;
-    }
-    std::string photos;
-    for (const std::string& photo : added.photos) photos += (photos.empty() ? "" : "\n") + photo;
-    const std::string fields[] = {record.file,
-                                  record.date,
-                                  record.person,
-                                  record.spread,
-                                  record.question,
-                                  record.deck,
-                                  CardsText(record.cards),
-                                  CardsText(record.extra_cards),
-                                  std::string(OutcomeWord(added.outcome)),
-                                  added.rating > 0 ? std::to_string(added.rating) : "",
-                                  added.mood,
-                                  JoinTags(added.tags),
-                                  added.favourite ? "yes" : "",
-                                  notes,
-                                  photos};
-    for (std::size_t i = 0; i < std::size(fields); ++i) {
-      if (i > 0) csv += ",";
-      csv += CsvField(fields[i]);
-    }
-    csv += "\r\n";
-  }
+  std::string csv(kCsvHeader);
+  for (const StoredReading& reading : readings) AppendCsvRecord(csv, RecordOf(reading, titles));
   return csv;
 }
 
@@ -225,35 +365,192 @@ std::string JournalJson(const std::vector<StoredReading>& readings,
                         const std::vector<std::string>& titles) {
   std::string json = "[";
   for (std::size_t i = 0; i < readings.size(); ++i) {
-    const Record record = RecordOf(readings[i], titles);
-    const ReadingAdditions& added = *record.added;
-    std::string notes = "[";
-    for (std::size_t k = 0; k < added.notes.size(); ++k) {
-      if (k > 0) notes += ",";
-      notes += "\n      {\"id\": " + JsonString(added.notes[k].id) +
-               ", \"time\": " + JsonString(added.notes[k].time) +
-               ", \"text\": " + JsonString(added.notes[k].text) + "}";
-    }
-    notes += added.notes.empty() ? "]" : "\n    ]";
-    json += std::string(i > 0 ? "," : "") + "\n  {\n" +                              //
-            "    \"file\": " + JsonString(record.file) + ",\n" +                     //
-            "    \"date\": " + JsonString(record.date) + ",\n" +                     //
-            "    \"person\": " + JsonString(record.person) + ",\n" +                 //
-            "    \"spread\": " + JsonString(record.spread) + ",\n" +                 //
-            "    \"question\": " + JsonString(record.question) + ",\n" +             //
-            "    \"deck\": " + JsonString(record.deck) + ",\n" +                     //
-            "    \"cards\": " + JsonCards(record.cards, false) + ",\n" +             //
-            "    \"extra_cards\": " + JsonCards(record.extra_cards, true) + ",\n" +  //
-            "    \"outcome\": " + JsonString(OutcomeWord(added.outcome)) + ",\n" +   //
-            "    \"rating\": " + (added.rating > 0 ? std::to_string(added.rating) : "null") +
-            ",\n" +                                                                 //
-            "    \"mood\": " + JsonString(added.mood) + ",\n" +                     //
-            "    \"tags\": " + JsonStrings(added.tags) + ",\n" +                    //
-            "    \"favourite\": " + (added.favourite ? "true" : "false") + ",\n" +  //
-            "    \"notes\": " + notes + ",\n" +                                     //
-            "    \"photos\": " + JsonStrings(added.photos) + "\n  }";
+    AppendJsonRecord(json, RecordOf(readings[i], titles), i == 0);
   }
-  return json + (readings.empty() ? "]\n" : "\n]\n");
+  json += JsonEnd(readings.size());
+  return json;
+}
+
+JournalExportFile::JournalExportFile(std::string path, JournalExportFormat format,
+                                     const std::vector<std::string>& titles,
+                                     std::size_t write_block)
+    : path_(std::move(path)), format_(format), titles_(titles), write_block_(write_block) {
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  mode_ = static_cast<int>(0666 & ~mask);
+  struct stat existing {};
+  if (::stat(path_.c_str(), &existing) == 0) {
+    if (S_ISDIR(existing.st_mode)) throw CannotCreateFile(path_, EISDIR);
+    if ((existing.st_mode & S_IWUSR) == 0) throw CannotCreateFile(path_, EACCES);
+    mode_ = static_cast<int>(existing.st_mode & 07777);
+  }
+  temp_ = TempFileTemplate(path_);
+  fd_ = ::mkstemp(temp_.data());
+  if (fd_ < 0) throw CannotCreateFile(path_, errno);
+  buffer_.reserve(write_block_ + (64 << 10));
+  if (format_ == JournalExportFormat::kCsv) {
+    buffer_ = kCsvHeader;
+  } else {
+    buffer_ = "[";
+  }
+}
+
+JournalExportFile::~JournalExportFile() { Discard(); }
+
+void JournalExportFile::Discard() {
+  if (fd_ < 0) return;
+  ::close(fd_);
+  ::unlink(temp_.c_str());
+  fd_ = -1;
+}
+
+bool JournalExportFile::Add(const StoredReading& reading) {
+  return AddRecord([&] { return RecordOf(reading, titles_); });
+}
+
+bool JournalExportFile::FormatFile(const std::string& path, std::string& out, bool first) const {
+  std::string bytes;
+  try {
+    bytes = ReadFileBytesAtMost(path, kMaxReadingFileBytes);
+  } catch (const AppError&) {
+    return false;
+  }
+  // The lines as views into the bytes, read once: no copy of the document is made.
+  const std::vector<std::string_view> lines = SplitLineViews(bytes);
+  const ReadingParts parts = ReadReadingParts(lines);
+  const std::span<const std::string_view> all(lines);
+  const std::size_t before = out.size();
+  try {
+    const Record record = RecordOf(
+        path, [&](DealtSection section) { return parts.dealt.Of(all, section); }, parts.added,
+        titles_);
+    if (format_ == JournalExportFormat::kCsv) {
+      AppendCsvRecord(out, record);
+    } else {
+      AppendJsonRecord(out, record, first);
+    }
+  } catch (const AppError&) {
+    out.resize(before);  // nothing of a reading that cannot be read
+    return false;
+  }
+  return true;
+}
+
+bool JournalExportFile::AddFile(const std::string& path) {
+  if (fd_ < 0) throw CannotCreateFile(path_, EBADF);
+  if (!FormatFile(path, buffer_, count_ == 0)) return false;
+  ++count_;
+  if (buffer_.size() >= write_block_) Flush();
+  return true;
+}
+
+std::vector<std::string> JournalExportFile::AddFiles(const std::string& folder,
+                                                     const std::vector<std::string>& names) {
+  if (fd_ < 0) throw CannotCreateFile(path_, EBADF);
+  // The files go in rounds: each worker reads and formats a run of them into its own text, and
+  // the texts are written on in the files' order.
+  constexpr std::size_t kRun = 256;
+  const std::size_t workers = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, 4);
+  struct Run {
+    std::string text;
+    std::size_t count = 0;
+    std::vector<std::size_t> left_out;
+    std::exception_ptr failure;
+  };
+  std::vector<std::string> left_out;
+  for (std::size_t start = 0; start < names.size(); start += kRun * workers) {
+    std::vector<Run> runs(workers);
+    const auto format = [&](std::size_t worker) {
+      Run& run = runs[worker];
+      try {
+        const std::size_t from = start + worker * kRun;
+        const std::size_t to = std::min(from + kRun, names.size());
+        for (std::size_t i = from; i < to; ++i) {
+          // Every record but the first of all has a separator before it; the first's is taken
+          // off below.
+          if (FormatFile(folder + names[i], run.text, false)) {
+            ++run.count;
+          } else {
+            run.left_out.push_back(i);
+          }
+        }
+      } catch (...) {
+        run.failure = std::current_exception();
+      }
+    };
+    std::vector<std::thread> threads;
+    for (std::size_t worker = 1; worker < workers && start + worker * kRun < names.size();
+         ++worker) {
+      threads.emplace_back(format, worker);
+    }
+    format(0);
+    for (std::thread& thread : threads) thread.join();
+    for (Run& run : runs) {
+      if (run.failure) std::rethrow_exception(run.failure);
+      if (format_ == JournalExportFormat::kJson && count_ == 0 && run.count > 0) {
+        run.text.erase(0, 1);  // the first record's ","
+      }
+      buffer_ += run.text;
+      count_ += run.count;
+      for (const std::size_t i : run.left_out) left_out.push_back(names[i]);
+      if (buffer_.size() >= write_block_) Flush();
+    }
+  }
+  return left_out;
+}
+
+template <typename MakeRecord>
+bool JournalExportFile::AddRecord(MakeRecord make_record) {
+  if (fd_ < 0) throw CannotCreateFile(path_, EBADF);
+  const std::size_t before = buffer_.size();
+  try {
+    const Record record = make_record();
+    if (format_ == JournalExportFormat::kCsv) {
+      AppendCsvRecord(buffer_, record);
+    } else {
+      AppendJsonRecord(buffer_, record, count_ == 0);
+    }
+  } catch (const AppError&) {
+    buffer_.resize(before);  // nothing of a reading that cannot be read
+    return false;
+  }
+  ++count_;
+  if (buffer_.size() >= write_block_) Flush();
+  return true;
+}
+
+void JournalExportFile::Flush() {
+  std::size_t written = 0;
+  while (written < buffer_.size()) {
+    const ssize_t put = ::write(fd_, buffer_.data() + written, buffer_.size() - written);
+    if (put < 0 && errno == EINTR) continue;
+    if (put < 0) {
+      const int error = errno;
+      Discard();
+      throw CannotCreateFile(path_, error);
+    }
+    written += static_cast<std::size_t>(put);
+  }
+  buffer_.clear();
+}
+
+void JournalExportFile::Commit() {
+  if (fd_ < 0) throw CannotCreateFile(path_, EBADF);
+  if (format_ == JournalExportFormat::kJson) buffer_ += JsonEnd(count_);
+  Flush();
+  if (::fchmod(fd_, static_cast<mode_t>(mode_)) != 0 || ::fsync(fd_) != 0) {
+    const int error = errno;
+    Discard();
+    throw CannotCreateFile(path_, error);
+  }
+  const int fd = std::exchange(fd_, -1);
+  if (::close(fd) != 0 || ::rename(temp_.c_str(), path_.c_str()) != 0) {
+    const int error = errno;
+    ::unlink(temp_.c_str());
+    throw CannotCreateFile(path_, error);
+  }
+  const std::size_t slash = path_.rfind('/');
+  SyncFolder(slash == std::string::npos ? std::string() : path_.substr(0, slash + 1));
 }
 
 }  // namespace sibylon

@@ -6,6 +6,7 @@
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <zlib.h>
 
 #include <atomic>
 #include <chrono>
@@ -19,6 +20,7 @@
 #include "archive/StoredZip.h"
 #include "archive/TomlShape.h"
 #include "base/AppError.h"
+#include "base/FileBytes.h"
 #include "base/TempFileName.h"
 #include "support/ErrorOf.h"
 #include "support/TempFolder.h"
@@ -76,15 +78,51 @@ TEST(BackupTest, EverythingTheUserMadeComesBackByteForByte) {
   ASSERT_TRUE(StageRestore(app.Root(), archive, staged));
   EXPECT_EQ(staged.manifest.format, kBackupFormat);
   EXPECT_EQ(staged.manifest.files.size(), 6u);  // neither the other programs' nor our own files
-  ApplyRestore(app.Root(), staged);
+  const RestoreLeftovers leftovers = ApplyRestore(app.Root(), staged);
+
+  // The data is in place at once; what it replaced waits aside until the window shows it.
+  EXPECT_EQ(fs::path(leftovers.replaced).parent_path().parent_path(), fs::path(app.Path("xfiles")));
+  EXPECT_EQ(app.Read(leftovers.replaced.substr(app.Root().size()) + "database/Later.srml"),
+            "later");
+  EXPECT_FALSE(RestoreInterrupted(app.Root()));
+  RemoveRestoreLeftovers(leftovers);
 
   // Other programs' files (a sync tool's marker, its transfer in progress) were no part of the
   // backup, and stay where they were.
   EXPECT_TRUE(Tree(app) == before);
   EXPECT_FALSE(fs::exists(staged.staging));
+  EXPECT_FALSE(fs::exists(leftovers.replaced));
   // Nothing of the restore is left in xfiles/.
   for (const auto& entry : fs::directory_iterator(app.Path("xfiles"))) {
     EXPECT_TRUE(entry.is_regular_file()) << entry.path();
+  }
+}
+
+// The manifest is read back as it was written, whatever the names hold.
+TEST(BackupTest, TheManifestReadsBackAsWritten) {
+  for (const std::vector<std::string>& paths : std::vector<std::vector<std::string>>{
+           {},
+           {"database/O'Brien \"Tom\".srml", "database/back\\slash.srml"},
+           {"database/tab\there.srml", "database/Ольга \xE2\x80\x94 Zoë.srml",
+            "database/\x7f\x01.srml"},
+       }) {
+    BackupManifest manifest;
+    manifest.program_version = "1.2.3 \"beta\"";
+    manifest.created = "2026-12-14T06:00:00Z";
+    manifest.folders = {"database", "spreads"};
+    for (const std::string& path : paths) {
+      manifest.files.push_back({path, path.size() * 1000, Sha256Hex(path)});
+    }
+    const BackupManifest read = ParseManifest("backup.zip", ManifestText(manifest));
+    EXPECT_EQ(read.program_version, manifest.program_version);
+    EXPECT_EQ(read.created, manifest.created);
+    EXPECT_EQ(read.folders, manifest.folders);
+    ASSERT_EQ(read.files.size(), paths.size());
+    for (std::size_t i = 0; i < paths.size(); ++i) {
+      EXPECT_EQ(read.files[i].path, paths[i]);
+      EXPECT_EQ(read.files[i].size, paths[i].size() * 1000);
+      EXPECT_EQ(read.files[i].sha256, Sha256Hex(paths[i]));
+    }
   }
 }
 
@@ -257,7 +295,12 @@ TEST(BackupTest, ARestoreKilledAtAnyStepIsFinishedAtTheNextStart) {
       });
     });
     if (code == 0) {
-      // Ran through: every step was stopped at once.
+      // Ran through: every step was stopped at once. Killed before the replaced folders went,
+      // the next start clears them.
+      EXPECT_FALSE(RestoreInterrupted(app.Root()));
+      EXPECT_FALSE(TempFolders(app).empty());
+      RemoveTempFolderLeftovers(app.Path("xfiles"),
+                                std::chrono::system_clock::now() + std::chrono::hours(1));
       EXPECT_EQ(Tree(app), restored);
       EXPECT_TRUE(TempFolders(app).empty());
       EXPECT_GT(stop, 10);
@@ -355,6 +398,152 @@ TEST(BackupTest, ABackupKilledMidwayLeavesNothing) {
                 fs::perms::others_read);
 }
 
+// A zip archive of `entries`, each deflated where `deflated` says so, else stored: the archives
+// other zip writers make of a backup's files (every one deflated, as an earlier version did, or
+// the pictures only).
+std::string MixedZip(const std::vector<ZipEntry>& entries,
+                     const std::function<bool(const std::string&)>& deflated) {
+  const auto put16 = [](std::string& out, std::uint32_t value) {
+    out += static_cast<char>(value & 0xff);
+    out += static_cast<char>((value >> 8) & 0xff);
+  };
+  const auto put32 = [&](std::string& out, std::uint32_t value) {
+    put16(out, value & 0xffff);
+    put16(out, value >> 16);
+  };
+  std::string out, directory;
+  for (const ZipEntry& entry : entries) {
+    const bool compress = deflated(entry.name);
+    std::string data = entry.bytes;
+    if (compress) {
+      z_stream stream{};
+      EXPECT_EQ(deflateInit2(&stream, 9, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY), Z_OK);
+      data.assign(deflateBound(&stream, entry.bytes.size()), '\0');
+      stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(entry.bytes.data()));
+      stream.avail_in = static_cast<uInt>(entry.bytes.size());
+      stream.next_out = reinterpret_cast<Bytef*>(data.data());
+      stream.avail_out = static_cast<uInt>(data.size());
+      EXPECT_EQ(::deflate(&stream, Z_FINISH), Z_STREAM_END);
+      data.resize(stream.total_out);
+      deflateEnd(&stream);
+    }
+    const auto crc =
+        static_cast<std::uint32_t>(crc32(0, reinterpret_cast<const Bytef*>(entry.bytes.data()),
+                                         static_cast<uInt>(entry.bytes.size())));
+    const auto header = [&](std::string& to, bool central) {
+      put32(to, central ? 0x02014b50 : 0x04034b50);
+      if (central) put16(to, 20);
+      put16(to, 20);
+      put16(to, 1 << 11);
+      put16(to, compress ? 8 : 0);
+      put16(to, 0);
+      put16(to, 33);  // 1980-01-01
+      put32(to, crc);
+      put32(to, static_cast<std::uint32_t>(data.size()));
+      put32(to, static_cast<std::uint32_t>(entry.bytes.size()));
+      put16(to, static_cast<std::uint32_t>(entry.name.size()));
+      put16(to, 0);
+    };
+    const auto offset = static_cast<std::uint32_t>(out.size());
+    header(out, false);
+    out += entry.name + data;
+    header(directory, true);
+    put16(directory, 0);
+    put16(directory, 0);
+    put16(directory, 0);
+    put32(directory, 0100644u << 16);
+    put32(directory, offset);
+    directory += entry.name;
+  }
+  const auto directory_offset = static_cast<std::uint32_t>(out.size());
+  out += directory;
+  put32(out, 0x06054b50);
+  put32(out, 0);
+  put16(out, static_cast<std::uint32_t>(entries.size()));
+  put16(out, static_cast<std::uint32_t>(entries.size()));
+  put32(out, static_cast<std::uint32_t>(directory.size()));
+  put32(out, directory_offset);
+  put16(out, 0);
+  return out;
+}
+
+// The compression method of each entry of a zip archive, by the archive's central directory.
+std::map<std::string, int> ZipMethods(const std::string& zip) {
+  const auto at16 = [&](std::size_t i) {
+    return static_cast<unsigned char>(zip[i]) | static_cast<unsigned char>(zip[i + 1]) << 8;
+  };
+  const auto at32 = [&](std::size_t i) {
+    return static_cast<std::uint32_t>(at16(i)) | static_cast<std::uint32_t>(at16(i + 2)) << 16;
+  };
+  const std::size_t end = zip.rfind(std::string("PK\x05\x06", 4));
+  std::map<std::string, int> methods;
+  if (end == std::string::npos) return methods;
+  std::size_t entry = at32(end + 16);
+  for (int i = 0, count = at16(end + 10); i < count && at32(entry) == 0x02014b50; ++i) {
+    const std::size_t name = at16(entry + 28), extra = at16(entry + 30), comment = at16(entry + 32);
+    methods[zip.substr(entry + 46, name)] = at16(entry + 10);
+    entry += 46 + name + extra + comment;
+  }
+  return methods;
+}
+
+// A backup stores the small files as they are and deflates the large texts only (pictures are
+// compressed already); it restores byte for byte, as do the archives of other zip writers: every
+// entry deflated (as an earlier version wrote them) or the pictures only.
+TEST(BackupTest, StoredAndDeflatedEntriesRestoreByteForByte) {
+  test::TempFolder app, out;
+  FillAppFolder(app);
+  std::string long_text;
+  for (int line = 0; long_text.size() < 200000; ++line) {
+    long_text += "The card of the day, line " + std::to_string(line) + "\r\n";
+  }
+  app.Write("descriptions/Long.srml", long_text);
+  app.Write("database/photos/Anna.srml/large.png", std::string(300000, '\x89'));
+  const std::string archive = out.Path("backup.zip");
+  ASSERT_TRUE(WriteBackup(app.Root(), archive));
+  const auto methods = ZipMethods(ReadFileBytes(archive));
+  EXPECT_EQ(methods.at("database/Anna.srml"), 0);
+  EXPECT_EQ(methods.at("database/photos/Anna.srml/table.jpg"), 0);
+  EXPECT_EQ(methods.at("database/photos/Anna.srml/large.png"), 0);
+  EXPECT_EQ(methods.at("descriptions/Long.srml"), 8);
+  EXPECT_LT(fs::file_size(archive), 300000u + long_text.size() / 4);
+  const auto backed_up = Tree(app);
+
+  StagedRestore read;
+  ASSERT_TRUE(StageRestore(app.Root(), archive, read));
+  const BackupManifest manifest = read.manifest;
+  DiscardRestore(read);
+  std::vector<ZipEntry> entries;
+  for (const BackupFile& file : manifest.files) entries.push_back({file.path, app.Read(file.path)});
+  entries.push_back({std::string(kBackupManifestName), ManifestText(manifest)});
+  const auto is_picture = [](const std::string& name) {
+    return name.ends_with(".jpg") || name.ends_with(".png");
+  };
+  const struct {
+    const char* name;
+    std::string bytes;
+  } archives[] = {
+      {"ours", ReadFileBytes(archive)},
+      {"all deflated", MixedZip(entries, [](const std::string&) { return true; })},
+      {"pictures deflated", MixedZip(entries, is_picture)},
+  };
+  for (const auto& row : archives) {
+    const std::string other = out.Path("other.zip");
+    { std::ofstream(other, std::ios::binary) << row.bytes; }
+    // The user goes on after the backup.
+    fs::remove(app.Path("database/Anna.srml"));
+    app.Write("database/photos/Anna.srml/large.png", "changed");
+    app.Write("descriptions/Later.srml", "later");
+    StagedRestore staged;
+    ASSERT_TRUE(StageRestore(app.Root(), other, staged)) << row.name;
+    RemoveRestoreLeftovers(ApplyRestore(app.Root(), staged));
+    EXPECT_TRUE(Tree(app) == backed_up) << row.name;
+    EXPECT_TRUE(TempFolders(app).empty()) << row.name;
+  }
+  EXPECT_EQ(ZipMethods(archives[2].bytes).at("database/photos/Anna.srml/large.png"), 8);
+  EXPECT_EQ(ZipMethods(archives[2].bytes).at("database/Anna.srml"), 0);
+}
+
 // A backup that an earlier version wrote (format 1, by another zip writer) restores.
 TEST(BackupTest, ABackupOfFormatOneRestores) {
   test::TempFolder app;
@@ -363,7 +552,8 @@ TEST(BackupTest, ABackupOfFormatOneRestores) {
   StagedRestore staged;
   ASSERT_TRUE(StageRestore(app.Root(), SIBYLON_FIXTURES "/backup/format1.zip", staged));
   EXPECT_EQ(staged.manifest.program_version, "1.0.0");
-  ApplyRestore(app.Root(), staged);
+  RemoveRestoreLeftovers(ApplyRestore(app.Root(), staged));
+  EXPECT_TRUE(TempFolders(app).empty());
   const auto tree = Tree(app);
   EXPECT_FALSE(tree.count("database/Today.srml"));
   EXPECT_EQ(tree.at("cards/Celestine/00.jpg"), "card");  // not in that backup: left alone

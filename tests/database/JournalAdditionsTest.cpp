@@ -2,10 +2,13 @@
 // outcomes, tags and moods, the data exports and the photos.
 
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <functional>
 
@@ -252,6 +255,147 @@ TEST_F(JournalAdditionsTest, CsvAndJsonHoldEveryReadingWithItsCardsAndAdditions)
   EXPECT_EQ(
       test::ErrorOf([&] { JournalCsv({StoredReading::Read(folder_.Path("c.srml"))}, Titles()); }),
       "List index out of bounds (0)");
+}
+
+// The file written as the readings come holds the very bytes of the whole document, whatever the
+// size of the blocks it is written in; a reading whose cards cannot be read is left out of it.
+TEST_F(JournalAdditionsTest, TheExportWrittenAsItGoesHoldsTheDocumentsBytes) {
+  Store("a.srml", Reading("Anna", "Cross", "2024-06-03", {{16, "reversed"}, {0, "blank"}}),
+        {[](const StoredReading& r) { return r.AddNote("a \"note\",\nsaid", "t1"); },
+         [](const StoredReading& r) {
+           return r.SetTags({"work", "=cmd"});
+         }});
+  Store("b.srml", Reading("Bad \xFF byte", "Line", "2024-06-04", {{3, "normal"}}));
+  Store("c.srml", "[CARDS]\r\n2\r\n[/CARDS]\r\n[FORTUNE]\r\n1\r\n[/FORTUNE]\r\n");
+  const std::vector<StoredReading> all = {StoredReading::Read(folder_.Path("a.srml")),
+                                          StoredReading::Read(folder_.Path("c.srml")),
+                                          StoredReading::Read(folder_.Path("b.srml"))};
+  const std::vector<StoredReading> readable = {all[0], all[2]};
+  const std::vector<std::string> titles = Titles();
+  for (const JournalExportFormat format : {JournalExportFormat::kCsv, JournalExportFormat::kJson}) {
+    const std::string whole = format == JournalExportFormat::kCsv ? JournalCsv(readable, titles)
+                                                                  : JournalJson(readable, titles);
+    const std::string empty =
+        format == JournalExportFormat::kCsv ? JournalCsv({}, titles) : JournalJson({}, titles);
+    for (const std::size_t block : {std::size_t{1}, std::size_t{100}, std::size_t{1} << 20}) {
+      const std::string target = folder_.Path("out/export");
+      std::filesystem::create_directories(folder_.Path("out"));
+      {
+        JournalExportFile out(target, format, titles, block);
+        std::vector<bool> added;
+        for (const StoredReading& reading : all) added.push_back(out.Add(reading));
+        EXPECT_EQ(added, (std::vector<bool>{true, false, true}));
+        EXPECT_EQ(out.Count(), 2u);
+        out.Commit();
+      }
+      EXPECT_EQ(ReadFileBytes(target), whole) << block;
+      // The same read from the files themselves; a file that is not there is no reading either.
+      {
+        JournalExportFile out(target, format, titles, block);
+        std::vector<bool> added;
+        for (const char* file : {"a.srml", "c.srml", "gone.srml", "b.srml"}) {
+          added.push_back(out.AddFile(folder_.Path(file)));
+        }
+        EXPECT_EQ(added, (std::vector<bool>{true, false, false, true}));
+        out.Commit();
+      }
+      EXPECT_EQ(ReadFileBytes(target), whole) << block;
+      {
+        JournalExportFile out(target, format, titles, block);
+        out.Commit();
+      }
+      EXPECT_EQ(ReadFileBytes(target), empty) << block;
+      std::filesystem::remove_all(folder_.Path("out"));
+    }
+  }
+}
+
+// Many files read and formatted by several threads come out in their order, as one by one.
+TEST_F(JournalAdditionsTest, TheFilesFormattedTogetherComeOutInTheirOrder) {
+  std::vector<std::string> names;
+  for (int i = 0; i < 1500; ++i) {
+    const std::string name = "r" + std::to_string(i) + ".srml";
+    // Now and then a file that is no reading, the very first one too.
+    folder_.Write(name, i % 97 == 0 ? std::string("no reading")
+                                    : Reading("Person " + std::to_string(i), "Cross", "2024-06-03",
+                                              {{i % 20, "normal"}}));
+    names.push_back(name);
+  }
+  const std::vector<std::string> titles = Titles();
+  for (const JournalExportFormat format : {JournalExportFormat::kCsv, JournalExportFormat::kJson}) {
+    std::filesystem::create_directories(folder_.Path("out"));
+    std::vector<std::string> left_out;
+    {
+      JournalExportFile out(folder_.Path("out/one"), format, titles);
+      for (const std::string& name : names) {
+        if (!out.AddFile(folder_.Path(name))) left_out.push_back(name);
+      }
+      out.Commit();
+    }
+    {
+      JournalExportFile out(folder_.Path("out/together"), format, titles, 4096);
+      EXPECT_EQ(out.AddFiles(folder_.Root(), names), left_out);
+      EXPECT_EQ(out.Count(), names.size() - left_out.size());
+      out.Commit();
+    }
+    EXPECT_EQ(left_out.size(), 16u);
+    EXPECT_EQ(ReadFileBytes(folder_.Path("out/together")), ReadFileBytes(folder_.Path("out/one")));
+    std::filesystem::remove_all(folder_.Path("out"));
+  }
+}
+
+// An export that fails midway (the disk full) or is given up leaves the file it was to replace as
+// it was, and no temporary file beside it; a write-protected file is not replaced.
+TEST_F(JournalAdditionsTest, AnExportThatFailsMidwayLeavesTheOldFileAndNoTemporaryFile) {
+  Store("a.srml", Reading("Anna", "Cross", "2024-06-03", {{16, "reversed"}, {0, "blank"}}));
+  const StoredReading reading = StoredReading::Read(folder_.Path("a.srml"));
+  const std::vector<std::string> titles = Titles();
+  folder_.Write("out/journal.csv", "the export of last week");
+  const std::string target = folder_.Path("out/journal.csv");
+  const auto names = [&] {
+    std::vector<std::string> found;
+    for (const auto& entry : std::filesystem::directory_iterator(folder_.Path("out"))) {
+      found.push_back(entry.path().filename().string());
+    }
+    return found;
+  };
+
+  // The disk fills (a file size limit stands for it) after a few readings.
+  ::signal(SIGXFSZ, SIG_IGN);
+  rlimit before{};
+  ::getrlimit(RLIMIT_FSIZE, &before);
+  rlimit small = before;
+  small.rlim_cur = 4096;
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+  std::string error;
+  int added = 0;
+  {
+    JournalExportFile out(target, JournalExportFormat::kCsv, titles, 1000);
+    error = test::ErrorOf([&] {
+      for (; added < 1000; ++added) out.Add(reading);
+    });
+  }
+  ::setrlimit(RLIMIT_FSIZE, &before);
+  EXPECT_GT(added, 3);
+  EXPECT_LT(added, 1000);
+  EXPECT_EQ(error, CannotCreateFile(target, EFBIG).what());
+  EXPECT_EQ(folder_.Read("out/journal.csv"), "the export of last week");
+  EXPECT_EQ(names(), std::vector<std::string>{"journal.csv"});
+
+  // Given up before its end (the object goes without Commit).
+  {
+    JournalExportFile out(target, JournalExportFormat::kJson, titles, 1);
+    EXPECT_TRUE(out.Add(reading));
+    EXPECT_EQ(names().size(), 2u);  // the temporary file, written as it goes
+  }
+  EXPECT_EQ(folder_.Read("out/journal.csv"), "the export of last week");
+  EXPECT_EQ(names(), std::vector<std::string>{"journal.csv"});
+
+  // A write-protected file is refused before anything is written.
+  ::chmod(target.c_str(), 0444);
+  EXPECT_EQ(test::ErrorOf([&] { JournalExportFile(target, JournalExportFormat::kCsv, titles); }),
+            CannotCreateFile(target, EACCES).what());
+  EXPECT_EQ(names(), std::vector<std::string>{"journal.csv"});
 }
 
 // Every cell that a spreadsheet would run as a formula is written after a "'", whatever its first
