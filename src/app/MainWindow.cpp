@@ -28,6 +28,7 @@
 #include "app/OfferedContent.h"
 #include "app/ReadingWorkflow.h"
 #include "app/SettingsWorkflow.h"
+#include "app/StartTimes.h"
 #include "app/SplashWindow.h"
 #include "app/TitlesWorkflow.h"
 #include "app/WindowState.h"
@@ -93,9 +94,12 @@ MainWindow::MainWindow(AppFolder app, QWidget* parent)
   setWindowFlags(kFramedWindow);
   setFont(WindowFont());
   session_.SetTitles(ComposeCardTitleList(InitialTitleSet()));
+  StartTimes::Mark("window font, titles");
   BuildPages();
   BuildWorkflows();
+  StartTimes::Mark("workflows");
   menus_->Build();
+  StartTimes::Mark("menus");
   pages_.update_commands = [this] { menus_->Update(); };
   // Every change to a stored reading is undone from Edit > Undo (Ctrl+Z) on any page.
   menus_->UndoGroup()->addStack(pages_.edits->Stack());
@@ -108,9 +112,12 @@ MainWindow::MainWindow(AppFolder app, QWidget* parent)
   // any step runs, so a window whose start-up stops is whole too.
   ApplyInterfaceLayout(this);
   UpdateAccessibleNames(this);  // names taken from tab captions need the pages in their tabs
+  StartTimes::Mark("layout, accessible names");
   ConnectPages();
+  StartTimes::Mark("pages connected");
   library_->BuildWayIn(menus_->HelpMenu());
   settings_->StartTheme();
+  StartTimes::Mark("theme");
   // The window opens at its designed size, or the size it had at the last close; it grows from
   // there but never gets smaller.
   setMinimumSize(DesignSize());
@@ -118,8 +125,18 @@ MainWindow::MainWindow(AppFolder app, QWidget* parent)
   window_state_->Restore();
   pages_.CenterOnDesktop();
   setAcceptDrops(true);
+  StartTimes::Mark("window state");
 
-  startup_failure_ = RunSteps(StartupSteps());
+  std::vector<Step> steps = StartupSteps();
+  if (StartTimes::On()) {
+    for (Step& step : steps) {
+      step.run = [run = std::move(step.run), name = step.name] {
+        run();
+        StartTimes::Mark(name);
+      };
+    }
+  }
+  startup_failure_ = RunSteps(steps);
   if (startup_failure_) {
     // The box stands on its own, centred on the screen as the window will be: a box of this
     // window made the window's native window before the window showed (for the web views a window
@@ -129,8 +146,10 @@ MainWindow::MainWindow(AppFolder app, QWidget* parent)
     window_state_->RestoreLastPage();
   }
   menus_->Update();
+  StartTimes::Mark("last page, menus updated");
   // Live folders: what others change in the data folders shows without a click.
   live_folders_->Start();
+  StartTimes::Mark("live folders");
 }
 
 MainWindow::~MainWindow() = default;
@@ -147,12 +166,16 @@ void MainWindow::BuildPages() {
   full_screen_frame->hide();
   frame_layout->addWidget(full_screen_frame);
   setCentralWidget(frame);
+  StartTimes::Mark("page control");
 
   pages_.new_spread = new NewSpreadPage;
+  StartTimes::Mark("New Spread page");
   page_control->addTab(pages_.new_spread, ImageListIcon(41), tr("New Spread"));
   ReadingPage* reading_page = pages_.reading = new ReadingPage(app_.Path(kCardsFolder));
   page_control->addTab(reading_page, ImageListIcon(8), tr("Reading"));
+  StartTimes::Mark("Reading page");
   pages_.database = new DatabasePage;
+  StartTimes::Mark("Database page");
   page_control->addTab(pages_.database, ImageListIcon(26), tr("Database"));
   // Every change to a stored reading, from either page, is one undoable step.
   pages_.edits = new ReadingEdits(app_.Path(kDatabaseFolder), this);
@@ -189,6 +212,7 @@ void MainWindow::BuildPages() {
       });
   connect(pages_.notes_tab, &DeferredPage::PageBuilt, this, &MainWindow::DeferredPageBuilt);
   reading_page->SetNotesPane(pages_.notes_tab);
+  StartTimes::Mark("edits, journal service, deferred Journal");
 
   // The maintenance page, the window's own.
   QWidget* sys = NamedPage("TabSheet6");
@@ -203,8 +227,10 @@ void MainWindow::BuildPages() {
 
   pages_.card_decks = new CardDecksPage;
   page_control->addTab(pages_.card_decks, ImageListIcon(18), tr("Card Decks"));
+  StartTimes::Mark("Card Decks page");
   pages_.preferences = new PreferencesPage;
   page_control->addTab(pages_.preferences, ImageListIcon(25), tr("Preferences"));
+  StartTimes::Mark("Preferences page");
 
   QWidget* editors = NamedPage("TabSheet10");
   QTabWidget* editor_pages = pages_.editor_pages = NamedTabs("PageControl2", editors);
@@ -222,9 +248,11 @@ void MainWindow::BuildPages() {
   editor_pages->addTab(pages_.spread_editor, ImageListIcon(12), tr("Card Spreads Editor"));
   editor_pages->setCurrentIndex(2);
   page_control->addTab(editors, ImageListIcon(45), tr("Editors"));
+  StartTimes::Mark("editor pages");
 
   pages_.about = new AboutPage(ToQString(app_.Path("guide/user-guide.html")));
   page_control->addTab(pages_.about, ImageListIcon(0), tr("About Program"));
+  StartTimes::Mark("About page");
   // Eight tabs (with the journal) fit the fixed width only with less space beside the captions.
   auto* compact = new CompactTabs;
   compact->setParent(page_control);
@@ -257,6 +285,7 @@ void MainWindow::BuildPages() {
   show_zoom(reading_page->View()->Zoom());
   connect(reading_page, &ReadingPage::ZoomChanged, this, show_zoom);
   setStatusBar(status);
+  StartTimes::Mark("status bar");
 }
 
 QWidget* MainWindow::BuildJournalPage() {
