@@ -11,8 +11,13 @@
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTimer>
 #include <QUndoGroup>
 #include <QVBoxLayout>
+#include <QWindow>
+#include <algorithm>
+#include <iterator>
+#include <utility>
 
 #include "app/BackupWorkflow.h"
 #include "app/ConflictWorkflow.h"
@@ -83,11 +88,19 @@ QFont WindowFont() {
   return font;
 }
 
+// The steps of the Database list, in the start-up sequence's order.
+const char* const kDatabaseListSteps[] = {"PointDatabaseList", "UpdateRemoveAllLock",
+                                          "StripListExtensions", "SetUpDatabaseListView"};
+
 }  // namespace
 
 MainWindow::MainWindow(AppFolder app, QWidget* parent)
+    : MainWindow(std::move(app), StartOrder::kAllAtOnce, parent) {}
+
+MainWindow::MainWindow(AppFolder app, StartOrder order, QWidget* parent)
     : QMainWindow(parent),
       app_(std::move(app)),
+      database_list_later_(order == StartOrder::kDatabaseListAfterFirstFrame),
       session_(app_.Path(kXFilesFolder) + "newSpread-0001.html") {
   setObjectName(QStringLiteral("TForm1"));
   EnterClicksButtons::Install();
@@ -136,6 +149,18 @@ MainWindow::MainWindow(AppFolder app, QWidget* parent)
       };
     }
   }
+  std::vector<Step> later;
+  if (database_list_later_) {
+    later.push_back({"RemoveDatabaseLeftovers", [this] { RemoveDatabaseLeftovers(); }});
+    const auto of_the_list = [](const Step& step) {
+      return std::find(std::begin(kDatabaseListSteps), std::end(kDatabaseListSteps), step.name) !=
+             std::end(kDatabaseListSteps);
+    };
+    for (Step& step : steps) {
+      if (of_the_list(step)) later.push_back(std::move(step));
+    }
+    std::erase_if(steps, of_the_list);
+  }
   startup_failure_ = RunSteps(steps);
   if (startup_failure_) {
     // The box stands on its own, centred on the screen as the window will be: a box of this
@@ -144,6 +169,11 @@ MainWindow::MainWindow(AppFolder app, QWidget* parent)
     MessageBox::ShowError(nullptr, MessageText(startup_failure_->message));
   } else {
     window_state_->RestoreLastPage();
+    later_steps_ = std::move(later);
+    // The page the window opens on shows its list from the first frame.
+    if (pages_.page_control->currentIndex() == kDatabasePage) FinishStart();
+    // Before the page is first shown, whatever shows it.
+    if (StartPending()) pages_.database->installEventFilter(this);
   }
   menus_->Update();
   StartTimes::Mark("last page, menus updated");
@@ -439,7 +469,41 @@ void MainWindow::ShowAsRemembered() {
   }
 }
 
+void MainWindow::FinishStart() {
+  if (!StartPending()) return;
+  const std::vector<Step> steps = std::exchange(later_steps_, {});
+  pages_.database->removeEventFilter(this);
+  startup_failure_ = RunSteps(steps);
+  menus_->Update();
+  StartTimes::Mark("Database list");
+  if (startup_failure_) {
+    // Not inside the page's show, nor inside the constructor: from the event loop.
+    QTimer::singleShot(0, this, [this, message = startup_failure_->message] {
+      MessageBox::ShowError(this, MessageText(message));
+    });
+  }
+}
+
+void MainWindow::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  // The native window is made by now and not yet exposed: its first expose ends the first frame.
+  if (StartPending() && windowHandle() != nullptr) windowHandle()->installEventFilter(this);
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == pages_.database && event->type() == QEvent::Show) {
+    Guarded(this, [this] { FinishStart(); });
+  } else if (watched == windowHandle() && event->type() == QEvent::Expose &&
+             windowHandle()->isExposed()) {
+    watched->removeEventFilter(this);
+    // The widgets paint while the expose is handled: the rest comes after that frame.
+    QTimer::singleShot(0, this, [this] { Guarded(this, [this] { FinishStart(); }); });
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
+
 void MainWindow::BuildDeferredPages() {
+  FinishStart();
   pages_.journal_tab->Page();
   pages_.notes_tab->Page();
   pages_.titles_editor->Build();
@@ -452,14 +516,23 @@ void MainWindow::DeferredPageBuilt(QWidget* page) {
   window_state_->RestorePage(page);
 }
 
-void MainWindow::RemoveSaveLeftovers() {
-  for (const std::string_view folder : {kDatabaseFolder, kSpreadsFolder, kDescriptionsFolder,
-                                        kTitlesFolder, kXFilesFolder, kCardsFolder}) {
+void MainWindow::RemoveSaveLeftovers(bool database_later) {
+  for (const std::string_view folder :
+       {kSpreadsFolder, kDescriptionsFolder, kTitlesFolder, kXFilesFolder, kCardsFolder}) {
     RemoveTempFileLeftovers(app_.Path(folder), started_);
   }
+  if (!database_later) RemoveDatabaseLeftovers();
   // Deck imports that did not finish, and replaced or removed decks whose files did not all go;
   // deck files an import dialog unpacked and could not remove.
   RemoveTempFolderLeftovers(app_.Path(kCardsFolder), started_);
+  // A restore's temporary folders may hold the only copy of a folder until it is finished.
+  if (RecoverInterruptedRestore(app_.Root())) {
+    RemoveTempFolderLeftovers(app_.Path(kXFilesFolder), started_);
+  }
+}
+
+void MainWindow::RemoveDatabaseLeftovers() {
+  RemoveTempFileLeftovers(app_.Path(kDatabaseFolder), started_);
   // Photos copied in beside the readings (most databases have none).
   const std::string photos = app_.Path(kDatabaseFolder) + std::string(kPhotosFolder);
   std::vector<std::string> readings;
@@ -469,10 +542,6 @@ void MainWindow::RemoveSaveLeftovers() {
   }
   for (const std::string& reading : readings) {
     RemoveTempFileLeftovers(photos + reading + "/", started_);
-  }
-  // A restore's temporary folders may hold the only copy of a folder until it is finished.
-  if (RecoverInterruptedRestore(app_.Root())) {
-    RemoveTempFolderLeftovers(app_.Path(kXFilesFolder), started_);
   }
 }
 
@@ -490,7 +559,7 @@ std::vector<Step> MainWindow::StartupSteps() {
       {"WritePositionGridHeadings", [this] { pages_.spread_editor->WritePositionGridHeadings(); }},
       // The window is built on its AppFolder (App()); its data folders lose what unfinished
       // saves of earlier runs left behind.
-      {"DetermineAppFolder", [this] { RemoveSaveLeftovers(); }},
+      {"DetermineAppFolder", [this] { RemoveSaveLeftovers(database_list_later_); }},
       {"PointSpreadEditorList", [this] { pages_.spread_editor->ReadSpreadFiles(); }},
       {"FillDescriptionSetList", [this] { content_->FillDescriptionSetList(); }},
       {"DrawCardTable", [this] { pages_.spread_editor->DrawCardTable(); }},

@@ -67,7 +67,7 @@ int main(int argc, char* argv[]) {
     StartTimes::Mark("content language");
 
     QApplication::setApplicationName(QString::fromLatin1(kWindowCaption));
-    MainWindow window(app);
+    MainWindow window(app, MainWindow::StartOrder::kDatabaseListAfterFirstFrame);
     QObject::connect(&instance, &SingleInstance::ActivationRequested, &window,
                      &MainWindow::BringToFront);
     OnUserAction(&instance, &SingleInstance::OpenRequested, &window, &MainWindow::OpenFile);
