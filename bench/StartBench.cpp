@@ -6,7 +6,9 @@
 // desktop by StartOnDesktop.sh).
 // BM_MainWindowShown also times each step of the window's start (StartTimes) and writes, after
 // its run, the median of each step over its starts; it runs with 0, 1,000, 10,000 and 100,000
-// stored readings in the database (the Database page lists them at the start).
+// stored readings in the database (the Database page lists them at the start), in the program's
+// start order (second argument 1: the Database list after the first frame, its time not counted
+// but written among the steps as "Database list") and with every step before the first show (0).
 // Run as build/bench/sibylon_start_bench (QT_QPA_PLATFORM=offscreen is set when missing).
 
 #include <benchmark/benchmark.h>
@@ -125,10 +127,12 @@ BENCHMARK(BM_FloorBareWebViewShown)->Unit(benchmark::kMillisecond)->Iterations(1
 
 void BM_MainWindowShown(benchmark::State& state) {
   const auto app = MakeAppFolder(static_cast<int>(state.range(0)));
+  const auto order = state.range(1) != 0 ? MainWindow::StartOrder::kDatabaseListAfterFirstFrame
+                                         : MainWindow::StartOrder::kAllAtOnce;
   StepTable steps;
-  const auto shown = [&state, &app, &steps](bool timed) {
+  const auto shown = [&](bool timed) {
     StartTimes::Record();
-    auto window = std::make_unique<MainWindow>(AppFolder(app->path().toStdString()));
+    auto window = std::make_unique<MainWindow>(AppFolder(app->path().toStdString()), order);
     StartTimes::MarkFirstFrame(window.get());
     window->show();
     StartTimes::Mark("window shown");
@@ -137,20 +141,25 @@ void BM_MainWindowShown(benchmark::State& state) {
     }
     // The frame is done once the event loop has come round after the expose.
     QTest::qWait(0);
+    if (timed) state.PauseTiming();
+    // What the start left for after the first frame, timed among the steps only.
+    if (!QTest::qWaitFor([&window] { return !window->StartPending(); }, 60000)) {
+      state.SkipWithError("the start did not finish");
+    }
     std::vector<StartTimes::Taken> taken = StartTimes::Take();
     if (timed) steps.Add(taken);
+    window.reset();
+    if (timed) state.ResumeTiming();
   };
   shown(false);  // warm: the engine started, the fonts and styles loaded
   for (auto _ : state) shown(true);
-  steps.Write("BM_MainWindowShown/" + std::to_string(state.range(0)));
+  steps.Write("BM_MainWindowShown/" + std::to_string(state.range(0)) + "/" +
+              std::to_string(state.range(1)));
 }
 BENCHMARK(BM_MainWindowShown)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(10)
-    ->Arg(0)
-    ->Arg(1000)
-    ->Arg(10000)
-    ->Arg(100000);
+    ->ArgsProduct({{0, 1000, 10000, 100000}, {1, 0}});
 
 // The program's icon as every start makes it, with the picture of each size that a window hands
 // the window manager (the xcb platform converts each one to 32-bit ARGB for _NET_WM_ICON).

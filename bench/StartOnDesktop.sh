@@ -98,6 +98,11 @@ TimeToMapped() {
     sleep 0.005
   done
   local took=$(( ($(date +%s%N) - start) / 1000000 ))
+  # The steps after the mapping are written down too (the time is taken): the last one is awaited.
+  for _ in $(seq 1000); do
+    grep -q "start $last_step " "$work/steps.$client_name.$round" 2> /dev/null && break
+    sleep 0.01
+  done
   if [ -n "$accessibility" ] && [ -n "$found" ]; then
     # The client has to have read the program's window, not only its start: the program runs on
     # until the client has walked a tree of at least CLIENT_MIN_OBJECTS objects of an application
@@ -114,6 +119,9 @@ TimeToMapped() {
   fi
   kill "$pid" 2> /dev/null || true
   wait "$pid" 2> /dev/null || true
+  # Ended as a close ends it: a killed program leaves its single-instance lock and socket, which
+  # the next start would take over first (10-35 ms that a start after a close does not pay).
+  rm -f "$XDG_RUNTIME_DIR"/sibylon-*
   [ -n "$found" ] || { echo "no window \"$title\" from $*" >&2; return 1; }
   echo "$took"
 }
@@ -123,9 +131,9 @@ median() { sort -n | awk '{v[NR]=$1} END {print (NR % 2) ? v[(NR+1)/2] : (v[NR/2
 floor_times=()
 program_times=()
 for round in $(seq 0 "$rounds"); do
-  client_name=sibylon_bare_webview CLIENT_MIN_OBJECTS=3
+  client_name=sibylon_bare_webview CLIENT_MIN_OBJECTS=3 last_step="first frame"
   floor=$(TimeToMapped "start floor" "$build/bench/sibylon_bare_webview" "start floor")
-  client_name=SIBYLON CLIENT_MIN_OBJECTS=100
+  client_name=SIBYLON CLIENT_MIN_OBJECTS=100 last_step="Database list"
   program=$(TimeToMapped "SIBYLON" "$work/app/sibylon")
   echo "round $round: bare web view $floor ms, program $program ms"
   if [ "$round" -gt 0 ]; then floor_times+=("$floor"); program_times+=("$program"); fi
