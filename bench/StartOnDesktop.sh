@@ -98,8 +98,9 @@ TimeToMapped() {
     sleep 0.005
   done
   local took=$(( ($(date +%s%N) - start) / 1000000 ))
-  # The steps after the mapping are written down too (the time is taken): the last one is awaited.
-  for _ in $(seq 1000); do
+  # The steps after the mapping are written down too (the time is taken): the last one is awaited
+  # (at most 5 s: a build that does it all before the mapping writes no "Database list").
+  for _ in $(seq 500); do
     grep -q "start $last_step " "$work/steps.$client_name.$round" 2> /dev/null && break
     sleep 0.01
   done

@@ -33,8 +33,8 @@
 #include "app/OfferedContent.h"
 #include "app/ReadingWorkflow.h"
 #include "app/SettingsWorkflow.h"
-#include "app/StartTimes.h"
 #include "app/SplashWindow.h"
+#include "app/StartTimes.h"
 #include "app/TitlesWorkflow.h"
 #include "app/WindowState.h"
 #include "app/WorkflowAction.h"
@@ -92,6 +92,17 @@ QFont WindowFont() {
 const char* const kDatabaseListSteps[] = {"PointDatabaseList", "UpdateRemoveAllLock",
                                           "StripListExtensions", "SetUpDatabaseListView"};
 
+// Each step marks its end among the start's times (as its name and `suffix`), where they are kept.
+void TimeEachStep(std::vector<Step>& steps, const std::string& suffix = {}) {
+  if (!StartTimes::On()) return;
+  for (Step& step : steps) {
+    step.run = [run = std::move(step.run), name = step.name + suffix] {
+      run();
+      StartTimes::Mark(name);
+    };
+  }
+}
+
 }  // namespace
 
 MainWindow::MainWindow(AppFolder app, QWidget* parent)
@@ -141,26 +152,16 @@ MainWindow::MainWindow(AppFolder app, StartOrder order, QWidget* parent)
   StartTimes::Mark("window state");
 
   std::vector<Step> steps = StartupSteps();
-  if (StartTimes::On()) {
-    for (Step& step : steps) {
-      step.run = [run = std::move(step.run), name = step.name] {
-        run();
-        StartTimes::Mark(name);
-      };
+  for (Step& step : steps) {
+    const bool of_the_list = std::find(std::begin(kDatabaseListSteps), std::end(kDatabaseListSteps),
+                                       step.name) != std::end(kDatabaseListSteps);
+    if (database_list_later_ && of_the_list) {
+      // Its turn among those left for later, in the sequence's order; the steps before a failing
+      // one stay done, as ever.
+      step.run = [this, later = step] { later_steps_.push_back(later); };
     }
   }
-  std::vector<Step> later;
-  if (database_list_later_) {
-    later.push_back({"RemoveDatabaseLeftovers", [this] { RemoveDatabaseLeftovers(); }});
-    const auto of_the_list = [](const Step& step) {
-      return std::find(std::begin(kDatabaseListSteps), std::end(kDatabaseListSteps), step.name) !=
-             std::end(kDatabaseListSteps);
-    };
-    for (Step& step : steps) {
-      if (of_the_list(step)) later.push_back(std::move(step));
-    }
-    std::erase_if(steps, of_the_list);
-  }
+  TimeEachStep(steps);
   startup_failure_ = RunSteps(steps);
   if (startup_failure_) {
     // The box stands on its own, centred on the screen as the window will be: a box of this
@@ -169,12 +170,11 @@ MainWindow::MainWindow(AppFolder app, StartOrder order, QWidget* parent)
     MessageBox::ShowError(nullptr, MessageText(startup_failure_->message));
   } else {
     window_state_->RestoreLastPage();
-    later_steps_ = std::move(later);
-    // The page the window opens on shows its list from the first frame.
-    if (pages_.page_control->currentIndex() == kDatabasePage) FinishStart();
-    // Before the page is first shown, whatever shows it.
-    if (StartPending()) pages_.database->installEventFilter(this);
   }
+  // The page the window opens on shows its list from the first frame.
+  if (pages_.page_control->currentIndex() == kDatabasePage) FinishStart();
+  // Else before the page is first shown, whatever shows it.
+  if (StartPending()) pages_.database->installEventFilter(this);
   menus_->Update();
   StartTimes::Mark("last page, menus updated");
   // Live folders: what others change in the data folders shows without a click.
@@ -471,12 +471,19 @@ void MainWindow::ShowAsRemembered() {
 
 void MainWindow::FinishStart() {
   if (!StartPending()) return;
-  const std::vector<Step> steps = std::exchange(later_steps_, {});
+  std::vector<Step> steps = std::exchange(later_steps_, {});
   pages_.database->removeEventFilter(this);
+  TimeEachStep(steps, " (after the first frame)");
   startup_failure_ = RunSteps(steps);
   menus_->Update();
   StartTimes::Mark("Database list");
   if (startup_failure_) {
+    // Told by its place in the whole sequence.
+    const std::vector<Step> sequence = StartupSteps();
+    startup_failure_->index = static_cast<std::size_t>(
+        std::find_if(sequence.begin(), sequence.end(),
+                     [this](const Step& step) { return step.name == startup_failure_->name; }) -
+        sequence.begin());
     // Not inside the page's show, nor inside the constructor: from the event loop.
     QTimer::singleShot(0, this, [this, message = startup_failure_->message] {
       MessageBox::ShowError(this, MessageText(message));
@@ -521,7 +528,12 @@ void MainWindow::RemoveSaveLeftovers(bool database_later) {
        {kSpreadsFolder, kDescriptionsFolder, kTitlesFolder, kXFilesFolder, kCardsFolder}) {
     RemoveTempFileLeftovers(app_.Path(folder), started_);
   }
-  if (!database_later) RemoveDatabaseLeftovers();
+  if (database_later) {
+    // With the Database list, after the first frame: the rest of this step.
+    later_steps_.push_back({"DetermineAppFolder", [this] { RemoveDatabaseLeftovers(); }});
+  } else {
+    RemoveDatabaseLeftovers();
+  }
   // Deck imports that did not finish, and replaced or removed decks whose files did not all go;
   // deck files an import dialog unpacked and could not remove.
   RemoveTempFolderLeftovers(app_.Path(kCardsFolder), started_);

@@ -146,8 +146,9 @@ class MainWindow : public QMainWindow {
   void ConnectPages();
   // A page built when first shown gets what the window's start gave every other page.
   void DeferredPageBuilt(QWidget* page);
-  // The temporary files that unfinished saves of earlier runs left in the data folders; the
-  // database folder's (and its photos') too unless `database_later`.
+  // Removes the temporary files that unfinished saves of earlier runs left in the data folders;
+  // those of the database folder (and its photos) are left for after the first frame with the
+  // Database list where `database_later`.
   void RemoveSaveLeftovers(bool database_later);
   void RemoveDatabaseLeftovers();
   std::vector<Step> ShutdownSteps();
