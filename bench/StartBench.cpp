@@ -9,6 +9,7 @@
 // stored readings in the database (the Database page lists them at the start), in the program's
 // start order (second argument 1: the Database list after the first frame, its time not counted
 // but written among the steps as "Database list") and with every step before the first show (0).
+// Its time is from the window's constructor to its first frame (the steps' "first frame").
 // Run as build/bench/sibylon_start_bench (QT_QPA_PLATFORM=offscreen is set when missing).
 
 #include <benchmark/benchmark.h>
@@ -139,17 +140,24 @@ void BM_MainWindowShown(benchmark::State& state) {
     if (!QTest::qWaitForWindowExposed(window.get(), 10000)) {
       state.SkipWithError("the window was not exposed");
     }
-    // The frame is done once the event loop has come round after the expose.
-    QTest::qWait(0);
-    if (timed) state.PauseTiming();
-    // What the start left for after the first frame, timed among the steps only.
+    // What the start left for after the first frame, timed among the steps only (the wait for
+    // the expose may have run it already).
     if (!QTest::qWaitFor([&window] { return !window->StartPending(); }, 60000)) {
       state.SkipWithError("the start did not finish");
     }
-    std::vector<StartTimes::Taken> taken = StartTimes::Take();
-    if (timed) steps.Add(taken);
-    window.reset();
-    if (timed) state.ResumeTiming();
+    QTest::qWait(0);
+    const std::vector<StartTimes::Taken> taken = StartTimes::Take();
+    if (!timed) return;
+    steps.Add(taken);
+    // The time of a start: from the window's constructor to its first frame.
+    const auto frame = std::find_if(taken.begin(), taken.end(), [](const StartTimes::Taken& step) {
+      return step.step == QLatin1String("first frame");
+    });
+    if (frame == taken.end()) {
+      state.SkipWithError("no first frame");
+      return;
+    }
+    state.SetIterationTime(frame->at_ms / 1000);
   };
   shown(false);  // warm: the engine started, the fonts and styles loaded
   for (auto _ : state) shown(true);
@@ -159,6 +167,7 @@ void BM_MainWindowShown(benchmark::State& state) {
 BENCHMARK(BM_MainWindowShown)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(10)
+    ->UseManualTime()
     ->ArgsProduct({{0, 1000, 10000, 100000}, {1, 0}});
 
 // The program's icon as every start makes it, with the picture of each size that a window hands
