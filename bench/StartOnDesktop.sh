@@ -2,11 +2,16 @@
 # Start-up end to end on a virtual desktop (Xvfb + openbox): from the process started to its main
 # window mapped, for the program (a copy of build/AppFolder) and for its floor, a bare web view of
 # the same size (sibylon_bare_webview), taken in turns in the same run. Prints each round and the
-# medians; the first start of each is left out (cold files).
+# medians; the first start of each is left out (cold files). With READINGS, the program's database
+# holds that many realistic readings (sibylon_readings_folder), which the Database page lists at the
+# start. Both write their steps (the logging category sibylon.timing): the median of each step is
+# printed after the rounds, with when it ended counted from the start of main(). The end-to-end
+# figure less the "at" of "window shown" is what comes before main() (loading the program and its
+# libraries) and the window manager's part in mapping the window.
 # With --accessibility the same runs on a session bus of its own with the accessibility bus on
 # (at-spi-bus-launcher, Qt's bridge always on) and a client (pyatspi, as a screen reader) walking
 # every application's tree of objects all the while.
-# Usage: bench/StartOnDesktop.sh [--accessibility] BUILD_DIR [ROUNDS]
+# Usage: bench/StartOnDesktop.sh [--accessibility] BUILD_DIR [ROUNDS [READINGS]]
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 if [ "${1:-}" = "--accessibility" ] && [ -z "${SIBYLON_ON_SESSION_BUS:-}" ]; then
@@ -17,6 +22,7 @@ accessibility=""
 if [ "${1:-}" = "--accessibility" ]; then accessibility=yes; shift; fi
 build="$(cd "$1" && pwd)"
 rounds="${2:-7}"
+readings="${3:-0}"
 source "$here/../tests/desktop/Desktop.sh"
 work="$(mktemp -d)"
 client_pid=""
@@ -28,6 +34,10 @@ cleanup() {
 trap cleanup EXIT
 StartDesktop "$work"
 cp -a "$build/AppFolder" "$work/app"
+if [ "$readings" -gt 0 ]; then
+  "$build/bench/sibylon_readings_folder" write "$work/app/database" "$readings"
+fi
+export QT_LOGGING_RULES="sibylon.timing.debug=true"
 if [ -n "$accessibility" ]; then
   /usr/libexec/at-spi-bus-launcher --launch-immediately > /dev/null 2>&1 &
   export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1
@@ -74,7 +84,7 @@ TimeToMapped() {
   local title="$1"; shift
   local start id found=""
   start=$(date +%s%N)
-  "$@" > /dev/null 2>&1 &
+  "$@" > /dev/null 2> "$work/steps.$client_name.$round" &
   local pid=$!
   for _ in $(seq 6000); do
     for id in $(xdotool search --onlyvisible --name "^$title\$" 2> /dev/null || true); do
@@ -88,6 +98,12 @@ TimeToMapped() {
     sleep 0.005
   done
   local took=$(( ($(date +%s%N) - start) / 1000000 ))
+  # The steps after the mapping are written down too (the time is taken): the last one is awaited
+  # (at most 5 s: a build that does it all before the mapping writes no "Database list").
+  for _ in $(seq 500); do
+    grep -q "start $last_step " "$work/steps.$client_name.$round" 2> /dev/null && break
+    sleep 0.01
+  done
   if [ -n "$accessibility" ] && [ -n "$found" ]; then
     # The client has to have read the program's window, not only its start: the program runs on
     # until the client has walked a tree of at least CLIENT_MIN_OBJECTS objects of an application
@@ -104,6 +120,9 @@ TimeToMapped() {
   fi
   kill "$pid" 2> /dev/null || true
   wait "$pid" 2> /dev/null || true
+  # Ended as a close ends it: a killed program leaves its single-instance lock and socket, which
+  # the next start would take over first (10-35 ms that a start after a close does not pay).
+  rm -f "$XDG_RUNTIME_DIR"/sibylon-*
   [ -n "$found" ] || { echo "no window \"$title\" from $*" >&2; return 1; }
   echo "$took"
 }
@@ -113,9 +132,9 @@ median() { sort -n | awk '{v[NR]=$1} END {print (NR % 2) ? v[(NR+1)/2] : (v[NR/2
 floor_times=()
 program_times=()
 for round in $(seq 0 "$rounds"); do
-  client_name=sibylon_bare_webview CLIENT_MIN_OBJECTS=3
+  client_name=sibylon_bare_webview CLIENT_MIN_OBJECTS=3 last_step="first frame"
   floor=$(TimeToMapped "start floor" "$build/bench/sibylon_bare_webview" "start floor")
-  client_name=SIBYLON CLIENT_MIN_OBJECTS=100
+  client_name=SIBYLON CLIENT_MIN_OBJECTS=100 last_step="Database list"
   program=$(TimeToMapped "SIBYLON" "$work/app/sibylon")
   echo "round $round: bare web view $floor ms, program $program ms"
   if [ "$round" -gt 0 ]; then floor_times+=("$floor"); program_times+=("$program"); fi
@@ -128,5 +147,25 @@ if [ -n "$accessibility" ]; then
   echo "the client reached the bare view: $(paste -sd ';' "$work/reached.sibylon_bare_webview")"
   echo "the client reached the program's window: $(paste -sd ';' "$work/reached.SIBYLON")"
 fi
-echo "median of $rounds${accessibility:+ (accessibility bus on)}: bare web view $floor_median ms, program $program_median ms," \
+# The median of each step over the rounds after the first, in the order of the last round.
+StepMedians() {
+  local name="$1" file
+  for file in "$work"/steps."$name".*; do
+    [ "$file" = "$work/steps.$name.0" ] && continue
+    sed -n 's/^sibylon.timing: start \(.*\) \([0-9.]*\) ms (at \([0-9.]*\) ms)$/\1\t\2\t\3/p' "$file"
+  done | awk -F'\t' '
+    !($1 in seen) { seen[$1] = 1; order[++n] = $1 }
+    { ms[$1] = ms[$1] " " $2; at[$1] = at[$1] " " $3 }
+    function median(list,   v, k, i, j, t) {
+      k = split(list, v, " ")
+      for (i = 1; i <= k; i++) for (j = i + 1; j <= k; j++) if (v[j] < v[i]) { t = v[i]; v[i] = v[j]; v[j] = t }
+      return (k % 2) ? v[(k + 1) / 2] : (v[k / 2] + v[k / 2 + 1]) / 2
+    }
+    END { for (i = 1; i <= n; i++) printf "  %-42s %7.1f ms  (at %7.1f ms)\n", order[i], median(ms[order[i]]), median(at[order[i]]) }'
+}
+echo "steps of the bare web view (medians):"
+StepMedians sibylon_bare_webview
+echo "steps of the program (medians):"
+StepMedians SIBYLON
+echo "median of $rounds${accessibility:+ (accessibility bus on)}, $readings readings: bare web view $floor_median ms, program $program_median ms," \
      "ratio $(awk -v p="$program_median" -v f="$floor_median" 'BEGIN { printf "%.2f", p / f }')"

@@ -11,8 +11,13 @@
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTimer>
 #include <QUndoGroup>
 #include <QVBoxLayout>
+#include <QWindow>
+#include <algorithm>
+#include <iterator>
+#include <utility>
 
 #include "app/BackupWorkflow.h"
 #include "app/ConflictWorkflow.h"
@@ -29,6 +34,7 @@
 #include "app/ReadingWorkflow.h"
 #include "app/SettingsWorkflow.h"
 #include "app/SplashWindow.h"
+#include "app/StartTimes.h"
 #include "app/TitlesWorkflow.h"
 #include "app/WindowState.h"
 #include "app/WorkflowAction.h"
@@ -84,20 +90,42 @@ QFont WindowFont() {
   return font;
 }
 
+// The steps of the Database list, in the start-up sequence's order.
+const char* const kDatabaseListSteps[] = {"PointDatabaseList", "UpdateRemoveAllLock",
+                                          "StripListExtensions", "SetUpDatabaseListView"};
+
+// Each step marks its end among the start's times (as its name and `suffix`), where they are kept.
+void TimeEachStep(std::vector<Step>& steps, const std::string& suffix = {}) {
+  if (!StartTimes::On()) return;
+  for (Step& step : steps) {
+    step.run = [run = std::move(step.run), name = step.name + suffix] {
+      run();
+      StartTimes::Mark(name);
+    };
+  }
+}
+
 }  // namespace
 
 MainWindow::MainWindow(AppFolder app, QWidget* parent)
+    : MainWindow(std::move(app), StartOrder::kAllAtOnce, parent) {}
+
+MainWindow::MainWindow(AppFolder app, StartOrder order, QWidget* parent)
     : QMainWindow(parent),
       app_(std::move(app)),
+      database_list_later_(order == StartOrder::kDatabaseListAfterFirstFrame),
       session_(app_.Path(kXFilesFolder) + "newSpread-0001.html") {
   setObjectName(QStringLiteral("TForm1"));
   EnterClicksButtons::Install();
   setWindowFlags(kFramedWindow);
   setFont(WindowFont());
   session_.SetTitles(ComposeCardTitleList(InitialTitleSet()));
+  StartTimes::Mark("window font, titles");
   BuildPages();
   BuildWorkflows();
+  StartTimes::Mark("workflows");
   menus_->Build();
+  StartTimes::Mark("menus");
   pages_.update_commands = [this] { menus_->Update(); };
   // Every change to a stored reading is undone from Edit > Undo (Ctrl+Z) on any page.
   menus_->UndoGroup()->addStack(pages_.edits->Stack());
@@ -110,9 +138,12 @@ MainWindow::MainWindow(AppFolder app, QWidget* parent)
   // any step runs, so a window whose start-up stops is whole too.
   ApplyInterfaceLayout(this);
   UpdateAccessibleNames(this);  // names taken from tab captions need the pages in their tabs
+  StartTimes::Mark("layout, accessible names");
   ConnectPages();
+  StartTimes::Mark("pages connected");
   library_->BuildWayIn(menus_->HelpMenu());
   settings_->StartTheme();
+  StartTimes::Mark("theme");
   // The window opens at its designed size, or the size it had at the last close; it grows from
   // there but never gets smaller.
   setMinimumSize(DesignSize());
@@ -120,8 +151,20 @@ MainWindow::MainWindow(AppFolder app, QWidget* parent)
   window_state_->Restore();
   pages_.CenterOnDesktop();
   setAcceptDrops(true);
+  StartTimes::Mark("window state");
 
-  startup_failure_ = RunSteps(StartupSteps());
+  std::vector<Step> steps = StartupSteps();
+  for (Step& step : steps) {
+    const bool of_the_list = std::find(std::begin(kDatabaseListSteps), std::end(kDatabaseListSteps),
+                                       step.name) != std::end(kDatabaseListSteps);
+    if (database_list_later_ && of_the_list) {
+      // Its turn among those left for later, in the sequence's order; the steps before a failing
+      // one stay done, as ever.
+      step.run = [this, later = step] { later_steps_.push_back(later); };
+    }
+  }
+  TimeEachStep(steps);
+  startup_failure_ = RunSteps(steps);
   if (startup_failure_) {
     // The box stands on its own, centred on the screen as the window will be: a box of this
     // window made the window's native window before the window showed (for the web views a window
@@ -130,9 +173,15 @@ MainWindow::MainWindow(AppFolder app, QWidget* parent)
   } else {
     window_state_->RestoreLastPage();
   }
+  // The page the window opens on shows its list from the first frame.
+  if (pages_.page_control->currentIndex() == kDatabasePage) FinishStart();
+  // Else before the page is first shown, whatever shows it.
+  if (StartPending()) pages_.database->installEventFilter(this);
   menus_->Update();
+  StartTimes::Mark("last page, menus updated");
   // Live folders: what others change in the data folders shows without a click.
   live_folders_->Start();
+  StartTimes::Mark("live folders");
 }
 
 MainWindow::~MainWindow() = default;
@@ -149,12 +198,16 @@ void MainWindow::BuildPages() {
   full_screen_frame->hide();
   frame_layout->addWidget(full_screen_frame);
   setCentralWidget(frame);
+  StartTimes::Mark("page control");
 
   pages_.new_spread = new NewSpreadPage;
+  StartTimes::Mark("New Spread page");
   page_control->addTab(pages_.new_spread, ImageListIcon(41), tr("New Spread"));
   ReadingPage* reading_page = pages_.reading = new ReadingPage(app_.Path(kCardsFolder));
   page_control->addTab(reading_page, ImageListIcon(8), tr("Reading"));
+  StartTimes::Mark("Reading page");
   pages_.database = new DatabasePage;
+  StartTimes::Mark("Database page");
   page_control->addTab(pages_.database, ImageListIcon(26), tr("Database"));
   // Every change to a stored reading, from either page, is one undoable step.
   pages_.edits = new ReadingEdits(app_.Path(kDatabaseFolder), this);
@@ -191,6 +244,7 @@ void MainWindow::BuildPages() {
       });
   connect(pages_.notes_tab, &DeferredPage::PageBuilt, this, &MainWindow::DeferredPageBuilt);
   reading_page->SetNotesPane(pages_.notes_tab);
+  StartTimes::Mark("edits, journal service, deferred Journal");
 
   // The maintenance page, the window's own.
   QWidget* sys = NamedPage("TabSheet6");
@@ -205,8 +259,10 @@ void MainWindow::BuildPages() {
 
   pages_.card_decks = new CardDecksPage;
   page_control->addTab(pages_.card_decks, ImageListIcon(18), tr("Card Decks"));
+  StartTimes::Mark("Card Decks page");
   pages_.preferences = new PreferencesPage;
   page_control->addTab(pages_.preferences, ImageListIcon(25), tr("Preferences"));
+  StartTimes::Mark("Preferences page");
 
   QWidget* editors = NamedPage("TabSheet10");
   QTabWidget* editor_pages = pages_.editor_pages = NamedTabs("PageControl2", editors);
@@ -224,9 +280,11 @@ void MainWindow::BuildPages() {
   editor_pages->addTab(pages_.spread_editor, ImageListIcon(12), tr("Card Spreads Editor"));
   editor_pages->setCurrentIndex(2);
   page_control->addTab(editors, ImageListIcon(45), tr("Editors"));
+  StartTimes::Mark("editor pages");
 
   pages_.about = new AboutPage(ToQString(app_.Path("guide/user-guide.html")));
   page_control->addTab(pages_.about, ImageListIcon(0), tr("About Program"));
+  StartTimes::Mark("About page");
   // Eight tabs (with the journal) fit the fixed width only with less space beside the captions.
   auto* compact = new CompactTabs;
   compact->setParent(page_control);
@@ -267,6 +325,7 @@ void MainWindow::BuildPages() {
   show_zoom(reading_page->View()->Zoom());
   connect(reading_page, &ReadingPage::ZoomChanged, this, show_zoom);
   setStatusBar(status);
+  StartTimes::Mark("status bar");
 }
 
 QWidget* MainWindow::BuildJournalPage() {
@@ -420,7 +479,48 @@ void MainWindow::ShowAsRemembered() {
   }
 }
 
+void MainWindow::FinishStart() {
+  if (!StartPending()) return;
+  std::vector<Step> steps = std::exchange(later_steps_, {});
+  pages_.database->removeEventFilter(this);
+  TimeEachStep(steps, " (after the first frame)");
+  startup_failure_ = RunSteps(steps);
+  menus_->Update();
+  StartTimes::Mark("Database list");
+  if (startup_failure_) {
+    // Told by its place in the whole sequence.
+    const std::vector<Step> sequence = StartupSteps();
+    startup_failure_->index = static_cast<std::size_t>(
+        std::find_if(sequence.begin(), sequence.end(),
+                     [this](const Step& step) { return step.name == startup_failure_->name; }) -
+        sequence.begin());
+    // Not inside the page's show, nor inside the constructor: from the event loop.
+    QTimer::singleShot(0, this, [this, message = startup_failure_->message] {
+      MessageBox::ShowError(this, MessageText(message));
+    });
+  }
+}
+
+void MainWindow::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  // The native window is made by now and not yet exposed: its first expose ends the first frame.
+  if (StartPending() && windowHandle() != nullptr) windowHandle()->installEventFilter(this);
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == pages_.database && event->type() == QEvent::Show) {
+    Guarded(this, [this] { FinishStart(); });
+  } else if (watched == windowHandle() && event->type() == QEvent::Expose &&
+             windowHandle()->isExposed()) {
+    watched->removeEventFilter(this);
+    // The widgets paint while the expose is handled: the rest comes after that frame.
+    QTimer::singleShot(0, this, [this] { Guarded(this, [this] { FinishStart(); }); });
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
+
 void MainWindow::BuildDeferredPages() {
+  FinishStart();
   pages_.journal_tab->Page();
   pages_.notes_tab->Page();
   pages_.titles_editor->Build();
@@ -433,14 +533,28 @@ void MainWindow::DeferredPageBuilt(QWidget* page) {
   window_state_->RestorePage(page);
 }
 
-void MainWindow::RemoveSaveLeftovers() {
-  for (const std::string_view folder : {kDatabaseFolder, kSpreadsFolder, kDescriptionsFolder,
-                                        kTitlesFolder, kXFilesFolder, kCardsFolder}) {
+void MainWindow::RemoveSaveLeftovers(bool database_later) {
+  for (const std::string_view folder :
+       {kSpreadsFolder, kDescriptionsFolder, kTitlesFolder, kXFilesFolder, kCardsFolder}) {
     RemoveTempFileLeftovers(app_.Path(folder), started_);
+  }
+  if (database_later) {
+    // With the Database list, after the first frame: the rest of this step.
+    later_steps_.push_back({"DetermineAppFolder", [this] { RemoveDatabaseLeftovers(); }});
+  } else {
+    RemoveDatabaseLeftovers();
   }
   // Deck imports that did not finish, and replaced or removed decks whose files did not all go;
   // deck files an import dialog unpacked and could not remove.
   RemoveTempFolderLeftovers(app_.Path(kCardsFolder), started_);
+  // A restore's temporary folders may hold the only copy of a folder until it is finished.
+  if (RecoverInterruptedRestore(app_.Root())) {
+    RemoveTempFolderLeftovers(app_.Path(kXFilesFolder), started_);
+  }
+}
+
+void MainWindow::RemoveDatabaseLeftovers() {
+  RemoveTempFileLeftovers(app_.Path(kDatabaseFolder), started_);
   // Photos copied in beside the readings (most databases have none).
   const std::string photos = app_.Path(kDatabaseFolder) + std::string(kPhotosFolder);
   std::vector<std::string> readings;
@@ -450,10 +564,6 @@ void MainWindow::RemoveSaveLeftovers() {
   }
   for (const std::string& reading : readings) {
     RemoveTempFileLeftovers(photos + reading + "/", started_);
-  }
-  // A restore's temporary folders may hold the only copy of a folder until it is finished.
-  if (RecoverInterruptedRestore(app_.Root())) {
-    RemoveTempFolderLeftovers(app_.Path(kXFilesFolder), started_);
   }
 }
 
@@ -471,7 +581,7 @@ std::vector<Step> MainWindow::StartupSteps() {
       {"WritePositionGridHeadings", [this] { pages_.spread_editor->WritePositionGridHeadings(); }},
       // The window is built on its AppFolder (App()); its data folders lose what unfinished
       // saves of earlier runs left behind.
-      {"DetermineAppFolder", [this] { RemoveSaveLeftovers(); }},
+      {"DetermineAppFolder", [this] { RemoveSaveLeftovers(database_list_later_); }},
       {"PointSpreadEditorList", [this] { pages_.spread_editor->ReadSpreadFiles(); }},
       {"FillDescriptionSetList", [this] { content_->FillDescriptionSetList(); }},
       {"DrawCardTable", [this] { pages_.spread_editor->DrawCardTable(); }},

@@ -61,14 +61,33 @@ class MainWindow : public QMainWindow {
     kAbout = kAboutPage
   };
 
-  // Builds the window and runs the start-up sequence on `app`.
+  // What the start-up sequence does before the window is first shown. The Database list reads the
+  // whole database folder (with many readings the longest step of a start), and the page is not
+  // the one a start usually shows.
+  enum class StartOrder {
+    // Every step while the window is built.
+    kAllAtOnce,
+    // The steps of the Database list (its folder's leftovers removed, the list read and its last
+    // entry selected) once the window has painted its first frame, or before the Database page
+    // is first shown, whichever comes first; while the window is built when the Database page is
+    // the one it opens on.
+    kDatabaseListAfterFirstFrame
+  };
+
+  // Builds the window and runs the start-up sequence on `app`, every step at once.
   explicit MainWindow(AppFolder app, QWidget* parent = nullptr);
+  MainWindow(AppFolder app, StartOrder order, QWidget* parent = nullptr);
   ~MainWindow() override;
 
   const AppFolder& App() const { return app_; }
 
   // The step at which the start-up sequence stopped, if it did.
   const std::optional<StepFailure>& StartupFailure() const { return startup_failure_; }
+  // Runs the steps that the start left for after the first frame, if they have not run yet. A
+  // failing one is said in an error box and stops those after it, as at the start.
+  void FinishStart();
+  // Whether steps of the start are still to run (StartOrder::kDatabaseListAfterFirstFrame).
+  bool StartPending() const { return !later_steps_.empty(); }
 
   // The start-up sequence, in its fixed order.
   std::vector<Step> StartupSteps();
@@ -100,7 +119,8 @@ class MainWindow : public QMainWindow {
   CardLibraryDialog* CardLibrary();
 
  public slots:
-  // Builds every page that is otherwise built when first shown (for tests that look at them all).
+  // Builds every page that is otherwise built when first shown, and finishes the start (for tests
+  // that look at them all).
   void BuildDeferredPages();
   // Another start of the program handed over to this one.
   void BringToFront() { pages_.BringToFront(); }
@@ -111,6 +131,8 @@ class MainWindow : public QMainWindow {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dropEvent(QDropEvent* event) override;
 
@@ -124,13 +146,20 @@ class MainWindow : public QMainWindow {
   void ConnectPages();
   // A page built when first shown gets what the window's start gave every other page.
   void DeferredPageBuilt(QWidget* page);
-  void RemoveSaveLeftovers();
+  // Removes the temporary files that unfinished saves of earlier runs left in the data folders;
+  // those of the database folder (and its photos) are left for after the first frame with the
+  // Database list where `database_later`.
+  void RemoveSaveLeftovers(bool database_later);
+  void RemoveDatabaseLeftovers();
   std::vector<Step> ShutdownSteps();
 
   AppFolder app_;
   // Temporary files older than this window are saves that an earlier run did not finish.
   const std::chrono::system_clock::time_point started_ = std::chrono::system_clock::now();
   std::optional<StepFailure> startup_failure_;
+  // The Database list's steps, left for after the first frame (StartOrder).
+  bool database_list_later_ = false;
+  std::vector<Step> later_steps_;
   ReadingSession session_;
   WindowPages pages_;
 

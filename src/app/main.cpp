@@ -12,6 +12,7 @@
 #include "app/ProgramIcon.h"
 #include "app/SingleInstance.h"
 #include "app/SplashWindow.h"
+#include "app/StartTimes.h"
 #include "archive/Backup.h"
 #include "base/AppFolder.h"
 #include "base/ProductInfo.h"
@@ -23,7 +24,10 @@
 
 int main(int argc, char* argv[]) {
   using namespace sibylon;
+  // The start's steps, timed where the timing lines are asked for.
+  if (lcTiming().isDebugEnabled()) StartTimes::Record();
   QApplication application(argc, argv);
+  StartTimes::Mark("application");
   // How long the user's actions take, written where asked for (the logging category
   // sibylon.timing); nothing is watched otherwise.
   ActionTiming::Start();
@@ -41,12 +45,14 @@ int main(int argc, char* argv[]) {
       files << QFileInfo(argument).absoluteFilePath();
     }
     SingleInstance instance(ToQString(app.Root()));
+    StartTimes::Mark("icon, interface language");
     if (instance.HandOverToRunning(files)) return 0;
     // Later starts are answered from now on; what they hand over waits for the window.
     instance.HoldRequests();
     instance.Listen();
     // A restore the program was stopped in is finished before anything reads the data folders.
     RecoverInterruptedRestore(app.Root());
+    StartTimes::Mark("single instance, restore recovered");
 
     // Destroyed once the main window shows, so that it leaves the accessibility tree too.
     auto splash = std::make_unique<SplashWindow>();
@@ -54,18 +60,23 @@ int main(int argc, char* argv[]) {
     // The splash painted before the long work below. (No window holds any state yet, and what a
     // later start hands over is held: nothing here can change under a caller.)
     application.processEvents();
+    StartTimes::Mark("splash shown");
     // The data folders in that language, before anything reads them (the splash steps aside for
     // a question or an error box).
     StartContentLanguage(app, language);
+    StartTimes::Mark("content language");
 
     QApplication::setApplicationName(QString::fromLatin1(kWindowCaption));
-    MainWindow window(app);
+    MainWindow window(app, MainWindow::StartOrder::kDatabaseListAfterFirstFrame);
     QObject::connect(&instance, &SingleInstance::ActivationRequested, &window,
                      &MainWindow::BringToFront);
     OnUserAction(&instance, &SingleInstance::OpenRequested, &window, &MainWindow::OpenFile);
     splash->hide();
     splash.reset();
+    StartTimes::Mark("splash closed");
+    StartTimes::MarkFirstFrame(&window);
     window.ShowAsRemembered();
+    StartTimes::Mark("window shown");
     for (const QString& file : files) {
       Guarded(&window, [&] { window.OpenFile(file); });
     }

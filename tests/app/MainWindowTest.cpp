@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QComboBox>
+#include <QDateTime>
 #include <QDesktopServices>
 #include <QFile>
 #include <QLabel>
@@ -18,6 +19,7 @@
 #include "database/JournalIndex.h"
 #include "support/SharedWindow.h"
 #include "support/TestAppFolder.h"
+#include "ui/database/DatabasePage.h"
 #include "ui/database/JournalPage.h"
 #include "ui/editors/TitlesEditorPage.h"
 #include "ui/widgets/MessageBox.h"
@@ -173,6 +175,68 @@ class MainWindowTest : public QObject {
     QCOMPARE(QString::fromStdString(steps[16].name), QStringLiteral("ReadSettings"));
     QCOMPARE(QString::fromStdString(steps[25].name), QStringLiteral("CleanSpreadTitle"));
     QCOMPARE(QString::fromStdString(steps[26].name), QStringLiteral("SetUpDatabaseListView"));
+  }
+
+  // The program's own start (StartOrder::kDatabaseListAfterFirstFrame) builds and shows the window
+  // without reading the database folder: right after the first frame the list is there with its
+  // last entry selected, and the folder has lost what unfinished saves left. Where the Database
+  // page shows first (the page the window opens on, or one chosen before the window shows) the
+  // list is there when the page shows. The window that does everything at once has it built.
+  void TheDatabaseListComesAfterTheFirstFrame() {
+    test::TestAppFolder app("basic");
+    for (const char* name : {"Anna", "Boris", "Clara"}) {
+      app.Write(QStringLiteral("database/%1.srml").arg(QLatin1String(name)),
+                "[SRML VERSION=\"1.0\" CONTENT-TYPE=\"SAVEDSPREAD\"]\r\n[/SRML]\r\n");
+    }
+    const QString leftover = QStringLiteral("database/.Anna_srml.sibylon-tmp-Ab12Cd");
+    const auto leave_unfinished_save = [&app, &leftover] {
+      app.Write(leftover, "half a file");
+      QFile file(app.Path(leftover));
+      return file.open(QIODevice::ReadWrite) &&
+             file.setFileTime(QDateTime::currentDateTime().addSecs(-3600),
+                              QFileDevice::FileModificationTime);
+    };
+    const auto listed = [](MainWindow& window) {
+      auto* page = window.findChild<DatabasePage*>();
+      return page->EntryCount() == 3 && page->SelectedFile() == std::string("Clara.srml");
+    };
+    using Order = MainWindow::StartOrder;
+    {
+      QVERIFY(leave_unfinished_save());
+      MainWindow window(app.App(), Order::kDatabaseListAfterFirstFrame);
+      QVERIFY(window.StartPending());
+      QCOMPARE(window.findChild<DatabasePage*>()->EntryCount(), 0);
+      QVERIFY(QFile::exists(app.Path(leftover)));
+      window.show();
+      QVERIFY(QTest::qWaitForWindowExposed(&window));
+      QTRY_VERIFY(!window.StartPending());
+      QVERIFY(listed(window));
+      QVERIFY(!QFile::exists(app.Path(leftover)));
+      QVERIFY(!window.StartupFailure().has_value());
+    }
+    {
+      QVERIFY(leave_unfinished_save());
+      MainWindow window(app.App(), Order::kDatabaseListAfterFirstFrame);
+      window.findChild<QTabWidget*>("PageControl1")->setCurrentIndex(MainWindow::kDatabase);
+      QVERIFY(window.StartPending());
+      window.show();  // the page's show, before any event is handled
+      QVERIFY(!window.StartPending());
+      QVERIFY(listed(window));
+      QVERIFY(!QFile::exists(app.Path(leftover)));
+    }
+    {
+      MainWindow window(app.App());
+      QVERIFY(!window.StartPending());
+      QVERIFY(listed(window));
+      // Closed on the Database page: the next start opens on it.
+      window.findChild<QTabWidget*>("PageControl1")->setCurrentIndex(MainWindow::kDatabase);
+      window.close();
+    }
+    MainWindow window(app.App(), Order::kDatabaseListAfterFirstFrame);
+    QCOMPARE(window.findChild<QTabWidget*>("PageControl1")->currentIndex(),
+             int(MainWindow::kDatabase));
+    QVERIFY(!window.StartPending());
+    QVERIFY(listed(window));
   }
 
   // The Journal (its list, charts and index) is built when it is first asked for, not by the
