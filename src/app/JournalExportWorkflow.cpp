@@ -134,7 +134,7 @@ void JournalExportWorkflow::ExportData(const std::vector<std::string>& files, bo
   // After the box: what is written stands, with or without the files left out.
   StatusConfirmation::Confirm(
       window_,
-      tr("Exported %n readings to %1.", nullptr, static_cast<int>(exported.size())).arg(target),
+      tr("Exported %n readings to %1.", nullptr, static_cast<int>(out.Count())).arg(target),
       target);
 }
 
