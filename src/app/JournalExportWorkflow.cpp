@@ -10,11 +10,11 @@
 #include <QPointer>
 #include <QProgressBar>
 #include <QProgressDialog>
-#include <QScopeGuard>
 #include <QTimer>
 #include <cerrno>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <utility>
 
 #include "app/DeckWorkflow.h"
@@ -37,6 +37,7 @@
 #include "ui/widgets/MessageBox.h"
 #include "ui/widgets/StatusConfirmation.h"
 #include "ui/widgets/TextCodec.h"
+#include "ui/widgets/WorkerProgress.h"
 
 namespace sibylon {
 namespace {
@@ -108,34 +109,68 @@ void JournalExportWorkflow::ExportData(const std::vector<std::string>& files, bo
       tr("Journal") + QLatin1Char('.') + extension,
       json ? tr("JSON files (*.json)") : tr("CSV files (*.csv)"), extension);
   if (target.isEmpty()) return;
-  QApplication::setOverrideCursor(Qt::WaitCursor);
-  const auto restore = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
-  // The document goes to a temporary file beside the target as it is made; the target is replaced
-  // only once it is whole, and a failure midway leaves it as it was, with no temporary file.
-  JournalExportFile out(ToBytes(target),
-                        json ? JournalExportFormat::kJson : JournalExportFormat::kCsv,
-                        session_.Titles());
-  QStringList left_out;
-  // A file that is no reading, or a reading whose cards cannot be read, spoils none of the
-  // others. A failure to write ends the export (thrown).
-  for (const std::string& file : out.AddFiles(DatabaseFolder(), files)) {
-    left_out << ToQString(file);
-  }
-  if (out.Count() == 0) throw AppError(ToBytes(tr("None of the readings could be read.")));
-  out.Commit();
-  if (!left_out.isEmpty()) {
-    constexpr int kNamed = 10;
-    QString names = left_out.mid(0, kNamed).join(QStringLiteral(", "));
-    if (left_out.size() > kNamed) names += QStringLiteral(", …");
-    MessageBox::ShowError(
-        window_,
-        tr("The file is written without these files, which are no readings: %1").arg(names));
-  }
-  // After the box: what is written stands, with or without the files left out.
-  StatusConfirmation::Confirm(
-      window_,
-      tr("Exported %n readings to %1.", nullptr, static_cast<int>(out.Count())).arg(target),
-      target);
+  // On a worker thread, a run of files at a time, with the window's progress dialog: the document
+  // goes to a temporary file beside the target as it is made, and the target is replaced only once
+  // it is whole. A failure midway, or Cancel, leaves it as it was, with no temporary file.
+  struct DataRun {
+    std::unique_ptr<JournalExportFile> out;
+    QStringList left_out;
+    std::optional<ErrorMessage> failure;
+  };
+  auto run = std::make_shared<DataRun>();
+  RunWithProgress(
+      window_, "JournalExportDataProgress", json ? tr("Export JSON") : tr("Export CSV"),
+      tr("Writing the readings…"), static_cast<int>(files.size()),
+      [run, files, json, target = ToBytes(target), folder = DatabaseFolder(),
+       titles = session_.Titles()](WorkerSteps& steps) {
+        // As many files a turn as the export formats at once on every core (it reads and formats
+        // runs of them in parallel), so that Cancel and the bar follow closely.
+        constexpr std::size_t kTurn = 1024;
+        try {
+          run->out = std::make_unique<JournalExportFile>(
+              target, json ? JournalExportFormat::kJson : JournalExportFormat::kCsv, titles);
+          for (std::size_t from = 0; from < files.size() && !steps.canceled; from += kTurn) {
+            const std::size_t to = std::min(files.size(), from + kTurn);
+            const std::vector<std::string> turn(files.begin() + static_cast<std::ptrdiff_t>(from),
+                                                files.begin() + static_cast<std::ptrdiff_t>(to));
+            // A file that is no reading, or a reading whose cards cannot be read, spoils none of
+            // the others. A failure to write ends the export (thrown).
+            for (const std::string& file : run->out->AddFiles(folder, turn)) {
+              run->left_out << ToQString(file);
+            }
+            steps.done = static_cast<int>(to);
+          }
+          if (steps.canceled) {
+            run->out.reset();  // never committed: the temporary file goes, the target stays
+          } else if (run->out->Count() > 0) {
+            run->out->Commit();
+          }
+        } catch (const AppError& error) {
+          run->failure = error.Message();
+          run->out.reset();
+        }
+      },
+      [this, run, target](bool canceled) {
+        if (run->failure) throw AppError(*run->failure);
+        if (canceled) return;
+        if (!run->out || run->out->Count() == 0) {
+          throw AppError(ToBytes(tr("None of the readings could be read.")));
+        }
+        if (!run->left_out.isEmpty()) {
+          constexpr int kNamed = 10;
+          QString names = run->left_out.mid(0, kNamed).join(QStringLiteral(", "));
+          if (run->left_out.size() > kNamed) names += QStringLiteral(", …");
+          MessageBox::ShowError(
+              window_,
+              tr("The file is written without these files, which are no readings: %1").arg(names));
+        }
+        // After the box: what is written stands, with or without the files left out.
+        StatusConfirmation::Confirm(
+            window_,
+            tr("Exported %n readings to %1.", nullptr, static_cast<int>(run->out->Count()))
+                .arg(target),
+            target);
+      });
 }
 
 std::string JournalExportWorkflow::DocumentPath() const {

@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -149,12 +150,14 @@ class ConfirmationTest : public QObject {
     const QString unwritable = out.filePath("gone/Journal.json");
     FileDialog::SetNextFileName(unwritable);
     Click(window, "JournalExportJson");
+    QTRY_VERIFY(window.findChild<QProgressDialog*>("JournalExportDataProgress") == nullptr);
     QCOMPARE(MessageBox::TakeShownErrors().size(), 1);
     QVERIFY(confirmation->isHidden());
 
     const QString csv = out.filePath("Journal.csv");
     FileDialog::SetNextFileName(csv);
     Click(window, "JournalExportCsv");
+    QTRY_VERIFY(window.findChild<QProgressDialog*>("JournalExportDataProgress") == nullptr);
     QVERIFY(QFileInfo(csv).isFile());
     QCOMPARE(confirmation->Text(), QStringLiteral("Exported 1 reading to %1.").arg(csv));
     QCOMPARE(confirmation->Written(), csv);
@@ -164,6 +167,7 @@ class ConfirmationTest : public QObject {
     // A failure after a confirmation withdraws it: the bar never vouches for the failed file.
     FileDialog::SetNextFileName(unwritable);
     Click(window, "JournalExportJson");
+    QTRY_VERIFY(window.findChild<QProgressDialog*>("JournalExportDataProgress") == nullptr);
     QCOMPARE(MessageBox::TakeShownErrors().size(), 1);
     QVERIFY(confirmation->isHidden());
 

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
@@ -187,6 +188,7 @@ class JournalImportTest : public QObject {
     QDir().mkpath(app_.Path("out"));
     FileDialog::SetNextFileName(app_.Path("out/journal.csv"));
     Click(Window(), "JournalExportCsv");
+    QTRY_VERIFY(Window().findChild<QProgressDialog*>("JournalExportDataProgress") == nullptr);
     QVERIFY(QFileInfo::exists(app_.Path("out/journal.csv")));
     const QStringList before = Files();
     JournalImportDialog* dialog = OpenPreview(app_.Path("out/journal.csv"));

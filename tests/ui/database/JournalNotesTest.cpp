@@ -473,6 +473,7 @@ class JournalNotesTest : public QObject {
     FileDialog::SetNextFileName(app_.Path("out/journal.json"));
     QDir().mkpath(app_.Path("out"));
     Click(Window(), "JournalExportJson");
+    QTRY_VERIFY(Window().findChild<QProgressDialog*>("JournalExportDataProgress") == nullptr);
     const QJsonArray readings = QJsonDocument::fromJson(app_.Read("out/journal.json")).array();
     QCOMPARE(readings.size(), 2);
     QStringList people;
@@ -493,6 +494,7 @@ class JournalNotesTest : public QObject {
 
     FileDialog::SetNextFileName(app_.Path("out/journal.csv"));
     Click(Window(), "JournalExportCsv");
+    QTRY_VERIFY(Window().findChild<QProgressDialog*>("JournalExportDataProgress") == nullptr);
     const QByteArray csv = app_.Read("out/journal.csv");
     QVERIFY(csv.startsWith("file,date,person,"));
     QVERIFY(csv.contains("A whisper of change."));
