@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -128,6 +129,7 @@ void BM_FloorReadEveryFile(benchmark::State& state) {
   state.counters["MB"] = static_cast<double>(bytes) / 1e6;
 }
 BENCHMARK(BM_FloorReadEveryFile)
+    ->Arg(1000)
     ->Arg(10000)
     ->Arg(100000)
     ->Iterations(3)
@@ -300,6 +302,7 @@ void BM_FirstShowingFromIndex(benchmark::State& state) {
   state.counters["entries"] = static_cast<double>(entries);
 }
 BENCHMARK(BM_FirstShowingFromIndex)
+    ->Arg(1000)
     ->Arg(10000)
     ->Arg(100000)
     ->Iterations(1)
@@ -369,6 +372,50 @@ void BM_FirstShowingMakingIndex(benchmark::State& state) {
   state.counters["index_MB"] = static_cast<double>(std::filesystem::file_size(index)) / 1e6;
 }
 BENCHMARK(BM_FirstShowingMakingIndex)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(3);
+
+// The same as a view that shows the entries as they come has it: the entries told in batches
+// (`first_batch_ms`: the first of them), every entry there (`entries_ms`), the index written after
+// them (the time).
+void BM_FirstShowingToldMakingIndexAfter(benchmark::State& state) {
+  const std::string& folder = DatabaseOf(static_cast<int>(state.range(0))).folder;
+  const std::string index = IndexOf(folder);
+  double first_batch = 0, entries = 0;
+  std::size_t batches = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    RemoveIndex(index);
+    state.ResumeTiming();
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point start = Clock::now();
+    const auto since = [&] {
+      return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    };
+    Journal journal(folder);
+    journal.UseIndex(index);
+    Journal::ReadAlong along;
+    along.store_later = true;
+    batches = 0;
+    along.made = [&](std::vector<JournalEntry*> made) {
+      if (batches++ == 0) first_batch = since();
+      benchmark::DoNotOptimize(made.data());
+    };
+    benchmark::DoNotOptimize(journal.Refresh(along));
+    entries = since();
+    journal.StorePending();
+  }
+  state.counters["first_batch_ms"] = first_batch;
+  state.counters["entries_ms"] = entries;
+  state.counters["batches"] = static_cast<double>(batches);
+}
+BENCHMARK(BM_FirstShowingToldMakingIndexAfter)
+    ->Arg(1000)
     ->Arg(10000)
     ->Arg(100000)
     ->Iterations(1)

@@ -1295,6 +1295,10 @@ Sollen sie neben Ihren eigenen hinzugefügt werden? Nichts von Ihnen wird ersetz
         <source>From the source</source>
         <translation>Aus der Quelle</translation>
     </message>
+    <message>
+        <source>Reading the journal...</source>
+        <translation>Das Journal wird gelesen …</translation>
+    </message>
 </context>
 <context>
     <name>sibylon::ConflictDialog</name>

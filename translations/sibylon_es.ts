@@ -1295,6 +1295,10 @@ Add them beside yours? Nothing of yours is replaced or removed. The default card
         <source>From the source</source>
         <translation>De la fuente</translation>
     </message>
+    <message>
+        <source>Reading the journal...</source>
+        <translation>Leyendo el diario…</translation>
+    </message>
 </context>
 <context>
     <name>sibylon::ConflictDialog</name>

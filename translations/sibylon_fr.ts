@@ -1295,6 +1295,10 @@ Les ajouter à côté des vôtres ? Rien de ce qui vous appartient n’est rempl
         <source>From the source</source>
         <translation>De la source</translation>
     </message>
+    <message>
+        <source>Reading the journal...</source>
+        <translation>Lecture du journal…</translation>
+    </message>
 </context>
 <context>
     <name>sibylon::ConflictDialog</name>

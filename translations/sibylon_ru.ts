@@ -1295,6 +1295,10 @@ Add them beside yours? Nothing of yours is replaced or removed. The default card
         <source>From the source</source>
         <translation>Из источника</translation>
     </message>
+    <message>
+        <source>Reading the journal...</source>
+        <translation>Читаю журнал...</translation>
+    </message>
 </context>
 <context>
     <name>sibylon::ConflictDialog</name>

@@ -9,6 +9,7 @@
 #include <chrono>
 #include <climits>
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <sstream>
@@ -588,6 +589,63 @@ TEST(JournalIndexEncodingTest, EveryFieldComesBack) {
       {"a mark that is neither 0 nor 1", no_mark},
   };
   for (const auto& [what, bytes] : spoiled) EXPECT_FALSE(DecodeJournalEntry(bytes)) << what;
+}
+
+// A first reading tells its entries in batches that grow, each before the reading ends, in the
+// list's order and at the places the journal keeps them; the index is written only afterwards
+// (StorePending), and a start after that reads no file.
+TEST(JournalFirstReadingTest, EntriesComeInBatchesAndTheIndexIsWrittenAfter) {
+  test::TempFolder folder;
+  constexpr int kReadings = 1000;
+  for (int i = 0; i < kReadings; ++i) {
+    char name[32];
+    std::snprintf(name, sizeof name, "database/r%04d.srml", i);
+    folder.Write(name, Reading("P" + std::to_string(i % 7), i % 78, "normal"));
+  }
+  folder.Write("database/notes.txt", "no reading");
+  const std::string database = folder.Path("database/");
+  const std::string index = folder.Path(std::string(kJournalIndexFile));
+  const auto read_with_index = [&] {
+    Journal journal(database);
+    journal.UseIndex(index);
+    journal.Refresh();
+    return journal.FilesReadLastRefresh();
+  };
+  for (const bool store : {false, true}) {
+    SCOPED_TRACE(store ? "stored afterwards" : "never stored");
+    std::filesystem::remove_all(std::filesystem::path(index).parent_path());
+    Journal journal(database);
+    journal.UseIndex(index);
+    std::vector<std::size_t> batches;
+    std::vector<const JournalEntry*> told;
+    Journal::ReadAlong along;
+    along.store_later = true;
+    along.made = [&](std::vector<JournalEntry*> made) {
+      batches.push_back(made.size());
+      told.insert(told.end(), made.begin(), made.end());
+      // Nothing is the journal's yet: the entries come before the reading ends.
+      EXPECT_TRUE(journal.Entries().empty());
+    };
+    EXPECT_TRUE(journal.Refresh(along));
+    EXPECT_EQ(batches, (std::vector<std::size_t>{256, 256, 489}));
+    const JournalEntries entries = journal.Entries();
+    ASSERT_EQ(told.size(), entries.size());
+    for (std::size_t i = 0; i < told.size(); ++i) ASSERT_EQ(told[i], &entries[i]) << i;
+    if (store) journal.StorePending();
+    // What a later start finds: every file where the index was not written yet, none after.
+    EXPECT_EQ(read_with_index(), store ? 0u : kReadings + 1u);
+  }
+  // A later refresh of a journal whose index waits writes it first (nothing is lost).
+  std::filesystem::remove_all(std::filesystem::path(index).parent_path());
+  {
+    Journal journal(database);
+    journal.UseIndex(index);
+    Journal::ReadAlong along;
+    along.store_later = true;
+    journal.Refresh(along);
+    journal.Refresh();
+  }
+  EXPECT_EQ(read_with_index(), 0u);
 }
 
 }  // namespace

@@ -658,6 +658,7 @@ void JournalPage::Refresh() {
     ShowReading();
     return;
   }
+  if (showing_read_) FinishFirstRead(true);  // ended, and someone told before asks
   // A large folder read for the first time is read on a thread of its own.
   if (!journal_read_ && journal_service_->FirstReadingOfAtLeast(read_background_from_)) {
     StartFirstRead();
@@ -841,8 +842,10 @@ void JournalPage::ShowRefreshed(bool changed, bool searched, const std::string& 
 }
 
 const Journal& JournalPage::UpToDateJournal() {
-  // The first reading of the folder is needed now: it is waited for (no event loop meanwhile).
+  // The first reading of the folder is needed now: it is waited for (no event loop meanwhile),
+  // and its end taken in here first where the one who was told before asks.
   if (Reading()) journal_service_->FinishReading();
+  if (showing_read_) FinishFirstRead(true);
   if (applied_) {
     Refresh();
   } else {
