@@ -632,8 +632,9 @@ TEST(JournalFirstReadingTest, EntriesComeInBatchesAndTheIndexIsWrittenAfter) {
     ASSERT_EQ(told.size(), entries.size());
     for (std::size_t i = 0; i < told.size(); ++i) ASSERT_EQ(told[i], &entries[i]) << i;
     if (store) journal.StorePending();
-    // What a later start finds: every file where the index was not written yet, none after.
-    EXPECT_EQ(read_with_index(), store ? 0u : kReadings + 1u);
+    // What a later start reads: every file where the index was not written yet; after, only the
+    // file that is no reading (read again for its reason, as always).
+    EXPECT_EQ(read_with_index(), store ? 1u : kReadings + 1u);
   }
   // A later refresh of a journal whose index waits writes it first (nothing is lost).
   std::filesystem::remove_all(std::filesystem::path(index).parent_path());
@@ -645,7 +646,7 @@ TEST(JournalFirstReadingTest, EntriesComeInBatchesAndTheIndexIsWrittenAfter) {
     journal.Refresh(along);
     journal.Refresh();
   }
-  EXPECT_EQ(read_with_index(), 0u);
+  EXPECT_EQ(read_with_index(), 1u);
 }
 
 }  // namespace
