@@ -276,7 +276,8 @@ void RemoveIndex(const std::string& index) {
 }
 
 // The first showing at a start with the folder unchanged since the index was written: no reading
-// file is read.
+// file is read. The entries told as a view that shows them as they come has them
+// (`first_batch_ms`: the first of them).
 void BM_FirstShowingFromIndex(benchmark::State& state) {
   const std::string& folder = DatabaseOf(static_cast<int>(state.range(0))).folder;
   const std::string index = IndexOf(folder);
@@ -286,10 +287,21 @@ void BM_FirstShowingFromIndex(benchmark::State& state) {
     made.Refresh();
   }
   std::size_t read = 0, entries = 0;
+  double first_batch = 0;
   for (auto _ : state) {
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point start = Clock::now();
     auto journal = std::make_unique<Journal>(folder);
     journal->UseIndex(index);
-    benchmark::DoNotOptimize(journal->Refresh());
+    Journal::ReadAlong along;
+    first_batch = -1;
+    along.made = [&](std::vector<JournalEntry*> made) {
+      if (first_batch < 0) {
+        first_batch = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+      }
+      benchmark::DoNotOptimize(made.data());
+    };
+    benchmark::DoNotOptimize(journal->Refresh(along));
     // What the user waits for ends with the entries shown; the journal is put away at the end of
     // the program, not here.
     state.PauseTiming();
@@ -300,6 +312,7 @@ void BM_FirstShowingFromIndex(benchmark::State& state) {
   }
   state.counters["files_read"] = static_cast<double>(read);
   state.counters["entries"] = static_cast<double>(entries);
+  state.counters["first_batch_ms"] = first_batch;
 }
 BENCHMARK(BM_FirstShowingFromIndex)
     ->Arg(1000)

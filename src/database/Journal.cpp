@@ -5,6 +5,7 @@
 #include <malloc.h>
 #endif
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <optional>
@@ -352,16 +353,14 @@ bool Journal::RefreshListing(const ReadAlong& along) {
   }
   // A journal that holds nothing yet takes what the index kept of the files as they are now,
   // each in its place: the entries of the files read are put between them.
+  // The files are taken in order as the index's rows are looked up (streamed: the first entries
+  // are told while the rest of the rows are still read).
   std::vector<JournalEntry> fresh;
   // (The names of the files found there move into their entries: below, a file's name is its
   // entry's.)
   std::vector<JournalIndex::Stored> stored;
-  if (store_ && entries_.empty()) fresh = store_->Lookup(files, stored);
-  const bool in_place = fresh.size() == files.size() && !files.empty();
-  if (!in_place) {
-    fresh.clear();
-    fresh.reserve(files.size());
-  }
+  const bool in_place = store_ && entries_.empty() && !files.empty();
+  if (!in_place) fresh.reserve(files.size());
   std::size_t made = 0;  // the entries at the front of `fresh`
   const auto put = [&](JournalEntry&& entry) {
     if (!in_place) {
@@ -391,47 +390,64 @@ bool Journal::RefreshListing(const ReadAlong& along) {
     along.made(std::move(batch));
   };
   constexpr std::size_t kFirstBatch = 256;
-  try {
-    for (std::size_t done = 0; done < files.size(); ++done) {
-      if (telling && made - handed >= std::max(kFirstBatch, handed)) tell();
-      const DatabaseFile& file = files[done];
-      if (progress && done % 256 == 0) progress(done, files.size());
-      // (A journal taking entries from the index holds none: its names are not looked up.)
-      const std::size_t found = entries_.empty() ? 0 : Find(file.name);
-      bool again = false;
-      if (found < entries_.size() && as_read(*entries_[found], file)) {
-        kept[found] = true;
-        put(std::move(*entries_[found]));
-      } else if (in_place && stored[done] == JournalIndex::Stored::kEntry) {
-        changed = true;
-        put(std::move(fresh[done]));
-      } else {
-        ++files_read_;
-        changed = true;
-        std::optional<JournalEntry> entry = ReadJournalEntry(folder_, file);
-        // A file removed since the folder was listed is gone from the journal at once.
-        if (!entry) continue;
-        // A file the index already knows as no reading, unchanged, is not stored again (a row
-        // written again goes to the end of the index, out of the listing's order).
-        const bool known =
-            in_place && stored[done] == JournalIndex::Stored::kNoReading && !entry->readable;
-        const std::size_t at = put(std::move(*entry));
-        if (!known) read.push_back(at);
-        again = true;
-      }
-      origin.push_back(found < entries_.size() ? found : kNone);
-      // A conflict copy is a version of its reading, not a reading: one row, counted once.
-      const std::vector<std::string>& now = copies_of(fresh[made - 1].file);
-      if (now != fresh[made - 1].conflict_copies) {
-        // An entry kept as it was read: what it was is told (the one read again is still there).
-        if (!again && origin.back() != kNone)
-          copies_changed.emplace_back(made - 1, fresh[made - 1]);
-        fresh[made - 1].conflict_copies = now;
-        changed = true;
-        again = true;
-      }
-      if (again && origin.back() != kNone) read_again.push_back(made - 1);
+  // The files are opened in the folder held open: its path is not walked again for each.
+  struct Folder {
+    int fd;
+    ~Folder() {
+      if (fd >= 0) ::close(fd);
     }
+  } const folder{::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
+  std::size_t taken = 0;  // the files taken
+  bool index_made_anew = false;
+  // Takes the next file.
+  const auto take = [&] {
+    const std::size_t done = taken++;
+    if (telling && made - handed >= std::max(kFirstBatch, handed)) tell();
+    const DatabaseFile& file = files[done];
+    if (progress && done % 256 == 0) progress(done, files.size());
+    // (A journal taking entries from the index holds none: its names are not looked up.)
+    const std::size_t found = entries_.empty() ? 0 : Find(file.name);
+    bool again = false;
+    if (found < entries_.size() && as_read(*entries_[found], file)) {
+      kept[found] = true;
+      put(std::move(*entries_[found]));
+    } else if (in_place && stored[done] == JournalIndex::Stored::kEntry) {
+      changed = true;
+      put(std::move(fresh[done]));
+    } else {
+      ++files_read_;
+      changed = true;
+      std::optional<JournalEntry> entry = ReadJournalEntry(folder_, file, folder.fd);
+      // A file removed since the folder was listed is gone from the journal at once.
+      if (!entry) return;
+      // A file the index already knows as no reading, unchanged, is not stored again (a row
+      // written again goes to the end of the index, out of the listing's order).
+      const bool known =
+          in_place && stored[done] == JournalIndex::Stored::kNoReading && !entry->readable;
+      const std::size_t at = put(std::move(*entry));
+      if (!known) read.push_back(at);
+      again = true;
+    }
+    origin.push_back(found < entries_.size() ? found : kNone);
+    // A conflict copy is a version of its reading, not a reading: one row, counted once.
+    const std::vector<std::string>& now = copies_of(fresh[made - 1].file);
+    if (now != fresh[made - 1].conflict_copies) {
+      // An entry kept as it was read: what it was is told (the one read again is still there).
+      if (!again && origin.back() != kNone) copies_changed.emplace_back(made - 1, fresh[made - 1]);
+      fresh[made - 1].conflict_copies = now;
+      changed = true;
+      again = true;
+    }
+    if (again && origin.back() != kNone) read_again.push_back(made - 1);
+  };
+  try {
+    if (in_place) {
+      // The files whose rows were looked up are taken while the rest are.
+      index_made_anew = !store_->Lookup(files, stored, fresh, [&](std::size_t decided) {
+        while (taken < decided) take();
+      });
+    }
+    while (taken < files.size()) take();
     if (telling && made > handed) tell();
   } catch (...) {
     // Entries told are in a view's hands: they stay until the next Refresh.
@@ -495,6 +511,11 @@ bool Journal::RefreshListing(const ReadAlong& along) {
   } else if (changed) {
     LoggedEverything();
     haystacks_stale_ = true;
+  }
+  if (index_made_anew) {
+    // The entries taken from the index before it was found damaged go to the new one too.
+    read.resize(fresh.size());
+    for (std::size_t at = 0; at < fresh.size(); ++at) read[at] = at;
   }
   if (store_) {
     std::vector<const JournalEntry*> to_store;
