@@ -325,6 +325,8 @@ TEST(JournalEntryTest, MarkupIsRemovedAndReferencesRead) {
       {"<b>bold</b> &lt;tag&gt; &nbsp;x", "bold <tag> \xC2\xA0x"},
       {"AT&T &unknown; & alone", "AT&T &unknown; & alone"},
       {"&#0; &#x110000;", "\xEF\xBF\xBD \xEF\xBF\xBD"},
+      {"plain words, \xC3\xA9 and > alone", "plain words, \xC3\xA9 and > alone"},
+      {"one\r\ntwo\rthree\nfour", "one\ntwo\nthree\nfour"},
   };
   for (const auto& c : cases) EXPECT_EQ(WithoutMarkup(c.stored), c.plain) << c.stored;
 }
