@@ -5,7 +5,6 @@
 #include <malloc.h>
 #endif
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <optional>
@@ -390,13 +389,6 @@ bool Journal::RefreshListing(const ReadAlong& along) {
     along.made(std::move(batch));
   };
   constexpr std::size_t kFirstBatch = 256;
-  // The files are opened in the folder held open: its path is not walked again for each.
-  struct Folder {
-    int fd;
-    ~Folder() {
-      if (fd >= 0) ::close(fd);
-    }
-  } const folder{::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
   std::size_t taken = 0;  // the files taken
   bool index_made_anew = false;
   // Takes the next file.
@@ -417,7 +409,7 @@ bool Journal::RefreshListing(const ReadAlong& along) {
     } else {
       ++files_read_;
       changed = true;
-      std::optional<JournalEntry> entry = ReadJournalEntry(folder_, file, folder.fd);
+      std::optional<JournalEntry> entry = ReadJournalEntry(folder_, file);
       // A file removed since the folder was listed is gone from the journal at once.
       if (!entry) return;
       // A file the index already knows as no reading, unchanged, is not stored again (a row

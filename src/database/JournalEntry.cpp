@@ -1,6 +1,5 @@
 #include "database/JournalEntry.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -401,65 +400,18 @@ JournalEntry JournalEntryOf(const std::string& file, const Lines& lines, std::in
 
 namespace {
 
-// Reads the file `file` of the folder `folder`, open as `dir`, as ReadFileBytesAtMost reads the
-// path (a regular file, at most `max_bytes`, the same failures told of the path): the folder's
-// path is not walked again for every file of a listing.
-std::string ReadFileInFolder(int dir, const std::string& folder, const std::string& file,
-                             std::uint64_t max_bytes) {
-  const int fd = ::openat(dir, file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
-  if (fd < 0) throw CannotOpenFile(folder + file, errno);
-  struct stat info {};
-  if (::fstat(fd, &info) != 0) {
-    const int error = errno;
-    ::close(fd);
-    throw CannotOpenFile(folder + file, error);
-  }
-  if (!S_ISREG(info.st_mode)) {
-    ::close(fd);
-    throw CannotOpenFile(folder + file, S_ISDIR(info.st_mode) ? EISDIR : EINVAL);
-  }
-  const auto size = static_cast<std::uint64_t>(info.st_size);
-  if (size > max_bytes) {
-    ::close(fd);
-    throw TooLargeToRead(folder + file, size, max_bytes);
-  }
-  // One byte more than its size: a file that grew meanwhile is read to the bound all the same;
-  // most end where their size said, told by the read that gives nothing.
-  std::string bytes(static_cast<std::size_t>(std::min(size + 1, max_bytes)), '\0');
-  std::size_t got_total = 0;
-  for (;;) {
-    if (got_total == bytes.size()) {
-      if (bytes.size() >= max_bytes) break;
-      bytes.resize(std::min<std::uint64_t>(bytes.size() * 2, max_bytes));
-    }
-    const ssize_t got = ::read(fd, bytes.data() + got_total, bytes.size() - got_total);
-    if (got < 0) {
-      if (errno == EINTR) continue;
-      const int error = errno;
-      ::close(fd);
-      throw CannotOpenFile(folder + file, error);
-    }
-    if (got == 0) break;
-    got_total += static_cast<std::size_t>(got);
-  }
-  ::close(fd);
-  bytes.resize(got_total);
-  return bytes;
-}
-
-// Reads `file` of `folder` (open as `dir` where that is not -1), whose state (when `known`) is its
-// size, its time of change in seconds and nanoseconds.
+// Reads `file` of `folder`, whose state (when `known`) is its size, its time of change in seconds
+// and nanoseconds.
 std::optional<JournalEntry> ReadEntry(const std::string& folder, const std::string& file,
                                       bool known, std::int64_t size, std::int64_t time_s,
-                                      std::int64_t time_ns, std::int64_t change_ns, int dir = -1) {
+                                      std::int64_t time_ns, std::int64_t change_ns) {
+  const std::string path = folder + file;
   const std::int64_t file_minute = known ? LocalMinute(static_cast<std::time_t>(time_s)) : 0;
   JournalEntry entry;
   try {
-    const std::string bytes = dir >= 0 ? ReadFileInFolder(dir, folder, file, kMaxReadingFileBytes)
-                                       : ReadFileBytesAtMost(folder + file, kMaxReadingFileBytes);
+    const std::string bytes = ReadFileBytesAtMost(path, kMaxReadingFileBytes);
     entry = JournalEntryOf(file, SplitLineViews(bytes), file_minute);
   } catch (const AppError& error) {
-    const std::string path = folder + file;
     if (::access(path.c_str(), F_OK) != 0 && errno == ENOENT) return std::nullopt;
     entry.file = file;
     NameAfterFile(entry);
@@ -503,10 +455,8 @@ std::optional<JournalEntry> WrittenJournalEntry(const std::string& folder, const
   return entry;
 }
 
-std::optional<JournalEntry> ReadJournalEntry(const std::string& folder, const DatabaseFile& file,
-                                             int folder_fd) {
-  return ReadEntry(folder, file.name, true, file.size, file.time_s, file.time_ns, file.change_ns,
-                   folder_fd);
+std::optional<JournalEntry> ReadJournalEntry(const std::string& folder, const DatabaseFile& file) {
+  return ReadEntry(folder, file.name, true, file.size, file.time_s, file.time_ns, file.change_ns);
 }
 
 }  // namespace sibylon

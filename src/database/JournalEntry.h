@@ -461,9 +461,7 @@ std::optional<JournalEntry> ReadJournalEntry(const std::string& folder, const st
 std::optional<JournalEntry> WrittenJournalEntry(const std::string& folder, const std::string& file,
                                                 std::string_view bytes);
 // The same for a file whose state the folder's listing has just asked: it is not asked again.
-// `folder_fd`, where not -1, is the folder open (O_DIRECTORY): the file is opened in it.
 struct DatabaseFile;
-std::optional<JournalEntry> ReadJournalEntry(const std::string& folder, const DatabaseFile& file,
-                                             int folder_fd = -1);
+std::optional<JournalEntry> ReadJournalEntry(const std::string& folder, const DatabaseFile& file);
 
 }  // namespace sibylon
