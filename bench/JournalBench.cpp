@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -128,6 +129,7 @@ void BM_FloorReadEveryFile(benchmark::State& state) {
   state.counters["MB"] = static_cast<double>(bytes) / 1e6;
 }
 BENCHMARK(BM_FloorReadEveryFile)
+    ->Arg(1000)
     ->Arg(10000)
     ->Arg(100000)
     ->Iterations(3)
@@ -274,7 +276,8 @@ void RemoveIndex(const std::string& index) {
 }
 
 // The first showing at a start with the folder unchanged since the index was written: no reading
-// file is read.
+// file is read. The entries told as a view that shows them as they come has them
+// (`first_batch_ms`: the first of them).
 void BM_FirstShowingFromIndex(benchmark::State& state) {
   const std::string& folder = DatabaseOf(static_cast<int>(state.range(0))).folder;
   const std::string index = IndexOf(folder);
@@ -284,10 +287,21 @@ void BM_FirstShowingFromIndex(benchmark::State& state) {
     made.Refresh();
   }
   std::size_t read = 0, entries = 0;
+  double first_batch = 0;
   for (auto _ : state) {
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point start = Clock::now();
     auto journal = std::make_unique<Journal>(folder);
     journal->UseIndex(index);
-    benchmark::DoNotOptimize(journal->Refresh());
+    Journal::ReadAlong along;
+    first_batch = -1;
+    along.made = [&](std::vector<JournalEntry*> made) {
+      if (first_batch < 0) {
+        first_batch = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+      }
+      benchmark::DoNotOptimize(made.data());
+    };
+    benchmark::DoNotOptimize(journal->Refresh(along));
     // What the user waits for ends with the entries shown; the journal is put away at the end of
     // the program, not here.
     state.PauseTiming();
@@ -298,8 +312,10 @@ void BM_FirstShowingFromIndex(benchmark::State& state) {
   }
   state.counters["files_read"] = static_cast<double>(read);
   state.counters["entries"] = static_cast<double>(entries);
+  state.counters["first_batch_ms"] = first_batch;
 }
 BENCHMARK(BM_FirstShowingFromIndex)
+    ->Arg(1000)
     ->Arg(10000)
     ->Arg(100000)
     ->Iterations(1)
@@ -369,6 +385,50 @@ void BM_FirstShowingMakingIndex(benchmark::State& state) {
   state.counters["index_MB"] = static_cast<double>(std::filesystem::file_size(index)) / 1e6;
 }
 BENCHMARK(BM_FirstShowingMakingIndex)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(3);
+
+// The same as a view that shows the entries as they come has it: the entries told in batches
+// (`first_batch_ms`: the first of them), every entry there (`entries_ms`), the index written after
+// them (the time).
+void BM_FirstShowingToldMakingIndexAfter(benchmark::State& state) {
+  const std::string& folder = DatabaseOf(static_cast<int>(state.range(0))).folder;
+  const std::string index = IndexOf(folder);
+  double first_batch = 0, entries = 0;
+  std::size_t batches = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    RemoveIndex(index);
+    state.ResumeTiming();
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point start = Clock::now();
+    const auto since = [&] {
+      return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    };
+    Journal journal(folder);
+    journal.UseIndex(index);
+    Journal::ReadAlong along;
+    along.store_later = true;
+    batches = 0;
+    along.made = [&](std::vector<JournalEntry*> made) {
+      if (batches++ == 0) first_batch = since();
+      benchmark::DoNotOptimize(made.data());
+    };
+    benchmark::DoNotOptimize(journal.Refresh(along));
+    entries = since();
+    journal.StorePending();
+  }
+  state.counters["first_batch_ms"] = first_batch;
+  state.counters["entries_ms"] = entries;
+  state.counters["batches"] = static_cast<double>(batches);
+}
+BENCHMARK(BM_FirstShowingToldMakingIndexAfter)
+    ->Arg(1000)
     ->Arg(10000)
     ->Arg(100000)
     ->Iterations(1)

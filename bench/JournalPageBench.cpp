@@ -5,7 +5,10 @@
 // Run as build/bench/sibylon_journal_page_bench.
 
 #include <benchmark/benchmark.h>
+#include <dirent.h>
+#include <fcntl.h>
 #include <stdlib.h>
+#include <unistd.h>
 
 #include <QAbstractItemModel>
 #include <QCoreApplication>
@@ -16,6 +19,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -177,6 +181,119 @@ void BM_PageFirstShownFromIndex(benchmark::State& state) {
   std::filesystem::remove_all(std::filesystem::path(index).parent_path(), ignored);
 }
 BENCHMARK(BM_PageFirstShownFromIndex)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(3);
+
+// The floor of a first showing, in the same run on the same folder: one listing, each file
+// opened and read whole once.
+void BM_FloorReadEveryFile(benchmark::State& state) {
+  const Folder& folder = FolderOf(static_cast<int>(state.range(0)));
+  std::vector<char> buffer(1 << 20);
+  std::size_t files = 0;
+  for (auto _ : state) {
+    DIR* dir = ::opendir(folder.path.c_str());
+    files = 0;
+    while (const dirent* entry = ::readdir(dir)) {
+      if (entry->d_name[0] == '.') continue;
+      const int fd = ::openat(::dirfd(dir), entry->d_name, O_RDONLY | O_CLOEXEC);
+      if (fd < 0) continue;
+      while (::read(fd, buffer.data(), buffer.size()) > 0) {
+      }
+      ::close(fd);
+      ++files;
+    }
+    ::closedir(dir);
+  }
+  state.counters["files"] = static_cast<double>(files);
+}
+BENCHMARK(BM_FloorReadEveryFile)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(3);
+
+// The page first shown as a start shows it, with the index kept in xfiles/: `index` says whether
+// the index was written by a start before (else it is missing and written after the rows). The
+// time is until the reading's thread ended (the index written); the counters `first_rows_ms`
+// and `all_rows_ms` are when the list first showed rows and when it showed every reading.
+void FirstShownTimed(benchmark::State& state, bool index) {
+  const Folder& folder = FolderOf(static_cast<int>(state.range(0)));
+  const int readings = static_cast<int>(state.range(0));
+  ReadingEdits edits(folder.path);
+  std::string path = folder.path;
+  path.pop_back();
+  path += "-xfiles/journal-index.sqlite";
+  const auto remove_index = [&] {
+    std::error_code ignored;
+    std::filesystem::remove_all(std::filesystem::path(path).parent_path(), ignored);
+  };
+  remove_index();
+  if (index) {
+    auto page = NewPage(folder, edits);
+    page->UseIndex(path);
+    ShowRead(*page);
+  }
+  double first_rows = 0, all_rows = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    if (!index) remove_index();
+    auto page = NewPage(folder, edits);
+    page->UseIndex(path);
+    QAbstractItemModel* model =
+        page->findChild<QTableView*>(QStringLiteral("JournalList"))->model();
+    using Clock = std::chrono::steady_clock;
+    Clock::time_point start;
+    const auto since = [&] {
+      return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    };
+    double first = -1, all = -1;
+    const auto look = [&] {
+      const int rows = model->rowCount();
+      if (first < 0 && rows > 0) first = since();
+      if (all < 0 && rows >= readings) all = since();
+    };
+    QObject::connect(model, &QAbstractItemModel::rowsInserted, look);
+    QObject::connect(model, &QAbstractItemModel::modelReset, look);
+    QObject::connect(model, &QAbstractItemModel::layoutChanged, look);
+    state.ResumeTiming();
+    start = Clock::now();
+    page->show();
+    while (page->Reading()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    look();
+    state.PauseTiming();
+    first_rows = first;
+    all_rows = all;
+    page.reset();
+    state.ResumeTiming();
+  }
+  state.counters["first_rows_ms"] = first_rows;
+  state.counters["all_rows_ms"] = all_rows;
+  remove_index();
+}
+
+// No index yet: the files read on the page's thread, the rows shown as they come, the index
+// written after them.
+void BM_PageFirstShownNoIndexYet(benchmark::State& state) { FirstShownTimed(state, false); }
+BENCHMARK(BM_PageFirstShownNoIndexYet)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(3);
+
+// The index of an earlier start, the folder unchanged.
+void BM_PageFirstShownFromIndexTimed(benchmark::State& state) { FirstShownTimed(state, true); }
+BENCHMARK(BM_PageFirstShownFromIndexTimed)
+    ->Arg(1000)
     ->Arg(10000)
     ->Arg(100000)
     ->Iterations(1)

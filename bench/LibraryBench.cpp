@@ -5,12 +5,16 @@
 // Run as build/bench/sibylon_library_bench (offscreen unless a display is asked for).
 
 #include <benchmark/benchmark.h>
+#include <dirent.h>
+#include <fcntl.h>
 #include <malloc.h>
+#include <unistd.h>
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <chrono>
 #include <fstream>
 #include <memory>
 #include <numeric>
@@ -25,6 +29,7 @@
 #include "ui/database/JournalPage.h"
 #include "ui/database/ReadingEdits.h"
 #include "ui/library/CardLibraryDialog.h"
+#include "ui/services/JournalService.h"
 
 namespace sibylon {
 namespace {
@@ -173,6 +178,96 @@ BENCHMARK(BM_LibraryFirstShownBesideTheJournalPage)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(5);
 BENCHMARK(BM_LibraryFirstShownBesideTheJournalPage)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(3)
+    ->UseRealTime();
+
+// The floor of the library opened on a folder never read: one listing, each file opened and read
+// whole once (in the same run, on the same folder).
+void BM_FloorReadEveryFile(benchmark::State& state) {
+  Library& library = LibraryOf(static_cast<int>(state.range(0)));
+  const std::string database = library.root + "database/";
+  std::vector<char> buffer(1 << 20);
+  for (auto _ : state) {
+    DIR* dir = ::opendir(database.c_str());
+    while (const dirent* entry = ::readdir(dir)) {
+      if (entry->d_name[0] == '.') continue;
+      const int fd = ::openat(::dirfd(dir), entry->d_name, O_RDONLY | O_CLOEXEC);
+      if (fd < 0) continue;
+      while (::read(fd, buffer.data(), buffer.size()) > 0) {
+      }
+      ::close(fd);
+    }
+    ::closedir(dir);
+  }
+}
+BENCHMARK(BM_FloorReadEveryFile)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3)
+    ->Repetitions(3)
+    ->UseRealTime();
+
+// The library as the program opens it, on the program's journal (JournalService), no index.
+LibrarySources ServiceSources(const Library& library, JournalService& service) {
+  LibrarySources sources = library.Sources();
+  sources.journal = [&service]() -> const Journal& { return service.UpToDate(); };
+  sources.journal_ready = [&service] { return service.ReadyOrReading(); };
+  return sources;
+}
+
+// The library opened once the program's journal was read (by the Journal page, or by the library
+// opened before): it reads no file.
+void BM_LibraryOpenedJournalRead(benchmark::State& state) {
+  Library& library = LibraryOf(static_cast<int>(state.range(0)));
+  JournalService service(library.root + "database/");
+  service.UpToDate();
+  for (auto _ : state) {
+    CardLibraryDialog dialog(ServiceSources(library, service));
+    dialog.show();
+    QApplication::processEvents();
+    benchmark::DoNotOptimize(dialog.TheJournal().Entries().size());
+  }
+}
+BENCHMARK(BM_LibraryOpenedJournalRead)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3)
+    ->Repetitions(3)
+    ->UseRealTime();
+
+// The library opened on a journal never read, no index: shown at once with the journal's
+// progress (`shown_ms`), filled in once the journal's thread read the folder (the time).
+void BM_LibraryOpenedWhileTheJournalIsRead(benchmark::State& state) {
+  Library& library = LibraryOf(static_cast<int>(state.range(0)));
+  double shown = 0;
+  std::size_t entries = 0;
+  for (auto _ : state) {
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point start = Clock::now();
+    JournalService service(library.root + "database/");
+    CardLibraryDialog dialog(ServiceSources(library, service));
+    QObject::connect(&service, &JournalService::ReadingFinished, &dialog,
+                     [&dialog] { dialog.JournalChanged(); });
+    dialog.show();
+    QApplication::processEvents();
+    shown = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    while (service.Reading()) QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    QApplication::processEvents();
+    entries = dialog.TheJournal().Entries().size();
+  }
+  state.counters["shown_ms"] = shown;
+  state.counters["entries"] = static_cast<double>(entries);
+}
+BENCHMARK(BM_LibraryOpenedWhileTheJournalIsRead)
+    ->Arg(1000)
+    ->Arg(10000)
     ->Arg(100000)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)

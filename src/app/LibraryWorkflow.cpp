@@ -78,8 +78,13 @@ CardLibraryDialog* LibraryWorkflow::Dialog() {
   // One journal in the program: the library shows the readings the Journal page reads.
   JournalService* journal = pages_.journal_service;
   sources.journal = [journal]() -> const Journal& { return journal->UpToDate(); };
+  // A large folder never read is read on the journal's thread (the Journal page shows the same
+  // reading): the library fills in when it ends.
+  sources.journal_ready = [journal] { return journal->ReadyOrReading(); };
   library_ = new CardLibraryDialog(std::move(sources), window_);
   connect(journal, &JournalService::Changed, library_,
+          [this] { Guarded(library_, [this] { library_->JournalChanged(); }); });
+  connect(journal, &JournalService::ReadingFinished, library_,
           [this] { Guarded(library_, [this] { library_->JournalChanged(); }); });
   OnWorkflowAction(library_, &CardLibraryDialog::ReadingChosen, database_,
                    &DatabaseWorkflow::LoadReading, window_);

@@ -104,10 +104,12 @@ void LiveFoldersWorkflow::FoldersChanged(const QStringList& folders) {
     quietly([this] {
       database_->RefreshList();
       // The Journal reads only the files that changed; hidden, it follows the folder when shown,
-      // or at once where the card library shows the same journal (told by JournalChanged).
+      // or at once where the card library shows the same journal (told by JournalChanged). A
+      // first reading on its thread sees the change itself, or its end brings the journal up to
+      // the folder: it is not waited for here.
       if (pages_.journal && pages_.journal->isVisible()) {
         pages_.journal->Refresh();
-      } else if (library_->Shown()) {
+      } else if (library_->Shown() && !pages_.journal_service->Reading()) {
         pages_.journal_service->UpToDate();
       }
     });

@@ -28,6 +28,24 @@ Journal::~Journal() = default;
 void Journal::UseIndex(const std::string& path) { store_ = std::make_unique<JournalIndex>(path); }
 
 bool Journal::Refresh(const std::function<void(std::size_t, std::size_t)>& progress) {
+  ReadAlong along;
+  along.progress = progress;
+  return Refresh(along);
+}
+
+void Journal::StorePending() {
+  if (!store_pending_) return;
+  store_pending_ = false;
+  std::vector<const JournalEntry*> entries = std::move(pending_store_);
+  std::vector<std::string> gone = std::move(pending_gone_);
+  pending_store_.clear();
+  pending_gone_.clear();
+  if (store_) store_->Store(entries, gone);
+}
+
+bool Journal::Refresh(const ReadAlong& along) {
+  StorePending();
+  abandoned_.clear();
   files_read_ = 0;
   listed_last_ = false;
   if (watched_) {
@@ -44,7 +62,7 @@ bool Journal::Refresh(const std::function<void(std::size_t, std::size_t)>& progr
   } else {
     changes_->Restart();
   }
-  const bool changed = RefreshListing(progress);
+  const bool changed = RefreshListing(along);
 #if defined(__GLIBC__)
   // A listing of a large folder used memory for a moment (the files' states, their sorting keys,
   // the buffers the files were read into): the allocator gives back what it no longer holds.
@@ -52,6 +70,7 @@ bool Journal::Refresh(const std::function<void(std::size_t, std::size_t)>& progr
 #endif
   watched_ = changes_->Watching();
   listed_last_ = true;
+  read_once_ = true;
   return changed;
 }
 
@@ -297,7 +316,8 @@ JournalChanges Journal::ChangesSince(std::uint64_t version) const {
   return changes;
 }
 
-bool Journal::RefreshListing(const std::function<void(std::size_t, std::size_t)>& progress) {
+bool Journal::RefreshListing(const ReadAlong& along) {
+  const auto& progress = along.progress;
   // One listing of the folder, one state per file.
   ConflictCopies conflicts;
   bool lone_copies = false;
@@ -332,16 +352,14 @@ bool Journal::RefreshListing(const std::function<void(std::size_t, std::size_t)>
   }
   // A journal that holds nothing yet takes what the index kept of the files as they are now,
   // each in its place: the entries of the files read are put between them.
+  // The files are taken in order as the index's rows are looked up (streamed: the first entries
+  // are told while the rest of the rows are still read).
   std::vector<JournalEntry> fresh;
   // (The names of the files found there move into their entries: below, a file's name is its
   // entry's.)
   std::vector<JournalIndex::Stored> stored;
-  if (store_ && entries_.empty()) fresh = store_->Lookup(files, stored);
-  const bool in_place = fresh.size() == files.size() && !files.empty();
-  if (!in_place) {
-    fresh.clear();
-    fresh.reserve(files.size());
-  }
+  const bool in_place = store_ && entries_.empty() && !files.empty();
+  if (!in_place) fresh.reserve(files.size());
   std::size_t made = 0;  // the entries at the front of `fresh`
   const auto put = [&](JournalEntry&& entry) {
     if (!in_place) {
@@ -361,7 +379,22 @@ bool Journal::RefreshListing(const std::function<void(std::size_t, std::size_t)>
   std::vector<std::pair<std::size_t, JournalEntry>> copies_changed;  // in `fresh`, as they were
   origin.reserve(files.size());
   bool changed = files.size() != entries_.size();
-  for (std::size_t done = 0; done < files.size(); ++done) {
+  // A first reading tells its entries as they are made, in batches that grow with what was told.
+  const bool telling = along.made && entries_.empty();
+  std::size_t handed = 0;  // the entries told so far
+  const auto tell = [&] {
+    std::vector<JournalEntry*> batch;
+    batch.reserve(made - handed);
+    for (; handed < made; ++handed) batch.push_back(&fresh[handed]);
+    along.made(std::move(batch));
+  };
+  constexpr std::size_t kFirstBatch = 256;
+  std::size_t taken = 0;  // the files taken
+  bool index_made_anew = false;
+  // Takes the next file.
+  const auto take = [&] {
+    const std::size_t done = taken++;
+    if (telling && made - handed >= std::max(kFirstBatch, handed)) tell();
     const DatabaseFile& file = files[done];
     if (progress && done % 256 == 0) progress(done, files.size());
     // (A journal taking entries from the index holds none: its names are not looked up.)
@@ -378,7 +411,7 @@ bool Journal::RefreshListing(const std::function<void(std::size_t, std::size_t)>
       changed = true;
       std::optional<JournalEntry> entry = ReadJournalEntry(folder_, file);
       // A file removed since the folder was listed is gone from the journal at once.
-      if (!entry) continue;
+      if (!entry) return;
       // A file the index already knows as no reading, unchanged, is not stored again (a row
       // written again goes to the end of the index, out of the listing's order).
       const bool known =
@@ -398,6 +431,20 @@ bool Journal::RefreshListing(const std::function<void(std::size_t, std::size_t)>
       again = true;
     }
     if (again && origin.back() != kNone) read_again.push_back(made - 1);
+  };
+  try {
+    if (in_place) {
+      // The files whose rows were looked up are taken while the rest are.
+      index_made_anew = !store_->Lookup(files, stored, fresh, [&](std::size_t decided) {
+        while (taken < decided) take();
+      });
+    }
+    while (taken < files.size()) take();
+    if (telling && made > handed) tell();
+  } catch (...) {
+    // Entries told are in a view's hands: they stay until the next Refresh.
+    if (telling && handed > 0) abandoned_.push_back(std::move(fresh));
+    throw;
   }
   fresh.resize(made);
   if (fresh.size() != entries_.size()) changed = true;
@@ -457,6 +504,11 @@ bool Journal::RefreshListing(const std::function<void(std::size_t, std::size_t)>
     LoggedEverything();
     haystacks_stale_ = true;
   }
+  if (index_made_anew) {
+    // The entries taken from the index before it was found damaged go to the new one too.
+    read.resize(fresh.size());
+    for (std::size_t at = 0; at < fresh.size(); ++at) read[at] = at;
+  }
   if (store_) {
     std::vector<const JournalEntry*> to_store;
     to_store.reserve(read.size());
@@ -471,7 +523,13 @@ bool Journal::RefreshListing(const std::function<void(std::size_t, std::size_t)>
         if (!kept[i] && !listed.contains(entries_[i]->file)) gone.push_back(entries_[i]->file);
       }
     }
-    store_->Store(to_store, gone);
+    if (along.store_later) {
+      pending_store_ = std::move(to_store);
+      pending_gone_ = std::move(gone);
+      store_pending_ = true;
+    } else {
+      store_->Store(to_store, gone);
+    }
   }
   Adopt(std::move(fresh));
   Reindex();
@@ -479,6 +537,7 @@ bool Journal::RefreshListing(const std::function<void(std::size_t, std::size_t)>
 }
 
 bool Journal::RefreshFile(const std::string& file) {
+  StorePending();
   const std::size_t at = Find(file);
   if (at == entries_.size()) return false;
   struct stat info {};
@@ -487,6 +546,7 @@ bool Journal::RefreshFile(const std::string& file) {
 }
 
 bool Journal::TakeWrittenFile(const std::string& file, std::string_view bytes) {
+  StorePending();
   const std::size_t at = Find(file);
   if (at == entries_.size()) return false;
   return TakeEntry(at, WrittenJournalEntry(folder_, file, bytes));

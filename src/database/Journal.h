@@ -64,6 +64,26 @@ class Journal {
   // `progress`, when given, is told the files looked at so far and their number as it goes.
   bool Refresh(const std::function<void(std::size_t done, std::size_t total)>& progress = {});
 
+  // What a first reading of the folder tells as it goes, for a view that shows the entries while
+  // the rest are still read (Refresh on a thread of its own).
+  struct ReadAlong {
+    // The files looked at so far and their number.
+    std::function<void(std::size_t done, std::size_t total)> progress;
+    // The entries made since the last call, in the list's order, the first of them first: each
+    // stays where it is (the journal takes them as they are at the end) and is not changed again
+    // by this Refresh. Told only where the journal held nothing before; the batches grow as the
+    // reading goes on (the first after a few hundred files), so that a view that sorts them in
+    // does so a few times only.
+    std::function<void(std::vector<JournalEntry*> made)> made;
+    // The index is written by StorePending afterwards, not by Refresh: the entries are there
+    // before the index is written.
+    bool store_later = false;
+  };
+  bool Refresh(const ReadAlong& along);
+  // Writes to the index what the last Refresh left for later (ReadAlong::store_later); nothing
+  // where nothing was left. Every change of the entries writes it first.
+  void StorePending();
+
   // Reads the one file `file` again, which the program has just changed: its entry and its
   // haystack are made anew, nothing else is looked at. A file the journal does not know, or one
   // that is gone, is left to the next Refresh. Returns whether its entry was read again.
@@ -82,6 +102,8 @@ class Journal {
   JournalChanges ChangesSince(std::uint64_t version) const;
   // How many files the last Refresh read: only those new or changed since the one before.
   std::size_t FilesReadLastRefresh() const { return files_read_; }
+  // Whether a Refresh brought the entries up to the folder at least once.
+  bool ReadOnce() const { return read_once_; }
   // Whether the last Refresh listed the whole folder (rather than only what the watch told).
   bool ListedLastRefresh() const { return listed_last_; }
 
@@ -91,7 +113,7 @@ class Journal {
   JournalHaystacks Haystacks(const std::vector<std::string>& titles);
 
  private:
-  bool RefreshListing(const std::function<void(std::size_t, std::size_t)>& progress);
+  bool RefreshListing(const ReadAlong& along);
   // Looks at `names` only; nothing when the whole folder must be listed instead.
   std::optional<bool> RefreshNames(const std::set<std::string>& names);
   void Insert(std::size_t at, JournalEntry entry);
@@ -115,8 +137,16 @@ class Journal {
   std::string folder_;
   std::unique_ptr<FolderChanges> changes_;
   std::unique_ptr<JournalIndex> store_;
+  // What a Refresh left for StorePending: the entries to store, the files gone.
+  std::vector<const JournalEntry*> pending_store_;
+  std::vector<std::string> pending_gone_;
+  bool store_pending_ = false;
+  // The entries made by a reading that failed midway, some told already (ReadAlong::made): kept
+  // until the next Refresh, so that a view still showing them does not lose them under it.
+  std::vector<std::vector<JournalEntry>> abandoned_;
   bool watched_ = false;      // the watch has held since the last listing
   bool listed_last_ = false;  // the last Refresh listed the folder
+  bool read_once_ = false;
   // What the watch of the folder's entries does not tell of: the links among them (a change of
   // what they lead to), and the originals of conflict copies that stand alone (their original
   // coming back makes them its versions).

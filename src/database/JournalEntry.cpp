@@ -299,6 +299,9 @@ std::optional<std::int64_t> ParseReadingDate(const std::string& text) {
 }
 
 std::string WithoutMarkup(const std::string& text) {
+  // Most texts hold no tag and nothing a reading of references would change (a reference, a line
+  // end of CR, a NUL): they are what they are.
+  if (text.find_first_of(std::string_view("<&\r\0", 4)) == std::string::npos) return text;
   std::string plain;
   bool in_tag = false;
   for (const char c : text) {

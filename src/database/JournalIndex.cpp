@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string_view>
 #include <unordered_map>
@@ -426,9 +427,18 @@ void JournalIndex::Discard() {
 
 std::vector<JournalEntry> JournalIndex::Lookup(std::vector<DatabaseFile>& files,
                                                std::vector<Stored>& stored) {
-  std::vector<JournalEntry> entries(files.size());
+  std::vector<JournalEntry> entries;
+  Lookup(files, stored, entries, {});
+  return entries;
+}
+
+bool JournalIndex::Lookup(std::vector<DatabaseFile>& files, std::vector<Stored>& stored,
+                          std::vector<JournalEntry>& entries,
+                          const std::function<void(std::size_t)>& decided) {
+  entries.clear();
+  entries.resize(files.size());
   stored.assign(files.size(), Stored::kNothing);
-  if (db_ == nullptr) return entries;
+  if (db_ == nullptr) return true;
   RecentTexts recent;
   // What a row says of the file `at`.
   const auto take = [&](std::size_t at, std::int64_t size, std::int64_t time_ns,
@@ -476,13 +486,27 @@ std::vector<JournalEntry> JournalIndex::Lookup(std::vector<DatabaseFile>& files,
     }
     return found->second;
   };
+  // The files told final so far (`decided`), from the first on: each of them had its row taken
+  // (or none will come, the pass having ended), and takes its name from the listing. Once a map of
+  // every name is made (it holds views of the names), nothing more is told before the pass ends.
+  std::size_t told = 0, frontier = 0;
+  const auto tell = [&](std::size_t upto) {
+    for (; told < upto; ++told) {
+      if (stored[told] == Stored::kEntry) entries[told].file = std::move(files[told].name);
+    }
+    decided(upto);
+  };
   int step = 0;
   std::int64_t live = 0;
   {
     Statement all(db_, "SELECT file, size, time_ns, data FROM entries");
     if (all.statement == nullptr) step = SQLITE_ERROR;
-    std::size_t next = 0;
+    std::size_t next = 0, rows = 0;
     while (all.statement != nullptr) {
+      if (decided && by_name.empty() && ++rows % 256 == 0) {
+        while (frontier < files.size() && seen[frontier]) ++frontier;
+        if (frontier > told) tell(frontier);
+      }
       // The name the next row most likely is (the files' names stand apart in memory) is fetched
       // while SQLite reads the row.
       if (next < files.size()) __builtin_prefetch(files[next].name.data());
@@ -510,7 +534,11 @@ std::vector<JournalEntry> JournalIndex::Lookup(std::vector<DatabaseFile>& files,
       }
       if (by_name.empty()) {
         by_name.reserve(files.size());
-        for (std::size_t i = 0; i < files.size(); ++i) by_name.emplace(files[i].name, i);
+        // (The names of the files told are their entries' now.)
+        for (std::size_t i = 0; i < files.size(); ++i) {
+          by_name.emplace(i < told && stored[i] == Stored::kEntry ? entries[i].file : files[i].name,
+                          i);
+        }
         for (const RowAside& row : aside) by_map(row.name, row.size, row.time_ns, row.data);
         aside.clear();
       }
@@ -521,11 +549,15 @@ std::vector<JournalEntry> JournalIndex::Lookup(std::vector<DatabaseFile>& files,
   }
   live_bytes_ = step == SQLITE_DONE ? live : -1;
   if (step != SQLITE_DONE) {
-    // Damaged or unreadable: every file is read, and a new index made from them.
+    // Damaged or unreadable: every file not told yet is read, and a new index made (the entries
+    // told were each found as their files are now: they stand, but in no index any more).
     Discard();
     Open();
-    stored.assign(files.size(), Stored::kNothing);
-    return std::vector<JournalEntry>(files.size());
+    for (std::size_t at = told; at < files.size(); ++at) {
+      stored[at] = Stored::kNothing;
+      entries[at] = JournalEntry();
+    }
+    return false;
   }
   if (!aside.empty()) {
     std::unordered_map<std::string_view, std::size_t> rows_aside;
@@ -545,17 +577,21 @@ std::vector<JournalEntry> JournalIndex::Lookup(std::vector<DatabaseFile>& files,
       if (!matched[i]) gone.push_back(std::move(aside[i].name));
     }
   }
+  // Each entry found takes its name from the listing: no copy of every name is made, and none
+  // freed.
+  if (decided) {
+    tell(files.size());
+  } else {
+    for (std::size_t at = 0; at < files.size(); ++at) {
+      if (stored[at] == Stored::kEntry) entries[at].file = std::move(files[at].name);
+    }
+  }
   if (gone.empty()) {
     CompactIfMostlyFree();
   } else {
     Store({}, gone);
   }
-  // Each entry found takes its name from the listing: no copy of every name is made, and none
-  // freed.
-  for (std::size_t at = 0; at < files.size(); ++at) {
-    if (stored[at] == Stored::kEntry) entries[at].file = std::move(files[at].name);
-  }
-  return entries;
+  return true;
 }
 
 void JournalIndex::Store(const std::vector<const JournalEntry*>& entries,

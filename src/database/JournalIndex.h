@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -45,6 +46,15 @@ class JournalIndex {
   // where it does not. One pass over the index. The name of each file whose entry was found
   // moves into the entry (`files` keeps it only for the others).
   std::vector<JournalEntry> Lookup(std::vector<DatabaseFile>& files, std::vector<Stored>& stored);
+  // The same into `entries`, told as it goes: `decided(n)` is called now and then during the pass
+  // (and once at its end with every file) with the number of files, from the first on, whose
+  // entries and `stored` are final (and whose names moved into their entries where found), so
+  // that a reader takes the first of them while the rest are looked up. The index's rows mostly
+  // stand in the listing's order: a file whose row is out of it (written again later) holds back
+  // what follows it until the pass ends. False where the index was found damaged and made anew:
+  // the entries told before stand (each was found as its file is now), but in no index now.
+  bool Lookup(std::vector<DatabaseFile>& files, std::vector<Stored>& stored,
+              std::vector<JournalEntry>& entries, const std::function<void(std::size_t)>& decided);
 
   // Stores `entries` (an unreadable one as a row without an entry: it is read again anyway) and
   // removes the files `gone`, in one transaction. Where removing left most of the file unused, the

@@ -165,46 +165,86 @@ struct BinomialTerms {
   std::vector<double> at_least;  // [m]: m or more, m <= k
 };
 
-BinomialTerms TermsOf(std::int64_t n, double p, std::int64_t k) {
-  BinomialTerms terms;
-  const auto size = static_cast<std::size_t>(k);
-  terms.chance.assign(size, 0);
-  terms.at_least.assign(size + 1, 0);
-  if (n <= 0 || p <= 0) {
-    terms.at_least[0] = 1;
-    if (k > 0) terms.chance[0] = 1;
+// The terms of a Binomial(n, p) from 0 on, made once for every count asked of it: the cards of a
+// part all ask the same n and p, each for its own k, and the first k terms of each are the same.
+// Terms(k) gives what a making of the terms for k alone gives, bit for bit (the same steps, in
+// the same order).
+class BinomialPrefix {
+ public:
+  BinomialPrefix(std::int64_t n, double p) : n_(n), p_(std::min(p, 1.0)), empty_(n <= 0 || p <= 0) {
+    if (empty_) return;
+    log_p_ = std::log(p_);
+    log_q_ = std::log1p(-p_);
+    log_terms_.push_back(static_cast<double>(n_) * log_q_);
+  }
+
+  BinomialTerms Terms(std::int64_t k) {
+    BinomialTerms terms;
+    const auto size = static_cast<std::size_t>(k);
+    terms.chance.assign(size, 0);
+    terms.at_least.assign(size + 1, 0);
+    if (empty_) {
+      terms.at_least[0] = 1;
+      if (k > 0) terms.chance[0] = 1;
+      return terms;
+    }
+    // log of the chance of exactly j; from j to j + 1 by the ratio of the terms. The chances of
+    // j < k (and j <= n), the log of k's after them.
+    const auto made = static_cast<std::size_t>(std::min(k, n_ + 1));
+    while (chances_.size() < made) {
+      const auto j = static_cast<std::int64_t>(chances_.size());
+      const double log_term = log_terms_.back();
+      chances_.push_back(std::exp(log_term));
+      log_terms_.push_back(
+          log_term +
+          (std::log(static_cast<double>(n_ - j) / static_cast<double>(j + 1)) + log_p_ - log_q_));
+    }
+    std::copy(chances_.begin(), chances_.begin() + static_cast<std::ptrdiff_t>(made),
+              terms.chance.begin());
+    if (k <= n_) {
+      const double p = p_;
+      double tail = 0;
+      if (static_cast<double>(k) >= static_cast<double>(n_) * p) {
+        // Above the mean the terms fall: summed until they no longer count.
+        double term = std::exp(log_terms_[size]);
+        for (std::int64_t j = k; j <= n_ && term > 0; ++j) {
+          tail += term;
+          if (term < tail * 1e-17) break;
+          term *= static_cast<double>(n_ - j) / static_cast<double>(j + 1) * p / (1 - p);
+        }
+      } else {
+        double below = 0;
+        for (const double chance : terms.chance) below += chance;
+        tail = std::max(0.0, 1 - below);
+      }
+      terms.at_least[size] = std::min(tail, 1.0);
+    }
+    for (std::size_t m = size; m-- > 0;) {
+      terms.at_least[m] = std::min(1.0, terms.at_least[m + 1] + terms.chance[m]);
+    }
     return terms;
   }
-  p = std::min(p, 1.0);
-  const double log_p = std::log(p), log_q = std::log1p(-p);
-  // log of the chance of exactly j; from j to j + 1 by the ratio of the terms.
-  double log_term = static_cast<double>(n) * log_q;
-  for (std::int64_t j = 0; j < k && j <= n; ++j) {
-    terms.chance[static_cast<std::size_t>(j)] = std::exp(log_term);
-    log_term += std::log(static_cast<double>(n - j) / static_cast<double>(j + 1)) + log_p - log_q;
-  }
-  if (k <= n) {
-    // log_term is now that of exactly k.
-    double tail = 0;
-    if (static_cast<double>(k) >= static_cast<double>(n) * p) {
-      // Above the mean the terms fall: summed until they no longer count.
-      double term = std::exp(log_term);
-      for (std::int64_t j = k; j <= n && term > 0; ++j) {
-        tail += term;
-        if (term < tail * 1e-17) break;
-        term *= static_cast<double>(n - j) / static_cast<double>(j + 1) * p / (1 - p);
-      }
-    } else {
-      double below = 0;
-      for (const double chance : terms.chance) below += chance;
-      tail = std::max(0.0, 1 - below);
-    }
-    terms.at_least[size] = std::min(tail, 1.0);
-  }
-  for (std::size_t m = size; m-- > 0;) {
-    terms.at_least[m] = std::min(1.0, terms.at_least[m + 1] + terms.chance[m]);
-  }
-  return terms;
+
+ private:
+  std::int64_t n_;
+  double p_;
+  bool empty_;
+  double log_p_ = 0, log_q_ = 0;
+  std::vector<double> log_terms_;  // [j]: the log of the chance of exactly j
+  std::vector<double> chances_;    // [j]: its exp
+};
+
+BinomialTerms TermsOf(std::int64_t n, double p, std::int64_t k) {
+  return BinomialPrefix(n, p).Terms(k);
+}
+
+// The chance that the first gives `at_least` or more together with the second.
+double SumAtLeast(const BinomialTerms& first, const BinomialTerms& second, std::int64_t at_least) {
+  const auto k = static_cast<std::size_t>(at_least);
+  // The first gives a below k, the second the rest; or the first alone gives k or more.
+  double sum = first.at_least[k];
+  for (std::size_t a = 0; a < k; ++a) sum += first.chance[a] * second.at_least[k - a];
+  return std::min(sum, 1.0);
 }
 
 }  // namespace
@@ -291,12 +331,7 @@ std::array<double, kCardCount> ExpectedOf(const DealtByPart& dealt) {
 double BinomialSumAtLeast(std::int64_t n1, double p1, std::int64_t n2, double p2,
                           std::int64_t at_least) {
   if (at_least <= 0) return 1;
-  const BinomialTerms first = TermsOf(n1, p1, at_least), second = TermsOf(n2, p2, at_least);
-  const auto k = static_cast<std::size_t>(at_least);
-  // The first gives a below k, the second the rest; or the first alone gives k or more.
-  double sum = first.at_least[k];
-  for (std::size_t a = 0; a < k; ++a) sum += first.chance[a] * second.at_least[k - a];
-  return std::min(sum, 1.0);
+  return SumAtLeast(TermsOf(n1, p1, at_least), TermsOf(n2, p2, at_least), at_least);
 }
 
 std::vector<double> HolmAdjusted(const std::vector<double>& p) {
@@ -321,14 +356,23 @@ std::array<double, kCardCount> MoreThanChanceP(const DealtByPart& dealt,
   std::vector<double> raw;
   std::vector<int> tested;
   const std::int64_t whole = dealt[static_cast<std::size_t>(DeckPart::kAll)];
+  // The terms of each part's binomial, made once for all its cards.
+  BinomialPrefix from_whole(whole, 1.0 / PartSize(DeckPart::kAll));
+  BinomialPrefix from_major(dealt[static_cast<std::size_t>(DeckPart::kMajor)],
+                            1.0 / PartSize(DeckPart::kMajor));
+  BinomialPrefix from_minor(dealt[static_cast<std::size_t>(DeckPart::kMinor)],
+                            1.0 / PartSize(DeckPart::kMinor));
   for (int card = 1; card < kCardCount; ++card) {
     const DeckPart own = card < kFirstSuitCard ? DeckPart::kMajor : DeckPart::kMinor;
     const std::int64_t from_part = dealt[static_cast<std::size_t>(own)];
     if (from_part + whole <= 0) continue;  // chance never dealt it: nothing to test
     tested.push_back(card);
-    raw.push_back(BinomialSumAtLeast(from_part, 1.0 / PartSize(own), whole,
-                                     1.0 / PartSize(DeckPart::kAll),
-                                     counts[static_cast<std::size_t>(card)]));
+    // As BinomialSumAtLeast, with the terms made once.
+    const std::int64_t at_least = counts[static_cast<std::size_t>(card)];
+    BinomialPrefix& part = own == DeckPart::kMajor ? from_major : from_minor;
+    raw.push_back(at_least <= 0
+                      ? 1.0
+                      : SumAtLeast(part.Terms(at_least), from_whole.Terms(at_least), at_least));
   }
   const std::vector<double> adjusted = HolmAdjusted(raw);
   for (std::size_t i = 0; i < tested.size(); ++i) {

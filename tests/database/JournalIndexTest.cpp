@@ -6,9 +6,11 @@
 #include <sqlite3.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <chrono>
 #include <climits>
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <sstream>
@@ -588,6 +590,151 @@ TEST(JournalIndexEncodingTest, EveryFieldComesBack) {
       {"a mark that is neither 0 nor 1", no_mark},
   };
   for (const auto& [what, bytes] : spoiled) EXPECT_FALSE(DecodeJournalEntry(bytes)) << what;
+}
+
+// A first reading tells its entries in batches that grow, each before the reading ends, in the
+// list's order and at the places the journal keeps them; the index is written only afterwards
+// (StorePending), and a start after that reads no file.
+TEST(JournalFirstReadingTest, EntriesComeInBatchesAndTheIndexIsWrittenAfter) {
+  test::TempFolder folder;
+  constexpr int kReadings = 1000;
+  for (int i = 0; i < kReadings; ++i) {
+    char name[32];
+    std::snprintf(name, sizeof name, "database/r%04d.srml", i);
+    folder.Write(name, Reading("P" + std::to_string(i % 7), i % 78, "normal"));
+  }
+  folder.Write("database/notes.txt", "no reading");
+  const std::string database = folder.Path("database/");
+  const std::string index = folder.Path(std::string(kJournalIndexFile));
+  const auto read_with_index = [&] {
+    Journal journal(database);
+    journal.UseIndex(index);
+    journal.Refresh();
+    return journal.FilesReadLastRefresh();
+  };
+  for (const bool store : {false, true}) {
+    SCOPED_TRACE(store ? "stored afterwards" : "never stored");
+    std::filesystem::remove_all(std::filesystem::path(index).parent_path());
+    Journal journal(database);
+    journal.UseIndex(index);
+    std::vector<std::size_t> batches;
+    std::vector<const JournalEntry*> told;
+    Journal::ReadAlong along;
+    along.store_later = true;
+    along.made = [&](std::vector<JournalEntry*> made) {
+      batches.push_back(made.size());
+      told.insert(told.end(), made.begin(), made.end());
+      // Nothing is the journal's yet: the entries come before the reading ends.
+      EXPECT_TRUE(journal.Entries().empty());
+    };
+    EXPECT_TRUE(journal.Refresh(along));
+    EXPECT_EQ(batches, (std::vector<std::size_t>{256, 256, 489}));
+    const JournalEntries entries = journal.Entries();
+    ASSERT_EQ(told.size(), entries.size());
+    for (std::size_t i = 0; i < told.size(); ++i) ASSERT_EQ(told[i], &entries[i]) << i;
+    if (store) journal.StorePending();
+    // What a later start reads: every file where the index was not written yet; after, only the
+    // file that is no reading (read again for its reason, as always).
+    EXPECT_EQ(read_with_index(), store ? 1u : kReadings + 1u);
+  }
+  // A later refresh of a journal whose index waits writes it first (nothing is lost).
+  std::filesystem::remove_all(std::filesystem::path(index).parent_path());
+  {
+    Journal journal(database);
+    journal.UseIndex(index);
+    Journal::ReadAlong along;
+    along.store_later = true;
+    journal.Refresh(along);
+    journal.Refresh();
+  }
+  EXPECT_EQ(read_with_index(), 1u);
+}
+
+// From the index, the first files are told while its rows are still looked up, each told once and
+// final, in the listing's order; a row written again later (out of that order) holds back its file
+// and those after it until the pass ends. The entries are those of a lookup in one pass, and the
+// journal told them as it read them is the journal the files give.
+TEST(JournalFirstReadingTest, FromTheIndexTheFirstEntriesComeBeforeEveryRowIsRead) {
+  test::TempFolder folder;
+  constexpr std::size_t kReadings = 1500;
+  for (std::size_t i = 0; i < kReadings; ++i) {
+    char name[32];
+    std::snprintf(name, sizeof name, "database/r%04zu.srml", i);
+    folder.Write(name, Reading("P" + std::to_string(i % 7), static_cast<int>(i % 78), "normal"));
+  }
+  const std::string database = folder.Path("database/");
+  const std::string index = folder.Path(std::string(kJournalIndexFile));
+  const auto start = [&] {
+    Journal journal(database);
+    journal.UseIndex(index);
+    journal.Refresh();
+  };
+  struct Case {
+    const char* what;
+    const char* sql;        // run on the index after it was made
+    std::size_t held_back;  // the file whose row is out of order: nothing from it on told early
+  };
+  const Case cases[] = {
+      {"as written", "", kReadings},
+      {"a row written again",
+       "UPDATE entries SET rowid = 100000"
+       " WHERE file = CAST('r0900.srml' AS BLOB);",
+       900},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove_all(std::filesystem::path(index).parent_path());
+    start();
+    if (*c.sql) RunSql(index, c.sql);
+    std::vector<JournalIndex::Stored> stored_whole, stored;
+    std::vector<JournalEntry> whole, entries;
+    {
+      std::vector<DatabaseFile> files = DatabaseFileStates(database);
+      JournalIndex kept(index);
+      whole = kept.Lookup(files, stored_whole);
+    }
+    std::vector<DatabaseFile> files = DatabaseFileStates(database);
+    std::vector<std::size_t> told;
+    std::vector<std::string> names_told;
+    {
+      JournalIndex kept(index);
+      EXPECT_TRUE(kept.Lookup(files, stored, entries, [&](std::size_t decided) {
+        for (std::size_t at = told.empty() ? 0 : told.back(); at < decided; ++at) {
+          names_told.push_back(entries[at].file);
+        }
+        told.push_back(decided);
+      }));
+    }
+    ASSERT_GE(told.size(), 2u);
+    EXPECT_TRUE(std::is_sorted(told.begin(), told.end()));
+    EXPECT_GT(told.front(), 0u);
+    EXPECT_LE(told[told.size() - 2], c.held_back);
+    EXPECT_LT(told[told.size() - 2], kReadings);
+    EXPECT_EQ(told.back(), kReadings);
+    ASSERT_EQ(names_told.size(), kReadings);
+    for (std::size_t at = 0; at < kReadings; ++at) {
+      char name[32];
+      std::snprintf(name, sizeof name, "r%04zu.srml", at);
+      ASSERT_EQ(names_told[at], name);
+    }
+    EXPECT_EQ(stored, stored_whole);
+    ASSERT_EQ(entries.size(), whole.size());
+    for (std::size_t at = 0; at < whole.size(); ++at) {
+      ASSERT_EQ(Described(entries[at]), Described(whole[at])) << at;
+    }
+    // The journal told its entries as the rows came: the same as the files give, none read.
+    Journal journal(database);
+    journal.UseIndex(index);
+    std::size_t batches = 0;
+    Journal::ReadAlong along;
+    along.made = [&](std::vector<JournalEntry*>) { ++batches; };
+    journal.Refresh(along);
+    EXPECT_GE(batches, 2u);
+    EXPECT_EQ(journal.FilesReadLastRefresh(), 0u);
+    Journal without(database);
+    without.Refresh();
+    EXPECT_EQ(Described(journal), Described(without));
+  }
 }
 
 }  // namespace

@@ -325,6 +325,8 @@ TEST(JournalEntryTest, MarkupIsRemovedAndReferencesRead) {
       {"<b>bold</b> &lt;tag&gt; &nbsp;x", "bold <tag> \xC2\xA0x"},
       {"AT&T &unknown; & alone", "AT&T &unknown; & alone"},
       {"&#0; &#x110000;", "\xEF\xBF\xBD \xEF\xBF\xBD"},
+      {"plain words, \xC3\xA9 and > alone", "plain words, \xC3\xA9 and > alone"},
+      {"one\r\ntwo\rthree\nfour", "one\ntwo\nthree\nfour"},
   };
   for (const auto& c : cases) EXPECT_EQ(WithoutMarkup(c.stored), c.plain) << c.stored;
 }
@@ -561,6 +563,37 @@ TEST(ChanceTest, ACardReturningFarMoreThanChanceIsFoundAmongAll) {
   // Without anything dealt there is nothing to test.
   const std::array<double, kCardCount> none = MoreThanChanceP(DealtByPart{}, {});
   for (const double p : none) EXPECT_EQ(p, 1);
+}
+
+// The cards' p-values of a large journal, each part's terms made once for all its cards (the
+// counts asked up and down), are exactly those of each card reckoned alone.
+TEST(JournalStatisticsTest, EachCardsChanceIsThatOfItsOwnReckoning) {
+  DealtByPart dealt{};
+  dealt[static_cast<std::size_t>(DeckPart::kAll)] = 90000;
+  dealt[static_cast<std::size_t>(DeckPart::kMajor)] = 7000;
+  dealt[static_cast<std::size_t>(DeckPart::kMinor)] = 3000;
+  std::array<int, kCardCount> counts{};
+  for (int card = 1; card < kCardCount; ++card) {
+    // Around what chance gives, up and down from card to card, a few far above it, one never.
+    counts[static_cast<std::size_t>(card)] =
+        card == 40 ? 0 : 1300 + (card * 37) % 290 - 140 + (card % 13 == 0 ? 400 : 0);
+  }
+  const std::array<double, kCardCount> more_p = MoreThanChanceP(dealt, counts);
+  std::vector<double> raw;
+  for (int card = 1; card < kCardCount; ++card) {
+    const DeckPart own = card < kFirstSuitCard ? DeckPart::kMajor : DeckPart::kMinor;
+    raw.push_back(BinomialSumAtLeast(dealt[static_cast<std::size_t>(own)],
+                                     own == DeckPart::kMajor ? 1.0 / 22 : 1.0 / 56,
+                                     dealt[static_cast<std::size_t>(DeckPart::kAll)], 1.0 / 78,
+                                     counts[static_cast<std::size_t>(card)]));
+  }
+  const std::vector<double> adjusted = HolmAdjusted(raw);
+  for (int card = 1; card < kCardCount; ++card) {
+    EXPECT_EQ(more_p[static_cast<std::size_t>(card)], adjusted[static_cast<std::size_t>(card - 1)])
+        << card;
+  }
+  EXPECT_LT(more_p[13], kBeyondDoubt);
+  EXPECT_EQ(more_p[40], 1);
 }
 
 // The summary line's counts, made in one pass while the statistics are hidden, are those of the

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <iterator>
 #include <string_view>
 #include <unordered_map>
 
@@ -70,6 +71,8 @@ void JournalModel::Show(JournalEntries entries, std::vector<std::string> titles,
   let_through_.assign(entries.size(), 0);
   for (const std::size_t index : shown) let_through_[index] = 1;
   if (!same_entries) {
+    appended_keys_.clear();
+    keys_column_ = -1;
     beginResetModel();
     entry_changed_ = false;
     entries_ = entries;
@@ -85,6 +88,10 @@ void JournalModel::Show(JournalEntries entries, std::vector<std::string> titles,
   // An entry read again is told even where the rows stay: its texts changed.
   if (rows == shown_ && !entry_changed_) return;
   entry_changed_ = false;
+  MoveRows(std::move(rows));
+}
+
+void JournalModel::MoveRows(std::vector<std::size_t> rows) {
   // Only the rows let through changed: one change of the layout (one event for a screen reader,
   // not one per row), rows only (the columns' widths stay), and the persistent indexes (the
   // selection, the current row) moved to their entries' new rows or dropped with them.
@@ -104,6 +111,75 @@ void JournalModel::Show(JournalEntries entries, std::vector<std::string> titles,
   shown_ = std::move(rows);
   if (!before.isEmpty()) changePersistentIndexList(before, after);
   emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+}
+
+void JournalModel::Append(JournalEntries entries, std::vector<std::string> titles,
+                          const std::vector<std::size_t>& shown) {
+  const std::size_t before = order_.size();
+  const bool nothing_yet = shown_.empty() && order_.empty();
+  if (nothing_yet) {
+    // No row to keep: the entries are taken as they are.
+    entries_ = entries;
+    titles_ = std::move(titles);
+    let_through_.clear();
+    entry_changed_ = false;
+  } else if (!entries_ || !(*entries_ == entries) || titles != titles_ ||
+             let_through_.size() != before || entries.size() < before || entry_changed_) {
+    return Show(entries, std::move(titles), shown);
+  }
+  if (entries.size() == before) return;
+  // The keys of the column sorted by, made once for each entry as it comes.
+  const bool keyed = sort_column_ != kDate;
+  if (keyed) {
+    if (keys_column_ != sort_column_ || appended_keys_.size() != before) {
+      appended_keys_.clear();
+      for (std::size_t i = 0; i < before; ++i) appended_keys_.push_back(SortKey(entries[i]));
+      keys_column_ = sort_column_;
+    }
+    for (std::size_t i = before; i < entries.size(); ++i) {
+      appended_keys_.push_back(SortKey(entries[i]));
+    }
+  }
+  static const std::string kNoKey;
+  const auto before_in_order = [&](std::size_t a, std::size_t b) {
+    return Before(a, keyed ? appended_keys_[a] : kNoKey, b, keyed ? appended_keys_[b] : kNoKey);
+  };
+  std::vector<std::size_t> added(entries.size() - before);
+  for (std::size_t i = 0; i < added.size(); ++i) added[i] = before + i;
+  std::sort(added.begin(), added.end(), before_in_order);
+  std::vector<std::size_t> order;
+  order.reserve(entries.size());
+  std::merge(order_.begin(), order_.end(), added.begin(), added.end(), std::back_inserter(order),
+             before_in_order);
+  order_ = std::move(order);
+  let_through_.resize(entries.size(), 0);
+  for (auto index = std::lower_bound(shown.begin(), shown.end(), before); index != shown.end();
+       ++index) {
+    if (*index < let_through_.size()) let_through_[*index] = 1;
+  }
+  std::vector<std::size_t> new_rows;
+  for (const std::size_t index : added) {
+    if (let_through_[index]) new_rows.push_back(index);
+  }
+  if (new_rows.empty()) return;
+  // The new rows at the end first, then each where the order wants it.
+  const int first = static_cast<int>(shown_.size());
+  beginInsertRows(QModelIndex(), first, first + static_cast<int>(new_rows.size()) - 1);
+  shown_.insert(shown_.end(), new_rows.begin(), new_rows.end());
+  endInsertRows();
+  std::vector<std::size_t> rows = InOrder();
+  if (rows != shown_) MoveRows(std::move(rows));
+}
+
+bool JournalModel::Rebind(JournalEntries entries) {
+  if (!entries_ || entries.size() != entries_->size()) return false;
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    if (&entries[i] != &(*entries_)[i]) return false;
+  }
+  entries_ = entries;
+  appended_keys_.clear();
+  keys_column_ = -1;
+  return true;
 }
 
 void JournalModel::EntriesChanged(const std::vector<std::size_t>& read_again) {

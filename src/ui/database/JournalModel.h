@@ -48,6 +48,16 @@ class JournalModel : public QAbstractTableModel {
             const std::vector<std::size_t>& shown) {
     Show(JournalEntries(*entries), std::move(titles), shown);
   }
+  // The entries `entries` (the same vector as shown last, or the first shown) grew at their end
+  // while they are read: the new ones let through (by `shown`, every entry let through, in order)
+  // are told as rows inserted at the end, then put where the column sorted by wants them (one
+  // change of the layout). The rows there before keep their order.
+  void Append(JournalEntries entries, std::vector<std::string> titles,
+              const std::vector<std::size_t>& shown);
+  // The entries shown are now seen through `entries`, which holds the same ones at the same places
+  // (the journal that took over the entries read): nothing is sorted or told again. False where
+  // they are not the same (nothing changed then).
+  bool Rebind(JournalEntries entries);
   // The entries were read again (added, changed or gone): the next Show sorts them anew.
   void EntriesChanged() { order_.clear(); }
   // The entries `read_again` were read again in their places (the others as they were): the next
@@ -77,6 +87,9 @@ class JournalModel : public QAbstractTableModel {
   QString CardsText(const JournalEntry& entry, const std::vector<QString>& titles,
                     const QString& reversed) const;
   void SortEntries();
+  // The rows become `rows` (the same number): one change of the layout, the persistent indexes
+  // following their entries.
+  void MoveRows(std::vector<std::size_t> rows);
   std::vector<std::size_t> InOrder() const;
   // The key an entry is sorted by in the column sorted by (none for the date).
   std::string SortKey(const JournalEntry& entry) const;
@@ -90,6 +103,9 @@ class JournalModel : public QAbstractTableModel {
   std::vector<char> let_through_;   // by entry: whether the filters let it through
   std::vector<std::size_t> shown_;  // the entries let through, in that order
   bool entry_changed_ = false;      // an entry was read again since the last Show
+  // The sort keys of the entries appended so far (Append), for the column `keys_column_`.
+  std::vector<std::string> appended_keys_;
+  int keys_column_ = -1;
   int sort_column_ = kDate;
   Qt::SortOrder sort_order_ = Qt::DescendingOrder;
 };

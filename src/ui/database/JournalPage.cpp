@@ -24,7 +24,6 @@
 #include <algorithm>
 #include <atomic>
 #include <exception>
-#include <filesystem>
 #include <optional>
 #include <set>
 #include <string>
@@ -80,19 +79,6 @@ void AddStatisticsRow(QTableWidget* table, const QString& what, const QString& c
   table->setItem(row, 3, new QTableWidgetItem(against));
 }
 
-// How many entries the folder holds, counted up to `limit` (names only, nothing opened); none
-// where it cannot be listed (the reading that follows tells why).
-std::size_t EntriesUpTo(const std::string& folder, std::size_t limit) {
-  std::error_code error;
-  std::filesystem::directory_iterator entry(folder, error);
-  std::size_t count = 0;
-  for (; !error && entry != std::filesystem::directory_iterator() && count < limit;
-       entry.increment(error)) {
-    ++count;
-  }
-  return count;
-}
-
 // The list of readings; tells the action clock (where it runs) that it painted its rows.
 class JournalListView : public QTableView {
  public:
@@ -122,21 +108,7 @@ struct JournalPage::BackgroundSearch {
   }
 };
 
-// The folder's first reading on a thread of its own. The journal is its alone while it runs; the
-// window's thread takes the result in when told (FinishFirstRead).
-struct JournalPage::FirstRead {
-  std::thread thread;
-  bool changed = false;
-  std::exception_ptr error;
-  ~FirstRead() {
-    if (thread.joinable()) thread.join();
-  }
-};
-
-JournalPage::~JournalPage() {
-  StopSearch();
-  first_read_.reset();  // the journal it reads goes with the page
-}
+JournalPage::~JournalPage() { StopSearch(); }
 
 JournalPage::JournalPage(std::string folder, std::function<std::vector<std::string>()> titles,
                          ReadingEdits* edits, std::function<std::vector<std::string>()> decks,
@@ -157,6 +129,17 @@ JournalPage::JournalPage(std::string folder, JournalService* journal,
       edits_(edits) {
   setObjectName(QStringLiteral("TabSheetJournal"));
   connect(this, &JournalPage::JournalChanged, journal_service_, &JournalService::Changed);
+  // The journal's first reading, on its thread, shown as it goes (whoever started it).
+  connect(journal_service_, &JournalService::EntriesArrived, this,
+          [this] { Guarded(this, [this] { TakeReadRows(); }); });
+  connect(journal_service_, &JournalService::ReadingProgress, this,
+          [this](qulonglong done, qulonglong total) {
+            if (!showing_read_) return;
+            progress_->setRange(0, static_cast<int>(total));
+            progress_->setValue(static_cast<int>(done));
+          });
+  connect(journal_service_, &JournalService::ReadingFinished, this,
+          [this](bool changed) { Guarded(this, [this, changed] { FinishFirstRead(changed); }); });
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(6, 6, 6, 6);
 
@@ -365,7 +348,7 @@ JournalPage::JournalPage(std::string folder, JournalService* journal,
   views_->addTab(statistics, tr("Statistics"));
   statistics_page_ = statistics;
   OnUserAction(views_, &QTabWidget::currentChanged, this, [this] {
-    if (views_->currentWidget() != statistics_page_ || first_read_) return;
+    if (views_->currentWidget() != statistics_page_ || Reading()) return;
     if (summary_stale_) {
       summary_stale_ = false;
       ShowSummary(SummarizeJournal(journal_.Entries(), shown_));
@@ -527,7 +510,8 @@ bool JournalPage::FilterOn() const {
 }
 
 void JournalPage::ShowCounts() {
-  const std::size_t total = journal_.Entries().size();
+  const JournalEntries entries = ShownEntries();
+  const std::size_t total = entries.size();
   const bool cut = FilterOn();
   if (cut) {
     const QLocale numbers(InterfaceLanguage());  // 3,001 in English, 3 001 in Russian
@@ -538,7 +522,7 @@ void JournalPage::ShowCounts() {
   }
   showing_->setVisible(cut);
   std::size_t in_conflict = 0;
-  for (const JournalEntry& entry : journal_.Entries()) {
+  for (const JournalEntry& entry : entries) {
     if (!entry.conflict_copies.empty()) ++in_conflict;
   }
   if (in_conflict > 0) {
@@ -605,7 +589,7 @@ void JournalPage::SelectFile(const std::string& file) {
 }
 
 void JournalPage::FileEdited(const std::string& file, const StoredReading& written) {
-  if (first_read_) {  // the folder is being read: looked at again once that is done
+  if (Reading()) {  // the folder is being read: looked at again once that is done
     refresh_again_ = true;
     return;
   }
@@ -633,14 +617,14 @@ void JournalPage::DeleteClick() {
 
 std::vector<std::string> JournalPage::Moods() const {
   std::vector<std::string> moods;
-  if (first_read_) return moods;  // none known yet
+  if (Reading()) return moods;  // none known yet
   for (auto& [mood, count] : UsedWords(journal_.Entries()).moods) moods.push_back(std::move(mood));
   return moods;
 }
 
 std::vector<std::string> JournalPage::Tags() const {
   std::vector<std::string> tags;
-  if (first_read_) return tags;
+  if (Reading()) return tags;
   for (auto& [tag, count] : UsedWords(journal_.Entries()).tags) tags.push_back(std::move(tag));
   return tags;
 }
@@ -662,13 +646,21 @@ bool JournalPage::eventFilter(QObject* watched, QEvent* event) {
   return QWidget::eventFilter(watched, event);
 }
 
+bool JournalPage::Reading() const { return journal_service_->Reading(); }
+
+JournalEntries JournalPage::ShownEntries() const {
+  return showing_read_ ? JournalEntries(journal_service_->ReadSoFar()) : journal_.Entries();
+}
+
 void JournalPage::Refresh() {
-  if (first_read_) {
+  if (Reading()) {
     refresh_again_ = true;
+    ShowReading();
     return;
   }
+  if (showing_read_) FinishFirstRead(true);  // ended, and someone told before asks
   // A large folder read for the first time is read on a thread of its own.
-  if (!journal_read_ && EntriesUpTo(folder_, read_background_from_) >= read_background_from_) {
+  if (!journal_read_ && journal_service_->FirstReadingOfAtLeast(read_background_from_)) {
     StartFirstRead();
     return;
   }
@@ -685,45 +677,136 @@ void JournalPage::Refresh() {
 }
 
 void JournalPage::StartFirstRead() {
-  // Nothing runs on the entries meanwhile: no search, no filter (Filter waits for the read).
+  // Nothing runs on the entries meanwhile: no search on its thread (the rows read so far are
+  // filtered here as they come).
   const bool searched = StopSearch();
   refresh_again_ = refresh_again_ || searched;
-  first_read_ = std::make_unique<FirstRead>();
-  FirstRead* read = first_read_.get();
-  static_cast<JournalListView*>(list_)->waiting = true;
-  progress_->setRange(0, 0);
-  progress_->show();
-  read->thread = std::thread([this, read] {
-    try {
-      read->changed = journal_.Refresh([this](std::size_t done, std::size_t total) {
-        QMetaObject::invokeMethod(
-            this,
-            [this, done, total] {
-              if (!first_read_) return;
-              progress_->setRange(0, static_cast<int>(total));
-              progress_->setValue(static_cast<int>(done));
-            },
-            Qt::QueuedConnection);
-      });
-    } catch (...) {
-      read->error = std::current_exception();
-    }
-    QMetaObject::invokeMethod(
-        this, [this] { Guarded(this, [this] { FinishFirstRead(); }); }, Qt::QueuedConnection);
-  });
+  // The search texts are made on the reading's thread too, after the entries.
+  journal_service_->ReadInBackground(titles_());
+  ShowReading();
 }
 
-void JournalPage::FinishFirstRead() {
-  if (!first_read_) return;  // taken in already (someone needed the journal before)
-  std::unique_ptr<FirstRead> read = std::move(first_read_);
-  read->thread.join();
+void JournalPage::ShowReading() {
+  if (showing_read_ || !Reading()) return;
+  showing_read_ = true;
+  rows_taken_ = 0;
+  read_titles_ = titles_();
+  read_haystacks_.clear();
+  read_haystacks_made_ = 0;
+  StopSearch();
+  for (auto& counted : counted_) counted.clear();
+  shown_.clear();
+  last_query_.reset();
+  ForgetFound();
+  static_cast<JournalListView*>(list_)->waiting = true;
+  progress_->setRange(0, 0);
+  if (journal_service_->ReadingTotal() > 0) {
+    progress_->setRange(0, static_cast<int>(journal_service_->ReadingTotal()));
+    progress_->setValue(static_cast<int>(journal_service_->ReadingDone()));
+  }
+  progress_->show();
+  // The list starts empty and grows as the entries come.
+  model_->Show(JournalEntries(), read_titles_, {});
+  TakeReadRows();
+}
+
+void JournalPage::TakeReadRows() {
+  if (!showing_read_) return;
+  const std::vector<JournalEntry*>& so_far = journal_service_->ReadSoFar();
+  if (rows_taken_ >= so_far.size()) return;
+  const JournalEntries entries(so_far);
+  const std::size_t from = rows_taken_;
+  rows_taken_ = so_far.size();
+  for (std::size_t i = from; i < rows_taken_; ++i) CountChoices(entries[i], 1);
+  ShowChoices();
+  // The new entries matched by the query as it is; the rows there stay.
+  const JournalQuery query = CurrentQuery();
+  read_haystacks_.resize(rows_taken_);
+  if (!query.text.empty()) {
+    for (; read_haystacks_made_ < rows_taken_; ++read_haystacks_made_) {
+      read_haystacks_[read_haystacks_made_] =
+          SearchHaystack(entries[read_haystacks_made_], read_titles_);
+    }
+  }
+  std::vector<std::size_t> added(rows_taken_ - from);
+  for (std::size_t i = 0; i < added.size(); ++i) added[i] = from + i;
+  const std::vector<std::size_t> matching =
+      FilterJournal(entries, JournalHaystacks(read_haystacks_), query, nullptr, &added);
+  last_query_ = query;
+  shown_.insert(shown_.end(), matching.begin(), matching.end());
+  const std::string selected = SelectedFile();
+  {
+    const QSignalBlocker quiet(list_->selectionModel());
+    model_->Append(entries, read_titles_, shown_);
+  }
+  if (!selected.empty() && SelectedFile() != selected) SelectFile(selected);
+  for (QPushButton* button : {export_, export_csv_, export_json_, export_markdown_}) {
+    button->setEnabled(model_->rowCount() > 0);
+  }
+  ShowCounts();
+  statistics_stale_ = true;
+  summary_stale_ = true;
+}
+
+void JournalPage::FilterRead() {
+  const JournalEntries entries(journal_service_->ReadSoFar());
+  const JournalQuery query = CurrentQuery();
+  read_haystacks_.resize(rows_taken_);
+  if (!query.text.empty()) {
+    for (; read_haystacks_made_ < rows_taken_; ++read_haystacks_made_) {
+      read_haystacks_[read_haystacks_made_] =
+          SearchHaystack(entries[read_haystacks_made_], read_titles_);
+    }
+  }
+  std::vector<std::size_t> taken(rows_taken_);
+  for (std::size_t i = 0; i < taken.size(); ++i) taken[i] = i;
+  last_query_ = query;
+  ShowFiltered(FilterJournal(entries, JournalHaystacks(read_haystacks_), query, nullptr, &taken),
+               read_titles_);
+}
+
+void JournalPage::FinishFirstRead(bool changed) {
+  if (!showing_read_) {
+    // The page did not show the reading (hidden, or not asked to): its next showing shows the
+    // journal as read.
+    return;
+  }
+  // The rows of the last entries (the service takes in what arrived before it ends).
+  TakeReadRows();
+  showing_read_ = false;
   progress_->hide();
   static_cast<JournalListView*>(list_)->waiting = false;
-  journal_read_ = !read->error;
-  if (read->error) std::rethrow_exception(read->error);
+  read_haystacks_.clear();
+  read_haystacks_.shrink_to_fit();
+  read_haystacks_made_ = 0;
+  const std::exception_ptr error = journal_service_->TakeReadingError();
+  journal_read_ = !error;
+  const bool first = !applied_;
   // The time the action clock gives the page's first showing runs until its rows are made.
   ActionTiming::Expect(applied_ ? "journal-shown-again" : "journal-first-shown");
-  ShowRefreshed(read->changed, false, std::string(), 0);
+  // The journal took the entries read, at the same places: the list goes on with it as it is.
+  if (!error && titles_() == read_titles_ && model_->Rebind(journal_.Entries())) {
+    seen_version_ = journal_.Version();
+    ForgetFound();  // what was found among a part of the entries
+    applied_ = true;
+    const std::string selected = SelectedFile();
+    ShowFiltered(shown_, read_titles_);
+    if (!selected.empty() && SelectedFile() != selected) SelectFile(selected);
+    list_->viewport()->update();
+    if (first) emit FirstListMade();
+    if (changed) emit JournalChanged();
+  } else {
+    // Anything else: the list made anew from the journal.
+    {
+      const QSignalBlocker quiet(list_->selectionModel());
+      model_->Show(journal_.Entries(), titles_(), {});
+    }
+    shown_.clear();
+    if (error) std::rethrow_exception(error);
+    TakeChanges(false, true);
+    applied_ = true;
+    if (first) emit FirstListMade();
+  }
   if (refresh_again_) {
     refresh_again_ = false;
     Refresh();
@@ -759,8 +842,10 @@ void JournalPage::ShowRefreshed(bool changed, bool searched, const std::string& 
 }
 
 const Journal& JournalPage::UpToDateJournal() {
-  // The first reading of the folder is needed now: it is waited for (no event loop meanwhile).
-  if (first_read_) FinishFirstRead();
+  // The first reading of the folder is needed now: it is waited for (no event loop meanwhile),
+  // and its end taken in here first where the one who was told before asks.
+  if (Reading()) journal_service_->FinishReading();
+  if (showing_read_) FinishFirstRead(true);
   if (applied_) {
     Refresh();
   } else {
@@ -927,8 +1012,12 @@ JournalQuery JournalPage::CurrentQuery() const {
 }
 
 void JournalPage::Filter(bool background) {
-  // The folder is being read: the rows are made of the query as it is once that is done.
-  if (first_read_) return;
+  // The folder is being read: the rows of the entries read so far.
+  if (Reading()) {
+    StopSearch();
+    if (showing_read_) FilterRead();  // else made once the page shows the reading
+    return;
+  }
   StopSearch();
   const std::uint64_t generation = generation_;
   JournalQuery query = CurrentQuery();
@@ -1023,7 +1112,7 @@ void JournalPage::ShowFiltered(std::vector<std::size_t> shown,
   const std::string selected = SelectedFile();
   {
     const QSignalBlocker quiet(list_->selectionModel());
-    model_->Show(journal_.Entries(), titles, shown);
+    model_->Show(ShownEntries(), titles, shown);
     if (!selected.empty() && SelectedFile() != selected) SelectFile(selected);
   }
   if (SelectedFile() != pane_->File()) pane_->ShowFile(SelectedFile());
@@ -1039,6 +1128,10 @@ void JournalPage::ShowFiltered(std::vector<std::size_t> shown,
   // is counted at once.)
   statistics_stale_ = true;
   const bool looked_at = views_->currentWidget() == statistics_page_;
+  if (showing_read_) {  // counted once every entry is read
+    summary_stale_ = true;
+    return;
+  }
   summary_stale_ = !looked_at && journal_.Entries().size() >= background_from_;
   if (!summary_stale_) ShowSummary(SummarizeJournal(journal_.Entries(), shown_));
   if (looked_at) ShowStatistics(titles);

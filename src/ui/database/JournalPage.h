@@ -86,8 +86,8 @@ class JournalPage : public QWidget {
   // shows how far it got and fills in when it is done; the window goes on meanwhile.
   static constexpr std::size_t kReadInBackgroundFrom = 1000;
   void ReadInBackgroundFrom(std::size_t files) { read_background_from_ = files; }
-  // Whether the folder is being read on that thread (the list is not made yet).
-  bool Reading() const { return first_read_ != nullptr; }
+  // Whether the folder is being read on that thread (the list shows what was read so far).
+  bool Reading() const;
   // Whether the list was made (the choices are filled).
   bool ListMade() const { return applied_; }
 
@@ -134,7 +134,6 @@ class JournalPage : public QWidget {
 
  private:
   struct BackgroundSearch;
-  struct FirstRead;
   // What a query let through, kept for the next keys typed.
   struct Found {
     JournalQuery query;
@@ -146,10 +145,20 @@ class JournalPage : public QWidget {
   // one by one; more sort and filter every entry.
   static constexpr std::size_t kFewChanged = 256;
 
-  // The folder's first reading started on its own thread, and its end taken in (on the window's
-  // thread; waits for the thread where it still reads).
+  // The folder's first reading started on its own thread (the journal's, JournalService), and
+  // shown as it goes: the entries read so far as rows, the progress.
   void StartFirstRead();
-  void FinishFirstRead();
+  void ShowReading();
+  // The entries read since the rows were last made, taken into the list (the filters and the
+  // sort apply to them as they come).
+  void TakeReadRows();
+  // The rows of the entries read so far made again for the query now.
+  void FilterRead();
+  // The reading's end taken in (on the window's thread): the list goes on with the journal's
+  // entries, the same ones.
+  void FinishFirstRead(bool changed);
+  // The entries the list shows: those read so far while the folder is read, else the journal's.
+  JournalEntries ShownEntries() const;
   // The list made again after the journal was brought up to the folder (`changed`): the current
   // reading and the scrolled place kept.
   void ShowRefreshed(bool changed, bool searched, const std::string& current_file, int scrolled);
@@ -208,8 +217,13 @@ class JournalPage : public QWidget {
   Journal& journal_;           // the service's
   bool applied_ = false;       // the list was made at least once
   bool journal_read_ = false;  // the journal was brought up to the folder at least once
-  // The first reading on its own thread, while it runs: nothing else touches `journal_` then.
-  std::unique_ptr<FirstRead> first_read_;
+  // The list shows the first reading on its thread, while it runs: nothing else touches
+  // `journal_` then (the service's ReadSoFar is read instead).
+  bool showing_read_ = false;
+  std::size_t rows_taken_ = 0;               // of the entries read so far
+  std::vector<std::string> read_titles_;     // the titles the rows are made with meanwhile
+  std::vector<std::string> read_haystacks_;  // of the entries read so far, as a search needs them
+  std::size_t read_haystacks_made_ = 0;
   bool refresh_again_ = false;  // a refresh was asked for while it ran
   std::size_t read_background_from_ = kReadInBackgroundFrom;
   QProgressBar* progress_ = nullptr;  // JournalProgress, while the folder is read

@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QSet>
 #include <QShowEvent>
@@ -190,6 +191,13 @@ void CardLibraryDialog::BuildList(QWidget* parent) {
   layout->addWidget(filter_);
   layout->addWidget(cards_, 1);
   layout->addWidget(progress_);
+  journal_progress_ = new QProgressBar(parent);
+  journal_progress_->setObjectName(QStringLiteral("LibraryJournalProgress"));
+  journal_progress_->setAccessibleName(tr("Reading the journal..."));
+  journal_progress_->setToolTip(tr("Reading the journal..."));
+  journal_progress_->setRange(0, 0);
+  journal_progress_->hide();
+  layout->addWidget(journal_progress_);
   layout->addWidget(status_);
   layout->addLayout(buttons);
   layout->addLayout(meanings);
@@ -343,6 +351,7 @@ void CardLibraryDialog::hideEvent(QHideEvent* event) {
 const Journal& CardLibraryDialog::RefreshedJournal() {
   if (sources_.journal) {
     journal_ = &sources_.journal();
+    journal_progress_->hide();
   } else {
     own_journal_->Refresh();
   }
@@ -350,6 +359,15 @@ const Journal& CardLibraryDialog::RefreshedJournal() {
 }
 
 void CardLibraryDialog::RefreshJournalQuietly() {
+  // What the library shows: a journal being read is not waited for (the daily card, which must
+  // know today's readings, waits for it through RefreshedJournal).
+  if (sources_.journal && sources_.journal_ready && !sources_.journal_ready()) {
+    // No reading shown until JournalChanged tells it is read.
+    if (!waiting_journal_) waiting_journal_ = std::make_unique<Journal>(std::string());
+    journal_ = waiting_journal_.get();
+    journal_progress_->show();
+    return;
+  }
   refreshing_ = true;
   try {
     RefreshedJournal();

@@ -26,6 +26,7 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPlainTextEdit;
+class QProgressBar;
 class QPushButton;
 class QTabWidget;
 class QTextBrowser;
@@ -47,6 +48,10 @@ struct LibrarySources {
   // The program's journal of the database folder, brought up to the folder (the one the Journal
   // page shows): the library keeps no copy of its own. None: the library reads the folder itself.
   std::function<const Journal&()> journal;
+  // Whether `journal` can be had at once; where not, the journal is being read on a thread of its
+  // own (asking starts that), the library shows its progress meanwhile, and JournalChanged tells
+  // when it is read. None: it always can.
+  std::function<bool()> journal_ready;
   // The pattern the readings' dates are written with (Preferences); none: the first pattern.
   std::function<std::string()> date_pattern;
 };
@@ -137,6 +142,9 @@ class CardLibraryDialog : public QDialog {
 
   LibrarySources sources_;
   std::unique_ptr<Journal> own_journal_;  // without the program's journal
+  // Shown while the program's journal is being read: no reading yet.
+  std::unique_ptr<Journal> waiting_journal_;
+  QProgressBar* journal_progress_ = nullptr;  // LibraryJournalProgress, meanwhile
   const Journal* journal_ = nullptr;
   const Journal* counted_journal_ = nullptr;
   std::uint64_t counted_version_ = 0;

@@ -11,9 +11,11 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QProgressBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QtTest>
+#include <map>
 
 #include "app/MainWindow.h"
 #include "srml/StoredReading.h"
@@ -23,6 +25,7 @@
 #include "ui/database/JournalPage.h"
 #include "ui/database/JournalPane.h"
 #include "ui/library/CardLibraryDialog.h"
+#include "ui/services/JournalService.h"
 #include "ui/widgets/MessageBox.h"
 
 using namespace sibylon;
@@ -59,6 +62,24 @@ class ReadCounter {
     if (fd_ >= 0) ::close(fd_);
   }
   bool Watching() const { return fd_ >= 0; }
+
+  // The reads of every file since the last call, by name.
+  std::map<QString, int> Reads() {
+    std::map<QString, int> reads;
+    alignas(inotify_event) char buffer[4096];
+    for (;;) {
+      const ssize_t size = ::read(fd_, buffer, sizeof buffer);
+      if (size <= 0) break;
+      for (ssize_t at = 0; at < size;) {
+        const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+        if ((event->mask & IN_CLOSE_NOWRITE) && event->len > 0) {
+          ++reads[QFile::decodeName(event->name)];
+        }
+        at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+      }
+    }
+    return reads;
+  }
 
   // The reads of `name` since the last call.
   int ReadsOf(const QString& name) {
@@ -120,6 +141,55 @@ class JournalServiceTest : public QObject {
     QCOMPARE(&page->UpToDateJournal(), &library->TheJournal());
     Find<QTabWidget>(window, "PageControl1")->setCurrentIndex(MainWindow::kJournal);
     QTRY_COMPARE(Find<QTableView>(window, "JournalList")->model()->rowCount(), 3);
+  }
+
+  // A large folder never read: the library opened first starts the journal's reading on its
+  // thread and shows its progress; the Journal page shown meanwhile shows the rows as they come
+  // (inserted, never made anew); both end with the same journal, and every file was read once.
+  void TheLibraryAndThePageShareOneReadingOfALargeFolder() {
+    MessageBox::SetTestMode(true);
+    test::TestAppFolder app("basic");
+    constexpr int kReadings = static_cast<int>(JournalService::kReadInBackgroundFrom) + 300;
+    for (int i = 0; i < kReadings; ++i) {
+      app.Write(QStringLiteral("database/P%1.srml").arg(i, 4, 10, QLatin1Char('0')),
+                ReadingBytes(QStringLiteral("P%1").arg(i % 9)));
+    }
+    ReadCounter reads(app.Path("database"));
+    QVERIFY(reads.Watching());
+    MainWindow window(app.App());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto* service = window.findChild<JournalService*>();
+    QVERIFY(service != nullptr);
+    CardLibraryDialog* library = window.CardLibrary();
+    library->show();
+    // Its end is told on the window's thread, which has not looked yet.
+    QVERIFY(service->Reading());
+    QVERIFY(Find<QProgressBar>(*library, "LibraryJournalProgress")->isVisible());
+    QCOMPARE(library->TheJournal().Entries().size(), std::size_t{0});
+
+    window.BuildDeferredPages();
+    auto* rows = Find<QTableView>(window, "JournalList");
+    int inserted = 0, reset_after = 0;
+    connect(rows->model(), &QAbstractItemModel::rowsInserted, this, [&] {
+      QVERIFY(service->Reading());
+      ++inserted;
+    });
+    connect(rows->model(), &QAbstractItemModel::modelReset, this, [&] {
+      if (inserted > 0) ++reset_after;
+    });
+    Find<QTabWidget>(window, "PageControl1")->setCurrentIndex(MainWindow::kJournal);
+    QTRY_VERIFY_WITH_TIMEOUT(!service->Reading(), 30000);
+    QTRY_COMPARE(rows->model()->rowCount(), kReadings);
+    QVERIFY(inserted >= 1);
+    QCOMPARE(reset_after, 0);
+    QTRY_VERIFY(!Find<QProgressBar>(*library, "LibraryJournalProgress")->isVisible());
+    QCOMPARE(library->TheJournal().Entries().size(), std::size_t(kReadings));
+    QCOMPARE(&library->TheJournal(), &service->UpToDate());
+    const std::map<QString, int> read = reads.Reads();
+    QCOMPARE(static_cast<int>(read.size()), kReadings);
+    for (const auto& [name, times] : read) QCOMPARE(times, 1);
+    window.close();
   }
 
   // The reading is held and shown on the Reading page with its notes pane, and chosen in the
