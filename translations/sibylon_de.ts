@@ -4,11 +4,11 @@
 <context>
     <name>AppError</name>
     <message>
-        <source>Cannot open file "%1". %2</source>
+        <source>Cannot open file &quot;%1&quot;. %2</source>
         <translation>Die Datei „%1“ kann nicht geöffnet werden. %2</translation>
     </message>
     <message>
-        <source>Cannot create file "%1". %2</source>
+        <source>Cannot create file &quot;%1&quot;. %2</source>
         <translation>Die Datei „%1“ kann nicht angelegt werden. %2</translation>
     </message>
     <message>
@@ -16,7 +16,7 @@
         <translation>Listenindex außerhalb des gültigen Bereichs (%1)</translation>
     </message>
     <message>
-        <source>'%1' is not a valid integer value</source>
+        <source>&apos;%1&apos; is not a valid integer value</source>
         <translation>„%1“ ist keine gültige ganze Zahl</translation>
     </message>
     <message>
@@ -36,83 +36,83 @@
         <translation>Die Seite ist zu groß oder zu tief verschachtelt, um sie zu lesen</translation>
     </message>
     <message>
-        <source>The page's pictures are too large to be put into one page</source>
+        <source>The page&apos;s pictures are too large to be put into one page</source>
         <translation>Die Bilder der Seite sind zu groß für eine einzige Seite</translation>
     </message>
     <message>
-        <source>The file "%1" is too large to read (%2; at most %3)</source>
+        <source>The file &quot;%1&quot; is too large to read (%2; at most %3)</source>
         <translation>Die Datei „%1“ ist zu groß zum Lesen (%2; höchstens %3)</translation>
     </message>
     <message>
-        <source>Cannot unpack "%1": an entry has no name</source>
+        <source>Cannot unpack &quot;%1&quot;: an entry has no name</source>
         <translation>„%1“ kann nicht entpackt werden: ein Eintrag hat keinen Namen</translation>
     </message>
     <message>
-        <source>Cannot unpack "%1": the entry "%2" has a control character in its name</source>
+        <source>Cannot unpack &quot;%1&quot;: the entry &quot;%2&quot; has a control character in its name</source>
         <translation>„%1“ kann nicht entpackt werden: der Name des Eintrags „%2“ enthält ein Steuerzeichen</translation>
     </message>
     <message>
-        <source>Cannot unpack "%1": the entry "%2" has an absolute path</source>
+        <source>Cannot unpack &quot;%1&quot;: the entry &quot;%2&quot; has an absolute path</source>
         <translation>„%1“ kann nicht entpackt werden: der Eintrag „%2“ hat einen absoluten Pfad</translation>
     </message>
     <message>
-        <source>Cannot unpack "%1": the entry "%2" uses "\" between its parts</source>
+        <source>Cannot unpack &quot;%1&quot;: the entry &quot;%2&quot; uses &quot;\&quot; between its parts</source>
         <translation>„%1“ kann nicht entpackt werden: der Eintrag „%2“ trennt seine Teile mit „\“</translation>
     </message>
     <message>
-        <source>Cannot unpack "%1": the entry "%2" names a drive</source>
+        <source>Cannot unpack &quot;%1&quot;: the entry &quot;%2&quot; names a drive</source>
         <translation>„%1“ kann nicht entpackt werden: der Eintrag „%2“ nennt ein Laufwerk</translation>
     </message>
     <message>
-        <source>Cannot unpack "%1": the entry "%2" goes up out of its folder</source>
+        <source>Cannot unpack &quot;%1&quot;: the entry &quot;%2&quot; goes up out of its folder</source>
         <translation>„%1“ kann nicht entpackt werden: der Eintrag „%2“ führt aus seinem Ordner hinaus</translation>
     </message>
     <message>
-        <source>Cannot unpack "%1": the entry "%2" has an empty or "." part</source>
+        <source>Cannot unpack &quot;%1&quot;: the entry &quot;%2&quot; has an empty or &quot;.&quot; part</source>
         <translation>„%1“ kann nicht entpackt werden: der Eintrag „%2“ hat einen leeren Teil oder „.“</translation>
     </message>
     <message>
-        <source>Cannot unpack "%1": it is no zip archive that can be read (%2)</source>
+        <source>Cannot unpack &quot;%1&quot;: it is no zip archive that can be read (%2)</source>
         <translation>„%1“ kann nicht entpackt werden: es ist kein lesbares Zip-Archiv (%2)</translation>
     </message>
     <message>
-        <source>Cannot unpack "%1": it is damaged (%2)</source>
+        <source>Cannot unpack &quot;%1&quot;: it is damaged (%2)</source>
         <translation>„%1“ kann nicht entpackt werden: es ist beschädigt (%2)</translation>
     </message>
     <message>
-        <source>Cannot unpack "%1": it holds more than %2 entries</source>
+        <source>Cannot unpack &quot;%1&quot;: it holds more than %2 entries</source>
         <translation>„%1“ kann nicht entpackt werden: es enthält mehr als %2 Einträge</translation>
     </message>
     <message>
-        <source>Cannot unpack "%1": the entry "%2" is a link</source>
+        <source>Cannot unpack &quot;%1&quot;: the entry &quot;%2&quot; is a link</source>
         <translation>„%1“ kann nicht entpackt werden: der Eintrag „%2“ ist eine Verknüpfung</translation>
     </message>
     <message>
-        <source>Cannot unpack "%1": the entry "%2" is neither a file nor a folder</source>
+        <source>Cannot unpack &quot;%1&quot;: the entry &quot;%2&quot; is neither a file nor a folder</source>
         <translation>„%1“ kann nicht entpackt werden: der Eintrag „%2“ ist weder eine Datei noch ein Ordner</translation>
     </message>
     <message>
-        <source>Cannot unpack "%1": the entry "%2" is encrypted</source>
+        <source>Cannot unpack &quot;%1&quot;: the entry &quot;%2&quot; is encrypted</source>
         <translation>„%1“ kann nicht entpackt werden: der Eintrag „%2“ ist verschlüsselt</translation>
     </message>
     <message>
-        <source>Cannot unpack "%1": two entries are named "%2"</source>
+        <source>Cannot unpack &quot;%1&quot;: two entries are named &quot;%2&quot;</source>
         <translation>„%1“ kann nicht entpackt werden: zwei Einträge heißen „%2“</translation>
     </message>
     <message>
-        <source>Cannot unpack "%1": the entry "%2" lies in the file "%3"</source>
+        <source>Cannot unpack &quot;%1&quot;: the entry &quot;%2&quot; lies in the file &quot;%3&quot;</source>
         <translation>„%1“ kann nicht entpackt werden: der Eintrag „%2“ liegt in der Datei „%3“</translation>
     </message>
     <message>
-        <source>Cannot unpack "%1": the entry "%2" is damaged (%3)</source>
+        <source>Cannot unpack &quot;%1&quot;: the entry &quot;%2&quot; is damaged (%3)</source>
         <translation>„%1“ kann nicht entpackt werden: der Eintrag „%2“ ist beschädigt (%3)</translation>
     </message>
     <message>
-        <source>Cannot unpack "%1": it unpacks to more than %2</source>
+        <source>Cannot unpack &quot;%1&quot;: it unpacks to more than %2</source>
         <translation>„%1“ kann nicht entpackt werden: entpackt ist es größer als %2</translation>
     </message>
     <message>
-        <source>Cannot unpack "%1": it unpacks to more than %2 times its own size</source>
+        <source>Cannot unpack &quot;%1&quot;: it unpacks to more than %2 times its own size</source>
         <translation>„%1“ kann nicht entpackt werden: entpackt ist es mehr als %2-mal so groß wie selbst</translation>
     </message>
     <message>
@@ -124,55 +124,55 @@
         <translation>Ein Zip-Archiv fasst höchstens 4 GB</translation>
     </message>
     <message>
-        <source>The backup "%1" is damaged: its manifest cannot be read (%2)</source>
+        <source>The backup &quot;%1&quot; is damaged: its manifest cannot be read (%2)</source>
         <translation>Die Sicherung „%1“ ist beschädigt: Ihr Inhaltsverzeichnis ist nicht lesbar (%2)</translation>
     </message>
     <message>
-        <source>The backup "%1" was made by a later version of the program (format %2); this version reads format %3 and earlier</source>
+        <source>The backup &quot;%1&quot; was made by a later version of the program (format %2); this version reads format %3 and earlier</source>
         <translation>Die Sicherung „%1“ stammt von einer neueren Version des Programms (Format %2); diese Version liest Format %3 und ältere</translation>
     </message>
     <message>
-        <source>The backup "%1" has no manifest: it was not made by this program, or it is damaged</source>
+        <source>The backup &quot;%1&quot; has no manifest: it was not made by this program, or it is damaged</source>
         <translation>Die Sicherung „%1“ hat kein Inhaltsverzeichnis: Sie stammt nicht von diesem Programm oder ist beschädigt</translation>
     </message>
     <message>
-        <source>The backup "%1" holds "%2", which is no part of a backup</source>
+        <source>The backup &quot;%1&quot; holds &quot;%2&quot;, which is no part of a backup</source>
         <translation>Die Sicherung „%1“ enthält „%2“, das zu keiner Sicherung gehört</translation>
     </message>
     <message>
-        <source>The backup "%1" is damaged: the file "%2" is missing</source>
+        <source>The backup &quot;%1&quot; is damaged: the file &quot;%2&quot; is missing</source>
         <translation>Die Sicherung „%1“ ist beschädigt: Die Datei „%2“ fehlt</translation>
     </message>
     <message>
-        <source>The backup "%1" is damaged: the file "%2" differs from its manifest</source>
+        <source>The backup &quot;%1&quot; is damaged: the file &quot;%2&quot; differs from its manifest</source>
         <translation>Die Sicherung „%1“ ist beschädigt: Die Datei „%2“ weicht vom Inhaltsverzeichnis ab</translation>
     </message>
     <message>
-        <source>The backup "%1" holds the file "%2", which its manifest does not list</source>
+        <source>The backup &quot;%1&quot; holds the file &quot;%2&quot;, which its manifest does not list</source>
         <translation>Die Sicherung „%1“ enthält die Datei „%2“, die ihr Inhaltsverzeichnis nicht nennt</translation>
     </message>
     <message>
-        <source>Cannot move "%1" to the trash</source>
+        <source>Cannot move &quot;%1&quot; to the trash</source>
         <translation>„%1“ kann nicht in den Papierkorb verschoben werden</translation>
     </message>
     <message>
-        <source>The file "%1" is no meanings file: %2</source>
+        <source>The file &quot;%1&quot; is no meanings file: %2</source>
         <translation>Die Datei „%1“ ist keine Bedeutungsdatei: %2</translation>
     </message>
     <message>
-        <source>Cannot unpack "%1": it is no zip archive that can be read</source>
+        <source>Cannot unpack &quot;%1&quot;: it is no zip archive that can be read</source>
         <translation>„%1“ kann nicht entpackt werden: es ist kein lesbares Zip-Archiv</translation>
     </message>
     <message>
-        <source>Cannot unpack "%1": it is damaged</source>
+        <source>Cannot unpack &quot;%1&quot;: it is damaged</source>
         <translation>„%1“ kann nicht entpackt werden: es ist beschädigt</translation>
     </message>
     <message>
-        <source>Cannot unpack "%1": the entry "%2" is damaged</source>
+        <source>Cannot unpack &quot;%1&quot;: the entry &quot;%2&quot; is damaged</source>
         <translation>„%1“ kann nicht entpackt werden: der Eintrag „%2“ ist beschädigt</translation>
     </message>
     <message>
-        <source>The photo "%1" is too large (%2; a photo can be at most %3)</source>
+        <source>The photo &quot;%1&quot; is too large (%2; a photo can be at most %3)</source>
         <translation>Das Foto „%1“ ist zu groß (%2; ein Foto darf höchstens %3 groß sein)</translation>
     </message>
     <message>
@@ -212,11 +212,11 @@
         <translation>Kein Datum angegeben</translation>
     </message>
     <message>
-        <source>The date "%1" cannot be read</source>
+        <source>The date &quot;%1&quot; cannot be read</source>
         <translation>Das Datum „%1“ ist nicht lesbar</translation>
     </message>
     <message>
-        <source>"%1" is no card</source>
+        <source>&quot;%1&quot; is no card</source>
         <translation>„%1“ ist keine Karte</translation>
     </message>
     <message>
@@ -224,19 +224,19 @@
         <translation>Keine Karten angegeben</translation>
     </message>
     <message>
-        <source>The spread "%1" has %2 positions, and %3 cards are named</source>
+        <source>The spread &quot;%1&quot; has %2 positions, and %3 cards are named</source>
         <translation>Das Legesystem „%1“ hat %2 Positionen, angegeben sind %3 Karten</translation>
     </message>
     <message>
-        <source>The outcome "%1" is none of came true, partly, did not</source>
+        <source>The outcome &quot;%1&quot; is none of came true, partly, did not</source>
         <translation>Der Ausgang „%1“ ist keiner von came true, partly, did not</translation>
     </message>
     <message>
-        <source>The rating "%1" is not 1 to 5</source>
+        <source>The rating &quot;%1&quot; is not 1 to 5</source>
         <translation>Die Bewertung „%1“ liegt nicht zwischen 1 und 5</translation>
     </message>
     <message>
-        <source>"%1" says neither yes nor no</source>
+        <source>&quot;%1&quot; says neither yes nor no</source>
         <translation>„%1“ sagt weder ja noch nein</translation>
     </message>
 </context>
@@ -304,7 +304,7 @@ Sollen sie neben Ihren eigenen hinzugefügt werden? Nichts von Ihnen wird ersetz
         <translation>Komprimierte SVG-Bilder werden nicht gelesen; speichern Sie es als einfaches SVG.</translation>
     </message>
     <message>
-        <source>The SVG picture refers to "%1" outside itself, so it is not drawn.</source>
+        <source>The SVG picture refers to &quot;%1&quot; outside itself, so it is not drawn.</source>
         <translation>Das SVG-Bild verweist auf „%1“ außerhalb seiner selbst und wird daher nicht gezeichnet.</translation>
     </message>
     <message>
@@ -316,7 +316,7 @@ Sollen sie neben Ihren eigenen hinzugefügt werden? Nichts von Ihnen wird ersetz
         <translation>Das SVG-Bild kann nicht gelesen werden: %1 (Zeile %2).</translation>
     </message>
     <message>
-        <source>The picture's format is not known.</source>
+        <source>The picture&apos;s format is not known.</source>
         <translation>Das Format des Bildes ist unbekannt.</translation>
     </message>
 </context>
@@ -458,7 +458,7 @@ Sollen sie neben Ihren eigenen hinzugefügt werden? Nichts von Ihnen wird ersetz
 <context>
     <name>LinkTarget</name>
     <message>
-        <source>No program on this desktop opens "%1".</source>
+        <source>No program on this desktop opens &quot;%1&quot;.</source>
         <translation>Auf diesem Rechner öffnet kein Programm „%1“.</translation>
     </message>
 </context>
@@ -511,7 +511,7 @@ Sollen sie neben Ihren eigenen hinzugefügt werden? Nichts von Ihnen wird ersetz
         <translation>Das komprimierte Bild ist beschädigt.</translation>
     </message>
     <message>
-        <source>The picture's format is not known.</source>
+        <source>The picture&apos;s format is not known.</source>
         <translation>Das Format des Bildes ist unbekannt.</translation>
     </message>
     <message>
@@ -541,19 +541,19 @@ Sollen sie neben Ihren eigenen hinzugefügt werden? Nichts von Ihnen wird ersetz
 <context>
     <name>ProgramState</name>
     <message>
-        <source>Cannot keep the interface language in "%1".</source>
+        <source>Cannot keep the interface language in &quot;%1&quot;.</source>
         <translation>Die Oberflächensprache kann nicht in „%1“ gespeichert werden.</translation>
     </message>
     <message>
-        <source>Cannot keep the theme in "%1".</source>
+        <source>Cannot keep the theme in &quot;%1&quot;.</source>
         <translation>Das Design kann nicht in „%1“ gespeichert werden.</translation>
     </message>
     <message>
-        <source>Cannot keep your answer in "%1".</source>
+        <source>Cannot keep your answer in &quot;%1&quot;.</source>
         <translation>Ihre Antwort kann nicht in „%1“ gespeichert werden.</translation>
     </message>
     <message>
-        <source>Cannot keep your choice in "%1".</source>
+        <source>Cannot keep your choice in &quot;%1&quot;.</source>
         <translation>Ihre Auswahl kann nicht in „%1“ gespeichert werden.</translation>
     </message>
 </context>
@@ -985,11 +985,11 @@ Sollen sie neben Ihren eigenen hinzugefügt werden? Nichts von Ihnen wird ersetz
         <translation>Importiert aus %1</translation>
     </message>
     <message>
-        <source>Remove the deck "%1" with all its pictures?</source>
+        <source>Remove the deck &quot;%1&quot; with all its pictures?</source>
         <translation>Das Deck „%1“ mit allen seinen Bildern entfernen?</translation>
     </message>
     <message>
-        <source>Cannot remove the deck "%1". %2</source>
+        <source>Cannot remove the deck &quot;%1&quot;. %2</source>
         <translation>Das Deck „%1“ kann nicht entfernt werden. %2</translation>
     </message>
     <message>
@@ -1104,7 +1104,7 @@ Sollen sie neben Ihren eigenen hinzugefügt werden? Nichts von Ihnen wird ersetz
         <translation>Bearbeiten…</translation>
     </message>
     <message>
-        <source>Edit the card's texts</source>
+        <source>Edit the card&apos;s texts</source>
         <translation>Texte der Karte bearbeiten</translation>
     </message>
     <message>
@@ -1172,7 +1172,7 @@ Sollen sie neben Ihren eigenen hinzugefügt werden? Nichts von Ihnen wird ersetz
         <translation>Hebräischer Buchstabe:</translation>
     </message>
     <message>
-        <source>Texts from "%1", licence: %2.</source>
+        <source>Texts from &quot;%1&quot;, licence: %2.</source>
         <translation>Texte aus „%1“, Lizenz: %2.</translation>
     </message>
     <message>
@@ -1295,7 +1295,7 @@ Sollen sie neben Ihren eigenen hinzugefügt werden? Nichts von Ihnen wird ersetz
         <source>From the source</source>
         <translation>Aus der Quelle</translation>
     </message>
-<message>
+    <message>
         <source>Reading the journal...</source>
         <translation>Das Journal wird gelesen …</translation>
     </message>
@@ -1423,7 +1423,7 @@ Sollen sie neben Ihren eigenen hinzugefügt werden? Nichts von Ihnen wird ersetz
         <translation>%1 (unterschiedlich)</translation>
     </message>
     <message>
-        <source>A sync tool kept two versions of this reading; the fields that differ are highlighted. Keep one of them, or merge both: the reading keeps the notes, extra cards, tags and photos of each, and where the two hold different outcomes, ratings, moods or corrections, this version's stays and a note records the other's. What is not kept goes to the trash.</source>
+        <source>A sync tool kept two versions of this reading; the fields that differ are highlighted. Keep one of them, or merge both: the reading keeps the notes, extra cards, tags and photos of each, and where the two hold different outcomes, ratings, moods or corrections, this version&apos;s stays and a note records the other&apos;s. What is not kept goes to the trash.</source>
         <translation>Ein Synchronisationsprogramm hat zwei Fassungen dieser Legung behalten; die Felder, die sich unterscheiden, sind hervorgehoben. Behalten Sie eine oder führen Sie beide zusammen: Die Legung behält die Notizen, Zusatzkarten, Schlagwörter und Fotos beider, und wo beide verschiedene Ausgänge, Bewertungen, Stimmungen oder Korrekturen enthalten, bleibt die Angabe dieser Fassung, und eine Notiz hält die der anderen fest. Was nicht behalten wird, kommt in den Papierkorb.</translation>
     </message>
     <message>
@@ -1492,7 +1492,7 @@ Sollen sie neben Ihren eigenen hinzugefügt werden? Nichts von Ihnen wird ersetz
 <context>
     <name>sibylon::DeckImportDialog</name>
     <message>
-        <source>this program's own layout (normal/, reversed/, blank/)</source>
+        <source>this program&apos;s own layout (normal/, reversed/, blank/)</source>
         <translation>der eigene Aufbau dieses Programms (normal/, reversed/, blank/)</translation>
     </message>
     <message>
@@ -1556,7 +1556,7 @@ Sollen sie neben Ihren eigenen hinzugefügt werden? Nichts von Ihnen wird ersetz
         <translation>Reihenfolge der Trümpfe</translation>
     </message>
     <message>
-        <source>How the deck numbers Strength and Justice; the program's card 8 is always Justice and card 11 Force.</source>
+        <source>How the deck numbers Strength and Justice; the program&apos;s card 8 is always Justice and card 11 Force.</source>
         <translation>Wie das Deck Kraft und Gerechtigkeit nummeriert; im Programm ist Karte 8 immer die Gerechtigkeit und Karte 11 die Kraft.</translation>
     </message>
     <message>
@@ -1608,7 +1608,7 @@ Sollen sie neben Ihren eigenen hinzugefügt werden? Nichts von Ihnen wird ersetz
         <translation>%1 – nicht lesbar: %2</translation>
     </message>
     <message>
-        <source>no card back: a plain card of the deck's size</source>
+        <source>no card back: a plain card of the deck&apos;s size</source>
         <translation>keine Rückseite: eine schlichte Karte in der Größe des Decks</translation>
     </message>
     <message>
@@ -1658,11 +1658,11 @@ Sollen sie neben Ihren eigenen hinzugefügt werden? Nichts von Ihnen wird ersetz
         <translation>Bilder werden gelesen …</translation>
     </message>
     <message>
-        <source>Cards without a picture that can be read: %1. Add their pictures to the folder, or choose "Fill missing cards with the blank card".</source>
+        <source>Cards without a picture that can be read: %1. Add their pictures to the folder, or choose &quot;Fill missing cards with the blank card&quot;.</source>
         <translation>Karten ohne lesbares Bild: %1. Legen Sie ihre Bilder in den Ordner oder wählen Sie „Fehlende Karten durch die leere Karte ersetzen“.</translation>
     </message>
     <message>
-        <source>A deck named "%1" exists already.
+        <source>A deck named &quot;%1&quot; exists already.
 Replace it with the imported deck?</source>
         <translation>Es gibt schon ein Deck namens „%1“.
 Durch das importierte Deck ersetzen?</translation>
@@ -1774,7 +1774,7 @@ Durch das importierte Deck ersetzen?</translation>
         <translation>Speichern</translation>
     </message>
     <message>
-        <source>Note: to use these card's descriptions - You should select "Custom Card Descriptions" option in the Program Options Page.</source>
+        <source>Note: to use these card&apos;s descriptions - You should select &quot;Custom Card Descriptions&quot; option in the Program Options Page.</source>
         <translation>Hinweis: Damit Ihre eigenen Kartendeutungen in den Legungen erscheinen, wählen Sie auf der Seite „Einstellungen“ die Option „Custom“.</translation>
     </message>
 </context>
@@ -2359,7 +2359,7 @@ Durch das importierte Deck ersetzen?</translation>
         <translation>Löschen</translation>
     </message>
     <message>
-        <source>Move the selected reading and its photos to the desktop's trash</source>
+        <source>Move the selected reading and its photos to the desktop&apos;s trash</source>
         <translation>Die gewählte Legung und ihre Fotos in den Papierkorb verschieben</translation>
     </message>
     <message>
@@ -2467,7 +2467,7 @@ Durch das importierte Deck ersetzen?</translation>
         <translation>Importieren…</translation>
     </message>
     <message>
-        <source>Readings from a CSV table, such as a spreadsheet's or this program's</source>
+        <source>Readings from a CSV table, such as a spreadsheet&apos;s or this program&apos;s</source>
         <translation>Legungen aus einer CSV-Tabelle, etwa einer Tabellenkalkulation oder dieses Programms</translation>
     </message>
     <message>
@@ -2741,7 +2741,7 @@ Durch das importierte Deck ersetzen?</translation>
         <translation>Foto wird kopiert</translation>
     </message>
     <message>
-        <source>"%1" is no picture that can be shown, so it is not added as a photo.</source>
+        <source>&quot;%1&quot; is no picture that can be shown, so it is not added as a photo.</source>
         <translation>„%1“ ist kein Bild, das angezeigt werden kann, und wird daher nicht als Foto hinzugefügt.</translation>
     </message>
 </context>
@@ -2962,7 +2962,7 @@ Soll sie durch die neue ersetzt werden?</translation>
         <translation>Ü&amp;ber</translation>
     </message>
     <message>
-        <source>The spread "%1" has %2 positions now, and %3 cards were entered; nothing was dealt. Cancel, and enter the cards again</source>
+        <source>The spread &quot;%1&quot; has %2 positions now, and %3 cards were entered; nothing was dealt. Cancel, and enter the cards again</source>
         <translation>Das Legesystem „%1“ hat jetzt %2 Positionen, eingegeben wurden %3 Karten; es wurde nichts gelegt. Brechen Sie ab und geben Sie die Karten neu ein</translation>
     </message>
     <message>
@@ -2974,19 +2974,19 @@ Soll sie durch die neue ersetzt werden?</translation>
         <translation>Deck-Dateien (*%1)</translation>
     </message>
     <message>
-        <source>The deck "%1" is saved in %2.</source>
+        <source>The deck &quot;%1&quot; is saved in %2.</source>
         <translation>Das Deck „%1“ ist in %2 gespeichert.</translation>
     </message>
     <message>
-        <source>No deck was chosen; the deck "%1" is used.</source>
+        <source>No deck was chosen; the deck &quot;%1&quot; is used.</source>
         <translation>Es war kein Deck gewählt; das Deck „%1“ wird verwendet.</translation>
     </message>
     <message>
-        <source>The deck "%1" is gone; the deck "%2" is used instead.</source>
+        <source>The deck &quot;%1&quot; is gone; the deck &quot;%2&quot; is used instead.</source>
         <translation>Das Deck „%1“ ist nicht mehr da; stattdessen wird das Deck „%2“ verwendet.</translation>
     </message>
     <message>
-        <source>Move every reading of the database (%1), with its photos, to the desktop's trash?</source>
+        <source>Move every reading of the database (%1), with its photos, to the desktop&apos;s trash?</source>
         <translation>Alle Legungen der Datenbank (%1) mit ihren Fotos in den Papierkorb verschieben?</translation>
     </message>
     <message>
@@ -3122,11 +3122,11 @@ Soll sie durch die neue ersetzt werden?</translation>
         <translation>%1, umgekehrt</translation>
     </message>
     <message>
-        <source>Today's card is drawn already: %1.</source>
+        <source>Today&apos;s card is drawn already: %1.</source>
         <translation>Die Karte für heute ist schon gezogen: %1.</translation>
     </message>
     <message>
-        <source>Your card for today: %1. It is stored in the Database as "%2".</source>
+        <source>Your card for today: %1. It is stored in the Database as &quot;%2&quot;.</source>
         <translation>Ihre Karte für heute: %1. Sie ist in der Datenbank als „%2“ gespeichert.</translation>
     </message>
     <message>
@@ -3142,7 +3142,7 @@ Soll sie durch die neue ersetzt werden?</translation>
         <translation>Importierte Bedeutungen</translation>
     </message>
     <message>
-        <source>%1 cards imported from "%2" (licence: %3) into the description set "%4", now chosen for readings on the Preferences page.</source>
+        <source>%1 cards imported from &quot;%2&quot; (licence: %3) into the description set &quot;%4&quot;, now chosen for readings on the Preferences page.</source>
         <translation>%1 Karten aus „%2“ (Lizenz: %3) in den Beschreibungssatz „%4“ importiert; er ist jetzt auf der Seite „Einstellungen“ für Legungen gewählt.</translation>
     </message>
     <message>
@@ -3158,13 +3158,13 @@ Soll sie durch die neue ersetzt werden?</translation>
         <translation>Bedeutungsdateien (*.toml)</translation>
     </message>
     <message>
-        <source>The description set "%1" is written to "%2".</source>
+        <source>The description set &quot;%1&quot; is written to &quot;%2&quot;.</source>
         <translation>Der Beschreibungssatz „%1“ ist in „%2“ geschrieben.</translation>
     </message>
     <message>
-        <source>Replace your readings, spreads, description sets, title sets, decks and settings with those of the backup "%1" (files: %2)?
+        <source>Replace your readings, spreads, description sets, title sets, decks and settings with those of the backup &quot;%1&quot; (files: %2)?
 
-What is there now has been saved to "%3".</source>
+What is there now has been saved to &quot;%3&quot;.</source>
         <translation>Ihre Legungen, Legemuster, Beschreibungssätze, Titelsätze, Decks und Einstellungen durch die der Sicherung „%1“ ersetzen (Dateien: %2)?
 
 Der jetzige Stand ist bereits in „%3“ gesichert.</translation>
@@ -3182,11 +3182,11 @@ Der jetzige Stand ist bereits in „%3“ gesichert.</translation>
         <translation>Die andere Version (%1) ist keine Legung und kann daher nicht behalten werden.</translation>
     </message>
     <message>
-        <source>"%1" is a spread. Add it to your spreads as "%2" and open it in the spread editor?</source>
+        <source>&quot;%1&quot; is a spread. Add it to your spreads as &quot;%2&quot; and open it in the spread editor?</source>
         <translation>„%1“ ist ein Legesystem. Als „%2“ zu Ihren Legesystemen hinzufügen und im Editor der Legesysteme öffnen?</translation>
     </message>
     <message>
-        <source>"%1" is neither a stored reading nor a spread of this program.</source>
+        <source>&quot;%1&quot; is neither a stored reading nor a spread of this program.</source>
         <translation>„%1“ ist weder eine gespeicherte Legung noch ein Legesystem dieses Programms.</translation>
     </message>
     <message>
@@ -3229,8 +3229,12 @@ Der jetzige Stand ist bereits in „%3“ gesichert.</translation>
         <translation>Hinzufügen und öffnen</translation>
     </message>
     <message>
-        <source>Don't Add</source>
+        <source>Don&apos;t Add</source>
         <translation>Nicht hinzufügen</translation>
+    </message>
+    <message>
+        <source>Writing the readings…</source>
+        <translation>Die Legungen werden geschrieben…</translation>
     </message>
 </context>
 <context>
@@ -3598,7 +3602,7 @@ Use koi8-r if windows-1251 does not work correctly.
 At this time Program works with two languages (Russian and english),
 and if You work with program under other language
 and the fonts and images do not appear correctly, 
-contact us and we'll try to help You.</source>
+contact us and we&apos;ll try to help You.</source>
         <translation>Für Englisch und Deutsch ist UTF-8 die übliche Kodierung.
 Funktioniert UTF-8 nicht richtig, nehmen Sie iso-8859-1.
 Geht auch das nicht, nehmen Sie windows-1250.

@@ -4,11 +4,11 @@
 <context>
     <name>AppError</name>
     <message>
-        <source>Cannot open file "%1". %2</source>
+        <source>Cannot open file &quot;%1&quot;. %2</source>
         <translation>No se puede abrir el archivo «%1». %2</translation>
     </message>
     <message>
-        <source>Cannot create file "%1". %2</source>
+        <source>Cannot create file &quot;%1&quot;. %2</source>
         <translation>No se puede crear el archivo «%1». %2</translation>
     </message>
     <message>
@@ -16,7 +16,7 @@
         <translation>Índice de lista fuera de los límites (%1)</translation>
     </message>
     <message>
-        <source>'%1' is not a valid integer value</source>
+        <source>&apos;%1&apos; is not a valid integer value</source>
         <translation>«%1» no es un número entero válido</translation>
     </message>
     <message>
@@ -36,83 +36,83 @@
         <translation>La página es demasiado grande o está anidada a demasiada profundidad para leerla</translation>
     </message>
     <message>
-        <source>The page's pictures are too large to be put into one page</source>
+        <source>The page&apos;s pictures are too large to be put into one page</source>
         <translation>Las imágenes de la página son demasiado grandes para caber en una sola página</translation>
     </message>
     <message>
-        <source>The file "%1" is too large to read (%2; at most %3)</source>
+        <source>The file &quot;%1&quot; is too large to read (%2; at most %3)</source>
         <translation>El archivo «%1» es demasiado grande para leerlo (%2; como máximo %3)</translation>
     </message>
     <message>
-        <source>Cannot unpack "%1": an entry has no name</source>
+        <source>Cannot unpack &quot;%1&quot;: an entry has no name</source>
         <translation>No se puede descomprimir «%1»: una entrada no tiene nombre</translation>
     </message>
     <message>
-        <source>Cannot unpack "%1": the entry "%2" has a control character in its name</source>
+        <source>Cannot unpack &quot;%1&quot;: the entry &quot;%2&quot; has a control character in its name</source>
         <translation>No se puede descomprimir «%1»: el nombre de la entrada «%2» contiene un carácter de control</translation>
     </message>
     <message>
-        <source>Cannot unpack "%1": the entry "%2" has an absolute path</source>
+        <source>Cannot unpack &quot;%1&quot;: the entry &quot;%2&quot; has an absolute path</source>
         <translation>No se puede descomprimir «%1»: la entrada «%2» tiene una ruta absoluta</translation>
     </message>
     <message>
-        <source>Cannot unpack "%1": the entry "%2" uses "\" between its parts</source>
+        <source>Cannot unpack &quot;%1&quot;: the entry &quot;%2&quot; uses &quot;\&quot; between its parts</source>
         <translation>No se puede descomprimir «%1»: la entrada «%2» separa sus partes con «\»</translation>
     </message>
     <message>
-        <source>Cannot unpack "%1": the entry "%2" names a drive</source>
+        <source>Cannot unpack &quot;%1&quot;: the entry &quot;%2&quot; names a drive</source>
         <translation>No se puede descomprimir «%1»: la entrada «%2» indica una unidad</translation>
     </message>
     <message>
-        <source>Cannot unpack "%1": the entry "%2" goes up out of its folder</source>
+        <source>Cannot unpack &quot;%1&quot;: the entry &quot;%2&quot; goes up out of its folder</source>
         <translation>No se puede descomprimir «%1»: la entrada «%2» sale de su carpeta</translation>
     </message>
     <message>
-        <source>Cannot unpack "%1": the entry "%2" has an empty or "." part</source>
+        <source>Cannot unpack &quot;%1&quot;: the entry &quot;%2&quot; has an empty or &quot;.&quot; part</source>
         <translation>No se puede descomprimir «%1»: la entrada «%2» tiene una parte vacía o «.»</translation>
     </message>
     <message>
-        <source>Cannot unpack "%1": it is no zip archive that can be read (%2)</source>
+        <source>Cannot unpack &quot;%1&quot;: it is no zip archive that can be read (%2)</source>
         <translation>No se puede descomprimir «%1»: no es un archivo zip legible (%2)</translation>
     </message>
     <message>
-        <source>Cannot unpack "%1": it is damaged (%2)</source>
+        <source>Cannot unpack &quot;%1&quot;: it is damaged (%2)</source>
         <translation>No se puede descomprimir «%1»: está dañado (%2)</translation>
     </message>
     <message>
-        <source>Cannot unpack "%1": it holds more than %2 entries</source>
+        <source>Cannot unpack &quot;%1&quot;: it holds more than %2 entries</source>
         <translation>No se puede descomprimir «%1»: contiene más de %2 entradas</translation>
     </message>
     <message>
-        <source>Cannot unpack "%1": the entry "%2" is a link</source>
+        <source>Cannot unpack &quot;%1&quot;: the entry &quot;%2&quot; is a link</source>
         <translation>No se puede descomprimir «%1»: la entrada «%2» es un enlace</translation>
     </message>
     <message>
-        <source>Cannot unpack "%1": the entry "%2" is neither a file nor a folder</source>
+        <source>Cannot unpack &quot;%1&quot;: the entry &quot;%2&quot; is neither a file nor a folder</source>
         <translation>No se puede descomprimir «%1»: la entrada «%2» no es ni un archivo ni una carpeta</translation>
     </message>
     <message>
-        <source>Cannot unpack "%1": the entry "%2" is encrypted</source>
+        <source>Cannot unpack &quot;%1&quot;: the entry &quot;%2&quot; is encrypted</source>
         <translation>No se puede descomprimir «%1»: la entrada «%2» está cifrada</translation>
     </message>
     <message>
-        <source>Cannot unpack "%1": two entries are named "%2"</source>
+        <source>Cannot unpack &quot;%1&quot;: two entries are named &quot;%2&quot;</source>
         <translation>No se puede descomprimir «%1»: dos entradas se llaman «%2»</translation>
     </message>
     <message>
-        <source>Cannot unpack "%1": the entry "%2" lies in the file "%3"</source>
+        <source>Cannot unpack &quot;%1&quot;: the entry &quot;%2&quot; lies in the file &quot;%3&quot;</source>
         <translation>No se puede descomprimir «%1»: la entrada «%2» está dentro del archivo «%3»</translation>
     </message>
     <message>
-        <source>Cannot unpack "%1": the entry "%2" is damaged (%3)</source>
+        <source>Cannot unpack &quot;%1&quot;: the entry &quot;%2&quot; is damaged (%3)</source>
         <translation>No se puede descomprimir «%1»: la entrada «%2» está dañada (%3)</translation>
     </message>
     <message>
-        <source>Cannot unpack "%1": it unpacks to more than %2</source>
+        <source>Cannot unpack &quot;%1&quot;: it unpacks to more than %2</source>
         <translation>No se puede descomprimir «%1»: descomprimido ocupa más de %2</translation>
     </message>
     <message>
-        <source>Cannot unpack "%1": it unpacks to more than %2 times its own size</source>
+        <source>Cannot unpack &quot;%1&quot;: it unpacks to more than %2 times its own size</source>
         <translation>No se puede descomprimir «%1»: descomprimido ocupa más de %2 veces su propio tamaño</translation>
     </message>
     <message>
@@ -124,55 +124,55 @@
         <translation>Un archivo zip contiene como máximo 4 GB</translation>
     </message>
     <message>
-        <source>The backup "%1" is damaged: its manifest cannot be read (%2)</source>
+        <source>The backup &quot;%1&quot; is damaged: its manifest cannot be read (%2)</source>
         <translation>La copia «%1» está dañada: no se puede leer su manifiesto (%2)</translation>
     </message>
     <message>
-        <source>The backup "%1" was made by a later version of the program (format %2); this version reads format %3 and earlier</source>
+        <source>The backup &quot;%1&quot; was made by a later version of the program (format %2); this version reads format %3 and earlier</source>
         <translation>La copia «%1» fue creada por una versión más reciente del programa (formato %2); esta versión lee el formato %3 y anteriores</translation>
     </message>
     <message>
-        <source>The backup "%1" has no manifest: it was not made by this program, or it is damaged</source>
+        <source>The backup &quot;%1&quot; has no manifest: it was not made by this program, or it is damaged</source>
         <translation>La copia «%1» no tiene manifiesto: no la creó este programa o está dañada</translation>
     </message>
     <message>
-        <source>The backup "%1" holds "%2", which is no part of a backup</source>
+        <source>The backup &quot;%1&quot; holds &quot;%2&quot;, which is no part of a backup</source>
         <translation>La copia «%1» contiene «%2», que no forma parte de una copia de seguridad</translation>
     </message>
     <message>
-        <source>The backup "%1" is damaged: the file "%2" is missing</source>
+        <source>The backup &quot;%1&quot; is damaged: the file &quot;%2&quot; is missing</source>
         <translation>La copia «%1» está dañada: falta el archivo «%2»</translation>
     </message>
     <message>
-        <source>The backup "%1" is damaged: the file "%2" differs from its manifest</source>
+        <source>The backup &quot;%1&quot; is damaged: the file &quot;%2&quot; differs from its manifest</source>
         <translation>La copia «%1» está dañada: el archivo «%2» no coincide con su manifiesto</translation>
     </message>
     <message>
-        <source>The backup "%1" holds the file "%2", which its manifest does not list</source>
+        <source>The backup &quot;%1&quot; holds the file &quot;%2&quot;, which its manifest does not list</source>
         <translation>La copia «%1» contiene el archivo «%2», que su manifiesto no menciona</translation>
     </message>
     <message>
-        <source>Cannot move "%1" to the trash</source>
+        <source>Cannot move &quot;%1&quot; to the trash</source>
         <translation>No se puede mover «%1» a la papelera</translation>
     </message>
     <message>
-        <source>The file "%1" is no meanings file: %2</source>
+        <source>The file &quot;%1&quot; is no meanings file: %2</source>
         <translation>El archivo «%1» no es un archivo de significados: %2</translation>
     </message>
     <message>
-        <source>Cannot unpack "%1": it is no zip archive that can be read</source>
+        <source>Cannot unpack &quot;%1&quot;: it is no zip archive that can be read</source>
         <translation>No se puede descomprimir «%1»: no es un archivo zip legible</translation>
     </message>
     <message>
-        <source>Cannot unpack "%1": it is damaged</source>
+        <source>Cannot unpack &quot;%1&quot;: it is damaged</source>
         <translation>No se puede descomprimir «%1»: está dañado</translation>
     </message>
     <message>
-        <source>Cannot unpack "%1": the entry "%2" is damaged</source>
+        <source>Cannot unpack &quot;%1&quot;: the entry &quot;%2&quot; is damaged</source>
         <translation>No se puede descomprimir «%1»: la entrada «%2» está dañada</translation>
     </message>
     <message>
-        <source>The photo "%1" is too large (%2; a photo can be at most %3)</source>
+        <source>The photo &quot;%1&quot; is too large (%2; a photo can be at most %3)</source>
         <translation>La foto «%1» es demasiado grande (%2; una foto puede ocupar como máximo %3)</translation>
     </message>
     <message>
@@ -212,11 +212,11 @@
         <translation>No se indica ninguna fecha</translation>
     </message>
     <message>
-        <source>The date "%1" cannot be read</source>
+        <source>The date &quot;%1&quot; cannot be read</source>
         <translation>No se puede leer la fecha «%1»</translation>
     </message>
     <message>
-        <source>"%1" is no card</source>
+        <source>&quot;%1&quot; is no card</source>
         <translation>«%1» no es ninguna carta</translation>
     </message>
     <message>
@@ -224,19 +224,19 @@
         <translation>No se indica ninguna carta</translation>
     </message>
     <message>
-        <source>The spread "%1" has %2 positions, and %3 cards are named</source>
+        <source>The spread &quot;%1&quot; has %2 positions, and %3 cards are named</source>
         <translation>La tirada «%1» tiene %2 posiciones y se indican %3 cartas</translation>
     </message>
     <message>
-        <source>The outcome "%1" is none of came true, partly, did not</source>
+        <source>The outcome &quot;%1&quot; is none of came true, partly, did not</source>
         <translation>El resultado «%1» no es ninguno de came true, partly, did not</translation>
     </message>
     <message>
-        <source>The rating "%1" is not 1 to 5</source>
+        <source>The rating &quot;%1&quot; is not 1 to 5</source>
         <translation>La valoración «%1» no está entre 1 y 5</translation>
     </message>
     <message>
-        <source>"%1" says neither yes nor no</source>
+        <source>&quot;%1&quot; says neither yes nor no</source>
         <translation>«%1» no dice ni sí ni no</translation>
     </message>
 </context>
@@ -304,7 +304,7 @@ Add them beside yours? Nothing of yours is replaced or removed. The default card
         <translation>Las imágenes SVG comprimidas no se leen; guárdela como SVG normal.</translation>
     </message>
     <message>
-        <source>The SVG picture refers to "%1" outside itself, so it is not drawn.</source>
+        <source>The SVG picture refers to &quot;%1&quot; outside itself, so it is not drawn.</source>
         <translation>La imagen SVG remite a «%1» fuera de sí misma, así que no se dibuja.</translation>
     </message>
     <message>
@@ -316,7 +316,7 @@ Add them beside yours? Nothing of yours is replaced or removed. The default card
         <translation>No se puede leer la imagen SVG: %1 (línea %2).</translation>
     </message>
     <message>
-        <source>The picture's format is not known.</source>
+        <source>The picture&apos;s format is not known.</source>
         <translation>El formato de la imagen es desconocido.</translation>
     </message>
 </context>
@@ -458,7 +458,7 @@ Add them beside yours? Nothing of yours is replaced or removed. The default card
 <context>
     <name>LinkTarget</name>
     <message>
-        <source>No program on this desktop opens "%1".</source>
+        <source>No program on this desktop opens &quot;%1&quot;.</source>
         <translation>Ningún programa de este escritorio abre «%1».</translation>
     </message>
 </context>
@@ -511,7 +511,7 @@ Add them beside yours? Nothing of yours is replaced or removed. The default card
         <translation>La imagen comprimida está dañada.</translation>
     </message>
     <message>
-        <source>The picture's format is not known.</source>
+        <source>The picture&apos;s format is not known.</source>
         <translation>El formato de la imagen es desconocido.</translation>
     </message>
     <message>
@@ -541,19 +541,19 @@ Add them beside yours? Nothing of yours is replaced or removed. The default card
 <context>
     <name>ProgramState</name>
     <message>
-        <source>Cannot keep the interface language in "%1".</source>
+        <source>Cannot keep the interface language in &quot;%1&quot;.</source>
         <translation>No se puede guardar el idioma de la interfaz en «%1».</translation>
     </message>
     <message>
-        <source>Cannot keep the theme in "%1".</source>
+        <source>Cannot keep the theme in &quot;%1&quot;.</source>
         <translation>No se puede guardar el tema en «%1».</translation>
     </message>
     <message>
-        <source>Cannot keep your answer in "%1".</source>
+        <source>Cannot keep your answer in &quot;%1&quot;.</source>
         <translation>No se puede guardar su respuesta en «%1».</translation>
     </message>
     <message>
-        <source>Cannot keep your choice in "%1".</source>
+        <source>Cannot keep your choice in &quot;%1&quot;.</source>
         <translation>No se puede guardar su elección en «%1».</translation>
     </message>
 </context>
@@ -985,11 +985,11 @@ Add them beside yours? Nothing of yours is replaced or removed. The default card
         <translation>Importada de %1</translation>
     </message>
     <message>
-        <source>Remove the deck "%1" with all its pictures?</source>
+        <source>Remove the deck &quot;%1&quot; with all its pictures?</source>
         <translation>¿Quitar la baraja «%1» con todas sus imágenes?</translation>
     </message>
     <message>
-        <source>Cannot remove the deck "%1". %2</source>
+        <source>Cannot remove the deck &quot;%1&quot;. %2</source>
         <translation>No se puede quitar la baraja «%1». %2</translation>
     </message>
     <message>
@@ -1104,7 +1104,7 @@ Add them beside yours? Nothing of yours is replaced or removed. The default card
         <translation>Editar…</translation>
     </message>
     <message>
-        <source>Edit the card's texts</source>
+        <source>Edit the card&apos;s texts</source>
         <translation>Editar los textos de la carta</translation>
     </message>
     <message>
@@ -1172,7 +1172,7 @@ Add them beside yours? Nothing of yours is replaced or removed. The default card
         <translation>Letra hebrea:</translation>
     </message>
     <message>
-        <source>Texts from "%1", licence: %2.</source>
+        <source>Texts from &quot;%1&quot;, licence: %2.</source>
         <translation>Textos de «%1», licencia: %2.</translation>
     </message>
     <message>
@@ -1295,7 +1295,7 @@ Add them beside yours? Nothing of yours is replaced or removed. The default card
         <source>From the source</source>
         <translation>De la fuente</translation>
     </message>
-<message>
+    <message>
         <source>Reading the journal...</source>
         <translation>Leyendo el diario…</translation>
     </message>
@@ -1423,7 +1423,7 @@ Add them beside yours? Nothing of yours is replaced or removed. The default card
         <translation>%1 (difiere)</translation>
     </message>
     <message>
-        <source>A sync tool kept two versions of this reading; the fields that differ are highlighted. Keep one of them, or merge both: the reading keeps the notes, extra cards, tags and photos of each, and where the two hold different outcomes, ratings, moods or corrections, this version's stays and a note records the other's. What is not kept goes to the trash.</source>
+        <source>A sync tool kept two versions of this reading; the fields that differ are highlighted. Keep one of them, or merge both: the reading keeps the notes, extra cards, tags and photos of each, and where the two hold different outcomes, ratings, moods or corrections, this version&apos;s stays and a note records the other&apos;s. What is not kept goes to the trash.</source>
         <translation>Una herramienta de sincronización guardó dos versiones de esta tirada; los campos que difieren están resaltados. Conserve una o combine ambas: la tirada conserva las notas, cartas adicionales, etiquetas y fotos de cada una y, donde las dos tienen desenlaces, valoraciones, ánimos o correcciones distintos, se queda el de esta versión y una nota recoge el de la otra. Lo que no se conserva va a la papelera.</translation>
     </message>
     <message>
@@ -1492,7 +1492,7 @@ Add them beside yours? Nothing of yours is replaced or removed. The default card
 <context>
     <name>sibylon::DeckImportDialog</name>
     <message>
-        <source>this program's own layout (normal/, reversed/, blank/)</source>
+        <source>this program&apos;s own layout (normal/, reversed/, blank/)</source>
         <translation>la estructura propia de este programa (normal/, reversed/, blank/)</translation>
     </message>
     <message>
@@ -1556,7 +1556,7 @@ Add them beside yours? Nothing of yours is replaced or removed. The default card
         <translation>Orden de los triunfos</translation>
     </message>
     <message>
-        <source>How the deck numbers Strength and Justice; the program's card 8 is always Justice and card 11 Force.</source>
+        <source>How the deck numbers Strength and Justice; the program&apos;s card 8 is always Justice and card 11 Force.</source>
         <translation>Cómo numera la baraja la Fuerza y la Justicia; en el programa la carta 8 es siempre la Justicia y la 11 la Fuerza.</translation>
     </message>
     <message>
@@ -1608,7 +1608,7 @@ Add them beside yours? Nothing of yours is replaced or removed. The default card
         <translation>%1: no se puede leer: %2</translation>
     </message>
     <message>
-        <source>no card back: a plain card of the deck's size</source>
+        <source>no card back: a plain card of the deck&apos;s size</source>
         <translation>sin reverso: una carta lisa del tamaño de la baraja</translation>
     </message>
     <message>
@@ -1658,11 +1658,11 @@ Add them beside yours? Nothing of yours is replaced or removed. The default card
         <translation>Leyendo las imágenes…</translation>
     </message>
     <message>
-        <source>Cards without a picture that can be read: %1. Add their pictures to the folder, or choose "Fill missing cards with the blank card".</source>
+        <source>Cards without a picture that can be read: %1. Add their pictures to the folder, or choose &quot;Fill missing cards with the blank card&quot;.</source>
         <translation>Cartas sin una imagen legible: %1. Añada sus imágenes a la carpeta o elija «Sustituir las cartas que faltan por la carta en blanco».</translation>
     </message>
     <message>
-        <source>A deck named "%1" exists already.
+        <source>A deck named &quot;%1&quot; exists already.
 Replace it with the imported deck?</source>
         <translation>Ya existe una baraja llamada «%1».
 ¿Sustituirla por la baraja importada?</translation>
@@ -1774,7 +1774,7 @@ Replace it with the imported deck?</source>
         <translation>Guardar</translation>
     </message>
     <message>
-        <source>Note: to use these card's descriptions - You should select "Custom Card Descriptions" option in the Program Options Page.</source>
+        <source>Note: to use these card&apos;s descriptions - You should select &quot;Custom Card Descriptions&quot; option in the Program Options Page.</source>
         <translation>Nota: para que sus propios significados aparezcan en las tiradas, elija la opción «Custom» en la página Preferencias.</translation>
     </message>
 </context>
@@ -2359,7 +2359,7 @@ Replace it with the imported deck?</source>
         <translation>Borrar</translation>
     </message>
     <message>
-        <source>Move the selected reading and its photos to the desktop's trash</source>
+        <source>Move the selected reading and its photos to the desktop&apos;s trash</source>
         <translation>Mover la tirada elegida y sus fotos a la papelera</translation>
     </message>
     <message>
@@ -2467,7 +2467,7 @@ Replace it with the imported deck?</source>
         <translation>Importar…</translation>
     </message>
     <message>
-        <source>Readings from a CSV table, such as a spreadsheet's or this program's</source>
+        <source>Readings from a CSV table, such as a spreadsheet&apos;s or this program&apos;s</source>
         <translation>Tiradas de una tabla CSV, como la de una hoja de cálculo o la de este programa</translation>
     </message>
     <message>
@@ -2741,7 +2741,7 @@ Replace it with the imported deck?</source>
         <translation>Copiando la foto</translation>
     </message>
     <message>
-        <source>"%1" is no picture that can be shown, so it is not added as a photo.</source>
+        <source>&quot;%1&quot; is no picture that can be shown, so it is not added as a photo.</source>
         <translation>«%1» no es una imagen que se pueda mostrar, así que no se añade como foto.</translation>
     </message>
 </context>
@@ -2962,7 +2962,7 @@ Overwrite existing spread with new one?</source>
         <translation>&amp;Acerca de</translation>
     </message>
     <message>
-        <source>The spread "%1" has %2 positions now, and %3 cards were entered; nothing was dealt. Cancel, and enter the cards again</source>
+        <source>The spread &quot;%1&quot; has %2 positions now, and %3 cards were entered; nothing was dealt. Cancel, and enter the cards again</source>
         <translation>La tirada «%1» tiene ahora %2 posiciones y se introdujeron %3 cartas; no se ha echado nada. Cancele y vuelva a introducir las cartas</translation>
     </message>
     <message>
@@ -2974,19 +2974,19 @@ Overwrite existing spread with new one?</source>
         <translation>Archivos de baraja (*%1)</translation>
     </message>
     <message>
-        <source>The deck "%1" is saved in %2.</source>
+        <source>The deck &quot;%1&quot; is saved in %2.</source>
         <translation>La baraja «%1» se ha guardado en %2.</translation>
     </message>
     <message>
-        <source>No deck was chosen; the deck "%1" is used.</source>
+        <source>No deck was chosen; the deck &quot;%1&quot; is used.</source>
         <translation>No había ninguna baraja elegida; se usa la baraja «%1».</translation>
     </message>
     <message>
-        <source>The deck "%1" is gone; the deck "%2" is used instead.</source>
+        <source>The deck &quot;%1&quot; is gone; the deck &quot;%2&quot; is used instead.</source>
         <translation>La baraja «%1» ya no existe; se usa en su lugar la baraja «%2».</translation>
     </message>
     <message>
-        <source>Move every reading of the database (%1), with its photos, to the desktop's trash?</source>
+        <source>Move every reading of the database (%1), with its photos, to the desktop&apos;s trash?</source>
         <translation>¿Mover todas las tiradas de la base de datos (%1), con sus fotos, a la papelera?</translation>
     </message>
     <message>
@@ -3122,11 +3122,11 @@ Overwrite existing spread with new one?</source>
         <translation>%1, invertida</translation>
     </message>
     <message>
-        <source>Today's card is drawn already: %1.</source>
+        <source>Today&apos;s card is drawn already: %1.</source>
         <translation>La carta de hoy ya está sacada: %1.</translation>
     </message>
     <message>
-        <source>Your card for today: %1. It is stored in the Database as "%2".</source>
+        <source>Your card for today: %1. It is stored in the Database as &quot;%2&quot;.</source>
         <translation>Su carta de hoy: %1. Está guardada en la base de datos como «%2».</translation>
     </message>
     <message>
@@ -3142,7 +3142,7 @@ Overwrite existing spread with new one?</source>
         <translation>Significados importados</translation>
     </message>
     <message>
-        <source>%1 cards imported from "%2" (licence: %3) into the description set "%4", now chosen for readings on the Preferences page.</source>
+        <source>%1 cards imported from &quot;%2&quot; (licence: %3) into the description set &quot;%4&quot;, now chosen for readings on the Preferences page.</source>
         <translation>%1 cartas importadas de «%2» (licencia: %3) al conjunto de descripciones «%4», elegido ahora para las tiradas en Preferencias.</translation>
     </message>
     <message>
@@ -3158,13 +3158,13 @@ Overwrite existing spread with new one?</source>
         <translation>Archivos de significados (*.toml)</translation>
     </message>
     <message>
-        <source>The description set "%1" is written to "%2".</source>
+        <source>The description set &quot;%1&quot; is written to &quot;%2&quot;.</source>
         <translation>El conjunto de descripciones «%1» se ha escrito en «%2».</translation>
     </message>
     <message>
-        <source>Replace your readings, spreads, description sets, title sets, decks and settings with those of the backup "%1" (files: %2)?
+        <source>Replace your readings, spreads, description sets, title sets, decks and settings with those of the backup &quot;%1&quot; (files: %2)?
 
-What is there now has been saved to "%3".</source>
+What is there now has been saved to &quot;%3&quot;.</source>
         <translation>¿Reemplazar sus tiradas, esquemas de tirada, conjuntos de descripciones, conjuntos de títulos, barajas y ajustes por los de la copia «%1» (archivos: %2)?
 
 Lo que hay ahora ya está guardado en «%3».</translation>
@@ -3182,11 +3182,11 @@ Lo que hay ahora ya está guardado en «%3».</translation>
         <translation>La otra versión (%1) no es una tirada, así que no se puede conservar.</translation>
     </message>
     <message>
-        <source>"%1" is a spread. Add it to your spreads as "%2" and open it in the spread editor?</source>
+        <source>&quot;%1&quot; is a spread. Add it to your spreads as &quot;%2&quot; and open it in the spread editor?</source>
         <translation>«%1» es una tirada. ¿Añadirla a sus tiradas como «%2» y abrirla en el editor de tiradas?</translation>
     </message>
     <message>
-        <source>"%1" is neither a stored reading nor a spread of this program.</source>
+        <source>&quot;%1&quot; is neither a stored reading nor a spread of this program.</source>
         <translation>«%1» no es una tirada guardada ni una tirada del editor de tiradas de este programa.</translation>
     </message>
     <message>
@@ -3229,8 +3229,12 @@ Lo que hay ahora ya está guardado en «%3».</translation>
         <translation>Añadir y abrir</translation>
     </message>
     <message>
-        <source>Don't Add</source>
+        <source>Don&apos;t Add</source>
         <translation>No añadir</translation>
+    </message>
+    <message>
+        <source>Writing the readings…</source>
+        <translation>Escribiendo las tiradas…</translation>
     </message>
 </context>
 <context>
@@ -3598,7 +3602,7 @@ Use koi8-r if windows-1251 does not work correctly.
 At this time Program works with two languages (Russian and english),
 and if You work with program under other language
 and the fonts and images do not appear correctly, 
-contact us and we'll try to help You.</source>
+contact us and we&apos;ll try to help You.</source>
         <translation>Para el español y el inglés, use la codificación UTF-8.
 Si UTF-8 no funciona bien, use iso-8859-1.
 Si iso-8859-1 tampoco funciona, use windows-1250.

@@ -4,11 +4,11 @@
 <context>
     <name>AppError</name>
     <message>
-        <source>Cannot open file "%1". %2</source>
+        <source>Cannot open file &quot;%1&quot;. %2</source>
         <translation>Impossible d’ouvrir le fichier « %1 ». %2</translation>
     </message>
     <message>
-        <source>Cannot create file "%1". %2</source>
+        <source>Cannot create file &quot;%1&quot;. %2</source>
         <translation>Impossible de créer le fichier « %1 ». %2</translation>
     </message>
     <message>
@@ -16,7 +16,7 @@
         <translation>Indice de liste hors limites (%1)</translation>
     </message>
     <message>
-        <source>'%1' is not a valid integer value</source>
+        <source>&apos;%1&apos; is not a valid integer value</source>
         <translation>« %1 » n’est pas un nombre entier valide</translation>
     </message>
     <message>
@@ -36,83 +36,83 @@
         <translation>La page est trop grande ou trop profondément imbriquée pour être lue</translation>
     </message>
     <message>
-        <source>The page's pictures are too large to be put into one page</source>
+        <source>The page&apos;s pictures are too large to be put into one page</source>
         <translation>Les images de la page sont trop grandes pour tenir dans une seule page</translation>
     </message>
     <message>
-        <source>The file "%1" is too large to read (%2; at most %3)</source>
+        <source>The file &quot;%1&quot; is too large to read (%2; at most %3)</source>
         <translation>Le fichier « %1 » est trop volumineux pour être lu (%2 ; au plus %3)</translation>
     </message>
     <message>
-        <source>Cannot unpack "%1": an entry has no name</source>
+        <source>Cannot unpack &quot;%1&quot;: an entry has no name</source>
         <translation>Impossible de décompresser « %1 » : une entrée n’a pas de nom</translation>
     </message>
     <message>
-        <source>Cannot unpack "%1": the entry "%2" has a control character in its name</source>
+        <source>Cannot unpack &quot;%1&quot;: the entry &quot;%2&quot; has a control character in its name</source>
         <translation>Impossible de décompresser « %1 » : le nom de l’entrée « %2 » contient un caractère de contrôle</translation>
     </message>
     <message>
-        <source>Cannot unpack "%1": the entry "%2" has an absolute path</source>
+        <source>Cannot unpack &quot;%1&quot;: the entry &quot;%2&quot; has an absolute path</source>
         <translation>Impossible de décompresser « %1 » : l’entrée « %2 » a un chemin absolu</translation>
     </message>
     <message>
-        <source>Cannot unpack "%1": the entry "%2" uses "\" between its parts</source>
+        <source>Cannot unpack &quot;%1&quot;: the entry &quot;%2&quot; uses &quot;\&quot; between its parts</source>
         <translation>Impossible de décompresser « %1 » : l’entrée « %2 » sépare ses parties par « \ »</translation>
     </message>
     <message>
-        <source>Cannot unpack "%1": the entry "%2" names a drive</source>
+        <source>Cannot unpack &quot;%1&quot;: the entry &quot;%2&quot; names a drive</source>
         <translation>Impossible de décompresser « %1 » : l’entrée « %2 » désigne un lecteur</translation>
     </message>
     <message>
-        <source>Cannot unpack "%1": the entry "%2" goes up out of its folder</source>
+        <source>Cannot unpack &quot;%1&quot;: the entry &quot;%2&quot; goes up out of its folder</source>
         <translation>Impossible de décompresser « %1 » : l’entrée « %2 » sort de son dossier</translation>
     </message>
     <message>
-        <source>Cannot unpack "%1": the entry "%2" has an empty or "." part</source>
+        <source>Cannot unpack &quot;%1&quot;: the entry &quot;%2&quot; has an empty or &quot;.&quot; part</source>
         <translation>Impossible de décompresser « %1 » : l’entrée « %2 » a une partie vide ou « . »</translation>
     </message>
     <message>
-        <source>Cannot unpack "%1": it is no zip archive that can be read (%2)</source>
+        <source>Cannot unpack &quot;%1&quot;: it is no zip archive that can be read (%2)</source>
         <translation>Impossible de décompresser « %1 » : ce n’est pas une archive zip lisible (%2)</translation>
     </message>
     <message>
-        <source>Cannot unpack "%1": it is damaged (%2)</source>
+        <source>Cannot unpack &quot;%1&quot;: it is damaged (%2)</source>
         <translation>Impossible de décompresser « %1 » : elle est endommagée (%2)</translation>
     </message>
     <message>
-        <source>Cannot unpack "%1": it holds more than %2 entries</source>
+        <source>Cannot unpack &quot;%1&quot;: it holds more than %2 entries</source>
         <translation>Impossible de décompresser « %1 » : elle contient plus de %2 entrées</translation>
     </message>
     <message>
-        <source>Cannot unpack "%1": the entry "%2" is a link</source>
+        <source>Cannot unpack &quot;%1&quot;: the entry &quot;%2&quot; is a link</source>
         <translation>Impossible de décompresser « %1 » : l’entrée « %2 » est un lien</translation>
     </message>
     <message>
-        <source>Cannot unpack "%1": the entry "%2" is neither a file nor a folder</source>
+        <source>Cannot unpack &quot;%1&quot;: the entry &quot;%2&quot; is neither a file nor a folder</source>
         <translation>Impossible de décompresser « %1 » : l’entrée « %2 » n’est ni un fichier ni un dossier</translation>
     </message>
     <message>
-        <source>Cannot unpack "%1": the entry "%2" is encrypted</source>
+        <source>Cannot unpack &quot;%1&quot;: the entry &quot;%2&quot; is encrypted</source>
         <translation>Impossible de décompresser « %1 » : l’entrée « %2 » est chiffrée</translation>
     </message>
     <message>
-        <source>Cannot unpack "%1": two entries are named "%2"</source>
+        <source>Cannot unpack &quot;%1&quot;: two entries are named &quot;%2&quot;</source>
         <translation>Impossible de décompresser « %1 » : deux entrées s’appellent « %2 »</translation>
     </message>
     <message>
-        <source>Cannot unpack "%1": the entry "%2" lies in the file "%3"</source>
+        <source>Cannot unpack &quot;%1&quot;: the entry &quot;%2&quot; lies in the file &quot;%3&quot;</source>
         <translation>Impossible de décompresser « %1 » : l’entrée « %2 » se trouve dans le fichier « %3 »</translation>
     </message>
     <message>
-        <source>Cannot unpack "%1": the entry "%2" is damaged (%3)</source>
+        <source>Cannot unpack &quot;%1&quot;: the entry &quot;%2&quot; is damaged (%3)</source>
         <translation>Impossible de décompresser « %1 » : l’entrée « %2 » est endommagée (%3)</translation>
     </message>
     <message>
-        <source>Cannot unpack "%1": it unpacks to more than %2</source>
+        <source>Cannot unpack &quot;%1&quot;: it unpacks to more than %2</source>
         <translation>Impossible de décompresser « %1 » : décompressée, elle dépasse %2</translation>
     </message>
     <message>
-        <source>Cannot unpack "%1": it unpacks to more than %2 times its own size</source>
+        <source>Cannot unpack &quot;%1&quot;: it unpacks to more than %2 times its own size</source>
         <translation>Impossible de décompresser « %1 » : décompressée, elle dépasse %2 fois sa propre taille</translation>
     </message>
     <message>
@@ -124,55 +124,55 @@
         <translation>Une archive zip contient au plus 4 Go</translation>
     </message>
     <message>
-        <source>The backup "%1" is damaged: its manifest cannot be read (%2)</source>
+        <source>The backup &quot;%1&quot; is damaged: its manifest cannot be read (%2)</source>
         <translation>La sauvegarde « %1 » est endommagée : son manifeste est illisible (%2)</translation>
     </message>
     <message>
-        <source>The backup "%1" was made by a later version of the program (format %2); this version reads format %3 and earlier</source>
+        <source>The backup &quot;%1&quot; was made by a later version of the program (format %2); this version reads format %3 and earlier</source>
         <translation>La sauvegarde « %1 » a été créée par une version plus récente du programme (format %2) ; cette version lit le format %3 et les précédents</translation>
     </message>
     <message>
-        <source>The backup "%1" has no manifest: it was not made by this program, or it is damaged</source>
+        <source>The backup &quot;%1&quot; has no manifest: it was not made by this program, or it is damaged</source>
         <translation>La sauvegarde « %1 » n’a pas de manifeste : elle n’a pas été créée par ce programme, ou elle est endommagée</translation>
     </message>
     <message>
-        <source>The backup "%1" holds "%2", which is no part of a backup</source>
+        <source>The backup &quot;%1&quot; holds &quot;%2&quot;, which is no part of a backup</source>
         <translation>La sauvegarde « %1 » contient « %2 », qui ne fait pas partie d’une sauvegarde</translation>
     </message>
     <message>
-        <source>The backup "%1" is damaged: the file "%2" is missing</source>
+        <source>The backup &quot;%1&quot; is damaged: the file &quot;%2&quot; is missing</source>
         <translation>La sauvegarde « %1 » est endommagée : le fichier « %2 » manque</translation>
     </message>
     <message>
-        <source>The backup "%1" is damaged: the file "%2" differs from its manifest</source>
+        <source>The backup &quot;%1&quot; is damaged: the file &quot;%2&quot; differs from its manifest</source>
         <translation>La sauvegarde « %1 » est endommagée : le fichier « %2 » ne correspond pas à son manifeste</translation>
     </message>
     <message>
-        <source>The backup "%1" holds the file "%2", which its manifest does not list</source>
+        <source>The backup &quot;%1&quot; holds the file &quot;%2&quot;, which its manifest does not list</source>
         <translation>La sauvegarde « %1 » contient le fichier « %2 », que son manifeste ne mentionne pas</translation>
     </message>
     <message>
-        <source>Cannot move "%1" to the trash</source>
+        <source>Cannot move &quot;%1&quot; to the trash</source>
         <translation>Impossible de mettre « %1 » à la corbeille</translation>
     </message>
     <message>
-        <source>The file "%1" is no meanings file: %2</source>
+        <source>The file &quot;%1&quot; is no meanings file: %2</source>
         <translation>Le fichier « %1 » n’est pas un fichier de significations : %2</translation>
     </message>
     <message>
-        <source>Cannot unpack "%1": it is no zip archive that can be read</source>
+        <source>Cannot unpack &quot;%1&quot;: it is no zip archive that can be read</source>
         <translation>Impossible de décompresser « %1 » : ce n’est pas une archive zip lisible</translation>
     </message>
     <message>
-        <source>Cannot unpack "%1": it is damaged</source>
+        <source>Cannot unpack &quot;%1&quot;: it is damaged</source>
         <translation>Impossible de décompresser « %1 » : elle est endommagée</translation>
     </message>
     <message>
-        <source>Cannot unpack "%1": the entry "%2" is damaged</source>
+        <source>Cannot unpack &quot;%1&quot;: the entry &quot;%2&quot; is damaged</source>
         <translation>Impossible de décompresser « %1 » : l’entrée « %2 » est endommagée</translation>
     </message>
     <message>
-        <source>The photo "%1" is too large (%2; a photo can be at most %3)</source>
+        <source>The photo &quot;%1&quot; is too large (%2; a photo can be at most %3)</source>
         <translation>La photo « %1 » est trop volumineuse (%2 ; une photo peut faire au plus %3)</translation>
     </message>
     <message>
@@ -212,11 +212,11 @@
         <translation>Aucune date n’est indiquée</translation>
     </message>
     <message>
-        <source>The date "%1" cannot be read</source>
+        <source>The date &quot;%1&quot; cannot be read</source>
         <translation>La date « %1 » est illisible</translation>
     </message>
     <message>
-        <source>"%1" is no card</source>
+        <source>&quot;%1&quot; is no card</source>
         <translation>« %1 » n’est pas une carte</translation>
     </message>
     <message>
@@ -224,19 +224,19 @@
         <translation>Aucune carte n’est indiquée</translation>
     </message>
     <message>
-        <source>The spread "%1" has %2 positions, and %3 cards are named</source>
+        <source>The spread &quot;%1&quot; has %2 positions, and %3 cards are named</source>
         <translation>Le tirage « %1 » a %2 positions, et %3 cartes sont indiquées</translation>
     </message>
     <message>
-        <source>The outcome "%1" is none of came true, partly, did not</source>
+        <source>The outcome &quot;%1&quot; is none of came true, partly, did not</source>
         <translation>L’issue « %1 » n’est aucune de came true, partly, did not</translation>
     </message>
     <message>
-        <source>The rating "%1" is not 1 to 5</source>
+        <source>The rating &quot;%1&quot; is not 1 to 5</source>
         <translation>La note « %1 » n’est pas de 1 à 5</translation>
     </message>
     <message>
-        <source>"%1" says neither yes nor no</source>
+        <source>&quot;%1&quot; says neither yes nor no</source>
         <translation>« %1 » ne dit ni oui ni non</translation>
     </message>
 </context>
@@ -304,7 +304,7 @@ Les ajouter à côté des vôtres ? Rien de ce qui vous appartient n’est rempl
         <translation>Les images SVG compressées ne sont pas lues ; enregistrez-la en SVG simple.</translation>
     </message>
     <message>
-        <source>The SVG picture refers to "%1" outside itself, so it is not drawn.</source>
+        <source>The SVG picture refers to &quot;%1&quot; outside itself, so it is not drawn.</source>
         <translation>L’image SVG renvoie à « %1 » hors d’elle-même ; elle n’est donc pas dessinée.</translation>
     </message>
     <message>
@@ -316,7 +316,7 @@ Les ajouter à côté des vôtres ? Rien de ce qui vous appartient n’est rempl
         <translation>Impossible de lire l’image SVG : %1 (ligne %2).</translation>
     </message>
     <message>
-        <source>The picture's format is not known.</source>
+        <source>The picture&apos;s format is not known.</source>
         <translation>Le format de l’image est inconnu.</translation>
     </message>
 </context>
@@ -458,7 +458,7 @@ Les ajouter à côté des vôtres ? Rien de ce qui vous appartient n’est rempl
 <context>
     <name>LinkTarget</name>
     <message>
-        <source>No program on this desktop opens "%1".</source>
+        <source>No program on this desktop opens &quot;%1&quot;.</source>
         <translation>Aucun programme de ce bureau n’ouvre « %1 ».</translation>
     </message>
 </context>
@@ -504,19 +504,19 @@ Les ajouter à côté des vôtres ? Rien de ce qui vous appartient n’est rempl
     <name>PhotoImage</name>
     <message>
         <source>The compressed picture would inflate to more than %1, so it is not drawn.</source>
-        <translation>L'image compressée dépasserait %1 une fois décompressée ; elle n'est donc pas affichée.</translation>
+        <translation>L&apos;image compressée dépasserait %1 une fois décompressée ; elle n&apos;est donc pas affichée.</translation>
     </message>
     <message>
         <source>The compressed picture is damaged.</source>
-        <translation>L'image compressée est endommagée.</translation>
+        <translation>L&apos;image compressée est endommagée.</translation>
     </message>
     <message>
-        <source>The picture's format is not known.</source>
-        <translation>Le format de l'image est inconnu.</translation>
+        <source>The picture&apos;s format is not known.</source>
+        <translation>Le format de l&apos;image est inconnu.</translation>
     </message>
     <message>
         <source>The SVG picture is larger than %1, so it is not drawn.</source>
-        <translation>L'image SVG dépasse %1 ; elle n'est donc pas affichée.</translation>
+        <translation>L&apos;image SVG dépasse %1 ; elle n&apos;est donc pas affichée.</translation>
     </message>
 </context>
 <context>
@@ -541,19 +541,19 @@ Les ajouter à côté des vôtres ? Rien de ce qui vous appartient n’est rempl
 <context>
     <name>ProgramState</name>
     <message>
-        <source>Cannot keep the interface language in "%1".</source>
+        <source>Cannot keep the interface language in &quot;%1&quot;.</source>
         <translation>Impossible d’enregistrer la langue de l’interface dans « %1 ».</translation>
     </message>
     <message>
-        <source>Cannot keep the theme in "%1".</source>
+        <source>Cannot keep the theme in &quot;%1&quot;.</source>
         <translation>Impossible d’enregistrer le thème dans « %1 ».</translation>
     </message>
     <message>
-        <source>Cannot keep your answer in "%1".</source>
+        <source>Cannot keep your answer in &quot;%1&quot;.</source>
         <translation>Impossible d’enregistrer votre réponse dans « %1 ».</translation>
     </message>
     <message>
-        <source>Cannot keep your choice in "%1".</source>
+        <source>Cannot keep your choice in &quot;%1&quot;.</source>
         <translation>Impossible d’enregistrer votre choix dans « %1 ».</translation>
     </message>
 </context>
@@ -577,7 +577,7 @@ Les ajouter à côté des vôtres ? Rien de ce qui vous appartient n’est rempl
     </message>
     <message>
         <source>The Empress</source>
-        <translation>L'Impératrice</translation>
+        <translation>L&apos;Impératrice</translation>
     </message>
     <message>
         <source>The Nature</source>
@@ -585,7 +585,7 @@ Les ajouter à côté des vôtres ? Rien de ce qui vous appartient n’est rempl
     </message>
     <message>
         <source>The Emperor</source>
-        <translation>L'Empereur</translation>
+        <translation>L&apos;Empereur</translation>
     </message>
     <message>
         <source>The Master</source>
@@ -605,7 +605,7 @@ Les ajouter à côté des vôtres ? Rien de ce qui vous appartient n’est rempl
     </message>
     <message>
         <source>The Lover</source>
-        <translation>L'Amoureux</translation>
+        <translation>L&apos;Amoureux</translation>
     </message>
     <message>
         <source>The Lovers</source>
@@ -641,7 +641,7 @@ Les ajouter à côté des vôtres ? Rien de ce qui vous appartient n’est rempl
     </message>
     <message>
         <source>Adjustment</source>
-        <translation>L'Ajustement</translation>
+        <translation>L&apos;Ajustement</translation>
     </message>
     <message>
         <source>Karma</source>
@@ -649,7 +649,7 @@ Les ajouter à côté des vôtres ? Rien de ce qui vous appartient n’est rempl
     </message>
     <message>
         <source>The Hermit</source>
-        <translation>L'Ermite</translation>
+        <translation>L&apos;Ermite</translation>
     </message>
     <message>
         <source>The Inner Light</source>
@@ -693,11 +693,11 @@ Les ajouter à côté des vôtres ? Rien de ce qui vous appartient n’est rempl
     </message>
     <message>
         <source>The Harmony</source>
-        <translation>L'Harmonie</translation>
+        <translation>L&apos;Harmonie</translation>
     </message>
     <message>
         <source>Art</source>
-        <translation>L'Art</translation>
+        <translation>L&apos;Art</translation>
     </message>
     <message>
         <source>The Devil</source>
@@ -713,7 +713,7 @@ Les ajouter à côté des vôtres ? Rien de ce qui vous appartient n’est rempl
     </message>
     <message>
         <source>The Star</source>
-        <translation>L'Étoile</translation>
+        <translation>L&apos;Étoile</translation>
     </message>
     <message>
         <source>The Stars</source>
@@ -721,7 +721,7 @@ Les ajouter à côté des vôtres ? Rien de ce qui vous appartient n’est rempl
     </message>
     <message>
         <source>The Hope</source>
-        <translation>L'Espérance</translation>
+        <translation>L&apos;Espérance</translation>
     </message>
     <message>
         <source>The Moon</source>
@@ -749,7 +749,7 @@ Les ajouter à côté des vôtres ? Rien de ce qui vous appartient n’est rempl
     </message>
     <message>
         <source>The Aeon</source>
-        <translation>L'Éon</translation>
+        <translation>L&apos;Éon</translation>
     </message>
     <message>
         <source>Resurrection</source>
@@ -769,7 +769,7 @@ Les ajouter à côté des vôtres ? Rien de ce qui vous appartient n’est rempl
     </message>
     <message>
         <source>The Madman</source>
-        <translation>L'Insensé</translation>
+        <translation>L&apos;Insensé</translation>
     </message>
     <message>
         <source>The World</source>
@@ -777,7 +777,7 @@ Les ajouter à côté des vôtres ? Rien de ce qui vous appartient n’est rempl
     </message>
     <message>
         <source>The Universe</source>
-        <translation>L'Univers</translation>
+        <translation>L&apos;Univers</translation>
     </message>
     <message>
         <source>Princess</source>
@@ -857,11 +857,11 @@ Les ajouter à côté des vôtres ? Rien de ce qui vous appartient n’est rempl
     </message>
     <message>
         <source>Water</source>
-        <translation>d'Eau</translation>
+        <translation>d&apos;Eau</translation>
     </message>
     <message>
         <source>Swords</source>
-        <translation>d'Épées</translation>
+        <translation>d&apos;Épées</translation>
     </message>
     <message>
         <source>Spades</source>
@@ -877,7 +877,7 @@ Les ajouter à côté des vôtres ? Rien de ce qui vous appartient n’est rempl
     </message>
     <message>
         <source>Air</source>
-        <translation>d'Air</translation>
+        <translation>d&apos;Air</translation>
     </message>
     <message>
         <source>Coins</source>
@@ -985,11 +985,11 @@ Les ajouter à côté des vôtres ? Rien de ce qui vous appartient n’est rempl
         <translation>Importé depuis %1</translation>
     </message>
     <message>
-        <source>Remove the deck "%1" with all its pictures?</source>
+        <source>Remove the deck &quot;%1&quot; with all its pictures?</source>
         <translation>Supprimer le jeu « %1 » et toutes ses images ?</translation>
     </message>
     <message>
-        <source>Cannot remove the deck "%1". %2</source>
+        <source>Cannot remove the deck &quot;%1&quot;. %2</source>
         <translation>Impossible de supprimer le jeu « %1 ». %2</translation>
     </message>
     <message>
@@ -1104,7 +1104,7 @@ Les ajouter à côté des vôtres ? Rien de ce qui vous appartient n’est rempl
         <translation>Modifier…</translation>
     </message>
     <message>
-        <source>Edit the card's texts</source>
+        <source>Edit the card&apos;s texts</source>
         <translation>Modifier les textes de la carte</translation>
     </message>
     <message>
@@ -1172,7 +1172,7 @@ Les ajouter à côté des vôtres ? Rien de ce qui vous appartient n’est rempl
         <translation>Lettre hébraïque :</translation>
     </message>
     <message>
-        <source>Texts from "%1", licence: %2.</source>
+        <source>Texts from &quot;%1&quot;, licence: %2.</source>
         <translation>Textes tirés de « %1 », licence : %2.</translation>
     </message>
     <message>
@@ -1295,7 +1295,7 @@ Les ajouter à côté des vôtres ? Rien de ce qui vous appartient n’est rempl
         <source>From the source</source>
         <translation>De la source</translation>
     </message>
-<message>
+    <message>
         <source>Reading the journal...</source>
         <translation>Lecture du journal…</translation>
     </message>
@@ -1423,7 +1423,7 @@ Les ajouter à côté des vôtres ? Rien de ce qui vous appartient n’est rempl
         <translation>%1 (diffère)</translation>
     </message>
     <message>
-        <source>A sync tool kept two versions of this reading; the fields that differ are highlighted. Keep one of them, or merge both: the reading keeps the notes, extra cards, tags and photos of each, and where the two hold different outcomes, ratings, moods or corrections, this version's stays and a note records the other's. What is not kept goes to the trash.</source>
+        <source>A sync tool kept two versions of this reading; the fields that differ are highlighted. Keep one of them, or merge both: the reading keeps the notes, extra cards, tags and photos of each, and where the two hold different outcomes, ratings, moods or corrections, this version&apos;s stays and a note records the other&apos;s. What is not kept goes to the trash.</source>
         <translation>Un outil de synchronisation a gardé deux versions de ce tirage ; les champs qui diffèrent sont surlignés. Gardez-en une, ou fusionnez les deux : le tirage garde les notes, cartes supplémentaires, étiquettes et photos de chacune, et là où les deux ont une issue, une note, une humeur ou une correction différentes, celle de cette version reste et une note consigne celle de l’autre. Ce qui n’est pas gardé va à la corbeille.</translation>
     </message>
     <message>
@@ -1492,7 +1492,7 @@ Les ajouter à côté des vôtres ? Rien de ce qui vous appartient n’est rempl
 <context>
     <name>sibylon::DeckImportDialog</name>
     <message>
-        <source>this program's own layout (normal/, reversed/, blank/)</source>
+        <source>this program&apos;s own layout (normal/, reversed/, blank/)</source>
         <translation>la disposition propre à ce programme (normal/, reversed/, blank/)</translation>
     </message>
     <message>
@@ -1556,7 +1556,7 @@ Les ajouter à côté des vôtres ? Rien de ce qui vous appartient n’est rempl
         <translation>Ordre des atouts</translation>
     </message>
     <message>
-        <source>How the deck numbers Strength and Justice; the program's card 8 is always Justice and card 11 Force.</source>
+        <source>How the deck numbers Strength and Justice; the program&apos;s card 8 is always Justice and card 11 Force.</source>
         <translation>Comment le jeu numérote la Force et la Justice ; dans le programme, la carte 8 est toujours la Justice et la carte 11 la Force.</translation>
     </message>
     <message>
@@ -1608,7 +1608,7 @@ Les ajouter à côté des vôtres ? Rien de ce qui vous appartient n’est rempl
         <translation>%1 – illisible : %2</translation>
     </message>
     <message>
-        <source>no card back: a plain card of the deck's size</source>
+        <source>no card back: a plain card of the deck&apos;s size</source>
         <translation>pas de dos : une carte unie à la taille du jeu</translation>
     </message>
     <message>
@@ -1658,11 +1658,11 @@ Les ajouter à côté des vôtres ? Rien de ce qui vous appartient n’est rempl
         <translation>Lecture des images…</translation>
     </message>
     <message>
-        <source>Cards without a picture that can be read: %1. Add their pictures to the folder, or choose "Fill missing cards with the blank card".</source>
+        <source>Cards without a picture that can be read: %1. Add their pictures to the folder, or choose &quot;Fill missing cards with the blank card&quot;.</source>
         <translation>Cartes sans image lisible : %1. Ajoutez leurs images au dossier, ou choisissez « Remplacer les cartes manquantes par la carte vierge ».</translation>
     </message>
     <message>
-        <source>A deck named "%1" exists already.
+        <source>A deck named &quot;%1&quot; exists already.
 Replace it with the imported deck?</source>
         <translation>Un jeu nommé « %1 » existe déjà.
 Le remplacer par le jeu importé ?</translation>
@@ -1774,7 +1774,7 @@ Le remplacer par le jeu importé ?</translation>
         <translation>Enregistrer</translation>
     </message>
     <message>
-        <source>Note: to use these card's descriptions - You should select "Custom Card Descriptions" option in the Program Options Page.</source>
+        <source>Note: to use these card&apos;s descriptions - You should select &quot;Custom Card Descriptions&quot; option in the Program Options Page.</source>
         <translation>Remarque : pour que vos propres significations apparaissent dans les tirages, choisissez l’option « Custom » dans la page Préférences.</translation>
     </message>
 </context>
@@ -2316,7 +2316,7 @@ Le remplacer par le jeu importé ?</translation>
     </message>
     <message>
         <source>The readings shown, as data for other programs</source>
-        <translation>Les tirages affichés, en données pour d'autres programmes</translation>
+        <translation>Les tirages affichés, en données pour d&apos;autres programmes</translation>
     </message>
     <message>
         <source>Tag</source>
@@ -2359,7 +2359,7 @@ Le remplacer par le jeu importé ?</translation>
         <translation>Supprimer</translation>
     </message>
     <message>
-        <source>Move the selected reading and its photos to the desktop's trash</source>
+        <source>Move the selected reading and its photos to the desktop&apos;s trash</source>
         <translation>Mettre le tirage choisi et ses photos à la corbeille</translation>
     </message>
     <message>
@@ -2376,7 +2376,7 @@ Le remplacer par le jeu importé ?</translation>
     </message>
     <message>
         <source> Came true: %1 of %2 with an outcome (partly: %3).</source>
-        <translation> Réalisés : %1 sur %2 dont l'issue est connue (en partie : %3).</translation>
+        <translation> Réalisés : %1 sur %2 dont l&apos;issue est connue (en partie : %3).</translation>
     </message>
     <message>
         <source>Outcome: %1</source>
@@ -2428,7 +2428,7 @@ Le remplacer par le jeu importé ?</translation>
     </message>
     <message>
         <source>Came true when tagged %1</source>
-        <translation>Réalisé avec l'étiquette %1</translation>
+        <translation>Réalisé avec l&apos;étiquette %1</translation>
     </message>
     <message>
         <source>Tag: %1</source>
@@ -2467,7 +2467,7 @@ Le remplacer par le jeu importé ?</translation>
         <translation>Importer…</translation>
     </message>
     <message>
-        <source>Readings from a CSV table, such as a spreadsheet's or this program's</source>
+        <source>Readings from a CSV table, such as a spreadsheet&apos;s or this program&apos;s</source>
         <translation>Des tirages d’un tableau CSV, comme celui d’un tableur ou de ce programme</translation>
     </message>
     <message>
@@ -2522,7 +2522,7 @@ Le remplacer par le jeu importé ?</translation>
     </message>
     <message>
         <source>What you read in it, or how it unfolded (Ctrl+Enter adds)</source>
-        <translation>Ce que vous y avez lu, ou comment cela s'est passé (Ctrl+Entrée ajoute)</translation>
+        <translation>Ce que vous y avez lu, ou comment cela s&apos;est passé (Ctrl+Entrée ajoute)</translation>
     </message>
     <message>
         <source>Add Note</source>
@@ -2622,7 +2622,7 @@ Le remplacer par le jeu importé ?</translation>
     </message>
     <message>
         <source>Set Outcome</source>
-        <translation>Fixer l'issue</translation>
+        <translation>Fixer l&apos;issue</translation>
     </message>
     <message>
         <source>Outcome</source>
@@ -2650,11 +2650,11 @@ Le remplacer par le jeu importé ?</translation>
     </message>
     <message>
         <source>The reading is no longer in the database.</source>
-        <translation>Le tirage n'est plus dans la base.</translation>
+        <translation>Le tirage n&apos;est plus dans la base.</translation>
     </message>
     <message>
         <source>This file is no reading: nothing can be kept with it.</source>
-        <translation>Ce fichier n'est pas un tirage : rien ne peut y être gardé.</translation>
+        <translation>Ce fichier n&apos;est pas un tirage : rien ne peut y être gardé.</translation>
     </message>
     <message>
         <source>%1 (cannot be shown)</source>
@@ -2674,11 +2674,11 @@ Le remplacer par le jeu importé ?</translation>
     </message>
     <message>
         <source>This was changed elsewhere meanwhile, so it is kept.</source>
-        <translation>Cela a été modifié ailleurs entre-temps, donc c'est gardé.</translation>
+        <translation>Cela a été modifié ailleurs entre-temps, donc c&apos;est gardé.</translation>
     </message>
     <message>
         <source>This was also set elsewhere at the same time: yours is set, the other value is kept in a note.</source>
-        <translation>Cela a aussi été fixé ailleurs en même temps : votre valeur est retenue, l'autre est gardée dans une note.</translation>
+        <translation>Cela a aussi été fixé ailleurs en même temps : votre valeur est retenue, l&apos;autre est gardée dans une note.</translation>
     </message>
     <message>
         <source>The reading had been changed elsewhere meanwhile; both changes are kept.</source>
@@ -2702,7 +2702,7 @@ Le remplacer par le jeu importé ?</translation>
     </message>
     <message>
         <source>Set Mood</source>
-        <translation>Fixer l'humeur</translation>
+        <translation>Fixer l&apos;humeur</translation>
     </message>
     <message>
         <source>Mood</source>
@@ -2741,8 +2741,8 @@ Le remplacer par le jeu importé ?</translation>
         <translation>Copie de la photo</translation>
     </message>
     <message>
-        <source>"%1" is no picture that can be shown, so it is not added as a photo.</source>
-        <translation>« %1 » n'est pas une image affichable ; elle n'est donc pas ajoutée comme photo.</translation>
+        <source>&quot;%1&quot; is no picture that can be shown, so it is not added as a photo.</source>
+        <translation>« %1 » n&apos;est pas une image affichable ; elle n&apos;est donc pas ajoutée comme photo.</translation>
     </message>
 </context>
 <context>
@@ -2962,8 +2962,8 @@ Le remplacer par le nouveau ?</translation>
         <translation>À &amp;propos</translation>
     </message>
     <message>
-        <source>The spread "%1" has %2 positions now, and %3 cards were entered; nothing was dealt. Cancel, and enter the cards again</source>
-        <translation>Le tirage « %1 » a maintenant %2 positions, et %3 cartes ont été saisies ; rien n'a été tiré. Annulez, puis saisissez à nouveau les cartes</translation>
+        <source>The spread &quot;%1&quot; has %2 positions now, and %3 cards were entered; nothing was dealt. Cancel, and enter the cards again</source>
+        <translation>Le tirage « %1 » a maintenant %2 positions, et %3 cartes ont été saisies ; rien n&apos;a été tiré. Annulez, puis saisissez à nouveau les cartes</translation>
     </message>
     <message>
         <source>Export Deck</source>
@@ -2974,19 +2974,19 @@ Le remplacer par le nouveau ?</translation>
         <translation>Fichiers de jeu (*%1)</translation>
     </message>
     <message>
-        <source>The deck "%1" is saved in %2.</source>
+        <source>The deck &quot;%1&quot; is saved in %2.</source>
         <translation>Le jeu « %1 » est enregistré dans %2.</translation>
     </message>
     <message>
-        <source>No deck was chosen; the deck "%1" is used.</source>
+        <source>No deck was chosen; the deck &quot;%1&quot; is used.</source>
         <translation>Aucun jeu n’était choisi ; le jeu « %1 » est utilisé.</translation>
     </message>
     <message>
-        <source>The deck "%1" is gone; the deck "%2" is used instead.</source>
+        <source>The deck &quot;%1&quot; is gone; the deck &quot;%2&quot; is used instead.</source>
         <translation>Le jeu « %1 » n’existe plus ; le jeu « %2 » est utilisé à sa place.</translation>
     </message>
     <message>
-        <source>Move every reading of the database (%1), with its photos, to the desktop's trash?</source>
+        <source>Move every reading of the database (%1), with its photos, to the desktop&apos;s trash?</source>
         <translation>Mettre tous les tirages de la base (%1), avec leurs photos, à la corbeille ?</translation>
     </message>
     <message>
@@ -3122,11 +3122,11 @@ Le remplacer par le nouveau ?</translation>
         <translation>%1, renversée</translation>
     </message>
     <message>
-        <source>Today's card is drawn already: %1.</source>
+        <source>Today&apos;s card is drawn already: %1.</source>
         <translation>La carte du jour est déjà tirée : %1.</translation>
     </message>
     <message>
-        <source>Your card for today: %1. It is stored in the Database as "%2".</source>
+        <source>Your card for today: %1. It is stored in the Database as &quot;%2&quot;.</source>
         <translation>Votre carte du jour : %1. Elle est enregistrée dans la base sous « %2 ».</translation>
     </message>
     <message>
@@ -3142,7 +3142,7 @@ Le remplacer par le nouveau ?</translation>
         <translation>Significations importées</translation>
     </message>
     <message>
-        <source>%1 cards imported from "%2" (licence: %3) into the description set "%4", now chosen for readings on the Preferences page.</source>
+        <source>%1 cards imported from &quot;%2&quot; (licence: %3) into the description set &quot;%4&quot;, now chosen for readings on the Preferences page.</source>
         <translation>%1 cartes importées de « %2 » (licence : %3) dans le jeu de descriptions « %4 », désormais choisi pour les tirages dans les Préférences.</translation>
     </message>
     <message>
@@ -3158,13 +3158,13 @@ Le remplacer par le nouveau ?</translation>
         <translation>Fichiers de significations (*.toml)</translation>
     </message>
     <message>
-        <source>The description set "%1" is written to "%2".</source>
+        <source>The description set &quot;%1&quot; is written to &quot;%2&quot;.</source>
         <translation>Le jeu de descriptions « %1 » est écrit dans « %2 ».</translation>
     </message>
     <message>
-        <source>Replace your readings, spreads, description sets, title sets, decks and settings with those of the backup "%1" (files: %2)?
+        <source>Replace your readings, spreads, description sets, title sets, decks and settings with those of the backup &quot;%1&quot; (files: %2)?
 
-What is there now has been saved to "%3".</source>
+What is there now has been saved to &quot;%3&quot;.</source>
         <translation>Remplacer vos tirages, modèles de tirage, jeux de descriptions, jeux de titres, jeux de cartes et réglages par ceux de la sauvegarde « %1 » (fichiers : %2) ?
 
 Ce qui existe maintenant est déjà enregistré dans « %3 ».</translation>
@@ -3179,14 +3179,14 @@ Ce qui existe maintenant est déjà enregistré dans « %3 ».</translation>
     </message>
     <message>
         <source>The other version (%1) is no reading, so it cannot be kept.</source>
-        <translation>L'autre version (%1) n'est pas un tirage ; elle ne peut donc pas être conservée.</translation>
+        <translation>L&apos;autre version (%1) n&apos;est pas un tirage ; elle ne peut donc pas être conservée.</translation>
     </message>
     <message>
-        <source>"%1" is a spread. Add it to your spreads as "%2" and open it in the spread editor?</source>
+        <source>&quot;%1&quot; is a spread. Add it to your spreads as &quot;%2&quot; and open it in the spread editor?</source>
         <translation>« %1 » est un tirage. L’ajouter à vos tirages sous le nom « %2 » et l’ouvrir dans l’éditeur de tirages ?</translation>
     </message>
     <message>
-        <source>"%1" is neither a stored reading nor a spread of this program.</source>
+        <source>&quot;%1&quot; is neither a stored reading nor a spread of this program.</source>
         <translation>« %1 » n’est ni un tirage enregistré ni un tirage de l’éditeur de tirages de ce programme.</translation>
     </message>
     <message>
@@ -3229,8 +3229,12 @@ Ce qui existe maintenant est déjà enregistré dans « %3 ».</translation>
         <translation>Ajouter et ouvrir</translation>
     </message>
     <message>
-        <source>Don't Add</source>
+        <source>Don&apos;t Add</source>
         <translation>Ne pas ajouter</translation>
+    </message>
+    <message>
+        <source>Writing the readings…</source>
+        <translation>Écriture des tirages…</translation>
     </message>
 </context>
 <context>
@@ -3284,7 +3288,7 @@ Ce qui existe maintenant est déjà enregistré dans « %3 ».</translation>
     <name>sibylon::PhotoView</name>
     <message>
         <source>The photo cannot be shown: %1</source>
-        <translation>Impossible d'afficher la photo : %1</translation>
+        <translation>Impossible d&apos;afficher la photo : %1</translation>
     </message>
     <message>
         <source>Close</source>
@@ -3598,7 +3602,7 @@ Use koi8-r if windows-1251 does not work correctly.
 At this time Program works with two languages (Russian and english),
 and if You work with program under other language
 and the fonts and images do not appear correctly, 
-contact us and we'll try to help You.</source>
+contact us and we&apos;ll try to help You.</source>
         <translation>Pour le français et l’anglais, utilisez le codage UTF-8.
 Si UTF-8 ne fonctionne pas bien, utilisez iso-8859-1.
 Sinon, utilisez windows-1250.
@@ -3651,7 +3655,7 @@ ne s’affichent pas correctement,
     <message>
         <source>The desktop has no trash for these readings: %1.
 Delete them for good? This cannot be undone.</source>
-        <translation>Le bureau n'a pas de corbeille pour ces tirages : %1.
+        <translation>Le bureau n&apos;a pas de corbeille pour ces tirages : %1.
 Les supprimer définitivement ? Cela ne peut pas être annulé.</translation>
     </message>
     <message>

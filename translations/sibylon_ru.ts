@@ -4,19 +4,19 @@
 <context>
     <name>AppError</name>
     <message>
-        <source>Cannot open file "%1". %2</source>
-        <translation>Не удаётся открыть файл "%1". %2</translation>
+        <source>Cannot open file &quot;%1&quot;. %2</source>
+        <translation>Не удаётся открыть файл &quot;%1&quot;. %2</translation>
     </message>
     <message>
-        <source>Cannot create file "%1". %2</source>
-        <translation>Не удаётся создать файл "%1". %2</translation>
+        <source>Cannot create file &quot;%1&quot;. %2</source>
+        <translation>Не удаётся создать файл &quot;%1&quot;. %2</translation>
     </message>
     <message>
         <source>List index out of bounds (%1)</source>
         <translation>Индекс списка вне границ (%1)</translation>
     </message>
     <message>
-        <source>'%1' is not a valid integer value</source>
+        <source>&apos;%1&apos; is not a valid integer value</source>
         <translation>«%1» — недопустимое целое число</translation>
     </message>
     <message>
@@ -36,84 +36,84 @@
         <translation>Страница слишком велика или слишком глубоко вложена, чтобы её прочитать</translation>
     </message>
     <message>
-        <source>The page's pictures are too large to be put into one page</source>
+        <source>The page&apos;s pictures are too large to be put into one page</source>
         <translation>Картинки страницы слишком велики, чтобы поместить их в одну страницу</translation>
     </message>
     <message>
-        <source>The file "%1" is too large to read (%2; at most %3)</source>
-        <translation>Файл "%1" слишком велик для чтения (%2; не больше %3)</translation>
+        <source>The file &quot;%1&quot; is too large to read (%2; at most %3)</source>
+        <translation>Файл &quot;%1&quot; слишком велик для чтения (%2; не больше %3)</translation>
     </message>
     <message>
-        <source>Cannot unpack "%1": an entry has no name</source>
-        <translation>Не удаётся распаковать "%1": у одного из элементов нет имени</translation>
+        <source>Cannot unpack &quot;%1&quot;: an entry has no name</source>
+        <translation>Не удаётся распаковать &quot;%1&quot;: у одного из элементов нет имени</translation>
     </message>
     <message>
-        <source>Cannot unpack "%1": the entry "%2" has a control character in its name</source>
-        <translation>Не удаётся распаковать "%1": в имени элемента "%2" есть управляющий символ</translation>
+        <source>Cannot unpack &quot;%1&quot;: the entry &quot;%2&quot; has a control character in its name</source>
+        <translation>Не удаётся распаковать &quot;%1&quot;: в имени элемента &quot;%2&quot; есть управляющий символ</translation>
     </message>
     <message>
-        <source>Cannot unpack "%1": the entry "%2" has an absolute path</source>
-        <translation>Не удаётся распаковать "%1": у элемента "%2" абсолютный путь</translation>
+        <source>Cannot unpack &quot;%1&quot;: the entry &quot;%2&quot; has an absolute path</source>
+        <translation>Не удаётся распаковать &quot;%1&quot;: у элемента &quot;%2&quot; абсолютный путь</translation>
     </message>
     <message>
-        <source>Cannot unpack "%1": the entry "%2" uses "\" between its parts</source>
-        <translation>Не удаётся распаковать "%1": элемент "%2" разделяет части пути знаком "\"</translation>
+        <source>Cannot unpack &quot;%1&quot;: the entry &quot;%2&quot; uses &quot;\&quot; between its parts</source>
+        <translation>Не удаётся распаковать &quot;%1&quot;: элемент &quot;%2&quot; разделяет части пути знаком &quot;\&quot;</translation>
     </message>
     <message>
-        <source>Cannot unpack "%1": the entry "%2" names a drive</source>
-        <translation>Не удаётся распаковать "%1": элемент "%2" указывает диск</translation>
+        <source>Cannot unpack &quot;%1&quot;: the entry &quot;%2&quot; names a drive</source>
+        <translation>Не удаётся распаковать &quot;%1&quot;: элемент &quot;%2&quot; указывает диск</translation>
     </message>
     <message>
-        <source>Cannot unpack "%1": the entry "%2" goes up out of its folder</source>
-        <translation>Не удаётся распаковать "%1": элемент "%2" выходит за пределы своей папки</translation>
+        <source>Cannot unpack &quot;%1&quot;: the entry &quot;%2&quot; goes up out of its folder</source>
+        <translation>Не удаётся распаковать &quot;%1&quot;: элемент &quot;%2&quot; выходит за пределы своей папки</translation>
     </message>
     <message>
-        <source>Cannot unpack "%1": the entry "%2" has an empty or "." part</source>
-        <translation>Не удаётся распаковать "%1": в пути элемента "%2" есть пустая часть или "."</translation>
+        <source>Cannot unpack &quot;%1&quot;: the entry &quot;%2&quot; has an empty or &quot;.&quot; part</source>
+        <translation>Не удаётся распаковать &quot;%1&quot;: в пути элемента &quot;%2&quot; есть пустая часть или &quot;.&quot;</translation>
     </message>
     <message>
-        <source>Cannot unpack "%1": it is no zip archive that can be read (%2)</source>
-        <translation>Не удаётся распаковать "%1": это не читаемый архив zip (%2)</translation>
+        <source>Cannot unpack &quot;%1&quot;: it is no zip archive that can be read (%2)</source>
+        <translation>Не удаётся распаковать &quot;%1&quot;: это не читаемый архив zip (%2)</translation>
     </message>
     <message>
-        <source>Cannot unpack "%1": it is damaged (%2)</source>
-        <translation>Не удаётся распаковать "%1": архив повреждён (%2)</translation>
+        <source>Cannot unpack &quot;%1&quot;: it is damaged (%2)</source>
+        <translation>Не удаётся распаковать &quot;%1&quot;: архив повреждён (%2)</translation>
     </message>
     <message>
-        <source>Cannot unpack "%1": it holds more than %2 entries</source>
-        <translation>Не удаётся распаковать "%1": в нём больше %2 элементов</translation>
+        <source>Cannot unpack &quot;%1&quot;: it holds more than %2 entries</source>
+        <translation>Не удаётся распаковать &quot;%1&quot;: в нём больше %2 элементов</translation>
     </message>
     <message>
-        <source>Cannot unpack "%1": the entry "%2" is a link</source>
-        <translation>Не удаётся распаковать "%1": элемент "%2" — ссылка</translation>
+        <source>Cannot unpack &quot;%1&quot;: the entry &quot;%2&quot; is a link</source>
+        <translation>Не удаётся распаковать &quot;%1&quot;: элемент &quot;%2&quot; — ссылка</translation>
     </message>
     <message>
-        <source>Cannot unpack "%1": the entry "%2" is neither a file nor a folder</source>
-        <translation>Не удаётся распаковать "%1": элемент "%2" не файл и не папка</translation>
+        <source>Cannot unpack &quot;%1&quot;: the entry &quot;%2&quot; is neither a file nor a folder</source>
+        <translation>Не удаётся распаковать &quot;%1&quot;: элемент &quot;%2&quot; не файл и не папка</translation>
     </message>
     <message>
-        <source>Cannot unpack "%1": the entry "%2" is encrypted</source>
-        <translation>Не удаётся распаковать "%1": элемент "%2" зашифрован</translation>
+        <source>Cannot unpack &quot;%1&quot;: the entry &quot;%2&quot; is encrypted</source>
+        <translation>Не удаётся распаковать &quot;%1&quot;: элемент &quot;%2&quot; зашифрован</translation>
     </message>
     <message>
-        <source>Cannot unpack "%1": two entries are named "%2"</source>
-        <translation>Не удаётся распаковать "%1": два элемента называются "%2"</translation>
+        <source>Cannot unpack &quot;%1&quot;: two entries are named &quot;%2&quot;</source>
+        <translation>Не удаётся распаковать &quot;%1&quot;: два элемента называются &quot;%2&quot;</translation>
     </message>
     <message>
-        <source>Cannot unpack "%1": the entry "%2" lies in the file "%3"</source>
-        <translation>Не удаётся распаковать "%1": элемент "%2" лежит внутри файла "%3"</translation>
+        <source>Cannot unpack &quot;%1&quot;: the entry &quot;%2&quot; lies in the file &quot;%3&quot;</source>
+        <translation>Не удаётся распаковать &quot;%1&quot;: элемент &quot;%2&quot; лежит внутри файла &quot;%3&quot;</translation>
     </message>
     <message>
-        <source>Cannot unpack "%1": the entry "%2" is damaged (%3)</source>
-        <translation>Не удаётся распаковать "%1": элемент "%2" повреждён (%3)</translation>
+        <source>Cannot unpack &quot;%1&quot;: the entry &quot;%2&quot; is damaged (%3)</source>
+        <translation>Не удаётся распаковать &quot;%1&quot;: элемент &quot;%2&quot; повреждён (%3)</translation>
     </message>
     <message>
-        <source>Cannot unpack "%1": it unpacks to more than %2</source>
-        <translation>Не удаётся распаковать "%1": в распакованном виде он больше %2</translation>
+        <source>Cannot unpack &quot;%1&quot;: it unpacks to more than %2</source>
+        <translation>Не удаётся распаковать &quot;%1&quot;: в распакованном виде он больше %2</translation>
     </message>
     <message>
-        <source>Cannot unpack "%1": it unpacks to more than %2 times its own size</source>
-        <translation>Не удаётся распаковать "%1": в распакованном виде он больше своего размера в %2 раз</translation>
+        <source>Cannot unpack &quot;%1&quot;: it unpacks to more than %2 times its own size</source>
+        <translation>Не удаётся распаковать &quot;%1&quot;: в распакованном виде он больше своего размера в %2 раз</translation>
     </message>
     <message>
         <source>A zip archive holds at most 65,535 entries</source>
@@ -124,55 +124,55 @@
         <translation>Архив zip вмещает не больше 4 ГБ</translation>
     </message>
     <message>
-        <source>The backup "%1" is damaged: its manifest cannot be read (%2)</source>
+        <source>The backup &quot;%1&quot; is damaged: its manifest cannot be read (%2)</source>
         <translation>Резервная копия «%1» повреждена: не удаётся прочитать её опись (%2)</translation>
     </message>
     <message>
-        <source>The backup "%1" was made by a later version of the program (format %2); this version reads format %3 and earlier</source>
+        <source>The backup &quot;%1&quot; was made by a later version of the program (format %2); this version reads format %3 and earlier</source>
         <translation>Резервная копия «%1» создана более новой версией программы (формат %2); эта версия читает формат %3 и более ранние</translation>
     </message>
     <message>
-        <source>The backup "%1" has no manifest: it was not made by this program, or it is damaged</source>
+        <source>The backup &quot;%1&quot; has no manifest: it was not made by this program, or it is damaged</source>
         <translation>В резервной копии «%1» нет описи: она создана не этой программой или повреждена</translation>
     </message>
     <message>
-        <source>The backup "%1" holds "%2", which is no part of a backup</source>
+        <source>The backup &quot;%1&quot; holds &quot;%2&quot;, which is no part of a backup</source>
         <translation>Резервная копия «%1» содержит «%2», что не относится к резервной копии</translation>
     </message>
     <message>
-        <source>The backup "%1" is damaged: the file "%2" is missing</source>
+        <source>The backup &quot;%1&quot; is damaged: the file &quot;%2&quot; is missing</source>
         <translation>Резервная копия «%1» повреждена: нет файла «%2»</translation>
     </message>
     <message>
-        <source>The backup "%1" is damaged: the file "%2" differs from its manifest</source>
+        <source>The backup &quot;%1&quot; is damaged: the file &quot;%2&quot; differs from its manifest</source>
         <translation>Резервная копия «%1» повреждена: файл «%2» не совпадает с описью</translation>
     </message>
     <message>
-        <source>The backup "%1" holds the file "%2", which its manifest does not list</source>
+        <source>The backup &quot;%1&quot; holds the file &quot;%2&quot;, which its manifest does not list</source>
         <translation>Резервная копия «%1» содержит файл «%2», которого нет в её описи</translation>
     </message>
     <message>
-        <source>Cannot move "%1" to the trash</source>
+        <source>Cannot move &quot;%1&quot; to the trash</source>
         <translation>Не удаётся переместить «%1» в корзину</translation>
     </message>
     <message>
-        <source>The file "%1" is no meanings file: %2</source>
+        <source>The file &quot;%1&quot; is no meanings file: %2</source>
         <translation>Файл «%1» не является файлом значений: %2</translation>
     </message>
     <message>
-        <source>Cannot unpack "%1": it is no zip archive that can be read</source>
-        <translation>Не удаётся распаковать "%1": это не читаемый архив zip</translation>
+        <source>Cannot unpack &quot;%1&quot;: it is no zip archive that can be read</source>
+        <translation>Не удаётся распаковать &quot;%1&quot;: это не читаемый архив zip</translation>
     </message>
     <message>
-        <source>Cannot unpack "%1": it is damaged</source>
-        <translation>Не удаётся распаковать "%1": архив повреждён</translation>
+        <source>Cannot unpack &quot;%1&quot;: it is damaged</source>
+        <translation>Не удаётся распаковать &quot;%1&quot;: архив повреждён</translation>
     </message>
     <message>
-        <source>Cannot unpack "%1": the entry "%2" is damaged</source>
-        <translation>Не удаётся распаковать "%1": элемент "%2" повреждён</translation>
+        <source>Cannot unpack &quot;%1&quot;: the entry &quot;%2&quot; is damaged</source>
+        <translation>Не удаётся распаковать &quot;%1&quot;: элемент &quot;%2&quot; повреждён</translation>
     </message>
     <message>
-        <source>The photo "%1" is too large (%2; a photo can be at most %3)</source>
+        <source>The photo &quot;%1&quot; is too large (%2; a photo can be at most %3)</source>
         <translation>Фотография «%1» слишком велика (%2; фотография может занимать не более %3)</translation>
     </message>
     <message>
@@ -212,11 +212,11 @@
         <translation>Дата не указана</translation>
     </message>
     <message>
-        <source>The date "%1" cannot be read</source>
+        <source>The date &quot;%1&quot; cannot be read</source>
         <translation>Не удаётся прочитать дату «%1»</translation>
     </message>
     <message>
-        <source>"%1" is no card</source>
+        <source>&quot;%1&quot; is no card</source>
         <translation>«%1» — нет такой карты</translation>
     </message>
     <message>
@@ -224,19 +224,19 @@
         <translation>Карты не указаны</translation>
     </message>
     <message>
-        <source>The spread "%1" has %2 positions, and %3 cards are named</source>
+        <source>The spread &quot;%1&quot; has %2 positions, and %3 cards are named</source>
         <translation>В раскладе «%1» позиций: %2, а карт указано: %3</translation>
     </message>
     <message>
-        <source>The outcome "%1" is none of came true, partly, did not</source>
+        <source>The outcome &quot;%1&quot; is none of came true, partly, did not</source>
         <translation>Исход «%1» — ни один из came true, partly, did not</translation>
     </message>
     <message>
-        <source>The rating "%1" is not 1 to 5</source>
+        <source>The rating &quot;%1&quot; is not 1 to 5</source>
         <translation>Оценка «%1» — не от 1 до 5</translation>
     </message>
     <message>
-        <source>"%1" says neither yes nor no</source>
+        <source>&quot;%1&quot; says neither yes nor no</source>
         <translation>«%1» — ни да, ни нет</translation>
     </message>
 </context>
@@ -304,8 +304,8 @@ Add them beside yours? Nothing of yours is replaced or removed. The default card
         <translation>Сжатые картинки SVG не читаются; сохраните её как обычный SVG.</translation>
     </message>
     <message>
-        <source>The SVG picture refers to "%1" outside itself, so it is not drawn.</source>
-        <translation>Картинка SVG ссылается на "%1" вне себя, поэтому она не рисуется.</translation>
+        <source>The SVG picture refers to &quot;%1&quot; outside itself, so it is not drawn.</source>
+        <translation>Картинка SVG ссылается на &quot;%1&quot; вне себя, поэтому она не рисуется.</translation>
     </message>
     <message>
         <source>The SVG picture declares entities, so it is not drawn.</source>
@@ -316,7 +316,7 @@ Add them beside yours? Nothing of yours is replaced or removed. The default card
         <translation>Картинку SVG не удаётся прочитать: %1 (строка %2).</translation>
     </message>
     <message>
-        <source>The picture's format is not known.</source>
+        <source>The picture&apos;s format is not known.</source>
         <translation>Формат картинки неизвестен.</translation>
     </message>
 </context>
@@ -458,7 +458,7 @@ Add them beside yours? Nothing of yours is replaced or removed. The default card
 <context>
     <name>LinkTarget</name>
     <message>
-        <source>No program on this desktop opens "%1".</source>
+        <source>No program on this desktop opens &quot;%1&quot;.</source>
         <translation>На этом компьютере нет программы, которая открывает «%1».</translation>
     </message>
 </context>
@@ -511,7 +511,7 @@ Add them beside yours? Nothing of yours is replaced or removed. The default card
         <translation>Сжатое изображение повреждено.</translation>
     </message>
     <message>
-        <source>The picture's format is not known.</source>
+        <source>The picture&apos;s format is not known.</source>
         <translation>Формат изображения неизвестен.</translation>
     </message>
     <message>
@@ -541,19 +541,19 @@ Add them beside yours? Nothing of yours is replaced or removed. The default card
 <context>
     <name>ProgramState</name>
     <message>
-        <source>Cannot keep the interface language in "%1".</source>
+        <source>Cannot keep the interface language in &quot;%1&quot;.</source>
         <translation>Не удаётся сохранить язык интерфейса в «%1».</translation>
     </message>
     <message>
-        <source>Cannot keep the theme in "%1".</source>
+        <source>Cannot keep the theme in &quot;%1&quot;.</source>
         <translation>Не удаётся сохранить тему в «%1».</translation>
     </message>
     <message>
-        <source>Cannot keep your answer in "%1".</source>
+        <source>Cannot keep your answer in &quot;%1&quot;.</source>
         <translation>Не удаётся сохранить ваш ответ в «%1».</translation>
     </message>
     <message>
-        <source>Cannot keep your choice in "%1".</source>
+        <source>Cannot keep your choice in &quot;%1&quot;.</source>
         <translation>Не удаётся сохранить ваш выбор в «%1».</translation>
     </message>
 </context>
@@ -985,12 +985,12 @@ Add them beside yours? Nothing of yours is replaced or removed. The default card
         <translation>Импортирована из %1</translation>
     </message>
     <message>
-        <source>Remove the deck "%1" with all its pictures?</source>
-        <translation>Удалить колоду "%1" со всеми её картинками?</translation>
+        <source>Remove the deck &quot;%1&quot; with all its pictures?</source>
+        <translation>Удалить колоду &quot;%1&quot; со всеми её картинками?</translation>
     </message>
     <message>
-        <source>Cannot remove the deck "%1". %2</source>
-        <translation>Не удаётся удалить колоду "%1". %2</translation>
+        <source>Cannot remove the deck &quot;%1&quot;. %2</source>
+        <translation>Не удаётся удалить колоду &quot;%1&quot;. %2</translation>
     </message>
     <message>
         <source>Export Deck…</source>
@@ -1104,7 +1104,7 @@ Add them beside yours? Nothing of yours is replaced or removed. The default card
         <translation>Изменить…</translation>
     </message>
     <message>
-        <source>Edit the card's texts</source>
+        <source>Edit the card&apos;s texts</source>
         <translation>Изменить тексты карты</translation>
     </message>
     <message>
@@ -1172,7 +1172,7 @@ Add them beside yours? Nothing of yours is replaced or removed. The default card
         <translation>Еврейская буква:</translation>
     </message>
     <message>
-        <source>Texts from "%1", licence: %2.</source>
+        <source>Texts from &quot;%1&quot;, licence: %2.</source>
         <translation>Тексты из «%1», лицензия: %2.</translation>
     </message>
     <message>
@@ -1295,7 +1295,7 @@ Add them beside yours? Nothing of yours is replaced or removed. The default card
         <source>From the source</source>
         <translation>Из источника</translation>
     </message>
-<message>
+    <message>
         <source>Reading the journal...</source>
         <translation>Читаю журнал...</translation>
     </message>
@@ -1423,7 +1423,7 @@ Add them beside yours? Nothing of yours is replaced or removed. The default card
         <translation>%1 (отличается)</translation>
     </message>
     <message>
-        <source>A sync tool kept two versions of this reading; the fields that differ are highlighted. Keep one of them, or merge both: the reading keeps the notes, extra cards, tags and photos of each, and where the two hold different outcomes, ratings, moods or corrections, this version's stays and a note records the other's. What is not kept goes to the trash.</source>
+        <source>A sync tool kept two versions of this reading; the fields that differ are highlighted. Keep one of them, or merge both: the reading keeps the notes, extra cards, tags and photos of each, and where the two hold different outcomes, ratings, moods or corrections, this version&apos;s stays and a note records the other&apos;s. What is not kept goes to the trash.</source>
         <translation>Программа синхронизации сохранила две версии этого расклада; поля, которые различаются, выделены. Оставьте одну из версий или объедините обе: расклад сохранит заметки, дополнительные карты, метки и фото каждой, а где у версий разные исходы, оценки, настроения или исправления, останется значение этой версии, а заметка сохранит значение другой. То, что не сохранено, отправится в корзину.</translation>
     </message>
     <message>
@@ -1492,7 +1492,7 @@ Add them beside yours? Nothing of yours is replaced or removed. The default card
 <context>
     <name>sibylon::DeckImportDialog</name>
     <message>
-        <source>this program's own layout (normal/, reversed/, blank/)</source>
+        <source>this program&apos;s own layout (normal/, reversed/, blank/)</source>
         <translation>собственное устройство программы (normal/, reversed/, blank/)</translation>
     </message>
     <message>
@@ -1556,7 +1556,7 @@ Add them beside yours? Nothing of yours is replaced or removed. The default card
         <translation>Порядок арканов</translation>
     </message>
     <message>
-        <source>How the deck numbers Strength and Justice; the program's card 8 is always Justice and card 11 Force.</source>
+        <source>How the deck numbers Strength and Justice; the program&apos;s card 8 is always Justice and card 11 Force.</source>
         <translation>Как колода нумерует Силу и Справедливость; в программе карта 8 - всегда Справедливость, карта 11 - Сила.</translation>
     </message>
     <message>
@@ -1608,7 +1608,7 @@ Add them beside yours? Nothing of yours is replaced or removed. The default card
         <translation>%1 - не читается: %2</translation>
     </message>
     <message>
-        <source>no card back: a plain card of the deck's size</source>
+        <source>no card back: a plain card of the deck&apos;s size</source>
         <translation>нет рубашки: простая карта размера колоды</translation>
     </message>
     <message>
@@ -1658,13 +1658,13 @@ Add them beside yours? Nothing of yours is replaced or removed. The default card
         <translation>Читаю картинки...</translation>
     </message>
     <message>
-        <source>Cards without a picture that can be read: %1. Add their pictures to the folder, or choose "Fill missing cards with the blank card".</source>
-        <translation>Карты без картинки, которую можно прочитать: %1. Добавьте их картинки в папку или выберите "Заменить недостающие карты пустой картой".</translation>
+        <source>Cards without a picture that can be read: %1. Add their pictures to the folder, or choose &quot;Fill missing cards with the blank card&quot;.</source>
+        <translation>Карты без картинки, которую можно прочитать: %1. Добавьте их картинки в папку или выберите &quot;Заменить недостающие карты пустой картой&quot;.</translation>
     </message>
     <message>
-        <source>A deck named "%1" exists already.
+        <source>A deck named &quot;%1&quot; exists already.
 Replace it with the imported deck?</source>
-        <translation>Колода "%1" уже есть.
+        <translation>Колода &quot;%1&quot; уже есть.
 Заменить её импортируемой колодой?</translation>
     </message>
     <message>
@@ -1774,7 +1774,7 @@ Replace it with the imported deck?</source>
         <translation>Сохранить</translation>
     </message>
     <message>
-        <source>Note: to use these card's descriptions - You should select "Custom Card Descriptions" option in the Program Options Page.</source>
+        <source>Note: to use these card&apos;s descriptions - You should select &quot;Custom Card Descriptions&quot; option in the Program Options Page.</source>
         <translation>* - чтобы значения карт сохранённые вами отображались в раскладах, выберите соответствующую опцию на странице настроек</translation>
     </message>
 </context>
@@ -2360,7 +2360,7 @@ Replace it with the imported deck?</source>
         <translation>Удалить</translation>
     </message>
     <message>
-        <source>Move the selected reading and its photos to the desktop's trash</source>
+        <source>Move the selected reading and its photos to the desktop&apos;s trash</source>
         <translation>Переместить выбранный расклад и его фотографии в корзину</translation>
     </message>
     <message>
@@ -2468,7 +2468,7 @@ Replace it with the imported deck?</source>
         <translation>Импорт…</translation>
     </message>
     <message>
-        <source>Readings from a CSV table, such as a spreadsheet's or this program's</source>
+        <source>Readings from a CSV table, such as a spreadsheet&apos;s or this program&apos;s</source>
         <translation>Расклады из таблицы CSV — например, из электронной таблицы или из этой программы</translation>
     </message>
     <message>
@@ -2743,7 +2743,7 @@ Replace it with the imported deck?</source>
         <translation>Копирование фотографии</translation>
     </message>
     <message>
-        <source>"%1" is no picture that can be shown, so it is not added as a photo.</source>
+        <source>&quot;%1&quot; is no picture that can be shown, so it is not added as a photo.</source>
         <translation>«%1» — не изображение, которое можно показать, поэтому оно не добавлено как фотография.</translation>
     </message>
 </context>
@@ -2964,7 +2964,7 @@ Overwrite existing spread with new one?</source>
         <translation>&amp;О программе</translation>
     </message>
     <message>
-        <source>The spread "%1" has %2 positions now, and %3 cards were entered; nothing was dealt. Cancel, and enter the cards again</source>
+        <source>The spread &quot;%1&quot; has %2 positions now, and %3 cards were entered; nothing was dealt. Cancel, and enter the cards again</source>
         <translation>В раскладе «%1» теперь %2 позиций, а введено карт: %3; ничего не разложено. Нажмите «Отмена» и введите карты заново</translation>
     </message>
     <message>
@@ -2976,19 +2976,19 @@ Overwrite existing spread with new one?</source>
         <translation>Файлы колод (*%1)</translation>
     </message>
     <message>
-        <source>The deck "%1" is saved in %2.</source>
-        <translation>Колода "%1" сохранена в %2.</translation>
+        <source>The deck &quot;%1&quot; is saved in %2.</source>
+        <translation>Колода &quot;%1&quot; сохранена в %2.</translation>
     </message>
     <message>
-        <source>No deck was chosen; the deck "%1" is used.</source>
-        <translation>Колода не была выбрана; используется колода "%1".</translation>
+        <source>No deck was chosen; the deck &quot;%1&quot; is used.</source>
+        <translation>Колода не была выбрана; используется колода &quot;%1&quot;.</translation>
     </message>
     <message>
-        <source>The deck "%1" is gone; the deck "%2" is used instead.</source>
-        <translation>Колоды "%1" больше нет; вместо неё используется колода "%2".</translation>
+        <source>The deck &quot;%1&quot; is gone; the deck &quot;%2&quot; is used instead.</source>
+        <translation>Колоды &quot;%1&quot; больше нет; вместо неё используется колода &quot;%2&quot;.</translation>
     </message>
     <message>
-        <source>Move every reading of the database (%1), with its photos, to the desktop's trash?</source>
+        <source>Move every reading of the database (%1), with its photos, to the desktop&apos;s trash?</source>
         <translation>Переместить все расклады базы (%1) вместе с фотографиями в корзину?</translation>
     </message>
     <message>
@@ -3124,11 +3124,11 @@ Overwrite existing spread with new one?</source>
         <translation>%1, перевёрнутая</translation>
     </message>
     <message>
-        <source>Today's card is drawn already: %1.</source>
+        <source>Today&apos;s card is drawn already: %1.</source>
         <translation>Карта на сегодня уже вытянута: %1.</translation>
     </message>
     <message>
-        <source>Your card for today: %1. It is stored in the Database as "%2".</source>
+        <source>Your card for today: %1. It is stored in the Database as &quot;%2&quot;.</source>
         <translation>Ваша карта на сегодня: %1. Она сохранена в базе данных как «%2».</translation>
     </message>
     <message>
@@ -3144,7 +3144,7 @@ Overwrite existing spread with new one?</source>
         <translation>Импортированные значения</translation>
     </message>
     <message>
-        <source>%1 cards imported from "%2" (licence: %3) into the description set "%4", now chosen for readings on the Preferences page.</source>
+        <source>%1 cards imported from &quot;%2&quot; (licence: %3) into the description set &quot;%4&quot;, now chosen for readings on the Preferences page.</source>
         <translation>Импортировано карт: %1 из «%2» (лицензия: %3) в набор описаний «%4»; он теперь выбран для раскладов на странице «Настройки».</translation>
     </message>
     <message>
@@ -3160,13 +3160,13 @@ Overwrite existing spread with new one?</source>
         <translation>Файлы значений (*.toml)</translation>
     </message>
     <message>
-        <source>The description set "%1" is written to "%2".</source>
+        <source>The description set &quot;%1&quot; is written to &quot;%2&quot;.</source>
         <translation>Набор описаний «%1» записан в «%2».</translation>
     </message>
     <message>
-        <source>Replace your readings, spreads, description sets, title sets, decks and settings with those of the backup "%1" (files: %2)?
+        <source>Replace your readings, spreads, description sets, title sets, decks and settings with those of the backup &quot;%1&quot; (files: %2)?
 
-What is there now has been saved to "%3".</source>
+What is there now has been saved to &quot;%3&quot;.</source>
         <translation>Заменить ваши расклады, схемы раскладов, наборы описаний, наборы названий, колоды и настройки содержимым резервной копии «%1» (файлов: %2)?
 
 То, что есть сейчас, уже сохранено в «%3».</translation>
@@ -3184,11 +3184,11 @@ What is there now has been saved to "%3".</source>
         <translation>Другая версия (%1) не является раскладом, поэтому её нельзя сохранить.</translation>
     </message>
     <message>
-        <source>"%1" is a spread. Add it to your spreads as "%2" and open it in the spread editor?</source>
+        <source>&quot;%1&quot; is a spread. Add it to your spreads as &quot;%2&quot; and open it in the spread editor?</source>
         <translation>«%1» — схема расклада. Добавить её в ваши расклады как «%2» и открыть в редакторе раскладов?</translation>
     </message>
     <message>
-        <source>"%1" is neither a stored reading nor a spread of this program.</source>
+        <source>&quot;%1&quot; is neither a stored reading nor a spread of this program.</source>
         <translation>«%1» — не сохранённый расклад и не схема расклада этой программы.</translation>
     </message>
     <message>
@@ -3232,8 +3232,12 @@ What is there now has been saved to "%3".</source>
         <translation>Добавить и открыть</translation>
     </message>
     <message>
-        <source>Don't Add</source>
+        <source>Don&apos;t Add</source>
         <translation>Не добавлять</translation>
+    </message>
+    <message>
+        <source>Writing the readings…</source>
+        <translation>Запись раскладов…</translation>
     </message>
 </context>
 <context>
@@ -3601,7 +3605,7 @@ Use koi8-r if windows-1251 does not work correctly.
 At this time Program works with two languages (Russian and english),
 and if You work with program under other language
 and the fonts and images do not appear correctly, 
-contact us and we'll try to help You.</source>
+contact us and we&apos;ll try to help You.</source>
         <translation>Для английского языка — кодировка UTF-8.
 Если UTF-8 работает неправильно — iso-8859-1.
 Если не помогает и она — windows-1250.
