@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <iterator>
 #include <set>
+#include <utility>
 
 #include "base/AppError.h"
 #include "base/FolderTree.h"
@@ -154,40 +155,60 @@ std::string FolderOf(const std::string& path) {
   return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
 }
 
-// Writes `bytes` to a new temporary file beside `path` (TempFileTemplate) with the mode that the
-// target has, or a new file's; flushed to the disk when `flush`. Returns the temporary file's path.
-std::string WriteTempFile(const std::string& path, std::string_view bytes, bool flush) {
+// A new temporary file beside `path` (named by TempFileTemplate), open for writing, with the mode
+// that the target has, or a new file's, to be given to it once written.
+struct OpenTempFile {
+  int fd = -1;
+  std::string path;
+  mode_t mode = 0;
+};
+
+OpenTempFile OpenTempFileBeside(const std::string& path) {
+  OpenTempFile temp;
+  temp.mode = ModeForNewFile();
   struct stat existing;
-  mode_t mode = ModeForNewFile();
   if (::stat(path.c_str(), &existing) == 0) {
     if (S_ISDIR(existing.st_mode)) throw CannotCreateFile(path, EISDIR);
     if ((existing.st_mode & S_IWUSR) == 0) throw CannotCreateFile(path, EACCES);
-    mode = existing.st_mode & 07777;
+    temp.mode = existing.st_mode & 07777;
   }
-  std::string temp = TempFileTemplate(path);
-  int fd = ::mkstemp(temp.data());
-  if (fd < 0) throw CannotCreateFile(path, errno);
-  auto fail = [&](int error) {
-    ::close(fd);
-    ::unlink(temp.c_str());
-    return CannotCreateFile(path, error);
-  };
+  temp.path = TempFileTemplate(path);
+  temp.fd = ::mkstemp(temp.path.data());
+  if (temp.fd < 0) throw CannotCreateFile(path, errno);
+  return temp;
+}
+
+// Writes all of `bytes` to `fd`; 0, or the error that stopped it.
+int WriteAll(int fd, std::string_view bytes) {
   std::size_t written = 0;
   while (written < bytes.size()) {
-    ssize_t put = ::write(fd, bytes.data() + written, bytes.size() - written);
+    const ssize_t put = ::write(fd, bytes.data() + written, bytes.size() - written);
     if (put < 0) {
       if (errno == EINTR) continue;
-      throw fail(errno);
+      return errno;
     }
     written += static_cast<std::size_t>(put);
   }
-  if (::fchmod(fd, mode) != 0 || (flush && ::fsync(fd) != 0)) throw fail(errno);
-  if (::close(fd) != 0) {
+  return 0;
+}
+
+// Writes `bytes` to a new temporary file beside `path` (OpenTempFileBeside), flushed to the disk
+// when `flush`. Returns the temporary file's path.
+std::string WriteTempFile(const std::string& path, std::string_view bytes, bool flush) {
+  OpenTempFile temp = OpenTempFileBeside(path);
+  auto fail = [&](int error) {
+    ::close(temp.fd);
+    ::unlink(temp.path.c_str());
+    return CannotCreateFile(path, error);
+  };
+  if (const int error = WriteAll(temp.fd, bytes)) throw fail(error);
+  if (::fchmod(temp.fd, temp.mode) != 0 || (flush && ::fsync(temp.fd) != 0)) throw fail(errno);
+  if (::close(temp.fd) != 0) {
     int error = errno;
-    ::unlink(temp.c_str());
+    ::unlink(temp.path.c_str());
     throw CannotCreateFile(path, error);
   }
-  return temp;
+  return temp.path;
 }
 
 void RenameOver(const std::string& temp, const std::string& path) {
@@ -203,6 +224,45 @@ void RenameOver(const std::string& temp, const std::string& path) {
 void SaveToFile(const std::string& path, std::string_view bytes) {
   RenameOver(WriteTempFile(path, bytes, true), path);
   SyncFolder(FolderOf(path));
+}
+
+FileReplacement::FileReplacement(std::string path) : path_(std::move(path)) {
+  OpenTempFile temp = OpenTempFileBeside(path_);
+  fd_ = temp.fd;
+  temp_ = std::move(temp.path);
+  mode_ = temp.mode;
+}
+
+FileReplacement::~FileReplacement() { Discard(); }
+
+void FileReplacement::Discard() {
+  if (fd_ < 0) return;
+  ::close(std::exchange(fd_, -1));
+  ::unlink(temp_.c_str());
+}
+
+void FileReplacement::Write(std::string_view bytes) {
+  if (fd_ < 0) throw CannotCreateFile(path_, EBADF);
+  if (const int error = WriteAll(fd_, bytes)) {
+    Discard();
+    throw CannotCreateFile(path_, error);
+  }
+}
+
+void FileReplacement::Commit() {
+  if (fd_ < 0) throw CannotCreateFile(path_, EBADF);
+  if (::fchmod(fd_, static_cast<mode_t>(mode_)) != 0 || ::fsync(fd_) != 0) {
+    const int error = errno;
+    Discard();
+    throw CannotCreateFile(path_, error);
+  }
+  if (::close(std::exchange(fd_, -1)) != 0) {
+    const int error = errno;
+    ::unlink(temp_.c_str());
+    throw CannotCreateFile(path_, error);
+  }
+  RenameOver(temp_, path_);
+  SyncFolder(FolderOf(path_));
 }
 
 void SaveFilesTogether(const std::vector<std::pair<std::string, std::string>>& files) {

@@ -41,6 +41,31 @@ std::string ByteSizeText(std::uint64_t bytes);
 // not replaced. Fails with "Cannot create file".
 void SaveToFile(const std::string& path, std::string_view bytes);
 
+// SaveToFile for bytes that come a piece at a time: each Write goes on to a temporary file beside
+// `path` (the target's mode, or a new file's), and Commit flushes it to the disk, renames it over
+// the target and flushes the folder. Destroyed uncommitted, or after a failure, it leaves the
+// target as it was and no temporary file. Fails with "Cannot create file".
+class FileReplacement {
+ public:
+  explicit FileReplacement(std::string path);
+  ~FileReplacement();
+  FileReplacement(const FileReplacement&) = delete;
+  FileReplacement& operator=(const FileReplacement&) = delete;
+
+  void Write(std::string_view bytes);
+  void Commit();
+  // Neither committed nor failed yet.
+  bool Open() const { return fd_ >= 0; }
+
+ private:
+  void Discard();
+
+  std::string path_;
+  std::string temp_;
+  int fd_ = -1;
+  unsigned mode_ = 0;
+};
+
 // Replaces several files, each atomically as SaveToFile does, with one flush of the file system for
 // all of them instead of one per file: every file is written to its temporary file, the file
 // system is flushed (SyncFileSystem), then the temporary files are renamed over their targets and

@@ -1,9 +1,5 @@
 #include "database/JournalExport.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
@@ -16,9 +12,7 @@
 
 #include "base/AppError.h"
 #include "base/FileBytes.h"
-#include "base/FolderTree.h"
 #include "base/StrToInt.h"
-#include "base/TempFileName.h"
 #include "base/TextLines.h"
 #include "base/TextReplace.h"
 #include "database/JournalEntry.h"
@@ -374,19 +368,11 @@ std::string JournalJson(const std::vector<StoredReading>& readings,
 JournalExportFile::JournalExportFile(std::string path, JournalExportFormat format,
                                      const std::vector<std::string>& titles,
                                      std::size_t write_block)
-    : path_(std::move(path)), format_(format), titles_(titles), write_block_(write_block) {
-  const mode_t mask = ::umask(0);
-  ::umask(mask);
-  mode_ = static_cast<int>(0666 & ~mask);
-  struct stat existing {};
-  if (::stat(path_.c_str(), &existing) == 0) {
-    if (S_ISDIR(existing.st_mode)) throw CannotCreateFile(path_, EISDIR);
-    if ((existing.st_mode & S_IWUSR) == 0) throw CannotCreateFile(path_, EACCES);
-    mode_ = static_cast<int>(existing.st_mode & 07777);
-  }
-  temp_ = TempFileTemplate(path_);
-  fd_ = ::mkstemp(temp_.data());
-  if (fd_ < 0) throw CannotCreateFile(path_, errno);
+    : path_(std::move(path)),
+      file_(path_),
+      format_(format),
+      titles_(titles),
+      write_block_(write_block) {
   buffer_.reserve(write_block_ + (64 << 10));
   if (format_ == JournalExportFormat::kCsv) {
     buffer_ = kCsvHeader;
@@ -395,14 +381,7 @@ JournalExportFile::JournalExportFile(std::string path, JournalExportFormat forma
   }
 }
 
-JournalExportFile::~JournalExportFile() { Discard(); }
-
-void JournalExportFile::Discard() {
-  if (fd_ < 0) return;
-  ::close(fd_);
-  ::unlink(temp_.c_str());
-  fd_ = -1;
-}
+JournalExportFile::~JournalExportFile() = default;
 
 bool JournalExportFile::Add(const StoredReading& reading) {
   return AddRecord([&] { return RecordOf(reading, titles_); });
@@ -437,7 +416,7 @@ bool JournalExportFile::FormatFile(const std::string& path, std::string& out, bo
 }
 
 bool JournalExportFile::AddFile(const std::string& path) {
-  if (fd_ < 0) throw CannotCreateFile(path_, EBADF);
+  if (!file_.Open()) throw CannotCreateFile(path_, EBADF);
   if (!FormatFile(path, buffer_, count_ == 0)) return false;
   ++count_;
   if (buffer_.size() >= write_block_) Flush();
@@ -446,7 +425,7 @@ bool JournalExportFile::AddFile(const std::string& path) {
 
 std::vector<std::string> JournalExportFile::AddFiles(const std::string& folder,
                                                      const std::vector<std::string>& names) {
-  if (fd_ < 0) throw CannotCreateFile(path_, EBADF);
+  if (!file_.Open()) throw CannotCreateFile(path_, EBADF);
   // The files go in rounds: each worker reads and formats a run of them into its own text, and
   // the texts are written on in the files' order.
   constexpr std::size_t kRun = 256;
@@ -501,7 +480,7 @@ std::vector<std::string> JournalExportFile::AddFiles(const std::string& folder,
 
 template <typename MakeRecord>
 bool JournalExportFile::AddRecord(MakeRecord make_record) {
-  if (fd_ < 0) throw CannotCreateFile(path_, EBADF);
+  if (!file_.Open()) throw CannotCreateFile(path_, EBADF);
   const std::size_t before = buffer_.size();
   try {
     const Record record = make_record();
@@ -520,37 +499,15 @@ bool JournalExportFile::AddRecord(MakeRecord make_record) {
 }
 
 void JournalExportFile::Flush() {
-  std::size_t written = 0;
-  while (written < buffer_.size()) {
-    const ssize_t put = ::write(fd_, buffer_.data() + written, buffer_.size() - written);
-    if (put < 0 && errno == EINTR) continue;
-    if (put < 0) {
-      const int error = errno;
-      Discard();
-      throw CannotCreateFile(path_, error);
-    }
-    written += static_cast<std::size_t>(put);
-  }
+  file_.Write(buffer_);
   buffer_.clear();
 }
 
 void JournalExportFile::Commit() {
-  if (fd_ < 0) throw CannotCreateFile(path_, EBADF);
+  if (!file_.Open()) throw CannotCreateFile(path_, EBADF);
   if (format_ == JournalExportFormat::kJson) buffer_ += JsonEnd(count_);
   Flush();
-  if (::fchmod(fd_, static_cast<mode_t>(mode_)) != 0 || ::fsync(fd_) != 0) {
-    const int error = errno;
-    Discard();
-    throw CannotCreateFile(path_, error);
-  }
-  const int fd = std::exchange(fd_, -1);
-  if (::close(fd) != 0 || ::rename(temp_.c_str(), path_.c_str()) != 0) {
-    const int error = errno;
-    ::unlink(temp_.c_str());
-    throw CannotCreateFile(path_, error);
-  }
-  const std::size_t slash = path_.rfind('/');
-  SyncFolder(slash == std::string::npos ? std::string() : path_.substr(0, slash + 1));
+  file_.Commit();
 }
 
 }  // namespace sibylon

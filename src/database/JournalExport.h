@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "base/FileBytes.h"
 #include "srml/StoredReading.h"
 
 namespace sibylon {
@@ -66,14 +67,11 @@ class JournalExportFile {
   // Formats the reading stored at `path` onto `out`; false (`out` as it was) when it is none.
   bool FormatFile(const std::string& path, std::string& out, bool first) const;
   void Flush();
-  void Discard();
 
   std::string path_;
+  FileReplacement file_;  // the temporary file, until committed or failed
   JournalExportFormat format_;
   const std::vector<std::string> titles_;
-  std::string temp_;
-  int fd_ = -1;
-  int mode_ = 0;
   std::size_t write_block_;
   std::string buffer_;
   std::size_t count_ = 0;
