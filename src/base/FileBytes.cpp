@@ -178,20 +178,6 @@ OpenTempFile OpenTempFileBeside(const std::string& path) {
   return temp;
 }
 
-// Writes all of `bytes` to `fd`; 0, or the error that stopped it.
-int WriteAll(int fd, std::string_view bytes) {
-  std::size_t written = 0;
-  while (written < bytes.size()) {
-    const ssize_t put = ::write(fd, bytes.data() + written, bytes.size() - written);
-    if (put < 0) {
-      if (errno == EINTR) continue;
-      return errno;
-    }
-    written += static_cast<std::size_t>(put);
-  }
-  return 0;
-}
-
 // Writes `bytes` to a new temporary file beside `path` (OpenTempFileBeside), flushed to the disk
 // when `flush`. Returns the temporary file's path.
 std::string WriteTempFile(const std::string& path, std::string_view bytes, bool flush) {
@@ -220,6 +206,19 @@ void RenameOver(const std::string& temp, const std::string& path) {
 }
 
 }  // namespace
+
+int WriteAll(int fd, std::string_view bytes) {
+  std::size_t written = 0;
+  while (written < bytes.size()) {
+    const ssize_t put = ::write(fd, bytes.data() + written, bytes.size() - written);
+    if (put < 0) {
+      if (errno == EINTR) continue;
+      return errno;
+    }
+    written += static_cast<std::size_t>(put);
+  }
+  return 0;
+}
 
 void SaveToFile(const std::string& path, std::string_view bytes) {
   RenameOver(WriteTempFile(path, bytes, true), path);

@@ -41,6 +41,10 @@ std::string ByteSizeText(std::uint64_t bytes);
 // not replaced. Fails with "Cannot create file".
 void SaveToFile(const std::string& path, std::string_view bytes);
 
+// Writes all of `bytes` to the open file `fd`, going on after interruptions; 0, or the error
+// (errno) that stopped it.
+int WriteAll(int fd, std::string_view bytes);
+
 // SaveToFile for bytes that come a piece at a time: each Write goes on to a temporary file beside
 // `path` (the target's mode, or a new file's), and Commit flushes it to the disk, renames it over
 // the target and flushes the folder. Destroyed uncommitted, or after a failure, it leaves the

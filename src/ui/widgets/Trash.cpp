@@ -11,8 +11,10 @@
 #include <QStandardPaths>
 #include <cerrno>
 #include <ctime>
+#include <string_view>
 
 #include "base/AppError.h"
+#include "base/FileBytes.h"
 #include "ui/widgets/TextCodec.h"
 
 namespace sibylon {
@@ -31,10 +33,12 @@ bool InATrash(const QString& path) {
   return trash.cdUp() && trash.dirName() == QLatin1String(".Trash");
 }
 
-void DropNote(const QString& in_trash) {
-  const QFileInfo moved(in_trash);
-  QFile::remove(QDir(moved.absolutePath() + QStringLiteral("/../info"))
-                    .absoluteFilePath(moved.fileName() + QStringLiteral(".trashinfo")));
+// Drops the trash's note of `in_trash` (".../files/<name>"): ".../info/<name>.trashinfo".
+void DropNote(const QByteArray& in_trash) {
+  const qsizetype slash = in_trash.lastIndexOf('/');
+  if (slash < 0) return;
+  const qsizetype up = in_trash.lastIndexOf('/', slash - 1);
+  ::unlink((in_trash.left(up + 1) + "info/" + in_trash.mid(slash + 1) + ".trashinfo").constData());
 }
 
 // QFile::moveToTrash, for a file whose trash this program cannot use itself; what it moved
@@ -45,7 +49,7 @@ std::optional<TrashedFile> QtMoveToTrash(const QString& path) {
   if (!InATrash(in_trash)) {
     if (::renameat2(AT_FDCWD, QFile::encodeName(in_trash).constData(), AT_FDCWD,
                     QFile::encodeName(path).constData(), RENAME_NOREPLACE) == 0) {
-      DropNote(in_trash);
+      DropNote(QFile::encodeName(in_trash));
     }
     return std::nullopt;
   }
@@ -59,17 +63,6 @@ bool OwnFolder(const QByteArray& path) {
   struct stat info {};
   return ::lstat(path.constData(), &info) == 0 && S_ISDIR(info.st_mode) &&
          info.st_uid == ::getuid() && (info.st_mode & (S_IWGRP | S_IWOTH)) == 0;
-}
-
-bool WriteAll(int fd, const QByteArray& bytes) {
-  qsizetype done = 0;
-  while (done < bytes.size()) {
-    const ssize_t written = ::write(fd, bytes.constData() + done, bytes.size() - done);
-    if (written < 0 && errno == EINTR) continue;
-    if (written <= 0) return false;
-    done += written;
-  }
-  return true;
 }
 
 // The time of deletion as the trash's notes give it: local time, to the second.
@@ -168,7 +161,7 @@ std::optional<TrashedFile> TrashBatch::MoveInto(const Trash& trash, const QByteA
       if (errno == EEXIST) continue;
       return std::nullopt;
     }
-    const bool written = WriteAll(fd, note);
+    const bool written = WriteAll(fd, std::string_view(note.constData(), note.size())) == 0;
     if (::close(fd) != 0 || !written) {
       ::unlink(info.constData());
       return std::nullopt;
@@ -220,14 +213,7 @@ void RestoreFromTrash(const TrashedFile& trashed) {
   }
   if (moved != 0) throw CannotCreateFile(ToBytes(trashed.original), errno);
   // The trash keeps a note of each thing in it, "info/<name>.trashinfo" beside "files/<name>".
-  const qsizetype slash = in_trash.lastIndexOf('/');
-  if (slash >= 5 && in_trash.mid(slash - 5, 6) == "files/") {
-    const QByteArray note =
-        in_trash.left(slash - 5) + "info/" + in_trash.mid(slash + 1) + ".trashinfo";
-    ::unlink(note.constData());
-  } else {
-    DropNote(trashed.in_trash);
-  }
+  DropNote(in_trash);
 }
 
 }  // namespace sibylon
