@@ -124,13 +124,6 @@ std::optional<std::string> DatabasePage::SelectedFile() const {
   return FileOfRow(readings_->row(selected.first()));
 }
 
-std::optional<std::string> DatabasePage::FileOfEntry(const std::string& entry) const {
-  const auto rows =
-      readings_->findItems(ToQString(entry), Qt::MatchExactly | Qt::MatchCaseSensitive);
-  if (rows.size() != 1) return std::nullopt;
-  return FileOfRow(readings_->row(rows.first()));
-}
-
 void DatabasePage::ClearSelection() {
   readings_->clearSelection();
   readings_->setCurrentRow(-1);

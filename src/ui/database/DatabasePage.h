@@ -57,8 +57,6 @@ class DatabasePage : public QWidget {
   bool HasEntry(const std::string& entry) const;  // exactly, letter case too
   std::optional<std::string> SelectedEntry() const;
   std::optional<std::string> SelectedFile() const;
-  // The file of the entry named `entry`, if exactly one row is so named.
-  std::optional<std::string> FileOfEntry(const std::string& entry) const;
   // Nothing selected.
   void ClearSelection();
   // "Undo" follows `stack`.
