@@ -200,34 +200,6 @@ class CardLibraryTest : public QObject {
     QCOMPARE(notes->toPlainText(), QStringLiteral("Listen first"));
   }
 
-  void TheDailyCardIsDrawnOnceADay() {
-    const int before = QDir(app_->Path("database")).entryList(QDir::Files).size();
-    Click(*library_, "ButtonDailyCard");
-    const QStringList files = QDir(app_->Path("database")).entryList(QDir::Files);
-    QCOMPARE(files.size(), before + 1);
-    QString daily;
-    for (const QString& file : files) {
-      if (file.contains(QStringLiteral("Card of the Day"))) daily = file;
-    }
-    QVERIFY2(!daily.isEmpty(), qPrintable(files.join(QLatin1Char('|'))));
-    const QByteArray stored = app_->Read(QStringLiteral("database/") + daily);
-    QVERIFY(stored.contains("[SPREAD]\r\nCard of the Day\r\n[/SPREAD]"));
-    const int shown = library_->ShownCard();
-    QVERIFY(stored.contains("[FORTUNE]\r\n" + QByteArray::number(shown) + "\r\n[/FORTUNE]"));
-    Click(*library_, "ButtonDailyCard");
-    QCOMPARE(QDir(app_->Path("database")).entryList(QDir::Files).size(), before + 1);
-    QCOMPARE(library_->ShownCard(), shown);
-    QVERIFY(Find<QLabel>(*library_, "LibraryStatus")->text().contains(QStringLiteral("already")));
-    // The calendar marks today with a daily card, and the run of days is one.
-    auto* calendar = Find<QCalendarWidget>(*library_, "LibraryCalendar");
-    QVERIFY(calendar->dateTextFormat(QDate::currentDate()).background().style() != Qt::NoBrush);
-    QVERIFY(calendar->dateTextFormat(QDate(2026, 1, 5)).fontWeight() == QFont::Bold);
-    QVERIFY(Find<QLabel>(*library_, "LibraryStreaks")->text().contains(QStringLiteral(": 1 now")));
-    calendar->setSelectedDate(QDate(2026, 2, 7));
-    QCOMPARE(test::Items(Find<QListWidget>(*library_, "LibraryDayReadings")),
-             QStringList{QStringLiteral("Anna, Cross, 2026-02-07")});
-  }
-
   void PracticeAsksRevealsAndKeepsTheProgress() {
     app_->Remove("notes/practice.txt");
     Click(*library_, "ButtonPractice");
@@ -408,6 +380,36 @@ class CardLibraryTest : public QObject {
     QTRY_COMPARE(readings->topLevelItemCount(), 1);
     QCOMPARE(calendar->dateTextFormat(day).fontWeight(), int(QFont::Normal));
     QCOMPARE(cards->topLevelItem(0), first_group);
+  }
+
+  // Last: the card drawn is whichever the shuffle gives, and a reading of it would be one more in
+  // that card's history for a test after it.
+  void TheDailyCardIsDrawnOnceADay() {
+    const int before = QDir(app_->Path("database")).entryList(QDir::Files).size();
+    Click(*library_, "ButtonDailyCard");
+    const QStringList files = QDir(app_->Path("database")).entryList(QDir::Files);
+    QCOMPARE(files.size(), before + 1);
+    QString daily;
+    for (const QString& file : files) {
+      if (file.contains(QStringLiteral("Card of the Day"))) daily = file;
+    }
+    QVERIFY2(!daily.isEmpty(), qPrintable(files.join(QLatin1Char('|'))));
+    const QByteArray stored = app_->Read(QStringLiteral("database/") + daily);
+    QVERIFY(stored.contains("[SPREAD]\r\nCard of the Day\r\n[/SPREAD]"));
+    const int shown = library_->ShownCard();
+    QVERIFY(stored.contains("[FORTUNE]\r\n" + QByteArray::number(shown) + "\r\n[/FORTUNE]"));
+    Click(*library_, "ButtonDailyCard");
+    QCOMPARE(QDir(app_->Path("database")).entryList(QDir::Files).size(), before + 1);
+    QCOMPARE(library_->ShownCard(), shown);
+    QVERIFY(Find<QLabel>(*library_, "LibraryStatus")->text().contains(QStringLiteral("already")));
+    // The calendar marks today with a daily card, and the run of days is one.
+    auto* calendar = Find<QCalendarWidget>(*library_, "LibraryCalendar");
+    QVERIFY(calendar->dateTextFormat(QDate::currentDate()).background().style() != Qt::NoBrush);
+    QVERIFY(calendar->dateTextFormat(QDate(2026, 1, 5)).fontWeight() == QFont::Bold);
+    QVERIFY(Find<QLabel>(*library_, "LibraryStreaks")->text().contains(QStringLiteral(": 1 now")));
+    calendar->setSelectedDate(QDate(2026, 2, 7));
+    QCOMPARE(test::Items(Find<QListWidget>(*library_, "LibraryDayReadings")),
+             QStringList{QStringLiteral("Anna, Cross, 2026-02-07")});
   }
 
  private:
