@@ -28,7 +28,6 @@
 #include "reading/DeckList.h"
 #include "srml/DateTimeFormat.h"
 #include "srml/SavedReading.h"
-#include "ui/database/DatabasePage.h"
 #include "ui/database/JournalPage.h"
 #include "ui/deck/NewSpreadPage.h"
 #include "ui/decks/CardDecksPage.h"
@@ -57,7 +56,6 @@ LibraryWorkflow::LibraryWorkflow(const AppFolder& app, const WindowPages& pages,
       content_(content),
       window_(pages.window),
       new_spread_(pages.new_spread),
-      database_page_(pages.database),
       card_decks_(pages.card_decks),
       preferences_(pages.preferences) {}
 

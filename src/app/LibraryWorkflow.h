@@ -52,7 +52,6 @@ class LibraryWorkflow : public QObject {
   OfferedContent* content_;
   QMainWindow* window_;
   NewSpreadPage* new_spread_;
-  DatabasePage* database_page_;
   CardDecksPage* card_decks_;
   PreferencesPage* preferences_;
   CardLibraryDialog* library_ = nullptr;
