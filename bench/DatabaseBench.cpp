@@ -13,6 +13,7 @@
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <QApplication>
@@ -85,6 +86,14 @@ Folder& FolderOf(int count) {
 }
 
 int Size(const benchmark::State& state) { return static_cast<int>(state.range(0)); }
+
+// The CPU time of the calling thread (user and system), in milliseconds: beside the wall time,
+// which a busy machine stretches.
+double ThreadCpuMs() {
+  timespec now{};
+  ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
 
 void Report(benchmark::State& state) {
   double load[3] = {0, 0, 0};
@@ -281,6 +290,7 @@ void BM_RemoveAllAndUndo(benchmark::State& state) {
   const auto window = OpenWindow(folder, MainWindow::kDatabase);
   auto* list = window->findChild<QListWidget*>(QStringLiteral("FileListBox1"));
   double undo_ms = 0;
+  double undo_cpu_ms = 0;
   for (auto _ : state) {
     window->findChild<QCheckBox*>(QStringLiteral("CheckBoxRemoveAllUnlocked"))->click();
     MessageBox::SetNextAnswer(QMessageBox::Yes);
@@ -290,14 +300,18 @@ void BM_RemoveAllAndUndo(benchmark::State& state) {
     state.SetIterationTime(static_cast<double>(clock.nsecsElapsed()) / 1e9);
     MessageBox::TakeAskedQuestions();
     if (list->count() != 0) state.SkipWithError("not every reading was removed");
+    const double cpu = ThreadCpuMs();
     clock.restart();
     Button(*window, "DatabaseUndo")->click();
     undo_ms += static_cast<double>(clock.nsecsElapsed()) / 1e6;
+    undo_cpu_ms += ThreadCpuMs() - cpu;
     if (static_cast<std::size_t>(list->count()) != folder.files.size()) {
       state.SkipWithError("not every reading came back");
     }
   }
   state.counters["undo_ms"] = benchmark::Counter(undo_ms, benchmark::Counter::kAvgIterations);
+  state.counters["undo_cpu_ms"] =
+      benchmark::Counter(undo_cpu_ms, benchmark::Counter::kAvgIterations);
   Report(state);
 }
 
@@ -309,6 +323,7 @@ void BM_RemoveAllFloor(benchmark::State& state) {
   std::filesystem::create_directories(trash + "files");
   std::filesystem::create_directories(trash + "info");
   double undo_ms = 0;
+  double undo_cpu_ms = 0;
   for (auto _ : state) {
     for (const std::string& file : folder.files) {
       const std::string info = trash + "info/" + file + ".trashinfo";
@@ -319,6 +334,7 @@ void BM_RemoveAllFloor(benchmark::State& state) {
       ::close(fd);
       ::rename((folder.database + file).c_str(), (trash + "files/" + file).c_str());
     }
+    const double cpu = ThreadCpuMs();
     QElapsedTimer clock;
     clock.start();
     for (const std::string& file : folder.files) {
@@ -326,8 +342,11 @@ void BM_RemoveAllFloor(benchmark::State& state) {
       ::unlink((trash + "info/" + file + ".trashinfo").c_str());
     }
     undo_ms += static_cast<double>(clock.nsecsElapsed()) / 1e6;
+    undo_cpu_ms += ThreadCpuMs() - cpu;
   }
   state.counters["undo_ms"] = benchmark::Counter(undo_ms, benchmark::Counter::kAvgIterations);
+  state.counters["undo_cpu_ms"] =
+      benchmark::Counter(undo_cpu_ms, benchmark::Counter::kAvgIterations);
   Report(state);
 }
 

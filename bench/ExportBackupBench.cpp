@@ -20,6 +20,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <openssl/evp.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -102,6 +103,21 @@ std::vector<std::string> Titles() {
 
 // ---- Export
 
+// The CPU time of the process (user and system, every thread), in milliseconds: beside the wall
+// time, which a busy machine stretches.
+double ProcessCpuMs() {
+  rusage usage{};
+  ::getrusage(RUSAGE_SELF, &usage);
+  const auto ms = [](const timeval& time) {
+    return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_usec) / 1e3;
+  };
+  return ms(usage.ru_utime) + ms(usage.ru_stime);
+}
+
+void RecordCpu(benchmark::State& state, double cpu_ms) {
+  state.counters["cpu_ms"] = benchmark::Counter(cpu_ms, benchmark::Counter::kAvgIterations);
+}
+
 // As the journal's export runs: every file read, formatted once and written on; the target
 // replaced at the end.
 void BM_ExportProgram(benchmark::State& state, JournalExportFormat format) {
@@ -110,12 +126,14 @@ void BM_ExportProgram(benchmark::State& state, JournalExportFormat format) {
   const std::vector<std::string> titles = Titles();
   const std::string target = folder.root + "journal.out";
   std::size_t exported = 0;
+  const double cpu = ProcessCpuMs();
   for (auto _ : state) {
     JournalExportFile out(target, format, titles);
     out.AddFiles(folder.root + "database/", folder.readings);
     exported = out.Count();
     out.Commit();
   }
+  RecordCpu(state, ProcessCpuMs() - cpu);
   state.counters["readings"] = static_cast<double>(exported);
   state.counters["MB"] = static_cast<double>(std::filesystem::file_size(target)) / 1e6;
 }
@@ -195,6 +213,7 @@ void BM_ExportFloor(benchmark::State& state, JournalExportFormat format) {
   const std::string output = ReadFileBytes(made);
   std::vector<char> buffer(1 << 20);
   const std::string database = folder.root + "database/";
+  const double cpu = ProcessCpuMs();
   for (auto _ : state) {
     for (const std::string& file : folder.readings) {
       const int fd = ::open((database + file).c_str(), O_RDONLY | O_CLOEXEC);
@@ -215,6 +234,7 @@ void BM_ExportFloor(benchmark::State& state, JournalExportFormat format) {
     ::close(fd);
     ::rename(temp.c_str(), made.c_str());
   }
+  RecordCpu(state, ProcessCpuMs() - cpu);
 }
 BENCHMARK_CAPTURE(BM_ExportFloor, csv, JournalExportFormat::kCsv)
     ->Arg(1000)
@@ -228,6 +248,71 @@ BENCHMARK_CAPTURE(BM_ExportFloor, json, JournalExportFormat::kJson)
     ->Arg(10000)
     ->Arg(100000)
     ->Iterations(3)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+// What the flush of an export costs, each step on its own (counters in milliseconds, per
+// iteration): the export's bytes written to a new file beside the target ("write_ms"), that file
+// flushed to the disk ("fsync_ms", which keeps the user's file whole whatever happens), renamed
+// over the target ("rename_ms"), and the folder flushed so that the rename is on the disk
+// ("folder_fsync_ms"), as JournalExportFile::Commit does them.
+void BM_ExportFlush(benchmark::State& state, JournalExportFormat format) {
+  AppFolderOf& folder = FolderOf(state.range(0));
+  RecordLoad(state);
+  const std::string made = folder.root + "journal.flush";
+  {
+    JournalExportFile out(made, format, Titles());
+    out.AddFiles(folder.root + "database/", folder.readings);
+    out.Commit();
+  }
+  const std::string output = ReadFileBytes(made);
+  const std::string temp = folder.root + ".journal.flush.tmp";
+  double write_ms = 0, fsync_ms = 0, rename_ms = 0, folder_fsync_ms = 0;
+  const auto since = [](timespec& from) {
+    timespec now{};
+    ::clock_gettime(CLOCK_MONOTONIC, &now);
+    const double ms = static_cast<double>(now.tv_sec - from.tv_sec) * 1e3 +
+                      static_cast<double>(now.tv_nsec - from.tv_nsec) / 1e6;
+    from = now;
+    return ms;
+  };
+  for (auto _ : state) {
+    timespec at{};
+    ::clock_gettime(CLOCK_MONOTONIC, &at);
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0 || WriteAll(fd, output) != 0) state.SkipWithError("write failed");
+    write_ms += since(at);
+    if (::fsync(fd) != 0) state.SkipWithError("fsync failed");
+    fsync_ms += since(at);
+    ::close(fd);
+    if (::rename(temp.c_str(), made.c_str()) != 0) state.SkipWithError("rename failed");
+    rename_ms += since(at);
+    const int dir = ::open(folder.root.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir < 0 || ::fsync(dir) != 0) state.SkipWithError("folder fsync failed");
+    ::close(dir);
+    folder_fsync_ms += since(at);
+  }
+  const auto per_iteration = [](double ms) {
+    return benchmark::Counter(ms, benchmark::Counter::kAvgIterations);
+  };
+  state.counters["write_ms"] = per_iteration(write_ms);
+  state.counters["fsync_ms"] = per_iteration(fsync_ms);
+  state.counters["rename_ms"] = per_iteration(rename_ms);
+  state.counters["folder_fsync_ms"] = per_iteration(folder_fsync_ms);
+  state.counters["MB"] = static_cast<double>(output.size()) / 1e6;
+}
+BENCHMARK_CAPTURE(BM_ExportFlush, csv, JournalExportFormat::kCsv)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Iterations(5)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(BM_ExportFlush, json, JournalExportFormat::kJson)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Iterations(5)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 

@@ -202,6 +202,19 @@ void AppendCsvRecord(std::string& out, const Record& record) {
 void AppendJsonString(std::string& json, std::string_view text) {
   json += '"';
   for (std::size_t i = 0; i < text.size();) {
+    // A run of plain ASCII (no quote, backslash or control byte), most of any text, goes in at
+    // once.
+    std::size_t plain = i;
+    while (plain < text.size()) {
+      const auto p = static_cast<unsigned char>(text[plain]);
+      if (p < 0x20 || p >= 0x7F || p == '"' || p == '\\') break;
+      ++plain;
+    }
+    if (plain > i) {
+      json.append(text.substr(i, plain - i));
+      i = plain;
+      continue;
+    }
     const auto c = static_cast<unsigned char>(text[i]);
     if (c < 0x80) {
       switch (c) {
@@ -429,7 +442,10 @@ std::vector<std::string> JournalExportFile::AddFiles(const std::string& folder,
   // The files go in rounds: each worker reads and formats a run of them into its own text, and
   // the texts are written on in the files' order.
   constexpr std::size_t kRun = 256;
-  const std::size_t workers = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, 4);
+  // A few files (one run) are formatted on the calling thread: a thread would cost more than it
+  // saves.
+  const std::size_t workers =
+      names.size() <= kRun ? 1 : std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, 4);
   struct Run {
     std::string text;
     std::size_t count = 0;

@@ -259,6 +259,36 @@ TEST_F(JournalAdditionsTest, CsvAndJsonHoldEveryReadingWithItsCardsAndAdditions)
 
 // The file written as the readings come holds the very bytes of the whole document, whatever the
 // size of the blocks it is written in; a reading whose cards cannot be read is left out of it.
+// Every byte of a text goes into the JSON as it did byte by byte: runs of plain ASCII as they are,
+// the quote, the backslash and every control byte escaped, well-formed UTF-8 kept and any other
+// byte U+FFFD, wherever it stands in the text.
+TEST_F(JournalAdditionsTest, JsonEscapesEveryByteWhereverItStands) {
+  const struct {
+    std::string person, json;
+  } cases[] = {
+      {"plain text", "plain text"},
+      {"\"quoted\" and \\", "\\\"quoted\\\" and \\\\"},
+      {"a\tb\x01"
+       "c\x1F"
+       "d\x7F",
+       "a\\tb\\u0001c\\u001fd\\u007f"},
+      {"\x7F"
+       "end",
+       "\\u007fend"},
+      {"J\xC3\xBCrgen \xE2\x80\x94 \xF0\x9F\x83\x8F!",
+       "J\xC3\xBCrgen \xE2\x80\x94 \xF0\x9F\x83\x8F!"},
+      {"bad \xC0\xAF, \xED\xA0\x80, \xF4\x90\x80\x80 end\xE2\x80",
+       "bad \xEF\xBF\xBD\xEF\xBF\xBD, \xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD, "
+       "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD end\xEF\xBF\xBD\xEF\xBF\xBD"},
+      {"\xFF", "\xEF\xBF\xBD"},
+  };
+  for (const auto& c : cases) {
+    Store("a.srml", Reading(c.person, "Cross", "2024-06-03", {{16, "normal"}}));
+    const std::string json = JournalJson({StoredReading::Read(folder_.Path("a.srml"))}, Titles());
+    EXPECT_NE(json.find("\"person\": \"" + c.json + "\",\n"), std::string::npos) << json;
+  }
+}
+
 TEST_F(JournalAdditionsTest, TheExportWrittenAsItGoesHoldsTheDocumentsBytes) {
   Store("a.srml", Reading("Anna", "Cross", "2024-06-03", {{16, "reversed"}, {0, "blank"}}),
         {[](const StoredReading& r) { return r.AddNote("a \"note\",\nsaid", "t1"); },

@@ -196,13 +196,15 @@ std::optional<TrashedFile> MoveToTrash(const QString& path) { return TrashBatch(
 void RestoreFromTrash(const TrashedFile& trashed) {
   const QByteArray original = QFile::encodeName(trashed.original);
   const QByteArray in_trash = QFile::encodeName(trashed.in_trash);
-  struct stat info {};
-  if (::lstat(original.constData(), &info) == 0)
-    throw CannotCreateFile(ToBytes(trashed.original), EEXIST);
-  // Never over something that took the place meanwhile.
+  // Never over something that took the place meanwhile: the rename itself refuses (EEXIST), so
+  // that a run of many puts back costs one rename and one unlink a file.
   int moved =
       ::renameat2(AT_FDCWD, in_trash.constData(), AT_FDCWD, original.constData(), RENAME_NOREPLACE);
   if (moved != 0 && errno == ENOENT) {
+    struct stat info {};
+    if (::lstat(original.constData(), &info) == 0) {
+      throw CannotCreateFile(ToBytes(trashed.original), EEXIST);
+    }
     if (::lstat(in_trash.constData(), &info) != 0) {
       throw CannotOpenFile(ToBytes(trashed.in_trash), ENOENT);
     }
@@ -211,7 +213,10 @@ void RestoreFromTrash(const TrashedFile& trashed) {
     moved = ::renameat2(AT_FDCWD, in_trash.constData(), AT_FDCWD, original.constData(),
                         RENAME_NOREPLACE);
   }
-  if (moved != 0) throw CannotCreateFile(ToBytes(trashed.original), errno);
+  if (moved != 0) {
+    const int error = errno;
+    throw CannotCreateFile(ToBytes(trashed.original), error);
+  }
   // The trash keeps a note of each thing in it, "info/<name>.trashinfo" beside "files/<name>".
   DropNote(in_trash);
 }

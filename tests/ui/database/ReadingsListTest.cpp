@@ -322,6 +322,93 @@ class ReadingsListTest : public QObject {
     QVERIFY(shown.AsListed());
   }
 
+  // Putting back never replaces what took the file's place meanwhile (a file, or a link that leads
+  // nowhere), and says why it failed: the place named where it is taken, the trashed file where it
+  // left the trash. A folder that went meanwhile is made again.
+  void PuttingBackNeverReplacesAndSaysWhy() {
+    enum Then { kPlaceTaken, kLinkInPlace, kGoneFromTrash, kBoth, kFolderGone };
+    const struct {
+      const char* name;
+      Then then;
+      const char* error;  // the start of the message, "" where it comes back
+    } cases[] = {
+        {"place taken by a file", kPlaceTaken, "Cannot create file"},
+        {"place taken by a dangling link", kLinkInPlace, "Cannot create file"},
+        {"gone from the trash", kGoneFromTrash, "Cannot open file"},
+        {"place taken and gone from the trash", kBoth, "Cannot create file"},
+        {"its folder gone", kFolderGone, ""},
+    };
+    const auto ReadText = [](const QString& path) {
+      QFile file(path);
+      return file.open(QIODevice::ReadOnly) ? QString::fromLatin1(file.readAll()) : QString();
+    };
+    test::TestTrash trash;
+    for (const auto& c : cases) {
+      QTemporaryDir dir(trash.DataHome() + "/../folder-XXXXXX");
+      QVERIFY(dir.isValid());
+      const QString folder = dir.path() + "/sub";
+      QVERIFY(QDir().mkpath(folder));
+      const QString path = folder + "/Reading.srml";
+      QFile file(path);
+      QVERIFY(file.open(QIODevice::WriteOnly));
+      file.write("[SRML]\r\n");
+      file.close();
+      const auto moved = MoveToTrash(path);
+      QVERIFY2(moved, c.name);
+      const QString note =
+          trash.Folder() + "/info/" + QFileInfo(moved->in_trash).fileName() + ".trashinfo";
+      QVERIFY(QFileInfo::exists(note));
+      const auto take_place = [&] {
+        QFile other(path);
+        QVERIFY(other.open(QIODevice::WriteOnly));
+        other.write("other");
+      };
+      switch (c.then) {
+        case kPlaceTaken:
+          take_place();
+          break;
+        case kLinkInPlace:
+          QVERIFY(QFile::link(dir.path() + "/nowhere", path));
+          break;
+        case kGoneFromTrash:
+          QVERIFY(QFile::remove(moved->in_trash));
+          break;
+        case kBoth:
+          take_place();
+          QVERIFY(QFile::remove(moved->in_trash));
+          break;
+        case kFolderGone:
+          QVERIFY(QDir(folder).removeRecursively());
+          break;
+      }
+      QString error;
+      try {
+        RestoreFromTrash(*moved);
+      } catch (const AppError& failure) {
+        error = QString::fromStdString(failure.Message().Text());
+      }
+      if (*c.error == '\0') {
+        QVERIFY2(error.isEmpty(), qPrintable(c.name + (": " + error)));
+        QCOMPARE(ReadText(path), QStringLiteral("[SRML]\r\n"));
+        QVERIFY2(!QFileInfo::exists(note), c.name);
+        continue;
+      }
+      QVERIFY2(error.startsWith(QLatin1String(c.error)), qPrintable(c.name + (": " + error)));
+      QVERIFY2(error.contains(c.then == kGoneFromTrash ? moved->in_trash : path),
+               qPrintable(c.name + (": " + error)));
+      // What stands in the place is as it was; what is in the trash stays there with its note.
+      if (c.then == kPlaceTaken || c.then == kBoth)
+        QCOMPARE(ReadText(path), QStringLiteral("other"));
+      if (c.then == kLinkInPlace) QVERIFY(QFileInfo(path).isSymLink());
+      if (c.then == kPlaceTaken || c.then == kLinkInPlace) {
+        QCOMPARE(ReadText(moved->in_trash), QStringLiteral("[SRML]\r\n"));
+        QVERIFY2(QFileInfo::exists(note), c.name);
+      }
+      QFile::remove(moved->in_trash);
+      QFile::remove(note);
+    }
+  }
+
   // A file on another disk than the home goes to that disk's own trash, "$topdir/.Trash-$uid",
   // its note holding the path from the disk's top folder.
   void AFileOnAnotherDiskGoesToThatDisksTrash() {
