@@ -1,7 +1,8 @@
 #include "base/TextLines.h"
 
-#include <algorithm>
-#include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "base/FileBytes.h"
 
@@ -22,30 +23,42 @@ Lines SplitLines(std::string_view text) {
   return lines;
 }
 
+namespace {
+
+// The first CR or LF at or after `from`, or `end`.
+const char* NextLineEnd(const char* from, const char* end) {
+#if defined(__SSE2__)
+  // Sixteen bytes at a time: a reading's lines are short, so most lines take one or two looks.
+  const __m128i cr = _mm_set1_epi8('\r'), lf = _mm_set1_epi8('\n');
+  for (; end - from >= 16; from += 16) {
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
+    const int found =
+        _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(bytes, cr), _mm_cmpeq_epi8(bytes, lf)));
+    if (found != 0) return from + __builtin_ctz(static_cast<unsigned>(found));
+  }
+#endif
+  for (; from < end; ++from) {
+    if (*from == '\r' || *from == '\n') return from;
+  }
+  return end;
+}
+
+}  // namespace
+
 std::vector<std::string_view> SplitLineViews(std::string_view text) {
   if (auto nul = text.find('\0'); nul != std::string_view::npos) text = text.substr(0, nul);
   std::vector<std::string_view> lines;
   if (text.empty()) return lines;
   // About what a reading's lines take (one growth at most for most files).
   lines.reserve(text.size() / 12 + 4);
-  // The next CR and the next LF are each looked for with memchr, only once the one before is
-  // passed: a line is found without looking at its bytes one by one.
   const char* const end = text.data() + text.size();
-  const auto next = [end](const char* from, char c) {
-    const void* found = std::memchr(from, c, static_cast<std::size_t>(end - from));
-    return found != nullptr ? static_cast<const char*>(found) : end;
-  };
   const char* start = text.data();
-  const char* cr = next(start, '\r');
-  const char* lf = next(start, '\n');
   for (;;) {
-    const char* const stop = std::min(cr, lf);
+    const char* const stop = NextLineEnd(start, end);
     if (stop == end) break;
     lines.emplace_back(start, static_cast<std::size_t>(stop - start));
     start = stop + 1;
-    if (stop == cr && start < end && *start == '\n') ++start;
-    if (cr < start) cr = next(start, '\r');
-    if (lf < start) lf = next(start, '\n');
+    if (*stop == '\r' && start < end && *start == '\n') ++start;
   }
   if (start < end) lines.emplace_back(start, static_cast<std::size_t>(end - start));
   return lines;

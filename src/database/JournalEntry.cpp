@@ -301,7 +301,10 @@ std::optional<std::int64_t> ParseReadingDate(const std::string& text) {
 std::string WithoutMarkup(const std::string& text) {
   // Most texts hold no tag and nothing a reading of references would change (a reference, a line
   // end of CR, a NUL): they are what they are.
-  if (text.find_first_of(std::string_view("<&\r\0", 4)) == std::string::npos) return text;
+  if (std::none_of(text.begin(), text.end(),
+                   [](char c) { return c == '<' || c == '&' || c == '\r' || c == '\0'; })) {
+    return text;
+  }
   // Every tag from its "<" to its ">" (or to the end) is dropped.
   std::string plain;
   plain.reserve(text.size());

@@ -160,7 +160,9 @@ std::optional<std::string> ClosedReferencesRead(std::string_view text) {
 
 std::string DecodeCharacterReferences(std::string_view text) {
   if (text.find('\0') == std::string_view::npos) {
-    if (text.find_first_of("&\r") == std::string_view::npos) return std::string(text);
+    if (text.find('&') == std::string_view::npos && text.find('\r') == std::string_view::npos) {
+      return std::string(text);
+    }
     if (std::optional<std::string> read = ClosedReferencesRead(text)) return *read;
   }
   return ReadByParser(text);
