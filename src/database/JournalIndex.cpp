@@ -346,7 +346,7 @@ struct IndexRow {
 
 }  // namespace
 
-// The rows read on a thread of their own, in runs, for Lookup to take in their order.
+// The rows read on a thread of their own, in runs that grow, for Lookup to take in their order.
 struct JournalIndex::RowsAhead {
   static constexpr std::size_t kRun = 256;
   std::thread thread;
@@ -367,16 +367,21 @@ struct JournalIndex::RowsAhead {
     int step = all.statement == nullptr ? SQLITE_ERROR : SQLITE_OK;
     std::int64_t bytes = 0;
     RecentTexts recent;
+    // The runs grow (256 rows first, then as many as were handed on before, 16,384 at most): the
+    // first entries come early, and a taker that caught up waits (and is woken) a few times only.
+    std::size_t run_size = kRun, handed = 0;
     std::vector<IndexRow> run;
-    run.reserve(kRun);
+    run.reserve(run_size);
     const auto hand_on = [&] {
+      handed += run.size();
       {
         const std::lock_guard<std::mutex> held(lock);
         runs.push_back(std::move(run));
       }
       more.notify_one();
+      run_size = std::clamp<std::size_t>(handed, kRun, 64 * kRun);
       run = std::vector<IndexRow>();
-      run.reserve(kRun);
+      run.reserve(run_size);
     };
     while (all.statement != nullptr && !stop) {
       if ((step = sqlite3_step(all.statement)) != SQLITE_ROW) break;
@@ -396,7 +401,7 @@ struct JournalIndex::RowsAhead {
       } else {
         row.entry = JournalEntry();
       }
-      if (run.size() == kRun) hand_on();
+      if (run.size() == run_size) hand_on();
     }
     if (!run.empty()) hand_on();
     {

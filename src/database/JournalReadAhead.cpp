@@ -92,15 +92,21 @@ bool JournalReadAhead::Take(std::size_t at) {
   if (place >= planned_.size() || planned_[place] != at) {
     throw std::logic_error("JournalReadAhead: a file taken out of its order");
   }
-  if (states_[place] == State::kPlanned) {
-    // Nobody began it yet: the taker reads it, with the run that follows it.
-    std::size_t files[kRun];
-    const std::size_t count = Begin(files);
-    held.unlock();
-    Read(place, files, count);
-    held.lock();
+  // Where nobody began it yet, the taker reads it (with the run that follows it); where another
+  // thread reads it, the taker reads the next runs meanwhile rather than wait (a thread put to
+  // sleep on a busy machine comes back late), and waits only where nothing is left to begin.
+  while (states_[place] == State::kPlanned || states_[place] == State::kBegun) {
+    if (begun_ < planned_.size()) {
+      std::size_t files[kRun];
+      const std::size_t first = begun_;
+      const std::size_t count = Begin(files);
+      held.unlock();
+      Read(first, files, count);
+      held.lock();
+      continue;
+    }
+    read_.wait(held);
   }
-  read_.wait(held, [&] { return states_[place] != State::kBegun; });
   switch (states_[place]) {
     case State::kRead:
       return true;

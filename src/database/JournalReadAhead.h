@@ -34,9 +34,10 @@ class JournalReadAhead {
   // enough files are planned to pay for them (kSideBySideFrom), as many as the machine has cores
   // beside this one (three at most).
   void Plan(std::size_t at);
-  // Waits for the file `at` (planned, after every one taken before) to be read, or reads it now:
-  // true where its entry is in its place in `into`, false where the file was gone. What reading
-  // it threw is thrown here.
+  // The file `at` (planned, after every one taken before) read: by the taker where nobody began
+  // it, else by another thread while the taker reads the next files meanwhile (it waits only
+  // where none is left). True where its entry is in its place in `into`, false where the file was
+  // gone. What reading it threw is thrown here.
   bool Take(std::size_t at);
 
   static constexpr std::size_t kSideBySideFrom = 256;
