@@ -14,6 +14,7 @@
 #include "base/FolderChanges.h"
 #include "base/SyncToolNames.h"
 #include "database/JournalIndex.h"
+#include "database/JournalReadAhead.h"
 #include "database/JournalSearch.h"
 #include "database/ReadingsDatabase.h"
 
@@ -321,7 +322,18 @@ bool Journal::RefreshListing(const ReadAlong& along) {
   // One listing of the folder, one state per file.
   ConflictCopies conflicts;
   bool lone_copies = false;
-  std::vector<DatabaseFile> files = DatabaseFileStates(folder_, &conflicts, &lone_copies);
+  // A journal that holds nothing yet has the index's rows read (and their entries made) while the
+  // folder is listed.
+  const bool from_index = store_ && entries_.empty();
+  if (from_index) store_->ReadRowsAhead();
+  std::vector<DatabaseFile> files;
+  try {
+    files = DatabaseFileStates(folder_, &conflicts, &lone_copies);
+  } catch (...) {
+    if (from_index) store_->StopRowsAhead();
+    throw;
+  }
+  if (from_index && files.empty()) store_->StopRowsAhead();
   links_.clear();
   lone_copy_originals_.clear();
   for (const DatabaseFile& file : files) {
@@ -359,10 +371,44 @@ bool Journal::RefreshListing(const ReadAlong& along) {
   // entry's.)
   std::vector<JournalIndex::Stored> stored;
   const bool in_place = store_ && entries_.empty() && !files.empty();
-  if (!in_place) fresh.reserve(files.size());
+  // Where each file's entry was before, where the journal held entries (else none was).
+  std::vector<std::size_t> found_at;
+  if (!entries_.empty()) {
+    found_at.reserve(files.size());
+    for (const DatabaseFile& file : files) found_at.push_back(Find(file.name));
+  }
+  const auto kept_as_read = [&](std::size_t at) {
+    return !found_at.empty() && found_at[at] < entries_.size() &&
+           as_read(*entries_[found_at[at]], files[at]);
+  };
+  // The files to read are read side by side (JournalReadAhead) where they are many: each into its
+  // file's place in `fresh`, from which it is put in order as any other entry.
+  std::unique_ptr<JournalReadAhead> ahead;
+  std::size_t planned = 0;  // the files looked at for a read ahead
+  const auto plan = [&](std::size_t upto) {
+    for (; planned < upto; ++planned) {
+      if (kept_as_read(planned)) continue;
+      if (in_place && stored[planned] == JournalIndex::Stored::kEntry) continue;
+      ahead->Plan(planned);
+    }
+  };
+  if (in_place) {
+    ahead = std::make_unique<JournalReadAhead>(folder_, files, fresh);
+  } else {
+    std::size_t to_read = 0;
+    for (std::size_t at = 0; at < files.size(); ++at) to_read += kept_as_read(at) ? 0 : 1;
+    if (to_read >= JournalReadAhead::kSideBySideFrom) {
+      fresh.resize(files.size());
+      ahead = std::make_unique<JournalReadAhead>(folder_, files, fresh);
+      plan(files.size());
+    } else {
+      fresh.reserve(files.size());
+    }
+  }
+  const bool sized = in_place || ahead;
   std::size_t made = 0;  // the entries at the front of `fresh`
   const auto put = [&](JournalEntry&& entry) {
-    if (!in_place) {
+    if (!sized) {
       fresh.push_back(std::move(entry));
     } else if (&entry != &fresh[made]) {
       fresh[made] = std::move(entry);
@@ -398,7 +444,7 @@ bool Journal::RefreshListing(const ReadAlong& along) {
     const DatabaseFile& file = files[done];
     if (progress && done % 256 == 0) progress(done, files.size());
     // (A journal taking entries from the index holds none: its names are not looked up.)
-    const std::size_t found = entries_.empty() ? 0 : Find(file.name);
+    const std::size_t found = entries_.empty() ? 0 : found_at[done];
     bool again = false;
     if (found < entries_.size() && as_read(*entries_[found], file)) {
       kept[found] = true;
@@ -409,9 +455,15 @@ bool Journal::RefreshListing(const ReadAlong& along) {
     } else {
       ++files_read_;
       changed = true;
-      std::optional<JournalEntry> entry = ReadJournalEntry(folder_, file);
+      std::optional<JournalEntry> one;
+      JournalEntry* entry = nullptr;
+      if (ahead) {
+        if (ahead->Take(done)) entry = &fresh[done];
+      } else if ((one = ReadJournalEntry(folder_, file))) {
+        entry = &*one;
+      }
       // A file removed since the folder was listed is gone from the journal at once.
-      if (!entry) return;
+      if (entry == nullptr) return;
       // A file the index already knows as no reading, unchanged, is not stored again (a row
       // written again goes to the end of the index, out of the listing's order).
       const bool known =
@@ -436,16 +488,21 @@ bool Journal::RefreshListing(const ReadAlong& along) {
     if (in_place) {
       // The files whose rows were looked up are taken while the rest are.
       index_made_anew = !store_->Lookup(files, stored, fresh, [&](std::size_t decided) {
+        plan(decided);
         while (taken < decided) take();
       });
+      plan(files.size());
     }
     while (taken < files.size()) take();
     if (telling && made > handed) tell();
   } catch (...) {
+    // (Nothing reads into `fresh` any more.)
+    ahead.reset();
     // Entries told are in a view's hands: they stay until the next Refresh.
     if (telling && handed > 0) abandoned_.push_back(std::move(fresh));
     throw;
   }
+  ahead.reset();
   fresh.resize(made);
   if (fresh.size() != entries_.size()) changed = true;
   // The entries there before that are still there kept their order (the usual case): the views

@@ -301,17 +301,20 @@ std::optional<std::int64_t> ParseReadingDate(const std::string& text) {
 std::string WithoutMarkup(const std::string& text) {
   // Most texts hold no tag and nothing a reading of references would change (a reference, a line
   // end of CR, a NUL): they are what they are.
-  if (text.find_first_of(std::string_view("<&\r\0", 4)) == std::string::npos) return text;
+  if (std::none_of(text.begin(), text.end(),
+                   [](char c) { return c == '<' || c == '&' || c == '\r' || c == '\0'; })) {
+    return text;
+  }
+  // Every tag from its "<" to its ">" (or to the end) is dropped.
   std::string plain;
-  bool in_tag = false;
-  for (const char c : text) {
-    if (in_tag) {
-      in_tag = c != '>';
-    } else if (c == '<') {
-      in_tag = true;
-    } else {
-      plain += c;
-    }
+  plain.reserve(text.size());
+  for (std::size_t at = 0; at < text.size();) {
+    const std::size_t open = text.find('<', at);
+    plain.append(text, at, open == std::string::npos ? std::string::npos : open - at);
+    if (open == std::string::npos) break;
+    const std::size_t close = text.find('>', open + 1);
+    if (close == std::string::npos) break;
+    at = close + 1;
   }
   return DecodeCharacterReferences(plain);
 }
@@ -406,18 +409,23 @@ std::optional<JournalEntry> ReadEntry(const std::string& folder, const std::stri
                                       bool known, std::int64_t size, std::int64_t time_s,
                                       std::int64_t time_ns, std::int64_t change_ns) {
   const std::string path = folder + file;
-  const std::int64_t file_minute = known ? LocalMinute(static_cast<std::time_t>(time_s)) : 0;
+  // The file's time of change in the calendar is asked of the time zone only where DATETIME
+  // gives no date (the zone's lock is the same for every thread).
+  const auto file_minute = [&] {
+    return known ? LocalMinute(static_cast<std::time_t>(time_s)) : std::int64_t{0};
+  };
   JournalEntry entry;
   try {
     const std::string bytes = ReadFileBytesAtMost(path, kMaxReadingFileBytes);
-    entry = JournalEntryOf(file, SplitLineViews(bytes), file_minute);
+    entry = JournalEntryOf(file, SplitLineViews(bytes), 0);
+    if (entry.minute_from_file) entry.minute = file_minute();
   } catch (const AppError& error) {
     if (::access(path.c_str(), F_OK) != 0 && errno == ENOENT) return std::nullopt;
     entry.file = file;
     NameAfterFile(entry);
     entry.readable = false;
     entry.problem = error.Message();
-    entry.minute = file_minute;
+    entry.minute = file_minute();
     entry.minute_from_file = true;
   }
   if (known) {

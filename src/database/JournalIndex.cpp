@@ -6,10 +6,15 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
+#include <condition_variable>
 #include <cstdint>
+#include <deque>
 #include <functional>
+#include <mutex>
 #include <span>
 #include <string_view>
+#include <thread>
 #include <unordered_map>
 
 #include "base/Version.h"
@@ -330,7 +335,104 @@ bool DecodeInto(std::string_view bytes, JournalEntry& entry, const std::string* 
   return in.ok && in.AtEnd();
 }
 
+// A row of the index as read ahead of its lookup, with its entry made where its bytes are one.
+struct IndexRow {
+  std::string name;
+  std::int64_t size = 0, time_ns = 0;
+  bool no_reading = false;  // a row without an entry: its file is no reading
+  bool made = false;        // `entry` is the entry its bytes hold, of its file (named later)
+  JournalEntry entry;
+};
+
 }  // namespace
+
+// The rows read on a thread of their own, in runs that grow, for Lookup to take in their order.
+struct JournalIndex::RowsAhead {
+  static constexpr std::size_t kRun = 256;
+  std::thread thread;
+  std::mutex lock;
+  std::condition_variable more;
+  std::deque<std::vector<IndexRow>> runs;  // read, not taken yet
+  bool ended = false;
+  int step = SQLITE_OK;   // how the reading ended: SQLITE_DONE where every row was read
+  std::int64_t live = 0;  // what the rows take (RowBytes)
+  std::atomic<bool> stop{false};
+
+  ~RowsAhead() {
+    stop = true;
+    if (thread.joinable()) thread.join();
+  }
+  void Read(sqlite3* db) {
+    Statement all(db, "SELECT file, size, time_ns, data FROM entries");
+    int step = all.statement == nullptr ? SQLITE_ERROR : SQLITE_OK;
+    std::int64_t bytes = 0;
+    RecentTexts recent;
+    // The runs grow (256 rows first, then as many as were handed on before, 16,384 at most): the
+    // first entries come early, and a taker that caught up waits (and is woken) a few times only.
+    std::size_t run_size = kRun, handed = 0;
+    std::vector<IndexRow> run;
+    run.reserve(run_size);
+    const auto hand_on = [&] {
+      handed += run.size();
+      {
+        const std::lock_guard<std::mutex> held(lock);
+        runs.push_back(std::move(run));
+      }
+      more.notify_one();
+      run_size = std::clamp<std::size_t>(handed, kRun, 64 * kRun);
+      run = std::vector<IndexRow>();
+      run.reserve(run_size);
+    };
+    while (all.statement != nullptr && !stop) {
+      if ((step = sqlite3_step(all.statement)) != SQLITE_ROW) break;
+      const std::string_view name(static_cast<const char*>(sqlite3_column_blob(all.statement, 0)),
+                                  static_cast<std::size_t>(sqlite3_column_bytes(all.statement, 0)));
+      const std::string_view data(static_cast<const char*>(sqlite3_column_blob(all.statement, 3)),
+                                  static_cast<std::size_t>(sqlite3_column_bytes(all.statement, 3)));
+      IndexRow& row = run.emplace_back();
+      row.name.assign(name);
+      row.size = sqlite3_column_int64(all.statement, 1);
+      row.time_ns = sqlite3_column_int64(all.statement, 2);
+      bytes += RowBytes(name.size(), data.size());
+      if (data.empty()) {
+        row.no_reading = true;
+      } else if (DecodeInto(data, row.entry, &row.name, &recent)) {
+        row.made = true;
+      } else {
+        row.entry = JournalEntry();
+      }
+      if (run.size() == run_size) hand_on();
+    }
+    if (!run.empty()) hand_on();
+    {
+      const std::lock_guard<std::mutex> held(lock);
+      ended = true;
+      this->step = stop ? SQLITE_INTERRUPT : step;
+      live = bytes;
+    }
+    more.notify_one();
+  }
+  // The next run of rows; none once every row was taken.
+  std::vector<IndexRow> Next() {
+    std::unique_lock<std::mutex> held(lock);
+    more.wait(held, [this] { return !runs.empty() || ended; });
+    if (runs.empty()) return {};
+    std::vector<IndexRow> next = std::move(runs.front());
+    runs.pop_front();
+    return next;
+  }
+};
+
+void JournalIndex::ReadRowsAhead() {
+  StopRowsAhead();
+  if (db_ == nullptr) return;
+  ahead_ = std::make_unique<RowsAhead>();
+  RowsAhead* const ahead = ahead_.get();
+  sqlite3* const db = db_;
+  ahead_->thread = std::thread([ahead, db] { ahead->Read(db); });
+}
+
+void JournalIndex::StopRowsAhead() { ahead_.reset(); }
 
 std::optional<JournalEntry> DecodeJournalEntry(std::string_view bytes) {
   std::optional<JournalEntry> entry(std::in_place);
@@ -416,6 +518,7 @@ bool JournalIndex::Open() {
 }
 
 void JournalIndex::Close() {
+  StopRowsAhead();
   if (db_ != nullptr) sqlite3_close_v2(db_);
   db_ = nullptr;
 }
@@ -439,50 +542,43 @@ bool JournalIndex::Lookup(std::vector<DatabaseFile>& files, std::vector<Stored>&
   entries.resize(files.size());
   stored.assign(files.size(), Stored::kNothing);
   if (db_ == nullptr) return true;
-  RecentTexts recent;
+  // The rows are read and their entries made on a thread of their own (begun, where the caller
+  // could, while it listed the folder).
+  if (!ahead_) ReadRowsAhead();
   // What a row says of the file `at`.
-  const auto take = [&](std::size_t at, std::int64_t size, std::int64_t time_ns,
-                        std::string_view data) {
+  const auto take = [&](std::size_t at, IndexRow& row) {
     const DatabaseFile& state = files[at];
-    if (size != state.size || time_ns != state.time_ns) return;  // changed since: read again
-    if (data.empty()) {  // a file that is no reading: read at every start
+    if (row.size != state.size || row.time_ns != state.time_ns) return;  // changed since
+    if (row.no_reading) {  // a file that is no reading: read at every start
       stored[at] = Stored::kNoReading;
       return;
     }
     // An entry that is not what its row says is read from its file again.
-    JournalEntry& entry = entries[at];
-    if (DecodeInto(data, entry, &state.name, &recent) && entry.file_size == state.size &&
-        entry.file_time_ns == state.time_ns && entry.file_change_ns == state.change_ns) {
+    if (row.made && row.entry.file_size == state.size && row.entry.file_time_ns == state.time_ns &&
+        row.entry.file_change_ns == state.change_ns) {
+      entries[at] = std::move(row.entry);
       stored[at] = Stored::kEntry;
-    } else {
-      entry = JournalEntry();
     }
   };
   // The rows come in the order they were written, which is the listing's order but for the rows
   // written again later (a file changed since): each row is looked for at the files just after
   // the one before. A row not found there is kept aside and matched after the pass, by a map of
   // the rows aside only; where many are out of that order, a map of every file's name is made.
-  struct RowAside {
-    std::string name;
-    std::int64_t size, time_ns;
-    std::string data;
-  };
-  std::vector<RowAside> aside;
+  std::vector<IndexRow> aside;
   constexpr std::size_t kAsideAtMost = 1024;
   std::unordered_map<std::string_view, std::size_t> by_name;  // every file, once made
   std::vector<bool> seen(files.size());                       // a row was taken for the file
   std::vector<std::string> gone;
-  // The row of `name` by the map of every file's name.
-  const auto by_map = [&](std::string_view name, std::int64_t size, std::int64_t time_ns,
-                          std::string_view data) {
-    const auto found = by_name.find(name);
+  // The row by the map of every file's name.
+  const auto by_map = [&](IndexRow& row) {
+    const auto found = by_name.find(row.name);
     if (found == by_name.end()) {
-      gone.emplace_back(name);
+      gone.push_back(std::move(row.name));
       return files.size();
     }
     if (!seen[found->second]) {
       seen[found->second] = true;
-      take(found->second, size, time_ns, data);
+      take(found->second, row);
     }
     return found->second;
   };
@@ -496,40 +592,29 @@ bool JournalIndex::Lookup(std::vector<DatabaseFile>& files, std::vector<Stored>&
     }
     decided(upto);
   };
-  int step = 0;
-  std::int64_t live = 0;
-  {
-    Statement all(db_, "SELECT file, size, time_ns, data FROM entries");
-    if (all.statement == nullptr) step = SQLITE_ERROR;
-    std::size_t next = 0, rows = 0;
-    while (all.statement != nullptr) {
+  std::size_t next = 0, rows = 0;
+  for (std::vector<IndexRow> run; !(run = ahead_->Next()).empty();) {
+    for (IndexRow& row : run) {
       if (decided && by_name.empty() && ++rows % 256 == 0) {
         while (frontier < files.size() && seen[frontier]) ++frontier;
         if (frontier > told) tell(frontier);
       }
       // The name the next row most likely is (the files' names stand apart in memory) is fetched
-      // while SQLite reads the row.
+      // while this one is compared.
       if (next < files.size()) __builtin_prefetch(files[next].name.data());
-      if ((step = sqlite3_step(all.statement)) != SQLITE_ROW) break;
-      const std::string_view name(static_cast<const char*>(sqlite3_column_blob(all.statement, 0)),
-                                  static_cast<std::size_t>(sqlite3_column_bytes(all.statement, 0)));
-      const std::int64_t size = sqlite3_column_int64(all.statement, 1);
-      const std::int64_t time_ns = sqlite3_column_int64(all.statement, 2);
-      const std::string_view data(static_cast<const char*>(sqlite3_column_blob(all.statement, 3)),
-                                  static_cast<std::size_t>(sqlite3_column_bytes(all.statement, 3)));
-      live += RowBytes(name.size(), data.size());
+      const std::string_view name = row.name;
       std::size_t at = next;
       while (at < files.size() && at < next + 8 && files[at].name != name) ++at;
       if (at < files.size() && at < next + 8) {
         next = at + 1;
         if (!seen[at]) {
           seen[at] = true;
-          take(at, size, time_ns, data);
+          take(at, row);
         }
         continue;
       }
       if (by_name.empty() && aside.size() < kAsideAtMost) {
-        aside.push_back({std::string(name), size, time_ns, std::string(data)});
+        aside.push_back(std::move(row));
         continue;
       }
       if (by_name.empty()) {
@@ -539,14 +624,15 @@ bool JournalIndex::Lookup(std::vector<DatabaseFile>& files, std::vector<Stored>&
           by_name.emplace(i < told && stored[i] == Stored::kEntry ? entries[i].file : files[i].name,
                           i);
         }
-        for (const RowAside& row : aside) by_map(row.name, row.size, row.time_ns, row.data);
+        for (IndexRow& kept : aside) by_map(kept);
         aside.clear();
       }
-      if (const std::size_t found = by_map(name, size, time_ns, data); found < files.size()) {
-        next = found + 1;
-      }
+      if (const std::size_t found = by_map(row); found < files.size()) next = found + 1;
     }
   }
+  const int step = ahead_->step;
+  const std::int64_t live = ahead_->live;
+  ahead_.reset();
   live_bytes_ = step == SQLITE_DONE ? live : -1;
   if (step != SQLITE_DONE) {
     // Damaged or unreadable: every file not told yet is read, and a new index made (the entries
@@ -568,10 +654,9 @@ bool JournalIndex::Lookup(std::vector<DatabaseFile>& files, std::vector<Stored>&
       if (seen[at]) continue;
       const auto found = rows_aside.find(files[at].name);
       if (found == rows_aside.end()) continue;
-      const RowAside& row = aside[found->second];
       matched[found->second] = true;
       seen[at] = true;
-      take(at, row.size, row.time_ns, row.data);
+      take(at, aside[found->second]);
     }
     for (std::size_t i = 0; i < aside.size(); ++i) {
       if (!matched[i]) gone.push_back(std::move(aside[i].name));
@@ -596,6 +681,7 @@ bool JournalIndex::Lookup(std::vector<DatabaseFile>& files, std::vector<Stored>&
 
 void JournalIndex::Store(const std::vector<const JournalEntry*>& entries,
                          const std::vector<std::string>& gone) {
+  StopRowsAhead();
   if (db_ == nullptr || (entries.empty() && gone.empty())) return;
   bool ok = Run(db_, "BEGIN");
   {
@@ -647,6 +733,7 @@ void JournalIndex::Store(const std::vector<const JournalEntry*>& entries,
 }
 
 void JournalIndex::CompactIfMostlyFree() {
+  StopRowsAhead();
   if (db_ == nullptr) return;
   const auto number = [this](const char* sql) -> std::int64_t {
     Statement ask(db_, sql);

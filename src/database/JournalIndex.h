@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -56,6 +57,13 @@ class JournalIndex {
   bool Lookup(std::vector<DatabaseFile>& files, std::vector<Stored>& stored,
               std::vector<JournalEntry>& entries, const std::function<void(std::size_t)>& decided);
 
+  // Begins reading the index's rows (and making their entries) on a thread of its own, while the
+  // caller lists the folder for Lookup, which takes them from there. Anything else done with the
+  // index first stops that reading.
+  void ReadRowsAhead();
+  // Stops that reading and drops what it read (a listing that found no file has no use for it).
+  void StopRowsAhead();
+
   // Stores `entries` (an unreadable one as a row without an entry: it is read again anyway) and
   // removes the files `gone`, in one transaction. Where removing left most of the file unused, the
   // index is written anew (CompactIfMostlyFree).
@@ -76,6 +84,7 @@ class JournalIndex {
   bool Usable() const { return db_ != nullptr; }
 
  private:
+  struct RowsAhead;
   bool Open();
   void Close();
   void Discard();  // removes the file (damaged or of another version); a new one is made
@@ -84,6 +93,7 @@ class JournalIndex {
   // About what the rows take (RowBytes), from the start's read of them; -1 where not known.
   std::int64_t live_bytes_ = -1;
   std::int64_t compacted_pages_ = 0;  // the file's pages when it was written anew last
+  std::unique_ptr<RowsAhead> ahead_;
 };
 
 // One entry as bytes, and back (nothing where the bytes are no entry of this layout).

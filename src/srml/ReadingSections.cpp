@@ -5,8 +5,14 @@ namespace {
 
 // The dealt section a tag's name names, if any.
 int DealtSectionOf(std::string_view name) {
+  // Every name is 5 to 11 capital letters: most other tags are passed over without a comparison,
+  // and a name is compared with those of its length and first letter only.
+  if (name.size() < 5 || name.size() > 11 || name[0] < 'A' || name[0] > 'Z') return -1;
   for (std::size_t i = 0; i < kDealtSectionCount; ++i) {
-    if (kDealtSectionNames[i] == name) return static_cast<int>(i);
+    const std::string_view known = kDealtSectionNames[i];
+    if (known.size() == name.size() && known[0] == name[0] && known == name) {
+      return static_cast<int>(i);
+    }
   }
   return -1;
 }
