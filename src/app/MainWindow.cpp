@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenuBar>
+#include <QOpenGLWidget>
 #include <QPushButton>
 #include <QScreen>
 #include <QStatusBar>
@@ -128,6 +129,10 @@ MainWindow::MainWindow(AppFolder app, StartOrder order, QWidget* parent)
     // then as the view's is before its page draws.
     pages_.new_spread->HoldPreview();
     preview_later_ = true;
+    // The native window is made from the start as the web views draw into it (Qt's texture
+    // children): a view's drawing widget arriving in a window mapped without one would have Qt
+    // replace the window with another, which the desktop shows as the window going and coming.
+    (new QOpenGLWidget(this))->hide();
   }
   BuildWorkflows();
   StartTimes::Mark("workflows");
