@@ -39,7 +39,9 @@ cleanup() {
 }
 trap cleanup EXIT
 if [ -n "$display_number" ]; then
-  # StartDesktop's desktop on a display of the caller's choice.
+  # StartDesktop's desktop on a display of the caller's choice, once an earlier server on it
+  # (a run just before this one) has gone.
+  for _ in $(seq 100); do [ -e "/tmp/.X$display_number-lock" ] || break; sleep 0.1; done
   Xvfb ":$display_number" -screen 0 1024x768x24 -nolisten tcp > /dev/null 2>&1 & desktop_x_pid=$!
   export DISPLAY=":$display_number"
   for _ in $(seq 100); do xdpyinfo > /dev/null 2>&1 && break; sleep 0.1; done
