@@ -6,8 +6,8 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenuBar>
-#include <QOpenGLWidget>
 #include <QPushButton>
+#include <QQuickWidget>
 #include <QScreen>
 #include <QStatusBar>
 #include <QTabBar>
@@ -132,7 +132,7 @@ MainWindow::MainWindow(AppFolder app, StartOrder order, QWidget* parent)
     // The native window is made from the start as the web views draw into it (Qt's texture
     // children): a view's drawing widget arriving in a window mapped without one would have Qt
     // replace the window with another, which the desktop shows as the window going and coming.
-    (new QOpenGLWidget(this))->hide();
+    (new QQuickWidget(this))->hide();
   }
   BuildWorkflows();
   StartTimes::Mark("workflows");
