@@ -142,7 +142,8 @@ void BM_MainWindowShown(benchmark::State& state) {
     }
     // What the start left for after the first frame, timed among the steps only (the wait for
     // the expose may have run it already).
-    if (!QTest::qWaitFor([&window] { return !window->StartPending(); }, 60000)) {
+    if (!QTest::qWaitFor([&window] { return !window->StartPending() && !window->PreviewHeld(); },
+                         60000)) {
       state.SkipWithError("the start did not finish");
     }
     QTest::qWait(0);

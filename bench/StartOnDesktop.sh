@@ -11,7 +11,11 @@
 # With --accessibility the same runs on a session bus of its own with the accessibility bus on
 # (at-spi-bus-launcher, Qt's bridge always on) and a client (pyatspi, as a screen reader) walking
 # every application's tree of objects all the while.
-# Usage: bench/StartOnDesktop.sh [--accessibility] BUILD_DIR [ROUNDS [READINGS]]
+# With --display N the desktop is the X display :N (a number free on the machine, so that runs
+# beside other desktops stay apart), else the first free one.
+# Each round also writes the CPU time (user + sys) that the process and its children (the web
+# engine's processes) had used when the window was mapped, and the medians of those.
+# Usage: bench/StartOnDesktop.sh [--accessibility] [--display N] BUILD_DIR [ROUNDS [READINGS]]
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 if [ "${1:-}" = "--accessibility" ] && [ -z "${SIBYLON_ON_SESSION_BUS:-}" ]; then
@@ -20,6 +24,8 @@ if [ "${1:-}" = "--accessibility" ] && [ -z "${SIBYLON_ON_SESSION_BUS:-}" ]; the
 fi
 accessibility=""
 if [ "${1:-}" = "--accessibility" ]; then accessibility=yes; shift; fi
+display_number=""
+if [ "${1:-}" = "--display" ]; then display_number="$2"; shift 2; fi
 build="$(cd "$1" && pwd)"
 rounds="${2:-7}"
 readings="${3:-0}"
@@ -32,7 +38,22 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
-StartDesktop "$work"
+if [ -n "$display_number" ]; then
+  # StartDesktop's desktop on a display of the caller's choice, once an earlier server on it
+  # (a run just before this one) has gone.
+  for _ in $(seq 100); do [ -e "/tmp/.X$display_number-lock" ] || break; sleep 0.1; done
+  Xvfb ":$display_number" -screen 0 1024x768x24 -nolisten tcp > /dev/null 2>&1 & desktop_x_pid=$!
+  export DISPLAY=":$display_number"
+  for _ in $(seq 100); do xdpyinfo > /dev/null 2>&1 && break; sleep 0.1; done
+  openbox > "$work/openbox.log" 2>&1 & desktop_wm_pid=$!
+  WaitFor 30 wmctrl -l > /dev/null 2>&1
+  export XDG_RUNTIME_DIR="$work/runtime"
+  mkdir -p -m 700 "$XDG_RUNTIME_DIR"
+  export QT_QPA_PLATFORM=xcb QTWEBENGINE_DISABLE_SANDBOX=1
+  export QTWEBENGINE_CHROMIUM_FLAGS="--no-sandbox --disable-gpu --disable-dev-shm-usage"
+else
+  StartDesktop "$work"
+fi
 cp -a "$build/AppFolder" "$work/app"
 if [ "$readings" -gt 0 ]; then
   "$build/bench/sibylon_readings_folder" write "$work/app/database" "$readings"
@@ -79,6 +100,20 @@ CLIENT
   client_pid=$!
 fi
 
+# The CPU time (user + sys, milliseconds) that process PID and every process below it have used.
+TreeCpuMs() {
+  cat /proc/[0-9]*/stat 2> /dev/null | awk -v root="$1" -v tick="$(getconf CLK_TCK)" '
+    { rest = $0; sub(/^.*\) /, "", rest); split(rest, f, " ")
+      parent[$1] = f[2]; cpu[$1] = f[12] + f[13] }
+    END {
+      inside[root] = 1
+      do { grew = 0
+           for (p in parent) if (!(p in inside) && (parent[p] in inside)) { inside[p] = 1; grew = 1 }
+      } while (grew)
+      for (p in inside) sum += cpu[p]
+      printf "%d\n", sum * 1000 / tick }'
+}
+
 # Milliseconds from the start of COMMAND to a visible window called TITLE of at least 789 x 558.
 TimeToMapped() {
   local title="$1"; shift
@@ -98,6 +133,7 @@ TimeToMapped() {
     sleep 0.005
   done
   local took=$(( ($(date +%s%N) - start) / 1000000 ))
+  [ -n "$found" ] && TreeCpuMs "$pid" >> "$work/cpu.$client_name"
   # The steps after the mapping are written down too (the time is taken): the last one is awaited
   # (at most 5 s: a build that does it all before the mapping writes no "Database list").
   for _ in $(seq 500); do
@@ -136,7 +172,8 @@ for round in $(seq 0 "$rounds"); do
   floor=$(TimeToMapped "start floor" "$build/bench/sibylon_bare_webview" "start floor")
   client_name=SIBYLON CLIENT_MIN_OBJECTS=100 last_step="Database list"
   program=$(TimeToMapped "SIBYLON" "$work/app/sibylon")
-  echo "round $round: bare web view $floor ms, program $program ms"
+  echo "round $round: bare web view $floor ms (CPU $(tail -1 "$work/cpu.sibylon_bare_webview") ms)," \
+       "program $program ms (CPU $(tail -1 "$work/cpu.SIBYLON") ms)"
   if [ "$round" -gt 0 ]; then floor_times+=("$floor"); program_times+=("$program"); fi
 done
 floor_median=$(printf '%s\n' "${floor_times[@]}" | median)
@@ -167,5 +204,9 @@ echo "steps of the bare web view (medians):"
 StepMedians sibylon_bare_webview
 echo "steps of the program (medians):"
 StepMedians SIBYLON
+# CPU time at the mapping, the first round left out as for the times.
+CpuMedian() { tail -n +2 "$work/cpu.$1" | median; }
+echo "CPU (user+sys, process and children) at the mapping, median: bare web view" \
+     "$(CpuMedian sibylon_bare_webview) ms, program $(CpuMedian SIBYLON) ms"
 echo "median of $rounds${accessibility:+ (accessibility bus on)}, $readings readings: bare web view $floor_median ms, program $program_median ms," \
      "ratio $(awk -v p="$program_median" -v f="$floor_median" 'BEGIN { printf "%.2f", p / f }')"

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QQuickWidget>
 #include <QScreen>
 #include <QStatusBar>
 #include <QTabBar>
@@ -122,6 +123,17 @@ MainWindow::MainWindow(AppFolder app, StartOrder order, QWidget* parent)
   session_.SetTitles(ComposeCardTitleList(InitialTitleSet()));
   StartTimes::Mark("window font, titles");
   BuildPages();
+  if (database_list_later_) {
+    // The web engine starts with the first page a view shows (some 100 ms, more than the rest of
+    // the window): the New Spread page's preview follows the first frame, its place blank till
+    // then as the view's is before its page draws.
+    pages_.new_spread->HoldPreview();
+    preview_later_ = true;
+    // The native window is made from the start as the web views draw into it (Qt's texture
+    // children): a view's drawing widget arriving in a window mapped without one would have Qt
+    // replace the window with another, which the desktop shows as the window going and coming.
+    (new QQuickWidget(this))->hide();
+  }
   BuildWorkflows();
   StartTimes::Mark("workflows");
   menus_->Build();
@@ -479,6 +491,12 @@ void MainWindow::ShowAsRemembered() {
   }
 }
 
+void MainWindow::ShowHeldPreview() {
+  if (!std::exchange(preview_later_, false)) return;
+  pages_.new_spread->ShowHeldPreview();
+  StartTimes::Mark("New Spread preview (after the first frame)");
+}
+
 void MainWindow::FinishStart() {
   if (!StartPending()) return;
   std::vector<Step> steps = std::exchange(later_steps_, {});
@@ -504,7 +522,9 @@ void MainWindow::FinishStart() {
 void MainWindow::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
   // The native window is made by now and not yet exposed: its first expose ends the first frame.
-  if (StartPending() && windowHandle() != nullptr) windowHandle()->installEventFilter(this);
+  if ((StartPending() || preview_later_) && windowHandle() != nullptr) {
+    windowHandle()->installEventFilter(this);
+  }
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -514,12 +534,18 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
              windowHandle()->isExposed()) {
     watched->removeEventFilter(this);
     // The widgets paint while the expose is handled: the rest comes after that frame.
-    QTimer::singleShot(0, this, [this] { Guarded(this, [this] { FinishStart(); }); });
+    QTimer::singleShot(0, this, [this] {
+      Guarded(this, [this] {
+        ShowHeldPreview();
+        FinishStart();
+      });
+    });
   }
   return QMainWindow::eventFilter(watched, event);
 }
 
 void MainWindow::BuildDeferredPages() {
+  ShowHeldPreview();
   FinishStart();
   pages_.journal_tab->Page();
   pages_.notes_tab->Page();

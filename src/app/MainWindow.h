@@ -88,6 +88,8 @@ class MainWindow : public QMainWindow {
   void FinishStart();
   // Whether steps of the start are still to run (StartOrder::kDatabaseListAfterFirstFrame).
   bool StartPending() const { return !later_steps_.empty(); }
+  // Whether the New Spread page's preview is still held for after the first frame (the same).
+  bool PreviewHeld() const { return preview_later_; }
 
   // The start-up sequence, in its fixed order.
   std::vector<Step> StartupSteps();
@@ -151,6 +153,8 @@ class MainWindow : public QMainWindow {
   // Database list where `database_later`.
   void RemoveSaveLeftovers(bool database_later);
   void RemoveDatabaseLeftovers();
+  // Shows the New Spread page's preview that the start held back (StartOrder).
+  void ShowHeldPreview();
   std::vector<Step> ShutdownSteps();
 
   AppFolder app_;
@@ -160,6 +164,7 @@ class MainWindow : public QMainWindow {
   // The Database list's steps, left for after the first frame (StartOrder).
   bool database_list_later_ = false;
   std::vector<Step> later_steps_;
+  bool preview_later_ = false;  // the New Spread page's preview held until the first frame
   ReadingSession session_;
   WindowPages pages_;
 

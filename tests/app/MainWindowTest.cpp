@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
@@ -22,6 +23,7 @@
 #include "ui/database/DatabasePage.h"
 #include "ui/database/JournalPage.h"
 #include "ui/editors/TitlesEditorPage.h"
+#include "ui/htmlview/HtmlView.h"
 #include "ui/widgets/MessageBox.h"
 
 using namespace sibylon;
@@ -237,6 +239,38 @@ class MainWindowTest : public QObject {
              int(MainWindow::kDatabase));
     QVERIFY(!window.StartPending());
     QVERIFY(listed(window));
+  }
+
+  // The program's own start paints its first frame before the web engine starts: the New Spread
+  // page's preview stays out of sight, its place kept, with the page the start wrote for it; right
+  // after the first frame the view shows that page in that place. The window that does
+  // everything at once shows it from the start.
+  void ThePreviewFollowsTheFirstFrame() {
+    test::TestAppFolder app("basic");
+    const std::string written = app.App().Path(kXFilesFolder) + "tmp0.srml";
+    {
+      MainWindow window(app.App(), MainWindow::StartOrder::kDatabaseListAfterFirstFrame);
+      auto* preview = window.findChild<HtmlView*>("CppWebBrowser2");
+      QVERIFY(window.PreviewHeld());
+      QVERIFY(preview->isHidden());
+      QVERIFY(preview->ShownFile().empty());
+      QVERIFY(QFile::exists(app.Path("xfiles/tmp0.srml")));  // the start's step wrote it
+      QSignalSpy loaded(preview, &QWebEngineView::loadFinished);
+      window.show();
+      QVERIFY(QTest::qWaitForWindowExposed(&window));
+      QTRY_VERIFY(!window.PreviewHeld());
+      QVERIFY(preview->isVisible());
+      QCOMPARE(preview->ShownFile(), written);
+      QVERIFY(loaded.wait(30000) || !loaded.isEmpty());
+      QVERIFY(loaded.last().first().toBool());
+      QCOMPARE(preview->size(), preview->parentWidget()->size());
+      QVERIFY(preview->height() > 300);
+    }
+    MainWindow window(app.App());
+    QVERIFY(!window.PreviewHeld());
+    auto* preview = window.findChild<HtmlView*>("CppWebBrowser2");
+    QVERIFY(!preview->isHidden());
+    QCOMPARE(preview->ShownFile(), written);
   }
 
   // The Journal (its list, charts and index) is built when it is first asked for, not by the

@@ -6,12 +6,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <utility>
 
 #include "ui/htmlview/HtmlView.h"
 #include "ui/widgets/ConflictMarks.h"
@@ -19,6 +21,20 @@
 #include "ui/widgets/TextCodec.h"
 
 namespace sibylon {
+namespace {
+
+// The preview's place: blank as the view is before its page has drawn.
+class PreviewPlace : public QWidget {
+ public:
+  using QWidget::QWidget;
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter(this).fillRect(rect(), HtmlView::BlankColor());
+  }
+};
+
+}  // namespace
 
 NewSpreadPage::NewSpreadPage(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("TabSheet2"));
@@ -71,9 +87,17 @@ NewSpreadPage::NewSpreadPage(QWidget* parent) : QWidget(parent) {
   connect(conflicts_, &ConflictMarks::ResolveClicked, this,
           [this](const QString& name) { emit ResolveConflictClicked(ToBytes(name)); });
   right->addWidget(spreads_);
-  preview_ = new HtmlView(choice);
+  auto* preview_place = new PreviewPlace(choice);
+  auto* preview_layout = new QVBoxLayout(preview_place);
+  preview_layout->setContentsMargins(0, 0, 0, 0);
+  preview_ = new HtmlView(preview_place);
   preview_->setObjectName(QStringLiteral("CppWebBrowser2"));
-  right->addWidget(preview_, 1);
+  // Held out of sight, the view keeps its room.
+  QSizePolicy policy = preview_->sizePolicy();
+  policy.setRetainSizeWhenHidden(true);
+  preview_->setSizePolicy(policy);
+  preview_layout->addWidget(preview_);
+  right->addWidget(preview_place, 1);
   layout->addWidget(choice, 1);
 
   // Tab follows a reading's flow: who asks, what, which spread, then the deal_.
@@ -192,7 +216,24 @@ void NewSpreadPage::ShowDealt() {
   shuffle_->setText(tr("Shuffle"));
 }
 
-void NewSpreadPage::ShowPreview(const std::string& path) { preview_->Navigate(path); }
+void NewSpreadPage::ShowPreview(const std::string& path) {
+  if (preview_held_) {
+    held_preview_ = path;
+    return;
+  }
+  preview_->Navigate(path);
+}
+
+void NewSpreadPage::HoldPreview() {
+  preview_held_ = true;
+  preview_->hide();
+}
+
+void NewSpreadPage::ShowHeldPreview() {
+  if (!std::exchange(preview_held_, false)) return;
+  if (held_preview_) preview_->Navigate(*std::exchange(held_preview_, std::nullopt));
+  preview_->show();
+}
 
 std::map<std::string, QAbstractButton*> NewSpreadPage::CommandButtons() const {
   return {{"ButtonShuffle", shuffle_},

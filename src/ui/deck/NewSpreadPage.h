@@ -66,6 +66,11 @@ class NewSpreadPage : public QWidget {
   void ShowDealt();
   // Shows the spread preview page `path`.
   void ShowPreview(const std::string& path);
+  // The preview's view stays out of sight, its place blank as a view before its page draws, and
+  // keeps the last page it is given, until ShowHeldPreview: a window can paint its first frame
+  // before the web engine starts.
+  void HoldPreview();
+  void ShowHeldPreview();
 
  signals:
   // "Resolve Conflict…" in the list's context menu, on a marked spread.
@@ -94,6 +99,8 @@ class NewSpreadPage : public QWidget {
   QListWidget* spreads_ = nullptr;           // ListBox3
   ConflictMarks* conflicts_ = nullptr;       // its marks; ResolveSpreadConflict
   HtmlView* preview_ = nullptr;              // CppWebBrowser2
+  bool preview_held_ = false;
+  std::optional<std::string> held_preview_;  // the page given while held
 };
 
 }  // namespace sibylon

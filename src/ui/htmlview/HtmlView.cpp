@@ -113,6 +113,14 @@ class PageSchemeHandler : public QWebEngineUrlSchemeHandler {
   }
 };
 
+bool dark_pages = false;
+bool inline_images = false;
+QWebEngineProfile* shared_profile = nullptr;
+
+QWebEngineScript DarkStyleScript();
+
+// Made with the first page a view shows: the web engine starts with it (some 100 ms), which a
+// window whose first frame shows no page leaves for after that frame.
 QWebEngineProfile* SharedProfile() {
   static QWebEngineProfile* profile = [] {
     auto* shared = new QWebEngineProfile();  // off the record: nothing is kept on disk
@@ -124,6 +132,10 @@ QWebEngineProfile* SharedProfile() {
     settings->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, true);
     settings->setAttribute(QWebEngineSettings::PluginsEnabled, false);
     settings->setAttribute(QWebEngineSettings::AutoLoadIconsForPage, false);
+    // What was asked for before the engine started.
+    if (inline_images) settings->setAttribute(QWebEngineSettings::AutoLoadImages, true);
+    if (dark_pages) shared->scripts()->insert(DarkStyleScript());
+    shared_profile = shared;
     return shared;
   }();
   return profile;
@@ -230,8 +242,6 @@ constexpr char kDarkStyleScript[] = R"(
 })(%1)
 )";
 
-bool dark_pages = false;
-
 QList<HtmlView*>& LiveViews() {
   static QList<HtmlView*> views;
   return views;
@@ -263,9 +273,7 @@ struct HtmlView::PrintJob {
 };
 
 HtmlView::HtmlView(QWidget* parent) : QWebEngineView(parent) {
-  setPage(new LocalPage(SharedProfile(), this));
   LiveViews().append(this);
-  if (dark_pages) page()->setBackgroundColor(QColor(0x23, 0x23, 0x26));
   setContextMenuPolicy(Qt::NoContextMenu);
   // A file dropped on a page goes to the window, which opens what it can; the view shows only the
   // program's own pages.
@@ -287,11 +295,28 @@ HtmlView::HtmlView(QWidget* parent) : QWebEngineView(parent) {
   });
 }
 
+QWebEnginePage* HtmlView::Page() {
+  if (page_made_) return page();
+  page_made_ = true;
+  setPage(new LocalPage(SharedProfile(), this));
+  // The page's ground before it has drawn, so that a dark window does not flash white.
+  if (dark_pages) page()->setBackgroundColor(BlankColor());
+  if (!qFuzzyCompare(zoom_, 1.0)) setZoomFactor(zoom_);
+  return page();
+}
+
+void HtmlView::showEvent(QShowEvent* event) {
+  Page();
+  QWebEngineView::showEvent(event);
+}
+
+QColor HtmlView::BlankColor() { return dark_pages ? QColor(0x23, 0x23, 0x26) : QColor(Qt::white); }
+
 void HtmlView::SetZoom(double zoom) {
   zoom = std::clamp(zoom, kMinZoom, kMaxZoom);
-  if (qFuzzyCompare(zoom, zoom_) && qFuzzyCompare(zoomFactor(), zoom)) return;
+  if (qFuzzyCompare(zoom, zoom_) && (!page_made_ || qFuzzyCompare(zoomFactor(), zoom))) return;
   zoom_ = zoom;
-  setZoomFactor(zoom);
+  if (page_made_) setZoomFactor(zoom);
   emit ZoomChanged(zoom);
 }
 
@@ -311,7 +336,7 @@ void HtmlView::FitCardTable() {
   // used only while it is whole, asked of the list of live views (no cast of a view half gone).
   HtmlView* const self = this;
   QPointer<QObject> guard(this);
-  page()->runJavaScript(QString::fromLatin1(kCardTableExtentScript),
+  Page()->runJavaScript(QString::fromLatin1(kCardTableExtentScript),
                         QWebEngineScript::ApplicationWorld, [self, guard](const QVariant& result) {
                           const QVariantList extent = result.toList();
                           if (extent.size() != 2) return;
@@ -368,7 +393,10 @@ HtmlView::~HtmlView() { LiveViews().removeAll(this); }
 void HtmlView::SetDarkPages(bool dark) {
   if (dark == dark_pages) return;
   dark_pages = dark;
-  QWebEngineScriptCollection& scripts = *SharedProfile()->scripts();
+  // An engine not started yet takes the style when it starts, a view without a page its ground
+  // when it makes one.
+  if (shared_profile == nullptr) return;
+  QWebEngineScriptCollection& scripts = *shared_profile->scripts();
   for (const QWebEngineScript& script : scripts.find(QStringLiteral("sibylon-dark"))) {
     scripts.remove(script);
   }
@@ -376,14 +404,18 @@ void HtmlView::SetDarkPages(bool dark) {
   const QString now = QString::fromLatin1(kDarkStyleScript)
                           .arg(dark ? QStringLiteral("true") : QStringLiteral("false"));
   for (HtmlView* view : LiveViews()) {
+    if (!view->page_made_) continue;
     // The page's ground before it has drawn, so that a dark window does not flash white.
-    view->page()->setBackgroundColor(dark ? QColor(0x23, 0x23, 0x26) : QColor(Qt::white));
+    view->page()->setBackgroundColor(BlankColor());
     view->page()->runJavaScript(now, QWebEngineScript::ApplicationWorld);
   }
 }
 
 void HtmlView::EnableInlineImages() {
-  SharedProfile()->settings()->setAttribute(QWebEngineSettings::AutoLoadImages, true);
+  inline_images = true;
+  if (shared_profile != nullptr) {
+    shared_profile->settings()->setAttribute(QWebEngineSettings::AutoLoadImages, true);
+  }
 }
 
 QUrl HtmlView::PageUrl(const std::string& path) {
@@ -409,7 +441,7 @@ void HtmlView::Navigate(const std::string& path) {
     to_top_ = false;
     url.setQuery(QStringLiteral("page=%1").arg(++new_pages_));
   }
-  load(url);
+  Page()->load(url);
 }
 
 void HtmlView::WaitUntilLoaded() {
@@ -433,7 +465,7 @@ void HtmlView::PreparePrint(const QPageLayout& layout) {
     QEventLoop* wait = nullptr;
   };
   auto answer = std::make_shared<Answer>();
-  page()->runJavaScript(script, QWebEngineScript::ApplicationWorld, [answer](const QVariant&) {
+  Page()->runJavaScript(script, QWebEngineScript::ApplicationWorld, [answer](const QVariant&) {
     answer->done = true;
     if (answer->wait) answer->wait->quit();
   });
@@ -472,7 +504,7 @@ void HtmlView::StartPrint() {
   const auto current = [self, number] {
     return self && self->job_ && self->job_->number == number && !self->aborted_;
   };
-  page()->runJavaScript(script, QWebEngineScript::ApplicationWorld,
+  Page()->runJavaScript(script, QWebEngineScript::ApplicationWorld,
                         [self, current](const QVariant&) {
                           if (!current()) return;
                           self->printToPdf(
@@ -511,7 +543,7 @@ void HtmlView::SavePdf(const std::string& path, const QPageLayout& layout,
 
 void HtmlView::Abort() {
   aborted_ = true;
-  triggerPageAction(QWebEnginePage::Stop);
+  if (page_made_) triggerPageAction(QWebEnginePage::Stop);
   if (waiting_) waiting_->quit();
   FinishPrint({});
 }
@@ -551,6 +583,7 @@ void HtmlView::PaintForPreview(QPrinter* target) {
   target->setResolution(preview ? kPreviewResolution : kPaperResolution);
   QEventLoop wait;
   connect(this, &QWebEngineView::printFinished, &wait, &QEventLoop::quit);
+  Page();
   print(target);
   wait.exec();
 }

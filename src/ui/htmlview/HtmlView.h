@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QPageLayout>
 #include <QPageRanges>
 #include <QWebEngineView>
@@ -16,6 +17,8 @@ namespace sibylon {
 // The program's one HTML view. It shows pages that the program wrote itself as local files, with
 // the local pictures they name; it runs no script and loads nothing from the network, a web or
 // mail link opens in the system's handler and a link of any other scheme goes nowhere.
+// A view makes its page (and the first page starts the web engine) when it is first shown or
+// given a page to show; until then it is a plain widget.
 class HtmlView : public QWebEngineView {
   Q_OBJECT
 
@@ -85,15 +88,21 @@ class HtmlView : public QWebEngineView {
   // page, an address of the view's own scheme for any other extension.
   static QUrl PageUrl(const std::string& path);
 
+  // What a view shows before its page has drawn: white, or the dark pages' ground.
+  static QColor BlankColor();
+
  signals:
   void ZoomChanged(double zoom);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void childEvent(QChildEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
   struct PrintJob;
+  // The view's page, made now if it was not yet: never the engine's default page.
+  QWebEnginePage* Page();
   // The steps of a print: lay the page out for the sheets, then have the engine print it.
   void StartPrint();
   void FinishPrint(QByteArray pdf);
@@ -105,6 +114,7 @@ class HtmlView : public QWebEngineView {
   // Paints the shown page for the preview or the printer of the print preview.
   void PaintForPreview(QPrinter* target);
 
+  bool page_made_ = false;
   std::string shown_file_;
   double zoom_ = 1.0;
   int wheel_delta_ = 0;
