@@ -11,6 +11,9 @@ packages=(
   cmake g++ make pkgconf
   qt6-base-dev qt6-webengine-dev libqt6webenginewidgets6 libqt6webenginecore6-bin libgl-dev
   qt6-charts-dev qt6-svg-dev
+  # the window's hidden texture child (QQuickWidget), there from the start so that the web views
+  # arriving after the first frame never make the window anew
+  qt6-declarative-dev
   # the interface languages: lupdate and lrelease with their CMake functions (qt_add_translations),
   # and Qt's own translations (qtbase_<lang>.qm) for the standard buttons and dialogs
   qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
