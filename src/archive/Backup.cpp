@@ -4,7 +4,6 @@
 #include <archive_entry.h>
 #include <dirent.h>
 #include <fcntl.h>
-#include <openssl/evp.h>
 #include <sys/stat.h>
 #include <toml++/toml.h>
 #include <unistd.h>
@@ -21,7 +20,9 @@
 #include <string_view>
 
 #include "archive/SafeArchive.h"
+#include "archive/Sha256.h"
 #include "archive/TomlShape.h"
+#include "archive/WrittenManifest.h"
 #include "base/AppError.h"
 #include "base/FileBytes.h"
 #include "base/FolderTree.h"
@@ -282,20 +283,7 @@ const std::vector<std::string>& BackupSingleFiles() {
   return files;
 }
 
-std::string Sha256Hex(std::string_view bytes) {
-  unsigned char digest[EVP_MAX_MD_SIZE];
-  unsigned int length = 0;
-  if (EVP_Digest(bytes.data(), bytes.size(), digest, &length, EVP_sha256(), nullptr) != 1) {
-    throw AppError("SHA-256 is not available");
-  }
-  static constexpr char kHex[] = "0123456789abcdef";
-  std::string hex;
-  for (unsigned int i = 0; i < length; ++i) {
-    hex += kHex[digest[i] >> 4];
-    hex += kHex[digest[i] & 15];
-  }
-  return hex;
-}
+std::string Sha256Hex(std::string_view bytes) { return Sha256().HexOf(bytes); }
 
 namespace {
 
@@ -324,8 +312,7 @@ void AppendTomlString(std::string& out, std::string_view text) {
 // Written directly, not through a TOML library's tables: a manifest of a hundred thousand files
 // is made in a few milliseconds instead of a large part of the backup's time.
 std::string ManifestText(const BackupManifest& manifest) {
-  std::string text =
-      "# A backup of Sibylon's data: every file of the archive with its size and SHA-256.\n";
+  std::string text(kManifestComment);
   text.reserve(text.size() + 256 + manifest.files.size() * 140);
   const auto line = [&text](std::string_view key, std::string_view value) {
     text += key;
@@ -354,6 +341,11 @@ std::string ManifestText(const BackupManifest& manifest) {
 }
 
 BackupManifest ParseManifest(const std::string& archive, const std::string& text) {
+  if (std::optional<BackupManifest> written = ReadWrittenManifest(text)) return *std::move(written);
+  return ParseManifestToml(archive, text);
+}
+
+BackupManifest ParseManifestToml(const std::string& archive, const std::string& text) {
   // The parser recurses for every level: a manifest nested deeper than ours ever are is refused
   // before it can run the parser out of stack.
   if (const std::string shape = TomlNestingProblem(text); !shape.empty()) {
@@ -434,12 +426,13 @@ bool WriteBackup(const std::string& root, const std::string& archive_path,
   try {
     {
       ZipWriter zip(fd, archive_path);
+      Sha256 hash;
       for (const Source& source : sources) {
         if (cancel && cancel->load()) break;
         // The bytes are hashed as they go into the archive: a file that changes meanwhile is
         // described as it was taken.
         const std::string bytes = ReadFileBytes(root + source.path);
-        manifest.files.push_back({source.path, bytes.size(), Sha256Hex(bytes)});
+        manifest.files.push_back({source.path, bytes.size(), hash.HexOf(bytes)});
         zip.Add(source.path, bytes);
         done += source.size;
         if (progress) progress(done, total);
