@@ -18,6 +18,7 @@
 #include <set>
 #include <sstream>
 #include <string_view>
+#include <unordered_map>
 
 #include "archive/SafeArchive.h"
 #include "archive/Sha256.h"
@@ -468,11 +469,12 @@ bool StageRestore(const std::string& root, const std::string& archive_path, Stag
     throw InUserFolder(root, error);
   }
   try {
-    // Each file is hashed as it is written: the check reads nothing again. (The files are flushed
-    // to the disk together before the swap: flushed one by one as they are written, each would
-    // wait for a commit of the file system's journal of its own.)
+    // Each file is hashed as it is written: the check reads nothing again. Each is flushed to the
+    // disk on helper threads while the next ones are unpacked, many at once (one by one, each
+    // would wait for a commit of the file system's journal of its own).
     UnpackOptions options;
     options.hash_files = true;
+    options.flush_files = true;
     const UnpackedArchive unpacked =
         UnpackZip(archive_path, staged.staging, RestoreLimits(), cancel, options);
     if (unpacked.cancelled) {
@@ -507,9 +509,10 @@ bool StageRestore(const std::string& root, const std::string& archive_path, Stag
       }
     }
     // What was written of each file: its size and SHA-256.
-    std::map<std::string_view, std::size_t> written;
+    std::unordered_map<std::string_view, std::size_t> written;
+    written.reserve(unpacked.files.size());
     for (std::size_t i = 0; i < unpacked.files.size(); ++i) written.emplace(unpacked.files[i], i);
-    std::set<std::string> listed;
+    std::vector<bool> listed(unpacked.files.size());
     for (const BackupFile& file : manifest.files) {
       const std::size_t slash = file.path.find('/');
       const std::string top = file.path.substr(0, slash);
@@ -523,13 +526,13 @@ bool StageRestore(const std::string& root, const std::string& archive_path, Stag
             USER_TEXT("AppError", "The backup \"%1\" holds \"%2\", which is no part of a backup"),
             archive_path, {file.path});
       }
-      listed.insert(file.path);
       const auto found = written.find(file.path);
       if (found == written.end()) {
         throw Damaged(
             USER_TEXT("AppError", "The backup \"%1\" is damaged: the file \"%2\" is missing"),
             archive_path, {file.path});
       }
+      listed[found->second] = true;
       if (unpacked.sizes[found->second] != file.size ||
           unpacked.sha256[found->second] != file.sha256) {
         throw Damaged(USER_TEXT("AppError",
@@ -542,8 +545,9 @@ bool StageRestore(const std::string& root, const std::string& archive_path, Stag
         return false;
       }
     }
-    for (const std::string& file : unpacked.files) {
-      if (file != manifest_name && !listed.count(file)) {
+    for (std::size_t i = 0; i < unpacked.files.size(); ++i) {
+      const std::string& file = unpacked.files[i];
+      if (file != manifest_name && !listed[i]) {
         throw Damaged(USER_TEXT("AppError",
                                 "The backup \"%1\" holds the file \"%2\", which its manifest does "
                                 "not list"),
@@ -704,15 +708,25 @@ void CarryOut(const RestorePlan& plan, const std::string& root,
   }
 }
 
+// Flushes the folders to the disk together (the file system's journal commits them at once, where
+// one after the other each would wait for a commit of its own). Never fails: a folder that cannot
+// be flushed is passed over, as SyncFolder does.
+void SyncFolders(const std::vector<std::string>& folders) {
+  try {
+    SyncFiles(folders);
+  } catch (const AppError&) {
+    for (const std::string& folder : folders) SyncFolder(folder);
+  }
+}
+
 // Makes a restore whose every step is done durable and ends it: the folders the renames changed
 // reach the disk, then the journal goes (from then on the temporary folders are leftovers the
 // start may clear).
 void FinishRestore(const std::string& root, const RestorePlan& plan) {
-  for (const std::string& folder : plan.folders) SyncFolder(root + folder);
-  SyncFolder(plan.staging);
-  SyncFolder(plan.aside);
-  SyncFolder(root);
-  SyncFolder(root + "xfiles/");
+  std::vector<std::string> changed;
+  for (const std::string& folder : plan.folders) changed.push_back(root + folder);
+  changed.insert(changed.end(), {plan.staging, plan.aside, root, root + "xfiles/"});
+  SyncFolders(changed);
   ::unlink(JournalPath(root).c_str());
   SyncFolder(root + "xfiles/");
 }
@@ -720,12 +734,8 @@ void FinishRestore(const std::string& root, const RestorePlan& plan) {
 // Flushes every file and folder of the staged backup to the disk: what the renames install is
 // there before the journal and the renames are. Only what the restore wrote is flushed, not the
 // whole file system (which may hold gigabytes of other programs' writes).
-void SyncStaged(const StagedRestore& staged) {
-  std::vector<std::string> files;
-  files.reserve(staged.manifest.files.size());
-  for (const BackupFile& file : staged.manifest.files) files.push_back(staged.staging + file.path);
-  SyncFiles(files);
-  // Then the folders that hold them.
+void SyncStaged(const StagedRestore& staged, const std::vector<std::string>& more_folders) {
+  // The files were flushed as they were unpacked (StageRestore); the folders that hold them now.
   std::set<std::string> folders;
   for (const std::string& folder : staged.manifest.folders) folders.insert(folder);
   for (const BackupFile& file : staged.manifest.files) {
@@ -737,6 +747,7 @@ void SyncStaged(const StagedRestore& staged) {
   std::vector<std::string> paths;
   for (const std::string& folder : folders) paths.push_back(staged.staging + folder);
   paths.push_back(staged.staging);
+  paths.insert(paths.end(), more_folders.begin(), more_folders.end());
   SyncFiles(paths);
 }
 
@@ -771,9 +782,7 @@ RestoreLeftovers ApplyRestore(const std::string& root, const StagedRestore& stag
       }
     }
     // Everything the renames install reaches the disk before the journal and the renames do.
-    SyncStaged(staged);
-    SyncFolder(plan.aside);
-    SyncFolder(root + "xfiles/");
+    SyncStaged(staged, {plan.aside, root + "xfiles/"});
     at("journal");
     SaveToFile(JournalPath(root), JournalText(root, plan));
     journal_written = true;
