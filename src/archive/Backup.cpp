@@ -10,14 +10,19 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <condition_variable>
 #include <cstdio>
 #include <ctime>
+#include <deque>
+#include <exception>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <set>
 #include <sstream>
 #include <string_view>
+#include <thread>
 #include <unordered_map>
 
 #include "archive/SafeArchive.h"
@@ -157,6 +162,82 @@ class ZipWriter {
 
   std::unique_ptr<archive, WriterDeleter> archive_;
   std::string path_;
+};
+
+// Reads and hashes the files of a backup on a thread of its own, a few files ahead of the archive's
+// writer: the second core hashes while the first packs. Each file is hashed from the very bytes
+// that go into the archive, so a file that changes meanwhile is described as it was taken.
+class FilesAhead {
+ public:
+  struct Taken {
+    std::string bytes;
+    std::string sha256;
+    std::exception_ptr error;  // reading it failed
+  };
+
+  FilesAhead(const std::string& root, const std::vector<Source>& sources)
+      : thread_([this, &root, &sources] { Read(root, sources); }) {}
+
+  ~FilesAhead() {
+    {
+      const std::lock_guard lock(mutex_);
+      stop_ = true;
+    }
+    changed_.notify_all();
+    thread_.join();
+  }
+  FilesAhead(const FilesAhead&) = delete;
+  FilesAhead& operator=(const FilesAhead&) = delete;
+
+  // The next file in the order of `sources`; rethrows the failure of reading it.
+  Taken Next() {
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [this] { return !ready_.empty(); });
+    Taken taken = std::move(ready_.front());
+    ready_.pop_front();
+    bytes_ahead_ -= taken.bytes.size();
+    lock.unlock();
+    changed_.notify_all();
+    if (taken.error) std::rethrow_exception(taken.error);
+    return taken;
+  }
+
+ private:
+  // At most this much read ahead of the writer: a few files, or one large one.
+  static constexpr std::size_t kFilesAhead = 64;
+  static constexpr std::size_t kBytesAhead = 16 << 20;
+
+  void Read(const std::string& root, const std::vector<Source>& sources) {
+    Sha256 hash;
+    for (const Source& source : sources) {
+      Taken taken;
+      try {
+        taken.bytes = ReadFileBytes(root + source.path);
+        taken.sha256 = hash.HexOf(taken.bytes);
+      } catch (...) {
+        taken.error = std::current_exception();
+      }
+      std::unique_lock lock(mutex_);
+      changed_.wait(lock, [this] {
+        return stop_ || ready_.empty() ||
+               (ready_.size() < kFilesAhead && bytes_ahead_ < kBytesAhead);
+      });
+      if (stop_) return;
+      bytes_ahead_ += taken.bytes.size();
+      const bool failed = taken.error != nullptr;
+      ready_.push_back(std::move(taken));
+      lock.unlock();
+      changed_.notify_all();
+      if (failed) return;
+    }
+  }
+
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  std::deque<Taken> ready_;
+  std::size_t bytes_ahead_ = 0;
+  bool stop_ = false;
+  std::thread thread_;  // last: it starts once everything it uses is there
 };
 
 AppError Damaged(const char* format, const std::string& archive, std::vector<std::string> more) {
@@ -427,14 +508,12 @@ bool WriteBackup(const std::string& root, const std::string& archive_path,
   try {
     {
       ZipWriter zip(fd, archive_path);
-      Sha256 hash;
+      FilesAhead ahead(root, sources);
       for (const Source& source : sources) {
         if (cancel && cancel->load()) break;
-        // The bytes are hashed as they go into the archive: a file that changes meanwhile is
-        // described as it was taken.
-        const std::string bytes = ReadFileBytes(root + source.path);
-        manifest.files.push_back({source.path, bytes.size(), hash.HexOf(bytes)});
-        zip.Add(source.path, bytes);
+        FilesAhead::Taken taken = ahead.Next();
+        manifest.files.push_back({source.path, taken.bytes.size(), std::move(taken.sha256)});
+        zip.Add(source.path, taken.bytes);
         done += source.size;
         if (progress) progress(done, total);
       }

@@ -1,15 +1,33 @@
 #include "archive/FileFlusher.h"
 
+#include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 
 #include "base/AppError.h"
 
 namespace sibylon {
 
+namespace {
+
+// A quarter of the process's open files, and no more than a few batches' worth.
+std::size_t MostHeld(std::size_t batch) {
+  rlimit limit{};
+  std::size_t most = 4 * batch;
+  if (::getrlimit(RLIMIT_NOFILE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY) {
+    most = std::min<std::size_t>(most, limit.rlim_cur / 4);
+  }
+  return std::max<std::size_t>(most, 1);
+}
+
+}  // namespace
+
 FileFlusher::FileFlusher(std::size_t threads, std::size_t batch)
-    : threads_wanted_(threads == 0 ? 1 : threads), batch_(batch == 0 ? 1 : batch) {}
+    : threads_wanted_(threads == 0 ? 1 : threads),
+      batch_(std::min(batch == 0 ? 1 : batch, MostHeld(batch))),
+      most_held_(MostHeld(batch)) {}
 
 FileFlusher::~FileFlusher() {
   {
@@ -23,7 +41,8 @@ FileFlusher::~FileFlusher() {
 
 void FileFlusher::Add(int fd, std::string path) {
   {
-    const std::lock_guard lock(mutex_);
+    std::unique_lock lock(mutex_);
+    room_.wait(lock, [this] { return pending_.size() + flushing_ < most_held_; });
     pending_.push_back({fd, std::move(path)});
     if (pending_.size() - released_ < batch_) return;
     released_ = pending_.size();
@@ -62,14 +81,19 @@ void FileFlusher::Work() {
       file = std::move(pending_.front());
       pending_.pop_front();
       --released_;
+      ++flushing_;
     }
     int error = 0;
     if (::fsync(file.fd) != 0 && errno != EINVAL) error = errno;
     if (::close(file.fd) != 0 && error == 0 && errno != EINTR) error = errno;
-    if (error != 0) {
+    {
       const std::lock_guard lock(mutex_);
-      if (!failure_) failure_ = std::make_exception_ptr(CannotCreateFile(file.path, error));
+      --flushing_;
+      if (error != 0 && !failure_) {
+        failure_ = std::make_exception_ptr(CannotCreateFile(file.path, error));
+      }
     }
+    room_.notify_one();
   }
 }
 

@@ -26,6 +26,8 @@ class FileFlusher {
   FileFlusher& operator=(const FileFlusher&) = delete;
 
   // Takes the open file `fd` (written whole) to flush and close; `path` names it in a failure.
+  // Waits while it holds as many open files as it may (a part of the process's limit of open
+  // files, so that the writer never runs out of them).
   void Add(int fd, std::string path);
   // Waits until every file given is flushed and closed. Fails with "Cannot create file" for the
   // first that could not be (a file system that cannot flush, EINVAL, is passed over).
@@ -42,6 +44,9 @@ class FileFlusher {
   std::size_t threads_wanted_;
   std::size_t batch_;
   std::size_t released_ = 0;  // files of `pending_` the threads may take
+  std::size_t most_held_;     // open files waiting or being flushed, at most
+  std::size_t flushing_ = 0;
+  std::condition_variable room_;
   std::mutex mutex_;
   std::condition_variable ready_;
   std::deque<Pending> pending_;

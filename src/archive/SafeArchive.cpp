@@ -164,7 +164,7 @@ UnpackedArchive UnpackZip(const std::string& archive_path, const std::string& ta
   // Enough flushes waiting at once for the file system's journal to commit many files together;
   // the threads mostly wait for the disk.
   std::optional<FileFlusher> flusher;
-  if (options.flush_files) flusher.emplace(32, 256);
+  if (options.flush_files) flusher.emplace(32, 128);
   std::set<std::string> files;
   std::set<std::string> folders;  // every folder an entry lies in or names
   std::set<std::string> folder_entries;
