@@ -548,12 +548,11 @@ bool StageRestore(const std::string& root, const std::string& archive_path, Stag
     throw InUserFolder(root, error);
   }
   try {
-    // Each file is hashed as it is written: the check reads nothing again. Each is flushed to the
-    // disk on helper threads while the next ones are unpacked, many at once (one by one, each
-    // would wait for a commit of the file system's journal of its own).
+    // Each file is hashed as it is written: the check reads nothing again. (The files are flushed
+    // to the disk together before the swap: flushed one by one as they are written, each would
+    // wait for a commit of the file system's journal of its own.)
     UnpackOptions options;
     options.hash_files = true;
-    options.flush_files = true;
     const UnpackedArchive unpacked =
         UnpackZip(archive_path, staged.staging, RestoreLimits(), cancel, options);
     if (unpacked.cancelled) {
@@ -814,7 +813,11 @@ void FinishRestore(const std::string& root, const RestorePlan& plan) {
 // there before the journal and the renames are. Only what the restore wrote is flushed, not the
 // whole file system (which may hold gigabytes of other programs' writes).
 void SyncStaged(const StagedRestore& staged, const std::vector<std::string>& more_folders) {
-  // The files were flushed as they were unpacked (StageRestore); the folders that hold them now.
+  std::vector<std::string> files;
+  files.reserve(staged.manifest.files.size());
+  for (const BackupFile& file : staged.manifest.files) files.push_back(staged.staging + file.path);
+  SyncFiles(files);
+  // Then the folders that hold them, and `more_folders`.
   std::set<std::string> folders;
   for (const std::string& folder : staged.manifest.folders) folders.insert(folder);
   for (const BackupFile& file : staged.manifest.files) {

@@ -69,9 +69,7 @@ struct StagedRestore {
 // Unpacks the archive with the safe archive reader (no "..", absolute paths, links, bombs) into a
 // new folder below `root`/xfiles/ and checks every file against the manifest: each listed file
 // there with its size and SHA-256, nothing unlisted, only the folders and files a backup holds.
-// Every file is hashed as it is written: the check reads nothing again; and flushed to the disk
-// (fsync) on helper threads while the rest is unpacked, so the swap needs only its folders
-// flushed. On any failure the
+// Every file is hashed as it is written: the check reads nothing again. On any failure the
 // staging folder is removed and nothing else changed. Returns false (nothing left behind) when
 // `cancel` was set.
 bool StageRestore(const std::string& root, const std::string& archive_path, StagedRestore& staged,
@@ -80,13 +78,13 @@ bool StageRestore(const std::string& root, const std::string& archive_path, Stag
 // Puts the staged backup in place: each of the manifest's folders replaces the AppFolder's folder
 // of the name (the files of other programs in it, such as a sync tool's folder marker, are kept),
 // each single file replaces its file. Restored files carry the time of the restore, so a sync tool
-// sees every one of them as changed. First every folder of the staged backup is flushed to
-// the disk (its files were as they were unpacked; fsync of each, not of the file system); then a
-// journal (xfiles/, named kRestoreJournalName) names the staging folder and the folder the replaced
-// ones go to; it is removed after the last rename, once the folders the renames changed are
-// flushed. When a step fails, what was moved already is moved back and the staging folder removed;
-// should a move back fail as well, everything stays for RecoverInterruptedRestore. `step`, when
-// given, is told each step before it is taken ("journal", "rename <from> -> <to>", "end").
+// sees every one of them as changed. First every file and folder of the staged backup is flushed
+// to the disk (fsync of each, not of the file system); then a journal (xfiles/, named
+// kRestoreJournalName) names the staging folder and the folder the replaced ones go to; it is
+// removed after the last rename, once the folders the renames changed are flushed. When a step
+// fails, what was moved already is moved back and the staging folder removed; should a move back
+// fail as well, everything stays for RecoverInterruptedRestore. `step`, when given, is told each
+// step before it is taken ("journal", "rename <from> -> <to>", "end").
 //
 // The replaced folders and files are not removed here: the user has the data sooner, and they go
 // with RemoveRestoreLeftovers afterwards (off the window's thread). A program killed before that

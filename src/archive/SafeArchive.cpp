@@ -9,13 +9,11 @@
 #include <cerrno>
 #include <cstdint>
 #include <memory>
-#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "archive/FileFlusher.h"
 #include "archive/Sha256.h"
 #include "base/AppError.h"
 #include "base/FileBytes.h"
@@ -161,10 +159,6 @@ UnpackedArchive UnpackZip(const std::string& archive_path, const std::string& ta
   UnpackedArchive unpacked;
   Writer writer(target, unpacked.folders);
   Sha256 hash;
-  // Enough flushes waiting at once for the file system's journal to commit many files together;
-  // the threads mostly wait for the disk.
-  std::optional<FileFlusher> flusher;
-  if (options.flush_files) flusher.emplace(32, 128);
   std::set<std::string> files;
   std::set<std::string> folders;  // every folder an entry lies in or names
   std::set<std::string> folder_entries;
@@ -280,16 +274,11 @@ UnpackedArchive UnpackZip(const std::string& archive_path, const std::string& ta
       ::close(fd);
       throw;
     }
-    if (flusher) {
-      flusher->Add(fd, path);
-    } else if (::close(fd) != 0) {
-      throw CannotCreateFile(path, errno);
-    }
+    if (::close(fd) != 0) throw CannotCreateFile(path, errno);
     unpacked.files.push_back(name);
     unpacked.sizes.push_back(size);
     if (options.hash_files) unpacked.sha256.push_back(hash.Hex());
   }
-  if (flusher) flusher->Finish();
   return unpacked;
 }
 

@@ -29,10 +29,6 @@ struct UnpackOptions {
   // The SHA-256 of each file's bytes as written (UnpackedArchive::sha256), so that checking them
   // needs no second read.
   bool hash_files = false;
-  // Each file is flushed to the disk (fsync) on helper threads while the rest is unpacked, and
-  // UnpackZip returns once every file is: the disk's time hides behind the unpacking instead of
-  // following it.
-  bool flush_files = false;
 };
 
 struct UnpackedArchive {

@@ -372,8 +372,8 @@ TEST(BackupTest, AFullDiskIsReportedForTheUsersFolder) {
   EXPECT_TRUE(TempFolders(app).empty());
 }
 
-// A restore flushes its files while it unpacks, but never holds so many open that it runs out of
-// them: a process allowed 48 restores 1,500 files.
+// A restore flushes many files at once, but never holds so many open that it runs out of them: a
+// process allowed 128 open files restores 1,500.
 TEST(BackupTest, ARestoreOfManyFilesStaysWithinTheOpenFilesAllowed) {
   test::TempFolder app, out;
   FillAppFolder(app);
@@ -386,7 +386,7 @@ TEST(BackupTest, ARestoreOfManyFilesStaysWithinTheOpenFilesAllowed) {
   std::string said;
   EXPECT_EQ(InChild(
                 [&] {
-                  const rlimit limit{48, 48};
+                  const rlimit limit{128, 128};
                   ::setrlimit(RLIMIT_NOFILE, &limit);
                   StagedRestore staged;
                   if (!StageRestore(app.Root(), archive, staged)) ::_exit(5);
