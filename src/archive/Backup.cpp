@@ -4,24 +4,31 @@
 #include <archive_entry.h>
 #include <dirent.h>
 #include <fcntl.h>
-#include <openssl/evp.h>
 #include <sys/stat.h>
 #include <toml++/toml.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <condition_variable>
 #include <cstdio>
 #include <ctime>
+#include <deque>
+#include <exception>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <set>
 #include <sstream>
 #include <string_view>
+#include <thread>
+#include <unordered_map>
 
 #include "archive/SafeArchive.h"
+#include "archive/Sha256.h"
 #include "archive/TomlShape.h"
+#include "archive/WrittenManifest.h"
 #include "base/AppError.h"
 #include "base/FileBytes.h"
 #include "base/FolderTree.h"
@@ -157,6 +164,82 @@ class ZipWriter {
   std::string path_;
 };
 
+// Reads and hashes the files of a backup on a thread of its own, a few files ahead of the archive's
+// writer: the second core hashes while the first packs. Each file is hashed from the very bytes
+// that go into the archive, so a file that changes meanwhile is described as it was taken.
+class FilesAhead {
+ public:
+  struct Taken {
+    std::string bytes;
+    std::string sha256;
+    std::exception_ptr error;  // reading it failed
+  };
+
+  FilesAhead(const std::string& root, const std::vector<Source>& sources)
+      : thread_([this, &root, &sources] { Read(root, sources); }) {}
+
+  ~FilesAhead() {
+    {
+      const std::lock_guard lock(mutex_);
+      stop_ = true;
+    }
+    changed_.notify_all();
+    thread_.join();
+  }
+  FilesAhead(const FilesAhead&) = delete;
+  FilesAhead& operator=(const FilesAhead&) = delete;
+
+  // The next file in the order of `sources`; rethrows the failure of reading it.
+  Taken Next() {
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [this] { return !ready_.empty(); });
+    Taken taken = std::move(ready_.front());
+    ready_.pop_front();
+    bytes_ahead_ -= taken.bytes.size();
+    lock.unlock();
+    changed_.notify_all();
+    if (taken.error) std::rethrow_exception(taken.error);
+    return taken;
+  }
+
+ private:
+  // At most this much read ahead of the writer: a few files, or one large one.
+  static constexpr std::size_t kFilesAhead = 64;
+  static constexpr std::size_t kBytesAhead = 16 << 20;
+
+  void Read(const std::string& root, const std::vector<Source>& sources) {
+    Sha256 hash;
+    for (const Source& source : sources) {
+      Taken taken;
+      try {
+        taken.bytes = ReadFileBytes(root + source.path);
+        taken.sha256 = hash.HexOf(taken.bytes);
+      } catch (...) {
+        taken.error = std::current_exception();
+      }
+      std::unique_lock lock(mutex_);
+      changed_.wait(lock, [this] {
+        return stop_ || ready_.empty() ||
+               (ready_.size() < kFilesAhead && bytes_ahead_ < kBytesAhead);
+      });
+      if (stop_) return;
+      bytes_ahead_ += taken.bytes.size();
+      const bool failed = taken.error != nullptr;
+      ready_.push_back(std::move(taken));
+      lock.unlock();
+      changed_.notify_all();
+      if (failed) return;
+    }
+  }
+
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  std::deque<Taken> ready_;
+  std::size_t bytes_ahead_ = 0;
+  bool stop_ = false;
+  std::thread thread_;  // last: it starts once everything it uses is there
+};
+
 AppError Damaged(const char* format, const std::string& archive, std::vector<std::string> more) {
   more.insert(more.begin(), archive);
   return AppError(format, std::move(more));
@@ -282,20 +365,7 @@ const std::vector<std::string>& BackupSingleFiles() {
   return files;
 }
 
-std::string Sha256Hex(std::string_view bytes) {
-  unsigned char digest[EVP_MAX_MD_SIZE];
-  unsigned int length = 0;
-  if (EVP_Digest(bytes.data(), bytes.size(), digest, &length, EVP_sha256(), nullptr) != 1) {
-    throw AppError("SHA-256 is not available");
-  }
-  static constexpr char kHex[] = "0123456789abcdef";
-  std::string hex;
-  for (unsigned int i = 0; i < length; ++i) {
-    hex += kHex[digest[i] >> 4];
-    hex += kHex[digest[i] & 15];
-  }
-  return hex;
-}
+std::string Sha256Hex(std::string_view bytes) { return Sha256().HexOf(bytes); }
 
 namespace {
 
@@ -324,8 +394,7 @@ void AppendTomlString(std::string& out, std::string_view text) {
 // Written directly, not through a TOML library's tables: a manifest of a hundred thousand files
 // is made in a few milliseconds instead of a large part of the backup's time.
 std::string ManifestText(const BackupManifest& manifest) {
-  std::string text =
-      "# A backup of Sibylon's data: every file of the archive with its size and SHA-256.\n";
+  std::string text(kManifestComment);
   text.reserve(text.size() + 256 + manifest.files.size() * 140);
   const auto line = [&text](std::string_view key, std::string_view value) {
     text += key;
@@ -354,6 +423,11 @@ std::string ManifestText(const BackupManifest& manifest) {
 }
 
 BackupManifest ParseManifest(const std::string& archive, const std::string& text) {
+  if (std::optional<BackupManifest> written = ReadWrittenManifest(text)) return *std::move(written);
+  return ParseManifestToml(archive, text);
+}
+
+BackupManifest ParseManifestToml(const std::string& archive, const std::string& text) {
   // The parser recurses for every level: a manifest nested deeper than ours ever are is refused
   // before it can run the parser out of stack.
   if (const std::string shape = TomlNestingProblem(text); !shape.empty()) {
@@ -434,13 +508,12 @@ bool WriteBackup(const std::string& root, const std::string& archive_path,
   try {
     {
       ZipWriter zip(fd, archive_path);
+      FilesAhead ahead(root, sources);
       for (const Source& source : sources) {
         if (cancel && cancel->load()) break;
-        // The bytes are hashed as they go into the archive: a file that changes meanwhile is
-        // described as it was taken.
-        const std::string bytes = ReadFileBytes(root + source.path);
-        manifest.files.push_back({source.path, bytes.size(), Sha256Hex(bytes)});
-        zip.Add(source.path, bytes);
+        FilesAhead::Taken taken = ahead.Next();
+        manifest.files.push_back({source.path, taken.bytes.size(), std::move(taken.sha256)});
+        zip.Add(source.path, taken.bytes);
         done += source.size;
         if (progress) progress(done, total);
       }
@@ -514,9 +587,10 @@ bool StageRestore(const std::string& root, const std::string& archive_path, Stag
       }
     }
     // What was written of each file: its size and SHA-256.
-    std::map<std::string_view, std::size_t> written;
+    std::unordered_map<std::string_view, std::size_t> written;
+    written.reserve(unpacked.files.size());
     for (std::size_t i = 0; i < unpacked.files.size(); ++i) written.emplace(unpacked.files[i], i);
-    std::set<std::string> listed;
+    std::vector<bool> listed(unpacked.files.size());
     for (const BackupFile& file : manifest.files) {
       const std::size_t slash = file.path.find('/');
       const std::string top = file.path.substr(0, slash);
@@ -530,13 +604,13 @@ bool StageRestore(const std::string& root, const std::string& archive_path, Stag
             USER_TEXT("AppError", "The backup \"%1\" holds \"%2\", which is no part of a backup"),
             archive_path, {file.path});
       }
-      listed.insert(file.path);
       const auto found = written.find(file.path);
       if (found == written.end()) {
         throw Damaged(
             USER_TEXT("AppError", "The backup \"%1\" is damaged: the file \"%2\" is missing"),
             archive_path, {file.path});
       }
+      listed[found->second] = true;
       if (unpacked.sizes[found->second] != file.size ||
           unpacked.sha256[found->second] != file.sha256) {
         throw Damaged(USER_TEXT("AppError",
@@ -549,8 +623,9 @@ bool StageRestore(const std::string& root, const std::string& archive_path, Stag
         return false;
       }
     }
-    for (const std::string& file : unpacked.files) {
-      if (file != manifest_name && !listed.count(file)) {
+    for (std::size_t i = 0; i < unpacked.files.size(); ++i) {
+      const std::string& file = unpacked.files[i];
+      if (file != manifest_name && !listed[i]) {
         throw Damaged(USER_TEXT("AppError",
                                 "The backup \"%1\" holds the file \"%2\", which its manifest does "
                                 "not list"),
@@ -711,15 +786,25 @@ void CarryOut(const RestorePlan& plan, const std::string& root,
   }
 }
 
+// Flushes the folders to the disk together (the file system's journal commits them at once, where
+// one after the other each would wait for a commit of its own). Never fails: a folder that cannot
+// be flushed is passed over, as SyncFolder does.
+void SyncFolders(const std::vector<std::string>& folders) {
+  try {
+    SyncFiles(folders);
+  } catch (const AppError&) {
+    for (const std::string& folder : folders) SyncFolder(folder);
+  }
+}
+
 // Makes a restore whose every step is done durable and ends it: the folders the renames changed
 // reach the disk, then the journal goes (from then on the temporary folders are leftovers the
 // start may clear).
 void FinishRestore(const std::string& root, const RestorePlan& plan) {
-  for (const std::string& folder : plan.folders) SyncFolder(root + folder);
-  SyncFolder(plan.staging);
-  SyncFolder(plan.aside);
-  SyncFolder(root);
-  SyncFolder(root + "xfiles/");
+  std::vector<std::string> changed;
+  for (const std::string& folder : plan.folders) changed.push_back(root + folder);
+  changed.insert(changed.end(), {plan.staging, plan.aside, root, root + "xfiles/"});
+  SyncFolders(changed);
   ::unlink(JournalPath(root).c_str());
   SyncFolder(root + "xfiles/");
 }
@@ -727,12 +812,12 @@ void FinishRestore(const std::string& root, const RestorePlan& plan) {
 // Flushes every file and folder of the staged backup to the disk: what the renames install is
 // there before the journal and the renames are. Only what the restore wrote is flushed, not the
 // whole file system (which may hold gigabytes of other programs' writes).
-void SyncStaged(const StagedRestore& staged) {
+void SyncStaged(const StagedRestore& staged, const std::vector<std::string>& more_folders) {
   std::vector<std::string> files;
   files.reserve(staged.manifest.files.size());
   for (const BackupFile& file : staged.manifest.files) files.push_back(staged.staging + file.path);
   SyncFiles(files);
-  // Then the folders that hold them.
+  // Then the folders that hold them, and `more_folders`.
   std::set<std::string> folders;
   for (const std::string& folder : staged.manifest.folders) folders.insert(folder);
   for (const BackupFile& file : staged.manifest.files) {
@@ -744,6 +829,7 @@ void SyncStaged(const StagedRestore& staged) {
   std::vector<std::string> paths;
   for (const std::string& folder : folders) paths.push_back(staged.staging + folder);
   paths.push_back(staged.staging);
+  paths.insert(paths.end(), more_folders.begin(), more_folders.end());
   SyncFiles(paths);
 }
 
@@ -778,9 +864,7 @@ RestoreLeftovers ApplyRestore(const std::string& root, const StagedRestore& stag
       }
     }
     // Everything the renames install reaches the disk before the journal and the renames do.
-    SyncStaged(staged);
-    SyncFolder(plan.aside);
-    SyncFolder(root + "xfiles/");
+    SyncStaged(staged, {plan.aside, root + "xfiles/"});
     at("journal");
     SaveToFile(JournalPath(root), JournalText(root, plan));
     journal_written = true;

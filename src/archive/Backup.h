@@ -40,8 +40,11 @@ struct BackupManifest {
 };
 
 std::string ManifestText(const BackupManifest& manifest);
-// Fails with "The backup "%1" is damaged: %2" or, for a later format, a message of its own.
+// Fails with "The backup "%1" is damaged: %2" or, for a later format, a message of its own. A text
+// of the form ManifestText writes is read directly (ReadWrittenManifest), any other by toml++.
 BackupManifest ParseManifest(const std::string& archive, const std::string& text);
+// The same, every text read by toml++: what ParseManifest gives for a text of another form.
+BackupManifest ParseManifestToml(const std::string& archive, const std::string& text);
 
 // The SHA-256 of some bytes, as 64 lower-case hex digits.
 std::string Sha256Hex(std::string_view bytes);

@@ -3,7 +3,6 @@
 #include <archive.h>
 #include <archive_entry.h>
 #include <fcntl.h>
-#include <openssl/evp.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -15,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "archive/Sha256.h"
 #include "base/AppError.h"
 #include "base/FileBytes.h"
 #include "base/UserText.h"
@@ -112,39 +112,6 @@ class Writer {
   std::string target_;
   std::set<std::string> made_;
   std::vector<std::string>& made_in_order_;
-};
-
-struct DigestDeleter {
-  void operator()(EVP_MD_CTX* context) const { EVP_MD_CTX_free(context); }
-};
-
-// The SHA-256 of the bytes given to it, a piece at a time.
-class Sha256 {
- public:
-  Sha256() : context_(EVP_MD_CTX_new()) {}
-  void Start() {
-    if (!context_ || EVP_DigestInit_ex(context_.get(), EVP_sha256(), nullptr) != 1) Fail();
-  }
-  void Add(const char* data, std::size_t size) {
-    if (EVP_DigestUpdate(context_.get(), data, size) != 1) Fail();
-  }
-  std::string Hex() {
-    unsigned char digest[EVP_MAX_MD_SIZE];
-    unsigned int length = 0;
-    if (EVP_DigestFinal_ex(context_.get(), digest, &length) != 1) Fail();
-    static constexpr char kHex[] = "0123456789abcdef";
-    std::string hex;
-    hex.reserve(2 * length);
-    for (unsigned int i = 0; i < length; ++i) {
-      hex += kHex[digest[i] >> 4];
-      hex += kHex[digest[i] & 15];
-    }
-    return hex;
-  }
-
- private:
-  [[noreturn]] static void Fail() { throw AppError("SHA-256 is not available"); }
-  std::unique_ptr<EVP_MD_CTX, DigestDeleter> context_;
 };
 
 void WriteAll(int fd, const char* data, std::size_t size, const std::string& path) {

@@ -372,6 +372,32 @@ TEST(BackupTest, AFullDiskIsReportedForTheUsersFolder) {
   EXPECT_TRUE(TempFolders(app).empty());
 }
 
+// A restore flushes many files at once, but never holds so many open that it runs out of them: a
+// process allowed 128 open files restores 1,500.
+TEST(BackupTest, ARestoreOfManyFilesStaysWithinTheOpenFilesAllowed) {
+  test::TempFolder app, out;
+  FillAppFolder(app);
+  for (int i = 0; i < 1500; ++i) {
+    app.Write("database/r" + std::to_string(i) + ".srml", "[SRML]\r\n" + std::to_string(i));
+  }
+  const std::string archive = out.Path("backup.zip");
+  ASSERT_TRUE(WriteBackup(app.Root(), archive, {}));
+  const auto before = Tree(app);
+  std::string said;
+  EXPECT_EQ(InChild(
+                [&] {
+                  const rlimit limit{128, 128};
+                  ::setrlimit(RLIMIT_NOFILE, &limit);
+                  StagedRestore staged;
+                  if (!StageRestore(app.Root(), archive, staged)) ::_exit(5);
+                  RemoveRestoreLeftovers(ApplyRestore(app.Root(), staged));
+                },
+                &said),
+            0)
+      << said;
+  EXPECT_EQ(Tree(app), before);
+}
+
 // A backup killed midway leaves no temporary file beside its target.
 TEST(BackupTest, ABackupKilledMidwayLeavesNothing) {
   test::TempFolder app, out;

@@ -1,14 +1,42 @@
 // Reading any backup manifest: refused with a message, or read; a manifest read is written and
-// read back the same.
+// read back the same; and whatever the direct reader of the written form takes, toml++ reads the
+// same.
 #include "FuzzInput.h"
 #include "archive/Backup.h"
+#include "archive/WrittenManifest.h"
 #include "base/AppError.h"
+
+namespace {
+
+bool Same(const sibylon::BackupManifest& a, const sibylon::BackupManifest& b) {
+  if (a.format != b.format || a.program_version != b.program_version || a.created != b.created ||
+      a.folders != b.folders || a.files.size() != b.files.size()) {
+    return false;
+  }
+  for (std::size_t i = 0; i < a.files.size(); ++i) {
+    if (a.files[i].path != b.files[i].path || a.files[i].size != b.files[i].size ||
+        a.files[i].sha256 != b.files[i].sha256) {
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace sibylon;
+  const std::string text(fuzz::Text(data, size));
+  if (const auto direct = ReadWrittenManifest(text)) {
+    try {
+      if (!Same(*direct, ParseManifestToml("backup.zip", text))) __builtin_trap();
+    } catch (const AppError&) {
+      __builtin_trap();
+    }
+  }
   BackupManifest manifest;
   try {
-    manifest = ParseManifest("backup.zip", std::string(fuzz::Text(data, size)));
+    manifest = ParseManifest("backup.zip", text);
   } catch (const AppError&) {
     return 0;
   }
