@@ -71,7 +71,10 @@ struct AppFolderOf {
   }
   ~AppFolderOf() {
     std::error_code ignored;
-    std::filesystem::remove_all(root.substr(0, root.size() - 1), ignored);
+    const std::string folder = root.substr(0, root.size() - 1);
+    std::filesystem::remove_all(folder, ignored);
+    // The backups the Back Up benchmarks wrote beside it (ArchivePath).
+    std::filesystem::remove(folder + "-backup.zip", ignored);
   }
   AppFolderOf(const AppFolderOf&) = delete;
   AppFolderOf& operator=(const AppFolderOf&) = delete;
