@@ -227,9 +227,14 @@ TEST(BackupTest, DamagedAndHostileArchivesAreRefusedWithNothingChanged) {
 }
 
 // Runs `work` in a child process, as the program would run it until it is killed: a stop within
-// `work` ends the child with _exit(kStopped), no destructor or catch block run. The child's exit
-// code (kStopped, 0 when it ran through, 3 when it threw), and what it wrote to `said`.
+// `work` (Killed) ends the child with SIGKILL, no destructor, catch block or exit handler run, and
+// its threads stopped where they stand. The child's exit code (kStopped when it was killed, 0 when
+// it ran through, 3 when it threw), and what it wrote to `said`.
 constexpr int kStopped = 42;
+[[noreturn]] void Killed() {
+  ::kill(::getpid(), SIGKILL);
+  ::_exit(kStopped);  // (never reached)
+}
 int InChild(const std::function<void()>& work, std::string* said = nullptr) {
   int pipe_ends[2];
   if (::pipe(pipe_ends) != 0) return -1;
@@ -255,6 +260,7 @@ int InChild(const std::function<void()>& work, std::string* said = nullptr) {
   if (said != nullptr) *said = text;
   int status = 0;
   ::waitpid(child, &status, 0);
+  if (WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) return kStopped;
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
@@ -291,7 +297,7 @@ TEST(BackupTest, ARestoreKilledAtAnyStepIsFinishedAtTheNextStart) {
     int step = 0;
     const int code = InChild([&] {
       ApplyRestore(app.Root(), staged, [&](const std::string&) {
-        if (step++ == stop) ::_exit(kStopped);
+        if (step++ == stop) Killed();
       });
     });
     if (code == 0) {
@@ -405,8 +411,7 @@ TEST(BackupTest, ABackupKilledMidwayLeavesNothing) {
   out.Write("earlier.zip", "an earlier backup");
   const std::string archive = out.Path("backup.zip");
   EXPECT_EQ(InChild([&] {
-              WriteBackup(app.Root(), archive,
-                          [](std::uint64_t, std::uint64_t) { ::_exit(kStopped); });
+              WriteBackup(app.Root(), archive, [](std::uint64_t, std::uint64_t) { Killed(); });
             }),
             kStopped);
   std::vector<std::string> names;
