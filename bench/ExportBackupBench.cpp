@@ -104,6 +104,14 @@ std::vector<std::string> Titles() {
   return titles;
 }
 
+// Every benchmark here runs at 1,000, 10,000 and 100,000 readings (the last left out of CI's
+// smoke run), `kIterations` times each, in wall time.
+template <int kIterations>
+void Sizes(benchmark::internal::Benchmark* bench) {
+  bench->Arg(1000)->Arg(10000)->Arg(100000)->Iterations(kIterations);
+  bench->Unit(benchmark::kMillisecond)->UseRealTime();
+}
+
 // ---- Export
 
 // The CPU time of the process (user and system, every thread), in milliseconds: beside the wall
@@ -140,20 +148,8 @@ void BM_ExportProgram(benchmark::State& state, JournalExportFormat format) {
   state.counters["readings"] = static_cast<double>(exported);
   state.counters["MB"] = static_cast<double>(std::filesystem::file_size(target)) / 1e6;
 }
-BENCHMARK_CAPTURE(BM_ExportProgram, csv, JournalExportFormat::kCsv)
-    ->Arg(1000)
-    ->Arg(10000)
-    ->Arg(100000)
-    ->Iterations(3)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
-BENCHMARK_CAPTURE(BM_ExportProgram, json, JournalExportFormat::kJson)
-    ->Arg(1000)
-    ->Arg(10000)
-    ->Arg(100000)
-    ->Iterations(3)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
+BENCHMARK_CAPTURE(BM_ExportProgram, csv, JournalExportFormat::kCsv)->Apply(Sizes<3>);
+BENCHMARK_CAPTURE(BM_ExportProgram, json, JournalExportFormat::kJson)->Apply(Sizes<3>);
 
 // The export as it was made before, for comparison: every reading read and kept, formatted alone
 // (to find the ones that cannot be), then the whole document made and saved.
@@ -182,20 +178,8 @@ void BM_ExportBefore(benchmark::State& state, JournalExportFormat format) {
     SaveToFile(target, json ? JournalJson(exported, titles) : JournalCsv(exported, titles));
   }
 }
-BENCHMARK_CAPTURE(BM_ExportBefore, csv, JournalExportFormat::kCsv)
-    ->Arg(1000)
-    ->Arg(10000)
-    ->Arg(100000)
-    ->Iterations(1)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
-BENCHMARK_CAPTURE(BM_ExportBefore, json, JournalExportFormat::kJson)
-    ->Arg(1000)
-    ->Arg(10000)
-    ->Arg(100000)
-    ->Iterations(1)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
+BENCHMARK_CAPTURE(BM_ExportBefore, csv, JournalExportFormat::kCsv)->Apply(Sizes<1>);
+BENCHMARK_CAPTURE(BM_ExportBefore, json, JournalExportFormat::kJson)->Apply(Sizes<1>);
 
 // The floor: every file read whole, and the export's bytes written, flushed and renamed in.
 void BM_ExportFloor(benchmark::State& state, JournalExportFormat format) {
@@ -239,20 +223,8 @@ void BM_ExportFloor(benchmark::State& state, JournalExportFormat format) {
   }
   RecordCpu(state, ProcessCpuMs() - cpu);
 }
-BENCHMARK_CAPTURE(BM_ExportFloor, csv, JournalExportFormat::kCsv)
-    ->Arg(1000)
-    ->Arg(10000)
-    ->Arg(100000)
-    ->Iterations(3)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
-BENCHMARK_CAPTURE(BM_ExportFloor, json, JournalExportFormat::kJson)
-    ->Arg(1000)
-    ->Arg(10000)
-    ->Arg(100000)
-    ->Iterations(3)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
+BENCHMARK_CAPTURE(BM_ExportFloor, csv, JournalExportFormat::kCsv)->Apply(Sizes<3>);
+BENCHMARK_CAPTURE(BM_ExportFloor, json, JournalExportFormat::kJson)->Apply(Sizes<3>);
 
 // What the flush of an export costs, each step on its own (counters in milliseconds, per
 // iteration): the export's bytes written to a new file beside the target ("write_ms"), that file
@@ -304,20 +276,8 @@ void BM_ExportFlush(benchmark::State& state, JournalExportFormat format) {
   state.counters["folder_fsync_ms"] = per_iteration(folder_fsync_ms);
   state.counters["MB"] = static_cast<double>(output.size()) / 1e6;
 }
-BENCHMARK_CAPTURE(BM_ExportFlush, csv, JournalExportFormat::kCsv)
-    ->Arg(1000)
-    ->Arg(10000)
-    ->Arg(100000)
-    ->Iterations(5)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
-BENCHMARK_CAPTURE(BM_ExportFlush, json, JournalExportFormat::kJson)
-    ->Arg(1000)
-    ->Arg(10000)
-    ->Arg(100000)
-    ->Iterations(5)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
+BENCHMARK_CAPTURE(BM_ExportFlush, csv, JournalExportFormat::kCsv)->Apply(Sizes<5>);
+BENCHMARK_CAPTURE(BM_ExportFlush, json, JournalExportFormat::kJson)->Apply(Sizes<5>);
 
 // ---- Back Up
 
@@ -336,13 +296,7 @@ void BM_BackUpProgram(benchmark::State& state) {
   }
   state.counters["archive_MB"] = static_cast<double>(std::filesystem::file_size(archive)) / 1e6;
 }
-BENCHMARK(BM_BackUpProgram)
-    ->Arg(1000)
-    ->Arg(10000)
-    ->Arg(100000)
-    ->Iterations(3)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
+BENCHMARK(BM_BackUpProgram)->Apply(Sizes<3>);
 
 // Every regular file below `folder`, relative to it.
 void FilesBelow(const std::string& folder, const std::string& relative,
@@ -419,13 +373,7 @@ void BM_BackUpFloor(benchmark::State& state) {
   state.counters["archive_MB"] = static_cast<double>(std::filesystem::file_size(archive)) / 1e6;
   std::filesystem::remove(archive);
 }
-BENCHMARK(BM_BackUpFloor)
-    ->Arg(1000)
-    ->Arg(10000)
-    ->Arg(100000)
-    ->Iterations(3)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
+BENCHMARK(BM_BackUpFloor)->Apply(Sizes<3>);
 
 // ---- Restore
 
@@ -445,13 +393,7 @@ void BM_RestoreProgram(benchmark::State& state) {
     state.ResumeTiming();
   }
 }
-BENCHMARK(BM_RestoreProgram)
-    ->Arg(1000)
-    ->Arg(10000)
-    ->Arg(100000)
-    ->Iterations(3)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
+BENCHMARK(BM_RestoreProgram)->Apply(Sizes<3>);
 
 // The replaced folders removed after a restore (off the window's thread, after the data shows).
 void BM_RestoreLeftoversRemoved(benchmark::State& state) {
@@ -468,13 +410,7 @@ void BM_RestoreLeftoversRemoved(benchmark::State& state) {
     RemoveRestoreLeftovers(leftovers);
   }
 }
-BENCHMARK(BM_RestoreLeftoversRemoved)
-    ->Arg(1000)
-    ->Arg(10000)
-    ->Arg(100000)
-    ->Iterations(2)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
+BENCHMARK(BM_RestoreLeftoversRemoved)->Apply(Sizes<2>);
 
 // The floor: the archive unpacked by the same reader into a new folder, no check of any kind and
 // nothing flushed; then every file it wrote hashed once.
@@ -516,13 +452,7 @@ void BM_RestoreFloor(benchmark::State& state) {
     state.ResumeTiming();
   }
 }
-BENCHMARK(BM_RestoreFloor)
-    ->Arg(1000)
-    ->Arg(10000)
-    ->Arg(100000)
-    ->Iterations(3)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
+BENCHMARK(BM_RestoreFloor)->Apply(Sizes<3>);
 
 }  // namespace
 }  // namespace sibylon
