@@ -639,6 +639,12 @@ bool StageRestore(const std::string& root, const std::string& archive_path, Stag
     DiscardRestore(staged);
     throw;
   }
+  // The disk writes the files while the safety backup is made and the question asked: started
+  // while they were unpacked, it took the unpacking's core on a busy machine.
+  std::vector<std::string> files;
+  files.reserve(staged.manifest.files.size());
+  for (const BackupFile& file : staged.manifest.files) files.push_back(staged.staging + file.path);
+  staged.writeback = std::make_shared<WritebackStarter>(std::move(files));
   return true;
 }
 
@@ -854,6 +860,7 @@ RestoreLeftovers ApplyRestore(const std::string& root, const StagedRestore& stag
   };
   std::vector<Move> done;
   bool journal_written = false;
+  if (staged.writeback) staged.writeback->Stop();
   try {
     plan.aside = MakeStagingFolder(root, "replaced");
     // A folder of the backup that holds nothing is in the archive by the manifest only.
@@ -931,6 +938,7 @@ bool RecoverInterruptedRestore(const std::string& root) {
 }
 
 void DiscardRestore(const StagedRestore& staged) {
+  if (staged.writeback) staged.writeback->Stop();
   if (staged.staging.empty()) return;
   // A restore that could not be undone leaves its journal: its staging folder may hold the only
   // copy of a folder until the next start finishes it.

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -60,10 +61,15 @@ using BackupProgress = std::function<void(std::uint64_t done, std::uint64_t tota
 bool WriteBackup(const std::string& root, const std::string& archive_path,
                  const BackupProgress& progress = {}, const std::atomic<bool>* cancel = nullptr);
 
+class WritebackStarter;
+
 // A backup unpacked and checked, in a folder of its own below the AppFolder's xfiles/.
 struct StagedRestore {
   std::string staging;  // with its trailing separator
   BackupManifest manifest;
+  // The disk writing its files meanwhile (while the safety backup is made and the question asked),
+  // so that the swap's flush finds them written; stopped by ApplyRestore and DiscardRestore.
+  std::shared_ptr<WritebackStarter> writeback;
 };
 
 // Unpacks the archive with the safe archive reader (no "..", absolute paths, links, bombs) into a

@@ -70,6 +70,26 @@ void SyncFiles(const std::vector<std::string>& paths) {
   if (failure) std::rethrow_exception(failure);
 }
 
+WritebackStarter::WritebackStarter(std::vector<std::string> paths)
+    : paths_(std::move(paths)), thread_([this] {
+        for (const std::string& path : paths_) {
+          if (stop_) return;
+          const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+          if (fd >= 0) {
+            ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
+            ::close(fd);
+          }
+        }
+      }) {}
+
+WritebackStarter::~WritebackStarter() { Stop(); }
+
+void WritebackStarter::Stop() {
+  const std::lock_guard lock(stopping_);
+  stop_ = true;
+  if (thread_.joinable()) thread_.join();
+}
+
 void SyncFileSystem(const std::string& path) {
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return;

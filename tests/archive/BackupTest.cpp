@@ -21,6 +21,7 @@
 #include "archive/TomlShape.h"
 #include "base/AppError.h"
 #include "base/FileBytes.h"
+#include "base/FolderTree.h"
 #include "base/TempFileName.h"
 #include "support/ErrorOf.h"
 #include "support/TempFolder.h"
@@ -293,6 +294,9 @@ TEST(BackupTest, ARestoreKilledAtAnyStepIsFinishedAtTheNextStart) {
     const auto before = Tree(app);
     StagedRestore staged;
     ASSERT_TRUE(StageRestore(app.Root(), archive, staged));
+    // The child of a fork has none of its parent's threads, and could wait for ever for the one
+    // that starts the staged files' writing: it is stopped here, as applying the restore would.
+    if (staged.writeback) staged.writeback->Stop();
 
     int step = 0;
     const int code = InChild([&] {
