@@ -47,7 +47,7 @@ namespace {
 // Reads a regular file, at most `max_bytes` of it; with `whole`, a longer file is refused before
 // anything is read. `flags` are added to the open's.
 std::string ReadRegularFile(const std::string& path, std::uint64_t max_bytes, bool whole,
-                            int flags = 0) {
+                            int flags = 0, struct stat* state = nullptr) {
   // O_NONBLOCK: opening a FIFO for reading would wait for a writer.
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY | flags);
   if (fd < 0) throw CannotOpenFile(path, errno);
@@ -61,6 +61,7 @@ std::string ReadRegularFile(const std::string& path, std::uint64_t max_bytes, bo
     ::close(fd);
     throw CannotOpenFile(path, S_ISDIR(info.st_mode) ? EISDIR : EINVAL);
   }
+  if (state != nullptr) *state = info;
   const auto size = static_cast<std::uint64_t>(info.st_size);
   if (whole && size > max_bytes) {
     ::close(fd);
@@ -77,8 +78,24 @@ std::string ReadRegularFile(const std::string& path, std::uint64_t max_bytes, bo
       throw CannotOpenFile(path, error);
     }
   };
-  std::string bytes(static_cast<std::size_t>(std::min(size, max_bytes)), '\0');
+  // (With room for the byte more asked below.)
+  std::string bytes;
+  bytes.reserve(static_cast<std::size_t>(std::min(size, max_bytes)) + 1);
+  bytes.resize(static_cast<std::size_t>(std::min(size, max_bytes)));
   std::size_t got_total = 0;
+  // The first read asks for a byte more than the size said, where the bound leaves room: a file
+  // that ends where its size said is then read whole by one call, without another to find its end
+  // (the journal reads many thousand files this way).
+  if (size < max_bytes) {
+    const std::size_t expected = bytes.size();
+    bytes.push_back('\0');
+    got_total = read_some(bytes.data(), bytes.size());
+    if (got_total == expected) {
+      ::close(fd);
+      bytes.resize(got_total);
+      return bytes;
+    }
+  }
   for (;;) {
     std::size_t got;
     if (got_total < bytes.size()) {
@@ -105,6 +122,11 @@ std::string ReadRegularFile(const std::string& path, std::uint64_t max_bytes, bo
 
 std::string ReadFileBytesAtMost(const std::string& path, std::uint64_t max_bytes) {
   return ReadRegularFile(path, max_bytes, true);
+}
+
+std::string ReadFileBytesAtMost(const std::string& path, std::uint64_t max_bytes,
+                                struct stat& state) {
+  return ReadRegularFile(path, max_bytes, true, 0, &state);
 }
 
 std::string ReadFileStart(const std::string& path, std::uint64_t max_bytes) {

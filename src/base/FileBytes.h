@@ -1,5 +1,7 @@
 #pragma once
 
+#include <sys/stat.h>
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -18,6 +20,9 @@ std::string ReadFileBytes(const std::string& path);
 // nothing blocks or streams for ever), and only when it is at most `max_bytes` long, which is
 // checked before anything is read. Fails with "Cannot open file", or with TooLargeToRead.
 std::string ReadFileBytesAtMost(const std::string& path, std::uint64_t max_bytes);
+// The same, with the state of the file read (its fstat once open) in `state`.
+std::string ReadFileBytesAtMost(const std::string& path, std::uint64_t max_bytes,
+                                struct stat& state);
 
 // ReadFileBytesAtMost of a file that is itself no symbolic link: a link is refused, never followed
 // (a name inside a folder from another machine must not lead out of it). Fails with "Cannot open

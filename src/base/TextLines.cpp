@@ -46,11 +46,17 @@ const char* NextLineEnd(const char* from, const char* end) {
 }  // namespace
 
 std::vector<std::string_view> SplitLineViews(std::string_view text) {
-  if (auto nul = text.find('\0'); nul != std::string_view::npos) text = text.substr(0, nul);
   std::vector<std::string_view> lines;
-  if (text.empty()) return lines;
-  // About what a reading's lines take (one growth at most for most files).
-  lines.reserve(text.size() / 12 + 4);
+  SplitLineViews(text, lines);
+  return lines;
+}
+
+void SplitLineViews(std::string_view text, std::vector<std::string_view>& lines) {
+  lines.clear();
+  if (auto nul = text.find('\0'); nul != std::string_view::npos) text = text.substr(0, nul);
+  if (text.empty()) return;
+  // More than a reading's lines take (their tags and numbers are short): no growth for most files.
+  lines.reserve(text.size() / 8 + 4);
   const char* const end = text.data() + text.size();
   const char* start = text.data();
   for (;;) {
@@ -61,7 +67,6 @@ std::vector<std::string_view> SplitLineViews(std::string_view text) {
     if (*stop == '\r' && start < end && *start == '\n') ++start;
   }
   if (start < end) lines.emplace_back(start, static_cast<std::size_t>(end - start));
-  return lines;
 }
 
 std::string JoinLines(const Lines& lines) {

@@ -15,6 +15,8 @@ Lines SplitLines(std::string_view text);
 // The same lines as views into `text`, which must outlive them: one allocation for the whole
 // document, none per line.
 std::vector<std::string_view> SplitLineViews(std::string_view text);
+// The same into `lines` (emptied first; its room kept from one text to the next).
+void SplitLineViews(std::string_view text, std::vector<std::string_view>& lines);
 
 // Every line followed by CR LF, the last one included.
 std::string JoinLines(const Lines& lines);

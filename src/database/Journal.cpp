@@ -325,10 +325,14 @@ bool Journal::RefreshListing(const ReadAlong& along) {
   // A journal that holds nothing yet has the index's rows read (and their entries made) while the
   // folder is listed.
   const bool from_index = store_ && entries_.empty();
+  // A first reading without an index (or with one that holds nothing yet) reads every file: the
+  // state of each is taken as it is opened, rather than asked by the listing first.
+  const bool states_as_read = entries_.empty() && (!store_ || store_->HoldsNoRows());
   if (from_index) store_->ReadRowsAhead();
   std::vector<DatabaseFile> files;
   try {
-    files = DatabaseFileStates(folder_, &conflicts, &lone_copies);
+    files = states_as_read ? DatabaseFilesToRead(folder_, &conflicts, &lone_copies)
+                           : DatabaseFileStates(folder_, &conflicts, &lone_copies);
   } catch (...) {
     if (from_index) store_->StopRowsAhead();
     throw;

@@ -298,25 +298,79 @@ std::optional<std::int64_t> ParseReadingDate(const std::string& text) {
   return std::nullopt;
 }
 
+namespace {
+
+// What WithoutMarkup has to do with a text: drop tags (it holds a "<"), read references (it holds
+// a "&", a CR or a NUL, which a reading of references changes).
+struct MarkupIn {
+  bool tags = false, references = false;
+  void Look(std::string_view text) {
+    constexpr auto npos = std::string_view::npos;
+    tags = tags || text.find('<') != npos;
+    references =
+        references || text.find('&') != npos || text.find('\r') != npos || text.find('\0') != npos;
+  }
+};
+
+// Appends `text` to `plain` without its tags, from each "<" to its ">"; `in_tag` tells whether a
+// tag opened before `text` is still open, and is left so for what follows.
+void AppendWithoutTags(std::string_view text, bool& in_tag, std::string& plain) {
+  for (std::size_t at = 0; at < text.size();) {
+    if (in_tag) {
+      const std::size_t close = text.find('>', at);
+      if (close == std::string_view::npos) return;
+      in_tag = false;
+      at = close + 1;
+      continue;
+    }
+    const std::size_t open = text.find('<', at);
+    plain.append(text.substr(at, open == std::string_view::npos ? open : open - at));
+    if (open == std::string_view::npos) return;
+    in_tag = true;
+    at = open + 1;
+  }
+}
+
+// WithoutMarkup of the lines joined by "\n", without joining them first.
+std::string JoinedWithoutMarkup(LineViews lines) {
+  MarkupIn in;
+  std::size_t size = 0;
+  for (const std::string_view line : lines) {
+    in.Look(line);
+    size += line.size() + 1;
+  }
+  if (!in.tags) {
+    std::string joined = Joined(lines, "\n");
+    if (in.references) return DecodeCharacterReferences(joined);
+    return joined;
+  }
+  std::string plain;
+  plain.reserve(size);
+  bool in_tag = false;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (i > 0 && !in_tag) plain += '\n';
+    AppendWithoutTags(lines[i], in_tag, plain);
+  }
+  // Nothing a reading of references changes was there: the text is what it is.
+  if (in.references) return DecodeCharacterReferences(plain);
+  return plain;
+}
+
+}  // namespace
+
 std::string WithoutMarkup(const std::string& text) {
   // Most texts hold no tag and nothing a reading of references would change (a reference, a line
   // end of CR, a NUL): they are what they are.
-  if (std::none_of(text.begin(), text.end(),
-                   [](char c) { return c == '<' || c == '&' || c == '\r' || c == '\0'; })) {
-    return text;
-  }
+  MarkupIn in;
+  in.Look(text);
+  if (!in.tags && !in.references) return text;
   // Every tag from its "<" to its ">" (or to the end) is dropped.
   std::string plain;
   plain.reserve(text.size());
-  for (std::size_t at = 0; at < text.size();) {
-    const std::size_t open = text.find('<', at);
-    plain.append(text, at, open == std::string::npos ? std::string::npos : open - at);
-    if (open == std::string::npos) break;
-    const std::size_t close = text.find('>', open + 1);
-    if (close == std::string::npos) break;
-    at = close + 1;
-  }
-  return DecodeCharacterReferences(plain);
+  bool in_tag = false;
+  AppendWithoutTags(text, in_tag, plain);
+  if (in.references) return DecodeCharacterReferences(plain);
+  return plain;
 }
 
 JournalEntry JournalEntryOf(const std::string& file, std::span<const std::string_view> lines,
@@ -331,9 +385,9 @@ JournalEntry JournalEntryOf(const std::string& file, std::span<const std::string
   entry.spread = dealt.FirstLine(lines, DealtSection::kSpread);
   entry.date_text = dealt.FirstLine(lines, DealtSection::kDateTime);
   // The whole question, or the user's correction of it.
-  entry.question = WithoutMarkup(
-      added.question ? *added.question : Joined(dealt.Of(lines, DealtSection::kQuestion), "\n"));
-  entry.text = WithoutMarkup(Joined(dealt.Of(lines, DealtSection::kComments), "\n"));
+  entry.question = added.question ? WithoutMarkup(*added.question)
+                                  : JoinedWithoutMarkup(dealt.Of(lines, DealtSection::kQuestion));
+  entry.text = JoinedWithoutMarkup(dealt.Of(lines, DealtSection::kComments));
   const std::optional<std::int64_t> minute = ParseReadingDate(entry.date_text);
   entry.minute = minute.value_or(file_minute);
   entry.minute_from_file = !minute;
@@ -370,7 +424,7 @@ JournalEntry JournalEntryOf(const std::string& file, std::span<const std::string
     const LineViews fortune = dealt.Of(lines, DealtSection::kFortune);
     const LineViews mirrors = dealt.Of(lines, DealtSection::kMirrors);
     const LineViews meanings = dealt.Of(lines, DealtSection::kMeanings);
-    entry.meanings.assign(meanings.begin(), meanings.end());
+    entry.meanings.Set(meanings);
     entry.cards.reserve(std::min(static_cast<std::size_t>(std::max(count, 0)), fortune.size()));
     bool any_major = false, any_minor = false;
     for (int i = 0; i < count; ++i) {
@@ -403,24 +457,59 @@ JournalEntry JournalEntryOf(const std::string& file, const Lines& lines, std::in
 
 namespace {
 
+// A file's state as the journal keeps it (DatabaseFile's without the name).
+struct FileState {
+  std::int64_t size = 0, time_s = 0, time_ns = 0, change_ns = 0;
+  bool stated = true;
+};
+
+FileState StateOf(const struct stat& info) {
+  FileState state;
+  state.size = static_cast<std::int64_t>(info.st_size);
+  state.time_s = static_cast<std::int64_t>(info.st_mtim.tv_sec);
+  state.time_ns = state.time_s * 1000000000 + info.st_mtim.tv_nsec;
+  state.change_ns =
+      static_cast<std::int64_t>(info.st_ctim.tv_sec) * 1000000000 + info.st_ctim.tv_nsec;
+  return state;
+}
+
 // Reads `file` of `folder`, whose state (when `known`) is its size, its time of change in seconds
-// and nanoseconds.
+// and nanoseconds. A state not `stated` is taken as the file is opened (or, where it cannot be
+// read, asked of it then).
 std::optional<JournalEntry> ReadEntry(const std::string& folder, const std::string& file,
-                                      bool known, std::int64_t size, std::int64_t time_s,
-                                      std::int64_t time_ns, std::int64_t change_ns) {
-  const std::string path = folder + file;
+                                      bool known, FileState state) {
+  // The path and the lines are made in room kept by the thread from one file to the next.
+  thread_local std::string path;
+  path.assign(folder).append(file);
   // The file's time of change in the calendar is asked of the time zone only where DATETIME
   // gives no date (the zone's lock is the same for every thread).
   const auto file_minute = [&] {
-    return known ? LocalMinute(static_cast<std::time_t>(time_s)) : std::int64_t{0};
+    return known ? LocalMinute(static_cast<std::time_t>(state.time_s)) : std::int64_t{0};
   };
   JournalEntry entry;
   try {
-    const std::string bytes = ReadFileBytesAtMost(path, kMaxReadingFileBytes);
-    entry = JournalEntryOf(file, SplitLineViews(bytes), 0);
+    std::string bytes;
+    if (state.stated) {
+      bytes = ReadFileBytesAtMost(path, kMaxReadingFileBytes);
+    } else {
+      struct stat info {};
+      bytes = ReadFileBytesAtMost(path, kMaxReadingFileBytes, info);
+      state = StateOf(info);
+    }
+    thread_local std::vector<std::string_view> lines;
+    SplitLineViews(bytes, lines);
+    entry = JournalEntryOf(file, lines, 0);
+    // (A large file's room is not kept.)
+    if (lines.capacity() > 4096) std::vector<std::string_view>().swap(lines);
     if (entry.minute_from_file) entry.minute = file_minute();
   } catch (const AppError& error) {
     if (::access(path.c_str(), F_OK) != 0 && errno == ENOENT) return std::nullopt;
+    if (!state.stated) {
+      struct stat info {};
+      known = ::stat(path.c_str(), &info) == 0;
+      if (!known && errno == ENOENT) return std::nullopt;
+      state = StateOf(info);
+    }
     entry.file = file;
     NameAfterFile(entry);
     entry.readable = false;
@@ -429,9 +518,9 @@ std::optional<JournalEntry> ReadEntry(const std::string& folder, const std::stri
     entry.minute_from_file = true;
   }
   if (known) {
-    entry.file_time_ns = time_ns;
-    entry.file_change_ns = change_ns;
-    entry.file_size = size;
+    entry.file_time_ns = state.time_ns;
+    entry.file_change_ns = state.change_ns;
+    entry.file_size = state.size;
   }
   return entry;
 }
@@ -442,11 +531,7 @@ std::optional<JournalEntry> ReadJournalEntry(const std::string& folder, const st
   struct stat info {};
   const bool known = ::stat((folder + file).c_str(), &info) == 0;
   if (!known && errno == ENOENT) return std::nullopt;
-  return ReadEntry(
-      folder, file, known, static_cast<std::int64_t>(info.st_size),
-      static_cast<std::int64_t>(info.st_mtim.tv_sec),
-      static_cast<std::int64_t>(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec,
-      static_cast<std::int64_t>(info.st_ctim.tv_sec) * 1000000000 + info.st_ctim.tv_nsec);
+  return ReadEntry(folder, file, known, StateOf(info));
 }
 
 std::optional<JournalEntry> WrittenJournalEntry(const std::string& folder, const std::string& file,
@@ -464,7 +549,8 @@ std::optional<JournalEntry> WrittenJournalEntry(const std::string& folder, const
 }
 
 std::optional<JournalEntry> ReadJournalEntry(const std::string& folder, const DatabaseFile& file) {
-  return ReadEntry(folder, file.name, true, file.size, file.time_s, file.time_ns, file.change_ns);
+  return ReadEntry(folder, file.name, true,
+                   {file.size, file.time_s, file.time_ns, file.change_ns, file.stated});
 }
 
 }  // namespace sibylon

@@ -460,7 +460,8 @@ std::optional<JournalEntry> ReadJournalEntry(const std::string& folder, const st
 // gone.
 std::optional<JournalEntry> WrittenJournalEntry(const std::string& folder, const std::string& file,
                                                 std::string_view bytes);
-// The same for a file whose state the folder's listing has just asked: it is not asked again.
+// The same for a file whose state the folder's listing has just asked: it is not asked again (one
+// whose state the listing left, DatabaseFile::stated, has it taken as it is opened).
 struct DatabaseFile;
 std::optional<JournalEntry> ReadJournalEntry(const std::string& folder, const DatabaseFile& file);
 

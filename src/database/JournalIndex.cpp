@@ -434,6 +434,13 @@ void JournalIndex::ReadRowsAhead() {
 
 void JournalIndex::StopRowsAhead() { ahead_.reset(); }
 
+bool JournalIndex::HoldsNoRows() {
+  if (db_ == nullptr) return true;
+  StopRowsAhead();
+  const Statement any(db_, "SELECT 1 FROM entries LIMIT 1");
+  return any.statement != nullptr && sqlite3_step(any.statement) == SQLITE_DONE;
+}
+
 std::optional<JournalEntry> DecodeJournalEntry(std::string_view bytes) {
   std::optional<JournalEntry> entry(std::in_place);
   if (!DecodeInto(bytes, *entry)) return std::nullopt;

@@ -80,6 +80,10 @@ class JournalIndex {
   void CompactIfMostlyFree();
   static constexpr std::int64_t kFreePagesAtLeast = 16;  // of 16 kB
 
+  // Whether the index holds no row (a new one, or none usable): a Lookup then finds nothing, and
+  // the files' states need not be known before they are read. False where it cannot tell.
+  bool HoldsNoRows();
+
   // Whether the index could be opened (or made) and used so far.
   bool Usable() const { return db_ != nullptr; }
 

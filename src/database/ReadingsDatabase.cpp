@@ -65,6 +65,7 @@ std::vector<DatabaseFile> ListDatabaseFolder(const std::string& folder, Conflict
     if (type != DT_REG && type != DT_LNK && type != DT_UNKNOWN) continue;  // a folder, a device
     if (!states && type == DT_REG) {
       files.push_back({std::string(name)});
+      files.back().stated = false;
       continue;
     }
     // Asked relative to the open folder (links followed), as ListFiles does.
@@ -146,6 +147,11 @@ std::vector<DatabaseFile> ListDatabaseFolder(const std::string& folder, Conflict
 std::vector<DatabaseFile> DatabaseFileStates(const std::string& folder, ConflictCopies* conflicts,
                                              bool* lone_copies) {
   return ListDatabaseFolder(folder, conflicts, lone_copies, true);
+}
+
+std::vector<DatabaseFile> DatabaseFilesToRead(const std::string& folder, ConflictCopies* conflicts,
+                                              bool* lone_copies) {
+  return ListDatabaseFolder(folder, conflicts, lone_copies, false);
 }
 
 std::vector<std::string> DatabaseFiles(const std::string& folder, ConflictCopies* conflicts) {

@@ -33,6 +33,8 @@ struct DatabaseFile {
   // Time of the inode's last change, with its nanoseconds: an edit that keeps the size and sets
   // the time of change back (touch) still changes it.
   std::int64_t change_ns = 0;
+  // Whether the state above was asked (DatabaseFilesToRead leaves it to the reading).
+  bool stated = true;
 };
 
 // DatabaseFiles with each file's state: one listing of the folder, one state asked per file.
@@ -41,6 +43,12 @@ struct DatabaseFile {
 std::vector<DatabaseFile> DatabaseFileStates(const std::string& folder,
                                              ConflictCopies* conflicts = nullptr,
                                              bool* lone_copies = nullptr);
+
+// DatabaseFileStates for a reader that reads every file and takes the state of each as it opens
+// it: a regular file's state is not asked (`stated` false); a link's, and that of a file whose
+// kind the listing does not tell, is, as there.
+std::vector<DatabaseFile> DatabaseFilesToRead(const std::string& folder, ConflictCopies* conflicts,
+                                              bool* lone_copies);
 
 // Whether `a` comes before `b` in the listing's order (by entry name without regard to case, then
 // by file name byte for byte); `entry_a` and `entry_b` are their entry names.

@@ -51,11 +51,26 @@ std::size_t ClosedReference(std::string_view text) {
   return at > name && at < text.size() && text[at] == ';' ? at + 1 : 0;
 }
 
+const std::string* RememberedReferenceOfAll(std::string_view reference);
+
 // A reference closed by ";" is read by the parser alike wherever it stands in text: it looks
 // only at the characters after the "&" up to the ";" (the longest name of its table that they
 // begin with, or the number). So each is read by the parser once and remembered (a few hundred
 // at most in practice; no more than 4,096 are kept).
 const std::string* RememberedReference(std::string_view reference) {
+  // The few references a thread meets again and again are kept by it as well, so that most are
+  // found without the lock (or a copy of the reference made to look it up). They point into the
+  // table below, whose elements stay where they are and are never removed.
+  thread_local std::vector<std::pair<std::string, const std::string*>> recent;
+  for (const auto& [known, read] : recent) {
+    if (known == reference) return read;
+  }
+  const std::string* const read = RememberedReferenceOfAll(reference);
+  if (read != nullptr && recent.size() < 32) recent.emplace_back(std::string(reference), read);
+  return read;
+}
+
+const std::string* RememberedReferenceOfAll(std::string_view reference) {
   static std::mutex lock;
   static std::unordered_map<std::string, std::string> read;
   const std::lock_guard<std::mutex> held(lock);
@@ -163,7 +178,7 @@ std::string DecodeCharacterReferences(std::string_view text) {
     if (text.find('&') == std::string_view::npos && text.find('\r') == std::string_view::npos) {
       return std::string(text);
     }
-    if (std::optional<std::string> read = ClosedReferencesRead(text)) return *read;
+    if (std::optional<std::string> read = ClosedReferencesRead(text)) return std::move(*read);
   }
   return ReadByParser(text);
 }

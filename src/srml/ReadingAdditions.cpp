@@ -44,6 +44,24 @@ bool ClosesAddedSection(std::string_view line, std::string_view name) {
          line.substr(2, name.size()) == name;
 }
 
+// Whether `name` is that of an added section other than a note or an extra card.
+bool IsAddedSectionName(std::string_view name) {
+  static constexpr std::string_view kNames[] = {kDeckSection,
+                                                kDealtFromSection,
+                                                kOutcomeSection,
+                                                kRatingSection,
+                                                kMoodSection,
+                                                kTagsSection,
+                                                kFavouriteSection,
+                                                kPhotosSection,
+                                                kPersonCorrectionSection,
+                                                kQuestionCorrectionSection};
+  for (const std::string_view known : kNames) {
+    if (known.size() == name.size() && known[0] == name[0] && known == name) return true;
+  }
+  return false;
+}
+
 std::string Unescaped(std::string_view line) { return std::string(UnescapeAddedLine(line)); }
 
 std::string JoinedText(std::span<const std::string_view> lines, std::size_t from) {
@@ -200,13 +218,10 @@ ReadingAdditions ReadAdditions(std::span<const std::string_view> lines) {
     const std::string_view tag = lines[i];
     if (tag.size() < 3 || tag[0] != '[' || tag[1] == '/' || tag.back() != ']') continue;
     const std::string_view name = tag.substr(1, tag.size() - 2);
-    const bool note = name.starts_with(kNoteWord), extra = name.starts_with(kExtraWord);
-    if (!note && !extra && name != kDeckSection && name != kDealtFromSection &&
-        name != kOutcomeSection && name != kRatingSection && name != kMoodSection &&
-        name != kTagsSection && name != kFavouriteSection && name != kPhotosSection &&
-        name != kPersonCorrectionSection && name != kQuestionCorrectionSection) {
-      continue;
-    }
+    // (The first letter first: most tags are the dealt sections', passed over at once.)
+    const bool note = name[0] == kNoteWord[0] && name.starts_with(kNoteWord);
+    const bool extra = name[0] == kExtraWord[0] && name.starts_with(kExtraWord);
+    if (!note && !extra && !IsAddedSectionName(name)) continue;
     // No content line of an added section begins with "[": the first such line must close it.
     std::size_t end = i + 1;
     while (end < lines.size() && (lines[end].empty() || lines[end][0] != '[')) ++end;

@@ -1,20 +1,37 @@
 #include "srml/ReadingSections.h"
 
+#include <array>
+#include <cstdint>
+
 namespace sibylon {
 namespace {
 
+constexpr std::size_t kShortestName = 5, kLongestName = 11;
+
+// The dealt sections by the length and the first letter of their names (no two share both): the
+// section + 1, 0 for none.
+constexpr auto kSectionByLengthAndLetter = [] {
+  std::array<std::uint8_t, (kLongestName - kShortestName + 1) * 26> table{};
+  for (std::size_t i = 0; i < kDealtSectionCount; ++i) {
+    const std::string_view name = kDealtSectionNames[i];
+    std::uint8_t& slot = table[(name.size() - kShortestName) * 26 + (name[0] - 'A')];
+    if (slot != 0) throw "two dealt sections share a length and a first letter";
+    slot = static_cast<std::uint8_t>(i + 1);
+  }
+  return table;
+}();
+
 // The dealt section a tag's name names, if any.
 int DealtSectionOf(std::string_view name) {
-  // Every name is 5 to 11 capital letters: most other tags are passed over without a comparison,
-  // and a name is compared with those of its length and first letter only.
-  if (name.size() < 5 || name.size() > 11 || name[0] < 'A' || name[0] > 'Z') return -1;
-  for (std::size_t i = 0; i < kDealtSectionCount; ++i) {
-    const std::string_view known = kDealtSectionNames[i];
-    if (known.size() == name.size() && known[0] == name[0] && known == name) {
-      return static_cast<int>(i);
-    }
+  // Every name is 5 to 11 capital letters: a name is compared with the one of its length and
+  // first letter only, most other tags with none.
+  if (name.size() < kShortestName || name.size() > kLongestName || name[0] < 'A' || name[0] > 'Z') {
+    return -1;
   }
-  return -1;
+  const int section =
+      kSectionByLengthAndLetter[(name.size() - kShortestName) * 26 + (name[0] - 'A')] - 1;
+  if (section < 0 || kDealtSectionNames[static_cast<std::size_t>(section)] != name) return -1;
+  return section;
 }
 
 }  // namespace

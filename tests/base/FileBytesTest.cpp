@@ -106,6 +106,29 @@ TEST(FileBytesTest, BoundedReadingOfFilesFromOutside) {
             CannotOpenFile(folder.Root(), EISDIR).what());
 }
 
+// A file is read whole however its size stands to the reads and to the bound; a file whose size
+// says 0 and that holds more (as the kernel's files do) is read whole too.
+TEST(FileBytesTest, FilesAreReadWholeWhateverTheirSize) {
+  test::TempFolder folder;
+  for (const std::size_t size : {0, 1, 4095, 4096, 4097, 65537}) {
+    std::string bytes(size, '\0');
+    for (std::size_t i = 0; i < size; ++i) bytes[i] = static_cast<char>('a' + i % 26);
+    folder.Write("file", bytes);
+    EXPECT_EQ(ReadFileBytesAtMost(folder.Path("file"), size), bytes) << size;
+    EXPECT_EQ(ReadFileBytesAtMost(folder.Path("file"), size + 10), bytes) << size;
+    EXPECT_EQ(ReadFileStart(folder.Path("file"), size), bytes) << size;
+    if (size > 0) {
+      EXPECT_EQ(ReadFileStart(folder.Path("file"), size - 1), bytes.substr(0, size - 1)) << size;
+    }
+  }
+  struct stat info {};
+  ASSERT_EQ(::stat("/proc/self/status", &info), 0);
+  ASSERT_EQ(info.st_size, 0);
+  const std::string status = ReadFileBytesAtMost("/proc/self/status", 1 << 20);
+  EXPECT_TRUE(status.starts_with("Name:")) << status;
+  EXPECT_NE(status.find("\nPid:"), std::string::npos) << status;
+}
+
 TEST(FileBytesTest, SizesAsPeopleReadThem) {
   const struct {
     std::uint64_t bytes;

@@ -281,6 +281,13 @@ TEST_F(JournalAdditionsTest, JsonEscapesEveryByteWhereverItStands) {
        "bad \xEF\xBF\xBD\xEF\xBF\xBD, \xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD, "
        "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD end\xEF\xBF\xBD\xEF\xBF\xBD"},
       {"\xFF", "\xEF\xBF\xBD"},
+      // Across the sixteen-byte blocks the plain runs are found in.
+      {std::string(15, 'x') + "\"" + std::string(16, 'y') + "\\",
+       std::string(15, 'x') + "\\\"" + std::string(16, 'y') + "\\\\"},
+      {std::string(15, 'x') + "\xC3\xBC" + std::string(17, 'z') + "\x01",
+       std::string(15, 'x') + "\xC3\xBC" + std::string(17, 'z') + "\\u0001"},
+      {std::string(32, 'w') + "\x7F" + std::string(14, 'v') + "\xE2\x80",
+       std::string(32, 'w') + "\\u007f" + std::string(14, 'v') + "\xEF\xBF\xBD\xEF\xBF\xBD"},
   };
   for (const auto& c : cases) {
     Store("a.srml", Reading(c.person, "Cross", "2024-06-03", {{16, "normal"}}));

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -15,6 +16,7 @@
 #include "database/JournalSearch.h"
 #include "database/JournalStatistics.h"
 #include "database/ReadingsDatabase.h"
+#include "srml/StoredReading.h"
 #include "support/TempFolder.h"
 
 namespace sibylon {
@@ -329,6 +331,35 @@ TEST(JournalEntryTest, MarkupIsRemovedAndReferencesRead) {
       {"one\r\ntwo\rthree\nfour", "one\ntwo\nthree\nfour"},
   };
   for (const auto& c : cases) EXPECT_EQ(WithoutMarkup(c.stored), c.plain) << c.stored;
+}
+
+// A reading's question and comments are their lines joined, then WithoutMarkup: a tag may open on
+// one line and close on another, or never close.
+TEST(JournalEntryTest, QuestionAndCommentsAreTheirLinesJoinedWithoutMarkup) {
+  const std::vector<std::string> cases[] = {
+      {"plain", "words"},
+      {"Is it <b>time</b>?<br />", "to travel?<br />"},
+      {"a <span", "class=\"x\">tag over two lines</span>", "after"},
+      {"<i>", "</i>", "", "<br />"},
+      {"never <closed", "and the rest", "gone"},
+      {"Caf&eacute; &amp; <b>cr&egrave;me</b>", "AT&T &unknown; & alone"},
+      {"&lt;b&gt; written, not a tag", "x > y"},
+      {"before<", ">between<", ">after"},
+  };
+  for (const std::vector<std::string>& lines : cases) {
+    std::string joined;
+    for (std::size_t i = 0; i < lines.size(); ++i) joined += (i > 0 ? "\n" : "") + lines[i];
+    Lines reading = Reading("P", "S", "2024-01-02", {{1, "normal"}});
+    const auto question = std::find(reading.begin(), reading.end(), "[QUESTION]") + 1;
+    reading.insert(question, lines.begin(), lines.end());
+    // (In place of the usual comment.)
+    const auto comments =
+        reading.erase(std::find(reading.begin(), reading.end(), "[COMMENTS]") + 1);
+    reading.insert(comments, lines.begin(), lines.end());
+    const JournalEntry entry = JournalEntryOf("a.srml", reading, 0);
+    EXPECT_EQ(entry.question, WithoutMarkup(joined)) << joined;
+    EXPECT_EQ(entry.text, WithoutMarkup(joined)) << joined;
+  }
 }
 
 TEST(JournalSearchTest, FoldingIgnoresCaseAndDiacritics) {
@@ -801,6 +832,41 @@ TEST(JournalTest, AFileRemovedDuringTheReadIsGoneAtOnce) {
   EXPECT_EQ(journal.Entries()[0].file, "a.srml");
   EXPECT_EQ(journal.Entries()[1].file, "c.srml");
   EXPECT_TRUE(journal.Entries()[1].readable);
+}
+
+// A first reading takes each file's state as it opens it: the entries hold the states a listing
+// asks (what later refreshes compare with), and are those of the files read one by one, for a
+// reading, a file that is none, one too large to read and a link.
+TEST(JournalTest, AFirstReadingHoldsTheStatesTheListingAsks) {
+  test::TempFolder folder;
+  folder.Write("a.srml", JoinLines(Reading("Anna", "S", "2008-06-05", {{1, "normal"}})));
+  folder.Write("b.txt", "notes");
+  folder.Write("big.srml", "");
+  ASSERT_EQ(::truncate(folder.Path("big.srml").c_str(), kMaxReadingFileBytes + 1), 0);
+  ASSERT_EQ(::symlink("a.srml", folder.Path("link.srml").c_str()), 0);
+  Journal journal(folder.Root());
+  journal.Refresh();
+  const std::vector<DatabaseFile> files = DatabaseFileStates(folder.Root());
+  ASSERT_EQ(journal.Entries().size(), files.size());
+  ASSERT_EQ(files.size(), 4u);
+  for (std::size_t i = 0; i < files.size(); ++i) {
+    const JournalEntry& entry = journal.Entries()[i];
+    EXPECT_EQ(entry.file, files[i].name);
+    EXPECT_EQ(entry.file_size, files[i].size) << entry.file;
+    EXPECT_EQ(entry.file_time_ns, files[i].time_ns) << entry.file;
+    EXPECT_EQ(entry.file_change_ns, files[i].change_ns) << entry.file;
+    const std::optional<JournalEntry> alone = ReadJournalEntry(folder.Root(), entry.file);
+    ASSERT_NE(alone, std::nullopt);
+    EXPECT_EQ(entry.readable, alone->readable) << entry.file;
+    EXPECT_EQ(entry.problem.Text(), alone->problem.Text()) << entry.file;
+    EXPECT_EQ(entry.minute, alone->minute) << entry.file;
+    EXPECT_EQ(entry.person, alone->person) << entry.file;
+  }
+  ASSERT_EQ(journal.Entries()[2].file, "big.srml");
+  EXPECT_FALSE(journal.Entries()[2].readable);
+  EXPECT_EQ(journal.Entries()[2].file_size, static_cast<std::int64_t>(kMaxReadingFileBytes + 1));
+  ASSERT_EQ(journal.Entries()[3].file, "link.srml");
+  EXPECT_EQ(journal.Entries()[3].person, "Anna");
 }
 
 // Files added, changed and removed behind the program's back are seen at the next refresh; an

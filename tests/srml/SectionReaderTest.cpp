@@ -47,6 +47,11 @@ TEST(SectionReaderTest, DealtSectionsAreFoundAsEachSectionIsFoundAlone) {
       {"[COMMENTS]", "[MEANINGS]", "m", "[/MEANINGS]", "[/COMMENTS]", "[/]", "[]", "[", "]"},
       {"[NOTE ID=\"a\"]", "[DATETIME]", "[/NOTE ID=\"a\"]", "d", "[/DATETIME]", "[/SRML]"},
       {"[DESCRIPTION]", "[POSITIONS]", "1,2", "[/POSITIONS]", "[/DESCRIPTION]", "[/POSITIONS]"},
+      // Names of a section's length and first letter, or near it, that are no section's.
+      {"[SPREAX]",    "a",           "[/SPREAX]", "[PERSONS]", "b",         "[/PERSONS]",
+       "[DATETIMF]",  "[/DATETIMF]", "[CARDZ]",   "c",         "[/CARDZ]",  "[Comments]",
+       "d",           "[/Comments]", "[MIRROR]",  "[/MIRROR]", "[FORTUNE]", "e",
+       "[/FORTUNEE]", "[ZZZZZ]",     "[/ZZZZZ]",  "[@SPREAD]", "[/@SPREAD]"},
       {},
   };
   for (const Lines& document : documents) {
