@@ -72,6 +72,7 @@ void JournalModel::Show(JournalEntries entries, std::vector<std::string> titles,
   for (const std::size_t index : shown) let_through_[index] = 1;
   if (!same_entries) {
     appended_keys_.clear();
+    appended_minutes_.clear();
     keys_column_ = -1;
     beginResetModel();
     entry_changed_ = false;
@@ -128,9 +129,18 @@ void JournalModel::Append(JournalEntries entries, std::vector<std::string> title
     return Show(entries, std::move(titles), shown);
   }
   if (entries.size() == before) return;
-  // The keys of the column sorted by, made once for each entry as it comes.
+  // The keys of the column sorted by, made once for each entry as it comes (the dates side by
+  // side: a sort compares them without going to the entries).
   const bool keyed = sort_column_ != kDate;
-  if (keyed) {
+  if (!keyed) {
+    if (appended_minutes_.size() != before) {
+      appended_minutes_.clear();
+      for (std::size_t i = 0; i < before; ++i) appended_minutes_.push_back(entries[i].minute);
+    }
+    for (std::size_t i = before; i < entries.size(); ++i) {
+      appended_minutes_.push_back(entries[i].minute);
+    }
+  } else {
     if (keys_column_ != sort_column_ || appended_keys_.size() != before) {
       appended_keys_.clear();
       for (std::size_t i = 0; i < before; ++i) appended_keys_.push_back(SortKey(entries[i]));
@@ -140,9 +150,13 @@ void JournalModel::Append(JournalEntries entries, std::vector<std::string> title
       appended_keys_.push_back(SortKey(entries[i]));
     }
   }
-  static const std::string kNoKey;
+  const bool ascending = sort_order_ == Qt::AscendingOrder;
   const auto before_in_order = [&](std::size_t a, std::size_t b) {
-    return Before(a, keyed ? appended_keys_[a] : kNoKey, b, keyed ? appended_keys_[b] : kNoKey);
+    if (keyed) return Before(a, appended_keys_[a], b, appended_keys_[b]);
+    // As Before orders by the date.
+    const std::int64_t first = appended_minutes_[a], second = appended_minutes_[b];
+    if (first != second) return ascending ? first < second : first > second;
+    return a < b;
   };
   std::vector<std::size_t> added(entries.size() - before);
   for (std::size_t i = 0; i < added.size(); ++i) added[i] = before + i;
@@ -178,6 +192,7 @@ bool JournalModel::Rebind(JournalEntries entries) {
   }
   entries_ = entries;
   appended_keys_.clear();
+  appended_minutes_.clear();
   keys_column_ = -1;
   return true;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractTableModel>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -105,6 +106,7 @@ class JournalModel : public QAbstractTableModel {
   bool entry_changed_ = false;      // an entry was read again since the last Show
   // The sort keys of the entries appended so far (Append), for the column `keys_column_`.
   std::vector<std::string> appended_keys_;
+  std::vector<std::int64_t> appended_minutes_;  // the same for the date, by entry
   int keys_column_ = -1;
   int sort_column_ = kDate;
   Qt::SortOrder sort_order_ = Qt::DescendingOrder;

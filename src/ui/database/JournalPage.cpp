@@ -19,6 +19,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
+#include <QTimer>
 #include <QUndoStack>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -131,12 +132,13 @@ JournalPage::JournalPage(std::string folder, JournalService* journal,
   connect(this, &JournalPage::JournalChanged, journal_service_, &JournalService::Changed);
   // The journal's first reading, on its thread, shown as it goes (whoever started it).
   connect(journal_service_, &JournalService::EntriesArrived, this,
+          [this] { Guarded(this, [this] { RowsArrived(); }); });
+  // The last of them at once: nothing comes after them to wait for.
+  connect(journal_service_, &JournalService::EverythingRead, this,
           [this] { Guarded(this, [this] { TakeReadRows(); }); });
   connect(journal_service_, &JournalService::ReadingProgress, this,
           [this](qulonglong done, qulonglong total) {
-            if (!showing_read_) return;
-            progress_->setRange(0, static_cast<int>(total));
-            progress_->setValue(static_cast<int>(done));
+            if (showing_read_) ShowProgress(done, total);
           });
   connect(journal_service_, &JournalService::ReadingFinished, this,
           [this](bool changed) { Guarded(this, [this, changed] { FinishFirstRead(changed); }); });
@@ -230,6 +232,19 @@ JournalPage::JournalPage(std::string folder, JournalService* journal,
   progress_->setRange(0, 0);
   progress_->hide();
   layout->addWidget(progress_);
+  rows_timer_ = new QTimer(this);
+  rows_timer_->setSingleShot(true);
+  connect(rows_timer_, &QTimer::timeout, this,
+          [this] { Guarded(this, [this] { TakeReadRows(); }); });
+  progress_timer_ = new QTimer(this);
+  progress_timer_->setSingleShot(true);
+  progress_timer_->setInterval(kProgressEveryMs);
+  connect(progress_timer_, &QTimer::timeout, this, [this] {
+    if (!progress_waiting_ || !showing_read_) return;
+    progress_waiting_ = false;
+    progress_timer_->start();
+    MoveProgress(progress_done_, progress_total_);
+  });
 
   // The readings a sync tool kept in two versions, counted where they are seen at any width.
   conflicts_ = new QWidget(this);
@@ -690,6 +705,7 @@ void JournalPage::ShowReading() {
   if (showing_read_ || !Reading()) return;
   showing_read_ = true;
   rows_taken_ = 0;
+  rows_timer_->stop();
   read_titles_ = titles_();
   read_haystacks_.clear();
   read_haystacks_made_ = 0;
@@ -700,9 +716,10 @@ void JournalPage::ShowReading() {
   ForgetFound();
   static_cast<JournalListView*>(list_)->waiting = true;
   progress_->setRange(0, 0);
+  progress_waiting_ = false;
+  progress_timer_->stop();
   if (journal_service_->ReadingTotal() > 0) {
-    progress_->setRange(0, static_cast<int>(journal_service_->ReadingTotal()));
-    progress_->setValue(static_cast<int>(journal_service_->ReadingDone()));
+    ShowProgress(journal_service_->ReadingDone(), journal_service_->ReadingTotal());
   }
   progress_->show();
   // The list starts empty and grows as the entries come.
@@ -710,13 +727,43 @@ void JournalPage::ShowReading() {
   TakeReadRows();
 }
 
+void JournalPage::ShowProgress(std::size_t done, std::size_t total) {
+  progress_done_ = done;
+  progress_total_ = total;
+  // The bar paints itself (and whatever else waits to be painted, the list) at once when it
+  // moves: it is moved at once, then at most once per interval, to the last state told.
+  if (progress_timer_->isActive()) {
+    progress_waiting_ = true;
+    return;
+  }
+  progress_timer_->start();
+  MoveProgress(done, total);
+}
+
+void JournalPage::MoveProgress(std::size_t done, std::size_t total) {
+  const int maximum = static_cast<int>(total);
+  if (progress_->minimum() != 0 || progress_->maximum() != maximum) progress_->setRange(0, maximum);
+  progress_->setValue(static_cast<int>(done));
+}
+
+void JournalPage::RowsArrived() {
+  if (!showing_read_ || rows_timer_->isActive()) return;
+  // The first rows at once, then the rows that came at most every kRowsEveryMs: each time the
+  // list takes rows it is laid out and painted again.
+  const qint64 since = rows_taken_at_.isValid() ? rows_taken_at_.elapsed() : kRowsEveryMs;
+  if (rows_taken_ == 0 || since >= kRowsEveryMs) return TakeReadRows();
+  rows_timer_->start(static_cast<int>(kRowsEveryMs - since));
+}
+
 void JournalPage::TakeReadRows() {
+  rows_timer_->stop();
   if (!showing_read_) return;
   const std::vector<JournalEntry*>& so_far = journal_service_->ReadSoFar();
   if (rows_taken_ >= so_far.size()) return;
   const JournalEntries entries(so_far);
   const std::size_t from = rows_taken_;
   rows_taken_ = so_far.size();
+  rows_taken_at_.start();
   for (std::size_t i = from; i < rows_taken_; ++i) CountChoices(entries[i], 1);
   ShowChoices();
   // The new entries matched by the query as it is; the rows there stay.
@@ -774,6 +821,8 @@ void JournalPage::FinishFirstRead(bool changed) {
   // The rows of the last entries (the service takes in what arrived before it ends).
   TakeReadRows();
   showing_read_ = false;
+  progress_timer_->stop();
+  progress_waiting_ = false;
   progress_->hide();
   static_cast<JournalListView*>(list_)->waiting = false;
   read_haystacks_.clear();
@@ -904,7 +953,8 @@ void JournalPage::TakeChanges(bool searched, bool titles_changed) {
 
 void JournalPage::CountChoices(const JournalEntry& entry, int step) {
   if (!entry.readable) return;
-  const auto count = [step](std::map<std::string, std::size_t>& counted, const std::string& item) {
+  const auto count = [step](std::unordered_map<std::string, std::size_t>& counted,
+                            const std::string& item) {
     if (item.empty()) return;
     if (step > 0) {
       ++counted[item];
@@ -942,6 +992,7 @@ void JournalPage::ShowChoices() {
   for (std::size_t i = 0; i < items.size(); ++i) {
     items[i].reserve(counted_[i].size());
     for (const auto& [item, count] : counted_[i]) items[i].push_back(item);
+    std::sort(items[i].begin(), items[i].end());
   }
   const auto& people = items[0];
   const auto& spreads = items[1];

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QVariantMap>
 #include <QWidget>
 #include <array>
@@ -9,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "database/Journal.h"
@@ -26,6 +28,7 @@ class QSplitter;
 class QTableView;
 class QTableWidget;
 class QTabWidget;
+class QTimer;
 
 namespace sibylon {
 
@@ -149,9 +152,18 @@ class JournalPage : public QWidget {
   // shown as it goes: the entries read so far as rows, the progress.
   void StartFirstRead();
   void ShowReading();
+  // How far the reading got, on the bar: at once, then at most every kProgressEveryMs (the last
+  // state told is shown once the interval is over).
+  void ShowProgress(std::size_t done, std::size_t total);
+  void MoveProgress(std::size_t done, std::size_t total);
+  static constexpr int kProgressEveryMs = 50;
   // The entries read since the rows were last made, taken into the list (the filters and the
   // sort apply to them as they come).
   void TakeReadRows();
+  // Entries were read: taken at once where the list took none for kRowsEveryMs, else once that
+  // time is over.
+  void RowsArrived();
+  static constexpr qint64 kRowsEveryMs = 100;
   // The rows of the entries read so far made again for the query now.
   void FilterRead();
   // The reading's end taken in (on the window's thread): the list goes on with the journal's
@@ -221,12 +233,17 @@ class JournalPage : public QWidget {
   // `journal_` then (the service's ReadSoFar is read instead).
   bool showing_read_ = false;
   std::size_t rows_taken_ = 0;               // of the entries read so far
+  QElapsedTimer rows_taken_at_;              // when the list last took rows of them
+  QTimer* rows_timer_ = nullptr;             // runs while rows that came wait to be taken
   std::vector<std::string> read_titles_;     // the titles the rows are made with meanwhile
   std::vector<std::string> read_haystacks_;  // of the entries read so far, as a search needs them
   std::size_t read_haystacks_made_ = 0;
   bool refresh_again_ = false;  // a refresh was asked for while it ran
   std::size_t read_background_from_ = kReadInBackgroundFrom;
   QProgressBar* progress_ = nullptr;  // JournalProgress, while the folder is read
+  QTimer* progress_timer_ = nullptr;  // runs while the bar waits before it moves again
+  bool progress_waiting_ = false;     // a state told meanwhile is still to be shown
+  std::size_t progress_done_ = 0, progress_total_ = 0;
   std::function<std::vector<std::string>()> titles_;
   std::vector<std::string> filter_titles_;  // the titles the card choice was filled with
   // What the person, spread, tag and card choices were filled with last.
@@ -277,7 +294,7 @@ class JournalPage : public QWidget {
   std::optional<JournalQuery> last_query_;  // the query of the rows shown
   std::uint64_t seen_version_ = 0;          // the journal's version the rows were made of
   // How many readable entries name each person, spread and tag: the choices offered.
-  std::array<std::map<std::string, std::size_t>, 3> counted_;
+  std::array<std::unordered_map<std::string, std::size_t>, 3> counted_;
   std::vector<std::string> found_titles_;
 };
 

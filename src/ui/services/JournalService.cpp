@@ -69,6 +69,9 @@ void JournalService::TakeWritten(const std::string& file, const StoredReading& w
 
 bool JournalService::FirstReadingOfAtLeast(std::size_t files) const {
   if (journal_.ReadOnce() || reading_) return false;
+  // The Database list listed the folder already (at the start, and again on each change): its
+  // files are counted rather than the folder listed once more.
+  if (readings_.Listed()) return readings_.Files().size() >= files;
   std::error_code error;
   std::filesystem::directory_iterator entry(folder_, error);
   std::size_t count = 0;

@@ -53,7 +53,8 @@ class JournalService : public QObject {
   // A folder of at least this many files is read the first time on a thread of its own.
   static constexpr std::size_t kReadInBackgroundFrom = 1000;
   // Whether the journal was never brought up to the folder and the folder holds at least `files`
-  // files (names only, nothing opened).
+  // files (the Database list's files where it listed the folder, else names only, nothing
+  // opened).
   bool FirstReadingOfAtLeast(std::size_t files) const;
   // Starts the journal's first reading on a thread of its own, with the search texts of the card
   // titles `titles` made there too (none: not made); false where the journal was read before or

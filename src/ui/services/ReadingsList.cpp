@@ -45,6 +45,7 @@ std::set<std::string> ReadingsList::MarksOf(const ConflictCopies& conflicts) con
 void ReadingsList::Load() {
   ConflictCopies conflicts;
   files_ = DatabaseFiles(folder_, &conflicts);
+  listed_ = true;
   marked_ = MarksOf(conflicts);
   ReadingsListChange change;
   change.whole = true;
@@ -54,6 +55,7 @@ void ReadingsList::Load() {
 void ReadingsList::Relist() {
   ConflictCopies conflicts;
   std::vector<std::string> files = DatabaseFiles(folder_, &conflicts);
+  listed_ = true;
   Become(std::move(files), conflicts);
 }
 

@@ -39,6 +39,9 @@ class ReadingsList : public QObject {
 
   const std::string& Folder() const { return folder_; }
   const std::vector<std::string>& Files() const { return files_; }
+  // Whether the folder was listed (Load or Relist): Files is what the folder held then, with
+  // what the program told since.
+  bool Listed() const { return listed_; }
   // The entries marked as having a conflict copy.
   const std::set<std::string>& MarkedEntries() const { return marked_; }
   // The row of `file` (found by halves in the listing's order), or -1.
@@ -68,6 +71,7 @@ class ReadingsList : public QObject {
   std::string folder_;
   std::vector<std::string> files_;
   std::set<std::string> marked_;
+  bool listed_ = false;
 };
 
 }  // namespace sibylon
