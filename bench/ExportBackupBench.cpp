@@ -8,7 +8,8 @@
 // - Restore (unpacked, checked and swapped in, until the user has the data): a bare unzip into a
 //   new folder (libarchive, no checks) and a SHA-256 pass over the files it wrote. Budget: at most
 //   2x the floor. The removal of the replaced folders afterwards, off the window's thread, is
-//   measured on its own.
+//   measured on its own. Both report the process's CPU time (user and system, every thread) as
+//   counter "cpu_ms", beside the wall time a busy machine stretches.
 // Every benchmark reports the machine's load (the one-minute load average) when it started, as
 // counter "load". The folders go to $TMPDIR and are removed at the end.
 // Run as build/bench/sibylon_export_backup_bench; --benchmark_filter='-/100000(/|$)' skips the
@@ -20,7 +21,6 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <openssl/evp.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -35,6 +35,7 @@
 #include <string>
 #include <vector>
 
+#include "ProcessCpu.h"
 #include "RealisticReadings.h"
 #include "archive/Backup.h"
 #include "base/FileBytes.h"
@@ -114,16 +115,7 @@ void Sizes(benchmark::internal::Benchmark* bench) {
 
 // ---- Export
 
-// The CPU time of the process (user and system, every thread), in milliseconds: beside the wall
-// time, which a busy machine stretches.
-double ProcessCpuMs() {
-  rusage usage{};
-  ::getrusage(RUSAGE_SELF, &usage);
-  const auto ms = [](const timeval& time) {
-    return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_usec) / 1e3;
-  };
-  return ms(usage.ru_utime) + ms(usage.ru_stime);
-}
+using bench::ProcessCpuMs;
 
 void RecordCpu(benchmark::State& state, double cpu_ms) {
   state.counters["cpu_ms"] = benchmark::Counter(cpu_ms, benchmark::Counter::kAvgIterations);
@@ -377,30 +369,63 @@ BENCHMARK(BM_BackUpFloor)->Apply(Sizes<3>);
 
 // ---- Restore
 
+// The folder's backup, written by the program once for every Restore benchmark.
+std::string BackupOf(const AppFolderOf& folder) {
+  const std::string archive = ArchivePath(folder);
+  if (!std::filesystem::exists(archive)) WriteBackup(folder.root, archive);
+  return archive;
+}
+
 // Unpacked, checked and put in place: what the user waits for (the safety backup of what is there
 // is a Back Up, measured above).
 void BM_RestoreProgram(benchmark::State& state) {
   AppFolderOf& folder = FolderOf(state.range(0));
   RecordLoad(state);
-  const std::string archive = ArchivePath(folder);
-  if (!std::filesystem::exists(archive)) WriteBackup(folder.root, archive);
+  const std::string archive = BackupOf(folder);
+  double cpu_ms = 0;
   for (auto _ : state) {
+    const double cpu_before = ProcessCpuMs();
     StagedRestore staged;
     if (!StageRestore(folder.root, archive, staged)) state.SkipWithError("not staged");
     const RestoreLeftovers leftovers = ApplyRestore(folder.root, staged);
+    cpu_ms += ProcessCpuMs() - cpu_before;
     state.PauseTiming();
     RemoveRestoreLeftovers(leftovers);
     state.ResumeTiming();
   }
+  RecordCpu(state, cpu_ms);
 }
 BENCHMARK(BM_RestoreProgram)->Apply(Sizes<3>);
+
+// The swap alone, as the user waits for it after answering the question: in the program the
+// safety backup and the question come between the unpacking and the swap (a second here).
+void BM_RestoreSwapAfterQuestion(benchmark::State& state) {
+  AppFolderOf& folder = FolderOf(state.range(0));
+  RecordLoad(state);
+  const std::string archive = BackupOf(folder);
+  double cpu_ms = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    StagedRestore staged;
+    if (!StageRestore(folder.root, archive, staged)) state.SkipWithError("not staged");
+    ::sleep(1);
+    state.ResumeTiming();
+    const double cpu_before = ProcessCpuMs();
+    const RestoreLeftovers leftovers = ApplyRestore(folder.root, staged);
+    cpu_ms += ProcessCpuMs() - cpu_before;
+    state.PauseTiming();
+    RemoveRestoreLeftovers(leftovers);
+    state.ResumeTiming();
+  }
+  RecordCpu(state, cpu_ms);
+}
+BENCHMARK(BM_RestoreSwapAfterQuestion)->Apply(Sizes<3>);
 
 // The replaced folders removed after a restore (off the window's thread, after the data shows).
 void BM_RestoreLeftoversRemoved(benchmark::State& state) {
   AppFolderOf& folder = FolderOf(state.range(0));
   RecordLoad(state);
-  const std::string archive = ArchivePath(folder);
-  if (!std::filesystem::exists(archive)) WriteBackup(folder.root, archive);
+  const std::string archive = BackupOf(folder);
   for (auto _ : state) {
     state.PauseTiming();
     StagedRestore staged;
@@ -417,10 +442,11 @@ BENCHMARK(BM_RestoreLeftoversRemoved)->Apply(Sizes<2>);
 void BM_RestoreFloor(benchmark::State& state) {
   AppFolderOf& folder = FolderOf(state.range(0));
   RecordLoad(state);
-  const std::string archive = ArchivePath(folder);
-  if (!std::filesystem::exists(archive)) WriteBackup(folder.root, archive);
+  const std::string archive = BackupOf(folder);
   std::vector<char> buffer(1 << 20);
+  double cpu_ms = 0;
   for (auto _ : state) {
+    const double cpu_before = ProcessCpuMs();
     std::string target = folder.root + "xfiles/floor-XXXXXX";
     if (::mkdtemp(target.data()) == nullptr) state.SkipWithError("mkdtemp failed");
     target += "/";
@@ -447,10 +473,12 @@ void BM_RestoreFloor(benchmark::State& state) {
     }
     archive_read_free(reader);
     for (const std::string& file : files) benchmark::DoNotOptimize(FileSha256(file, buffer));
+    cpu_ms += ProcessCpuMs() - cpu_before;
     state.PauseTiming();
     std::filesystem::remove_all(target);
     state.ResumeTiming();
   }
+  RecordCpu(state, cpu_ms);
 }
 BENCHMARK(BM_RestoreFloor)->Apply(Sizes<3>);
 

@@ -1,9 +1,14 @@
 #include "database/JournalExport.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
+#include <cstring>
 #include <exception>
 #include <span>
 #include <string_view>
@@ -22,30 +27,28 @@
 namespace sibylon {
 namespace {
 
+// The texts are views into what the record was made from (the file's lines, the additions, the
+// titles), which outlive it.
 struct ExportedCard {
-  int position = 0;     // 0 for an extra card
-  std::string meaning;  // the position's meaning, or the extra card's label
+  int position = 0;          // 0 for an extra card
+  std::string_view meaning;  // the position's meaning, or the extra card's label
   int number = 0;
-  std::string title;
-  std::string orientation;
+  std::string_view title;
+  std::string_view orientation;
 };
 
 // What is exported of one reading.
 struct Record {
-  std::string file, date, person, spread, question, deck;
+  std::string_view file, date, person, spread, deck;
+  std::string question;
   std::vector<ExportedCard> cards, extra_cards;
+  // The titles of extra cards outside the deck (their numbers), made once the extra cards are
+  // known: reserved for all of them, so that no view into them moves.
+  std::vector<std::string> numbers;
   const ReadingAdditions* added = nullptr;
 };
 
-std::string FileName(std::string_view path) {
-  return std::string(path.substr(path.find_last_of('/') + 1));
-}
-
-std::string TitleOf(const std::vector<std::string>& titles, int card) {
-  return card >= 0 && static_cast<std::size_t>(card) < titles.size()
-             ? titles[static_cast<std::size_t>(card)]
-             : std::to_string(card);
-}
+std::string_view FileName(std::string_view path) { return path.substr(path.find_last_of('/') + 1); }
 
 // The question as dealt: its lines without their "<br />".
 template <typename Line>
@@ -65,12 +68,13 @@ Record RecordOf(std::string_view path, SectionOf section_of, const ReadingAdditi
                 const std::vector<std::string>& titles) {
   const auto first_line = [&](DealtSection section) {
     const auto lines = section_of(section);
-    return lines.empty() ? std::string() : std::string(lines[0]);
+    return lines.empty() ? std::string_view() : std::string_view(lines[0]);
   };
   Record record;
   record.file = FileName(path);
   record.date = first_line(DealtSection::kDateTime);
-  record.person = added.person ? *added.person : first_line(DealtSection::kPerson);
+  record.person =
+      added.person ? std::string_view(*added.person) : first_line(DealtSection::kPerson);
   record.spread = first_line(DealtSection::kSpread);
   record.question = WithoutMarkup(
       added.question ? *added.question : WithoutBreaks(section_of(DealtSection::kQuestion)));
@@ -90,12 +94,19 @@ Record RecordOf(std::string_view path, SectionOf section_of, const ReadingAdditi
     if (number < 0 || static_cast<std::size_t>(number) >= titles.size()) {
       throw ListIndexOutOfBounds(number);
     }
-    record.cards.push_back({i + 1, at < meanings.size() ? std::string(meanings[at]) : std::string(),
-                            number, TitleOf(titles, number), std::string(mirrors[at])});
+    record.cards.push_back(
+        {i + 1, at < meanings.size() ? std::string_view(meanings[at]) : std::string_view(), number,
+         titles[static_cast<std::size_t>(number)], std::string_view(mirrors[at])});
   }
+  record.numbers.reserve(added.extra_cards.size());
   for (const ExtraCard& extra : added.extra_cards) {
-    record.extra_cards.push_back(
-        {0, extra.label, extra.card, TitleOf(titles, extra.card), extra.orientation});
+    std::string_view title;
+    if (extra.card >= 0 && static_cast<std::size_t>(extra.card) < titles.size()) {
+      title = titles[static_cast<std::size_t>(extra.card)];
+    } else {
+      title = record.numbers.emplace_back(std::to_string(extra.card));
+    }
+    record.extra_cards.push_back({0, extra.label, extra.card, title, extra.orientation});
   }
   return record;
 }
@@ -199,17 +210,48 @@ void AppendCsvRecord(std::string& out, const Record& record) {
 // ---- JSON
 
 // A JSON string of UTF-8 bytes; a byte that starts no valid sequence becomes U+FFFD.
+// Where the run of plain ASCII from `from` ends: the first quote, backslash, control byte, DEL or
+// byte of a multi-byte sequence, or the end. Sixteen bytes at a time where SSE2 is there.
+std::size_t PlainRunEnd(std::string_view text, std::size_t from) {
+  std::size_t at = from;
+#if defined(__SSE2__)
+  const __m128i space = _mm_set1_epi8(0x20);
+  const __m128i del = _mm_set1_epi8(0x7F);
+  const __m128i quote = _mm_set1_epi8('"');
+  const __m128i backslash = _mm_set1_epi8('\\');
+  // Where a block stops being plain (16 if it does not).
+  const auto stop_in = [&](const char* block) {
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(block));
+    // Signed: bytes of 0x80 and over compare below 0x20 too.
+    const __m128i stop =
+        _mm_or_si128(_mm_or_si128(_mm_cmplt_epi8(bytes, space), _mm_cmpeq_epi8(bytes, del)),
+                     _mm_or_si128(_mm_cmpeq_epi8(bytes, quote), _mm_cmpeq_epi8(bytes, backslash)));
+    const int mask = _mm_movemask_epi8(stop) | 0x10000;
+    return static_cast<std::size_t>(__builtin_ctz(static_cast<unsigned>(mask)));
+  };
+  for (; at + 16 <= text.size(); at += 16) {
+    const std::size_t stop = stop_in(text.data() + at);
+    if (stop < 16) return at + stop;
+  }
+  // The last bytes, copied into a block ended by zeros (which stop a run).
+  char last[16] = {};
+  std::memcpy(last, text.data() + at, text.size() - at);
+  return std::min(at + stop_in(last), text.size());
+#else
+  for (; at < text.size(); ++at) {
+    const auto c = static_cast<unsigned char>(text[at]);
+    if (c < 0x20 || c >= 0x7F || c == '"' || c == '\\') break;
+  }
+  return at;
+#endif
+}
+
 void AppendJsonString(std::string& json, std::string_view text) {
   json += '"';
   for (std::size_t i = 0; i < text.size();) {
     // A run of plain ASCII (no quote, backslash or control byte), most of any text, goes in at
     // once.
-    std::size_t plain = i;
-    while (plain < text.size()) {
-      const auto p = static_cast<unsigned char>(text[plain]);
-      if (p < 0x20 || p >= 0x7F || p == '"' || p == '\\') break;
-      ++plain;
-    }
+    const std::size_t plain = PlainRunEnd(text, i);
     if (plain > i) {
       json.append(text.substr(i, plain - i));
       i = plain;
