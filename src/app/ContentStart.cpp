@@ -5,6 +5,7 @@
 
 #include "settings/ShippedContent.h"
 #include "ui/settings/ProgramState.h"
+#include "ui/settings/Theme.h"
 #include "ui/widgets/MessageBox.h"
 #include "ui/widgets/TextCodec.h"
 
@@ -27,6 +28,12 @@ void StartContentLanguage(const AppFolder& app, const QString& language, QWidget
       return;
     }
     if (state.ContentOffered(language)) return;
+    // The question comes before the main window, which applies the theme: it is applied here
+    // first, so that a dark program does not ask in a light box.
+    {
+      const DesktopColorScheme desktop;
+      ApplyTheme(ThemeIsDark(state.ThemeChoice(), desktop.PrefersDark()));
+    }
     // Shown in the interface's language, so each translation names its own language.
     const auto answer = MessageBox::Ask(
         parent, QCoreApplication::translate(

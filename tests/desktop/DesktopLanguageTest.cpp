@@ -17,6 +17,8 @@
 #include "support/Controls.h"
 #include "support/InstalledAppFolder.h"
 #include "support/Pages.h"
+#include "ui/settings/ProgramState.h"
+#include "ui/settings/Theme.h"
 #include "ui/widgets/MessageBox.h"
 #include "ui/widgets/TextCodec.h"
 
@@ -128,6 +130,22 @@ class DesktopLanguageTest : public QObject {
       QCOMPARE(app.Read(picture), app.Read("languages/de/" + picture));
     }
     window.close();
+  }
+
+  // The question about the content comes before the main window: it is asked in the theme the
+  // user chose, not in the desktop's light look (and a start that asks nothing changes nothing).
+  void TheQuestionIsAskedInTheThemeChosen() {
+    test::InstalledAppFolder app;
+    ProgramState(app.App()).SetThemeChoice(QStringLiteral("dark"));
+    StartContentLanguage(app.App(), QStringLiteral("en"));
+    QCOMPARE(MessageBox::TakeAskedQuestions(), QStringList());
+    QVERIFY(!DarkThemeApplied());
+    MessageBox::SetNextAnswer(QMessageBox::No);
+    StartContentLanguage(app.App(), QStringLiteral("de"));
+    QCOMPARE(MessageBox::TakeAskedQuestions().size(), 1);
+    QVERIFY(DarkThemeApplied());
+    QVERIFY(QApplication::palette().color(QPalette::Window).lightness() < 128);
+    ApplyTheme(false);
   }
 };
 
