@@ -123,22 +123,16 @@ void JournalExportWorkflow::ExportData(const std::vector<std::string>& files, bo
       tr("Writing the readings…"), static_cast<int>(files.size()),
       [run, files, json, target = ToBytes(target), folder = DatabaseFolder(),
        titles = session_.Titles()](WorkerSteps& steps) {
-        // As many files a turn as the export formats at once on every core (it reads and formats
-        // runs of them in parallel), so that Cancel and the bar follow closely.
-        constexpr std::size_t kTurn = 1024;
         try {
           run->out = std::make_unique<JournalExportFile>(
               target, json ? JournalExportFormat::kJson : JournalExportFormat::kCsv, titles);
-          for (std::size_t from = 0; from < files.size() && !steps.canceled; from += kTurn) {
-            const std::size_t to = std::min(files.size(), from + kTurn);
-            const std::vector<std::string> turn(files.begin() + static_cast<std::ptrdiff_t>(from),
-                                                files.begin() + static_cast<std::ptrdiff_t>(to));
-            // A file that is no reading, or a reading whose cards cannot be read, spoils none of
-            // the others. A failure to write ends the export (thrown).
-            for (const std::string& file : run->out->AddFiles(folder, turn)) {
-              run->left_out << ToQString(file);
-            }
-            steps.done = static_cast<int>(to);
+          // A file that is no reading, or a reading whose cards cannot be read, spoils none of
+          // the others. A failure to write ends the export (thrown). The bar follows each run of
+          // files written, and Cancel begins no further run.
+          const auto written = [&steps](std::size_t done) { steps.done = static_cast<int>(done); };
+          for (const std::string& file :
+               run->out->AddFiles(folder, files, written, &steps.canceled)) {
+            run->left_out << ToQString(file);
           }
           if (steps.canceled) {
             run->out.reset();  // never committed: the temporary file goes, the target stays

@@ -7,9 +7,11 @@
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
+#include <condition_variable>
 #include <cstdio>
 #include <cstring>
 #include <exception>
+#include <mutex>
 #include <span>
 #include <string_view>
 #include <thread>
@@ -478,61 +480,120 @@ bool JournalExportFile::AddFile(const std::string& path) {
   return true;
 }
 
-std::vector<std::string> JournalExportFile::AddFiles(const std::string& folder,
-                                                     const std::vector<std::string>& names) {
+std::vector<std::string> JournalExportFile::AddFiles(
+    const std::string& folder, const std::vector<std::string>& names,
+    const std::function<void(std::size_t)>& written, const std::atomic<bool>* cancel) {
   if (!file_.Open()) throw CannotCreateFile(path_, EBADF);
-  // The files go in rounds: each worker reads and formats a run of them into its own text, and
-  // the texts are written on in the files' order.
+  // The files go in runs: each run is read and formatted into a text of its own by one of the
+  // workers, and the texts are written on in the files' order by the calling thread while the
+  // workers go on with the next runs (at most a few ahead of the one written).
   constexpr std::size_t kRun = 256;
-  // A few files (one run) are formatted on the calling thread: a thread would cost more than it
-  // saves.
-  const std::size_t workers =
-      names.size() <= kRun ? 1 : std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, 4);
   struct Run {
     std::string text;
     std::size_t count = 0;
     std::vector<std::size_t> left_out;
     std::exception_ptr failure;
+    bool made = false;
+  };
+  const std::size_t runs = (names.size() + kRun - 1) / kRun;
+  const auto format = [&](std::size_t index, Run& run) {
+    try {
+      const std::size_t to = std::min((index + 1) * kRun, names.size());
+      for (std::size_t i = index * kRun; i < to; ++i) {
+        // Every record but the first of all has a separator before it; the first's is taken off
+        // when the run is written.
+        if (FormatFile(folder + names[i], run.text, false)) {
+          ++run.count;
+        } else {
+          run.left_out.push_back(i);
+        }
+      }
+    } catch (...) {
+      run.failure = std::current_exception();
+    }
+    run.made = true;
   };
   std::vector<std::string> left_out;
-  for (std::size_t start = 0; start < names.size(); start += kRun * workers) {
-    std::vector<Run> runs(workers);
-    const auto format = [&](std::size_t worker) {
-      Run& run = runs[worker];
-      try {
-        const std::size_t from = start + worker * kRun;
-        const std::size_t to = std::min(from + kRun, names.size());
-        for (std::size_t i = from; i < to; ++i) {
-          // Every record but the first of all has a separator before it; the first's is taken
-          // off below.
-          if (FormatFile(folder + names[i], run.text, false)) {
-            ++run.count;
-          } else {
-            run.left_out.push_back(i);
-          }
-        }
-      } catch (...) {
-        run.failure = std::current_exception();
-      }
-    };
-    std::vector<std::thread> threads;
-    for (std::size_t worker = 1; worker < workers && start + worker * kRun < names.size();
-         ++worker) {
-      threads.emplace_back(format, worker);
+  std::size_t done = 0;  // the files written
+  const auto write = [&](Run& run) {
+    if (run.failure) std::rethrow_exception(run.failure);
+    if (format_ == JournalExportFormat::kJson && count_ == 0 && run.count > 0) {
+      run.text.erase(0, 1);  // the first record's ","
     }
-    format(0);
-    for (std::thread& thread : threads) thread.join();
-    for (Run& run : runs) {
-      if (run.failure) std::rethrow_exception(run.failure);
-      if (format_ == JournalExportFormat::kJson && count_ == 0 && run.count > 0) {
-        run.text.erase(0, 1);  // the first record's ","
-      }
-      buffer_ += run.text;
-      count_ += run.count;
-      for (const std::size_t i : run.left_out) left_out.push_back(names[i]);
-      if (buffer_.size() >= write_block_) Flush();
+    buffer_ += run.text;
+    count_ += run.count;
+    for (const std::size_t i : run.left_out) left_out.push_back(names[i]);
+    if (buffer_.size() >= write_block_) Flush();
+    done += run.count + run.left_out.size();
+    if (written) written(done);
+  };
+  const auto canceled = [cancel] { return cancel != nullptr && cancel->load(); };
+  // A single run is formatted on the calling thread: a thread would cost more than it saves.
+  if (runs <= 1) {
+    if (runs == 1 && !canceled()) {
+      Run run;
+      format(0, run);
+      write(run);
     }
+    return left_out;
   }
+  const std::size_t workers = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, 4);
+  const std::size_t ahead = 2 * workers;  // runs made or under way beyond the one written
+  std::vector<Run> slots(ahead);          // run i in slots[i % ahead]
+  std::mutex mutex;
+  std::condition_variable changed;
+  std::size_t next = 0;   // the next run to begin
+  std::size_t taken = 0;  // the runs taken to be written
+  bool stop = false;
+  const auto work = [&] {
+    std::unique_lock lock(mutex);
+    for (;;) {
+      changed.wait(lock, [&] { return stop || next >= runs || next < taken + ahead; });
+      if (stop || next >= runs) return;
+      const std::size_t index = next++;
+      lock.unlock();
+      Run run;
+      format(index, run);
+      lock.lock();
+      slots[index % ahead] = std::move(run);
+      changed.notify_all();
+    }
+  };
+  std::vector<std::thread> threads;
+  const auto end_workers = [&] {
+    {
+      const std::lock_guard lock(mutex);
+      stop = true;
+    }
+    changed.notify_all();
+    for (std::thread& thread : threads) thread.join();
+  };
+  try {
+    for (std::size_t worker = 0; worker < std::min(workers, runs); ++worker) {
+      threads.emplace_back(work);
+    }
+    for (std::size_t index = 0; index < runs; ++index) {
+      Run run;
+      {
+        std::unique_lock lock(mutex);
+        if (canceled()) {
+          stop = true;
+          // What was begun is written; nothing further is begun.
+          if (index >= next) break;
+        }
+        changed.wait(lock, [&] { return slots[index % ahead].made; });
+        run = std::move(slots[index % ahead]);
+        slots[index % ahead] = Run{};
+        ++taken;
+      }
+      changed.notify_all();
+      write(run);
+    }
+  } catch (...) {
+    end_workers();
+    throw;
+  }
+  end_workers();
   return left_out;
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <atomic>
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -52,10 +54,14 @@ class JournalExportFile {
   // cards can be read.
   bool AddFile(const std::string& path);
   // AddFile of each of the files `names` of `folder` (with its trailing separator), in that order,
-  // read and formatted by as many threads as the machine has cores (up to four); the names of the
-  // files left out.
+  // read and formatted by as many threads as the machine has cores (up to four) while what they
+  // made is written on; the names of the files left out. `written` (when given) is told how many
+  // of the files are in after each run of them; once `cancel` is set no further run is begun and
+  // the call returns with the runs begun written.
   std::vector<std::string> AddFiles(const std::string& folder,
-                                    const std::vector<std::string>& names);
+                                    const std::vector<std::string>& names,
+                                    const std::function<void(std::size_t)>& written = {},
+                                    const std::atomic<bool>* cancel = nullptr);
   // The readings added.
   std::size_t Count() const { return count_; }
   // Ends the document and puts it in the target's place.

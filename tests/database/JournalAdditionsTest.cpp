@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <filesystem>
 #include <functional>
@@ -379,6 +380,77 @@ TEST_F(JournalAdditionsTest, TheFilesFormattedTogetherComeOutInTheirOrder) {
     EXPECT_EQ(ReadFileBytes(folder_.Path("out/together")), ReadFileBytes(folder_.Path("out/one")));
     std::filesystem::remove_all(folder_.Path("out"));
   }
+}
+
+// Files formatted together are told as they are written, run by run; a cancel begins no further
+// run and leaves what was told written, in order; a write that fails midway ends the call with
+// its error while the formatting threads are under way.
+TEST_F(JournalAdditionsTest, FilesFormattedTogetherAreToldAsWrittenAndStopWhenCanceledOrFailing) {
+  // Twelve runs of 256: more than the runs begun ahead of the one written on any machine.
+  std::vector<std::string> names;
+  for (int i = 0; i < 3000; ++i) {
+    const std::string name = "r" + std::to_string(i) + ".srml";
+    folder_.Write(name, i == 100 ? std::string("no reading")
+                                 : Reading("Person " + std::to_string(i), "Cross", "2024-06-03",
+                                           {{i % 20, "normal"}}));
+    names.push_back(name);
+  }
+  const std::vector<std::string> titles = Titles();
+  std::filesystem::create_directories(folder_.Path("out"));
+
+  std::vector<std::size_t> told;
+  {
+    JournalExportFile out(folder_.Path("out/all"), JournalExportFormat::kJson, titles, 4096);
+    const auto left_out =
+        out.AddFiles(folder_.Root(), names, [&](std::size_t done) { told.push_back(done); });
+    EXPECT_EQ(left_out, std::vector<std::string>{"r100.srml"});
+  }
+  std::vector<std::size_t> runs;
+  for (std::size_t done = 256; done < names.size(); done += 256) runs.push_back(done);
+  runs.push_back(names.size());
+  EXPECT_EQ(told, runs);
+
+  // Canceled once the first run is written: the runs begun are written, no others.
+  std::atomic<bool> cancel = false;
+  told.clear();
+  std::size_t count = 0;
+  {
+    JournalExportFile out(folder_.Path("out/canceled"), JournalExportFormat::kJson, titles, 4096);
+    out.AddFiles(
+        folder_.Root(), names,
+        [&](std::size_t done) {
+          told.push_back(done);
+          cancel = true;
+        },
+        &cancel);
+    count = out.Count();
+    out.Commit();
+  }
+  ASSERT_FALSE(told.empty());
+  EXPECT_LT(told.back(), names.size());
+  EXPECT_EQ(count, told.back() - 1);  // r100 left out
+  {
+    JournalExportFile out(folder_.Path("out/one"), JournalExportFormat::kJson, titles);
+    for (std::size_t i = 0; i < told.back(); ++i) out.AddFile(folder_.Path(names[i]));
+    out.Commit();
+  }
+  EXPECT_EQ(ReadFileBytes(folder_.Path("out/canceled")), ReadFileBytes(folder_.Path("out/one")));
+
+  // The disk fills (a file size limit stands for it) after a few runs.
+  ::signal(SIGXFSZ, SIG_IGN);
+  rlimit before{};
+  ::getrlimit(RLIMIT_FSIZE, &before);
+  rlimit small = before;
+  small.rlim_cur = 300'000;
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+  const std::string target = folder_.Path("out/full");
+  const std::string error = test::ErrorOf([&] {
+    JournalExportFile out(target, JournalExportFormat::kJson, titles, 4096);
+    out.AddFiles(folder_.Root(), names);
+  });
+  ::setrlimit(RLIMIT_FSIZE, &before);
+  EXPECT_EQ(error, CannotCreateFile(target, EFBIG).what());
+  EXPECT_FALSE(std::filesystem::exists(target));
 }
 
 // An export that fails midway (the disk full) or is given up leaves the file it was to replace as
