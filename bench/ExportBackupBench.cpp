@@ -376,49 +376,40 @@ std::string BackupOf(const AppFolderOf& folder) {
   return archive;
 }
 
+// A restore of the folder's backup, timed whole (`after_question` false) or from the swap only,
+// as the user waits for it after answering the question: in the program the safety backup and the
+// question come between the unpacking and the swap (a second here).
+void RestoreTimed(benchmark::State& state, bool after_question) {
+  AppFolderOf& folder = FolderOf(state.range(0));
+  RecordLoad(state);
+  const std::string archive = BackupOf(folder);
+  double cpu_ms = 0;
+  for (auto _ : state) {
+    if (after_question) state.PauseTiming();
+    double cpu_before = ProcessCpuMs();
+    StagedRestore staged;
+    if (!StageRestore(folder.root, archive, staged)) state.SkipWithError("not staged");
+    if (after_question) {
+      ::sleep(1);
+      state.ResumeTiming();
+      cpu_before = ProcessCpuMs();
+    }
+    const RestoreLeftovers leftovers = ApplyRestore(folder.root, staged);
+    cpu_ms += ProcessCpuMs() - cpu_before;
+    state.PauseTiming();
+    RemoveRestoreLeftovers(leftovers);
+    state.ResumeTiming();
+  }
+  RecordCpu(state, cpu_ms);
+}
+
 // Unpacked, checked and put in place: what the user waits for (the safety backup of what is there
 // is a Back Up, measured above).
-void BM_RestoreProgram(benchmark::State& state) {
-  AppFolderOf& folder = FolderOf(state.range(0));
-  RecordLoad(state);
-  const std::string archive = BackupOf(folder);
-  double cpu_ms = 0;
-  for (auto _ : state) {
-    const double cpu_before = ProcessCpuMs();
-    StagedRestore staged;
-    if (!StageRestore(folder.root, archive, staged)) state.SkipWithError("not staged");
-    const RestoreLeftovers leftovers = ApplyRestore(folder.root, staged);
-    cpu_ms += ProcessCpuMs() - cpu_before;
-    state.PauseTiming();
-    RemoveRestoreLeftovers(leftovers);
-    state.ResumeTiming();
-  }
-  RecordCpu(state, cpu_ms);
-}
+void BM_RestoreProgram(benchmark::State& state) { RestoreTimed(state, false); }
 BENCHMARK(BM_RestoreProgram)->Apply(Sizes<3>);
 
-// The swap alone, as the user waits for it after answering the question: in the program the
-// safety backup and the question come between the unpacking and the swap (a second here).
-void BM_RestoreSwapAfterQuestion(benchmark::State& state) {
-  AppFolderOf& folder = FolderOf(state.range(0));
-  RecordLoad(state);
-  const std::string archive = BackupOf(folder);
-  double cpu_ms = 0;
-  for (auto _ : state) {
-    state.PauseTiming();
-    StagedRestore staged;
-    if (!StageRestore(folder.root, archive, staged)) state.SkipWithError("not staged");
-    ::sleep(1);
-    state.ResumeTiming();
-    const double cpu_before = ProcessCpuMs();
-    const RestoreLeftovers leftovers = ApplyRestore(folder.root, staged);
-    cpu_ms += ProcessCpuMs() - cpu_before;
-    state.PauseTiming();
-    RemoveRestoreLeftovers(leftovers);
-    state.ResumeTiming();
-  }
-  RecordCpu(state, cpu_ms);
-}
+// The swap alone, after the question.
+void BM_RestoreSwapAfterQuestion(benchmark::State& state) { RestoreTimed(state, true); }
 BENCHMARK(BM_RestoreSwapAfterQuestion)->Apply(Sizes<3>);
 
 // The replaced folders removed after a restore (off the window's thread, after the data shows).

@@ -96,12 +96,7 @@ std::optional<bool> Journal::RefreshNames(const std::set<std::string>& names) {
     DatabaseFile file;
     if (present) {
       struct stat own {};
-      file = {name,
-              static_cast<std::int64_t>(info.st_size),
-              static_cast<std::int64_t>(info.st_mtim.tv_sec),
-              static_cast<std::int64_t>(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec,
-              ::lstat(path.c_str(), &own) == 0 && S_ISLNK(own.st_mode),
-              static_cast<std::int64_t>(info.st_ctim.tv_sec) * 1000000000 + info.st_ctim.tv_nsec};
+      file = DatabaseFileOf(name, info, ::lstat(path.c_str(), &own) == 0 && S_ISLNK(own.st_mode));
       if (at < entries_.size() && entries_[at]->file_size == file.size &&
           entries_[at]->file_time_ns == file.time_ns &&
           entries_[at]->file_change_ns == file.change_ns) {

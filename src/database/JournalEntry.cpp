@@ -457,44 +457,31 @@ JournalEntry JournalEntryOf(const std::string& file, const Lines& lines, std::in
 
 namespace {
 
-// A file's state as the journal keeps it (DatabaseFile's without the name).
-struct FileState {
-  std::int64_t size = 0, time_s = 0, time_ns = 0, change_ns = 0;
-  bool stated = true;
-};
-
-FileState StateOf(const struct stat& info) {
-  FileState state;
-  state.size = static_cast<std::int64_t>(info.st_size);
-  state.time_s = static_cast<std::int64_t>(info.st_mtim.tv_sec);
-  state.time_ns = state.time_s * 1000000000 + info.st_mtim.tv_nsec;
-  state.change_ns =
-      static_cast<std::int64_t>(info.st_ctim.tv_sec) * 1000000000 + info.st_ctim.tv_nsec;
-  return state;
-}
-
-// Reads `file` of `folder`, whose state (when `known`) is its size, its time of change in seconds
-// and nanoseconds. A state not `stated` is taken as the file is opened (or, where it cannot be
-// read, asked of it then).
-std::optional<JournalEntry> ReadEntry(const std::string& folder, const std::string& file,
-                                      bool known, FileState state) {
+// Reads the file `listed` of `folder`, whose state (when `known`) is the one listed. A state not
+// `stated` is taken as the file is opened (or, where it cannot be read, asked of it then).
+std::optional<JournalEntry> ReadEntry(const std::string& folder, const DatabaseFile& listed,
+                                      bool known) {
+  const std::string& file = listed.name;
   // The path and the lines are made in room kept by the thread from one file to the next.
   thread_local std::string path;
   path.assign(folder).append(file);
+  DatabaseFile asked;  // (its name is not used)
+  const DatabaseFile* state = &listed;
   // The file's time of change in the calendar is asked of the time zone only where DATETIME
   // gives no date (the zone's lock is the same for every thread).
   const auto file_minute = [&] {
-    return known ? LocalMinute(static_cast<std::time_t>(state.time_s)) : std::int64_t{0};
+    return known ? LocalMinute(static_cast<std::time_t>(state->time_s)) : std::int64_t{0};
   };
   JournalEntry entry;
   try {
     std::string bytes;
-    if (state.stated) {
+    if (listed.stated) {
       bytes = ReadFileBytesAtMost(path, kMaxReadingFileBytes);
     } else {
       struct stat info {};
       bytes = ReadFileBytesAtMost(path, kMaxReadingFileBytes, info);
-      state = StateOf(info);
+      asked = DatabaseFileOf(std::string(), info);
+      state = &asked;
     }
     thread_local std::vector<std::string_view> lines;
     SplitLineViews(bytes, lines);
@@ -504,11 +491,12 @@ std::optional<JournalEntry> ReadEntry(const std::string& folder, const std::stri
     if (entry.minute_from_file) entry.minute = file_minute();
   } catch (const AppError& error) {
     if (::access(path.c_str(), F_OK) != 0 && errno == ENOENT) return std::nullopt;
-    if (!state.stated) {
+    if (!listed.stated) {
       struct stat info {};
       known = ::stat(path.c_str(), &info) == 0;
       if (!known && errno == ENOENT) return std::nullopt;
-      state = StateOf(info);
+      asked = DatabaseFileOf(std::string(), info);
+      state = &asked;
     }
     entry.file = file;
     NameAfterFile(entry);
@@ -518,9 +506,9 @@ std::optional<JournalEntry> ReadEntry(const std::string& folder, const std::stri
     entry.minute_from_file = true;
   }
   if (known) {
-    entry.file_time_ns = state.time_ns;
-    entry.file_change_ns = state.change_ns;
-    entry.file_size = state.size;
+    entry.file_time_ns = state->time_ns;
+    entry.file_change_ns = state->change_ns;
+    entry.file_size = state->size;
   }
   return entry;
 }
@@ -531,26 +519,24 @@ std::optional<JournalEntry> ReadJournalEntry(const std::string& folder, const st
   struct stat info {};
   const bool known = ::stat((folder + file).c_str(), &info) == 0;
   if (!known && errno == ENOENT) return std::nullopt;
-  return ReadEntry(folder, file, known, StateOf(info));
+  return ReadEntry(folder, DatabaseFileOf(file, info), known);
 }
 
 std::optional<JournalEntry> WrittenJournalEntry(const std::string& folder, const std::string& file,
                                                 std::string_view bytes) {
   struct stat info {};
   if (::stat((folder + file).c_str(), &info) != 0) return std::nullopt;
+  const DatabaseFile state = DatabaseFileOf(file, info);
   JournalEntry entry = JournalEntryOf(file, SplitLineViews(bytes),
-                                      LocalMinute(static_cast<std::time_t>(info.st_mtim.tv_sec)));
-  entry.file_time_ns =
-      static_cast<std::int64_t>(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec;
-  entry.file_change_ns =
-      static_cast<std::int64_t>(info.st_ctim.tv_sec) * 1000000000 + info.st_ctim.tv_nsec;
-  entry.file_size = static_cast<std::int64_t>(info.st_size);
+                                      LocalMinute(static_cast<std::time_t>(state.time_s)));
+  entry.file_time_ns = state.time_ns;
+  entry.file_change_ns = state.change_ns;
+  entry.file_size = state.size;
   return entry;
 }
 
 std::optional<JournalEntry> ReadJournalEntry(const std::string& folder, const DatabaseFile& file) {
-  return ReadEntry(folder, file.name, true,
-                   {file.size, file.time_s, file.time_ns, file.change_ns, file.stated});
+  return ReadEntry(folder, file, true);
 }
 
 }  // namespace sibylon

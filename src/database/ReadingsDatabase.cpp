@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstdint>
 #include <optional>
+#include <utility>
 
 #include "base/AppError.h"
 #include "base/ByteKeySort.h"
@@ -21,6 +22,18 @@
 #include "database/ReadingPhotos.h"
 
 namespace sibylon {
+
+DatabaseFile DatabaseFileOf(std::string name, const struct stat& info, bool link) {
+  DatabaseFile file;
+  file.name = std::move(name);
+  file.size = static_cast<std::int64_t>(info.st_size);
+  file.time_s = static_cast<std::int64_t>(info.st_mtim.tv_sec);
+  file.time_ns = file.time_s * 1000000000 + info.st_mtim.tv_nsec;
+  file.link = link;
+  file.change_ns =
+      static_cast<std::int64_t>(info.st_ctim.tv_sec) * 1000000000 + info.st_ctim.tv_nsec;
+  return file;
+}
 
 bool IsListedName(std::string_view name) {
   // An unfinished save's temporary file is no reading of the folder, nor what other programs keep
@@ -77,11 +90,7 @@ std::vector<DatabaseFile> ListDatabaseFolder(const std::string& folder, Conflict
       link = ::fstatat(::dirfd(dir), entry->d_name, &own, AT_SYMLINK_NOFOLLOW) == 0 &&
              S_ISLNK(own.st_mode);
     }
-    files.push_back(
-        {std::string(name), static_cast<std::int64_t>(info.st_size),
-         static_cast<std::int64_t>(info.st_mtim.tv_sec),
-         static_cast<std::int64_t>(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec, link,
-         static_cast<std::int64_t>(info.st_ctim.tv_sec) * 1000000000 + info.st_ctim.tv_nsec});
+    files.push_back(DatabaseFileOf(std::string(name), info, link));
   }
   ::closedir(dir);
   // A sync tool's conflict copy is no entry of its own. Most folders hold none: the names are

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <sys/stat.h>
+
 #include <cstdint>
 #include <map>
 #include <string>
@@ -36,6 +38,9 @@ struct DatabaseFile {
   // Whether the state above was asked (DatabaseFilesToRead leaves it to the reading).
   bool stated = true;
 };
+
+// The file `name` in the state `info` tells (of what a link leads to; `link`: it is one).
+DatabaseFile DatabaseFileOf(std::string name, const struct stat& info, bool link = false);
 
 // DatabaseFiles with each file's state: one listing of the folder, one state asked per file.
 // The conflict copies go to `conflicts` (when given) as in DatabaseFiles; `lone_copies` (when
